@@ -1,0 +1,77 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+#include "engine/routine/Routine.h"
+
+namespace bd {
+
+GameObject::GameObject(std::string n) : transform_(this) { name = std::move(n); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    World& w = World::Get();
+    raw->sceneIndex_ = w.currentSceneIndex;
+    w.Register(std::move(go));
+    if (parent) {
+        raw->transform_.SetParent(parent, false);
+        raw->sceneIndex_ = parent->gameObject()->sceneIndex_;
+    }
+    return raw;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    RefreshActiveState();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    World& w = World::Get();
+    if (w.InInstantiate()) {
+        w.QueueAwake(this);
+        return;
+    }
+    RefreshComponent(*raw, activeInHierarchy());
+}
+
+void GameObject::RefreshComponent(Component& c, bool objectActive) {
+    if (c.destroying_ || destroying_) return;
+    if (World::Get().InInstantiate()) return;
+    if (objectActive && !c.awoken_) {
+        c.awoken_ = true;
+        World::SafeCall(&c, "Awake", [&c] { c.Awake(); });
+        if (c.destroying_) return;
+    }
+    bool want = objectActive && c.enabled_ && c.awoken_;
+    if (want && !c.enableDelivered_) {
+        c.enableDelivered_ = true;
+        World::SafeCall(&c, "OnEnable", [&c] { c.OnEnable(); });
+    } else if (!want && c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        World::SafeCall(&c, "OnDisable", [&c] { c.OnDisable(); });
+        // An object that goes inactive stops its routines.
+        if (!objectActive) RoutineScheduler::StopAll(&c);
+    }
+}
+
+void GameObject::RefreshActiveState() {
+    bool active = activeInHierarchy();
+    // Components may add components while we walk: index, do not iterate.
+    for (size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i], active);
+    auto kids = transform_.children();
+    for (Transform* k : kids) k->gameObject()->RefreshActiveState();
+}
+
+} // namespace bd

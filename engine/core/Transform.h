@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace bd {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent.
+class Transform final {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // First direct child with this name, or null.
+    Transform* Find(std::string_view childName) const;
+    Transform* root();
+
+    // Re-parents; keeps the world placement when `worldPositionStays`, else the local values.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    void DetachChildren();
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    Vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(Vec3 e);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    Vec3 eulerAngles() const;
+    void SetEulerAngles(Vec3 e);
+
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    void SetUp(Vec3 dir) { SetRotation(Quat::FromToRotation(Vec3::Up(), dir)); }
+    void SetRight(Vec3 dir) { SetRotation(Quat::FromToRotation(Vec3::Right(), dir)); }
+
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vec3 eulerDegrees);
+
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return rotation().Inverse() * d; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void MarkDirty();
+    void RemoveChild(Transform* child);
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Mat4 world_;
+    mutable Quat worldRotation_;
+    mutable bool dirty_ = true;
+};
+
+} // namespace bd

@@ -1,0 +1,368 @@
+#include "engine/core/World.h"
+
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace bd {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(e.what(), c ? c->gameObject() : nullptr);
+    } catch (...) {
+        Log::Error(std::string("unknown failure in ") + what, c ? c->gameObject() : nullptr);
+    }
+}
+
+void World::Register(std::unique_ptr<GameObject> go) {
+    go->creationOrder_ = nextCreation_++;
+    objects_.push_back(std::move(go));
+}
+
+void World::Reset() {
+    World& w = Get();
+    // Objects made by OnDestroy callbacks are torn down too.
+    for (int round = 0; round < 8 && !w.objects_.empty(); ++round) {
+        auto objects = std::move(w.objects_);
+        w.objects_.clear();
+        for (auto& go : objects) {
+            for (auto& c : go->components_) {
+                if (c->enableDelivered_) {
+                    c->enableDelivered_ = false;
+                    SafeCall(c.get(), "OnDisable", [&] { c->OnDisable(); });
+                }
+            }
+        }
+        for (auto& go : objects) {
+            go->destroying_ = true;
+            for (auto& c : go->components_) {
+                c->destroying_ = true;
+                if (c->awoken_) SafeCall(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+        for (auto& go : objects) {
+            for (auto& c : go->components_) c->MarkDead();
+            go->MarkDead();
+        }
+    }
+    w.objects_.clear();
+    w.destroyQueue_.clear();
+    w.timedDestroys_.clear();
+    w.pendingAwake_.clear();
+    w.batchDepth_ = 0;
+    w.fixedAccumulator_ = 0;
+    w.currentSceneIndex = -1;
+    RoutineScheduler::Reset();
+    Time::Reset();
+    auto listeners = w.resetListeners_;
+    for (auto& [id, fn] : listeners) fn();
+}
+
+void World::Destroy(Object* obj, float delay) {
+    if (!obj || !obj->alive()) return;
+    World& w = Get();
+    if (delay > 0) {
+        w.timedDestroys_.push_back({Ref<Object>(obj), Time::time + delay});
+        return;
+    }
+    if (obj->GetType().IsA(GameObject::StaticType())) {
+        auto* go = static_cast<GameObject*>(obj);
+        if (go->destroying_) return;
+        w.MarkDestroying(go);
+    } else if (obj->GetType().IsA(Component::StaticType())) {
+        auto* c = static_cast<Component*>(obj);
+        if (c->destroying_) return;
+        c->destroying_ = true;
+    }
+    w.destroyQueue_.push_back(obj);
+}
+
+void World::MarkDestroying(GameObject* go) {
+    go->destroying_ = true;
+    for (Transform* child : go->transform_.children()) MarkDestroying(child->gameObject());
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    GameObject* root = obj->transform().root()->gameObject();
+    root->keepOnLoad_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c->alive()) return;
+    c->destroying_ = true;
+    if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+    RoutineScheduler::StopAll(c);
+    RoutineScheduler::CancelInvoke(c, {});
+    c->MarkDead();
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (!go->alive()) return;
+    go->destroying_ = true;
+    auto kids = go->transform_.children();
+    for (Transform* k : kids) DestroyNow(k->gameObject());
+    for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
+    if (Transform* p = go->transform_.parent()) p->RemoveChild(&go->transform_);
+    go->transform_.parent_ = nullptr;
+    go->MarkDead();
+    anyDead_ = true;
+}
+
+void World::ProcessDestroyQueue() {
+    // Destroy callbacks may destroy more; run until nothing is left.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> queue;
+        for (Object* o : destroyQueue_) queue.emplace_back(o);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            Object* o = ref.get();
+            if (!o) continue;
+            if (o->GetType().IsA(GameObject::StaticType())) DestroyNow(static_cast<GameObject*>(o));
+            else if (o->GetType().IsA(Component::StaticType())) DestroyComponentNow(static_cast<Component*>(o));
+        }
+    }
+    for (auto& go : objects_) {
+        auto& cs = go->components_;
+        if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }))
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }), cs.end());
+    }
+    if (anyDead_) {
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& g) { return !g->alive(); }),
+                       objects_.end());
+        anyDead_ = false;
+    }
+}
+
+void World::ProcessTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    auto due = std::partition(timedDestroys_.begin(), timedDestroys_.end(),
+                              [](const TimedDestroy& t) { return t.time > Time::time; });
+    std::vector<TimedDestroy> now(due, timedDestroys_.end());
+    timedDestroys_.erase(due, timedDestroys_.end());
+    for (auto& t : now)
+        if (Object* o = t.target.get()) Destroy(o);
+}
+
+void World::DestroySceneObjects() {
+    for (auto& go : objects_) {
+        if (go->transform_.parent() || go->keepOnLoad_ || go->destroying_) continue;
+        MarkDestroying(go.get());
+        destroyQueue_.push_back(go.get());
+    }
+    ProcessDestroyQueue();
+}
+
+void World::BeginInstantiate() { ++batchDepth_; }
+
+void World::EndInstantiate() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::vector<Ref<GameObject>> refs(pending.begin(), pending.end());
+    for (auto& r : refs) {
+        GameObject* go = r.get();
+        if (!go || go->destroying_) continue;
+        bool active = go->activeInHierarchy();
+        for (size_t i = 0; i < go->components_.size(); ++i) go->RefreshComponent(*go->components_[i], active);
+    }
+}
+
+int World::AddHook(FramePhase phase, std::function<void()> fn) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void World::RemoveHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+int World::AddResetListener(std::function<void()> fn) {
+    int id = nextHookId_++;
+    resetListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void World::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase) continue;
+        auto fn = hooks_[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    }
+}
+
+void World::CallStarts() {
+    size_t n = objects_.size();
+    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go->destroying_) continue;
+        auto& cs = go->components_;
+        size_t m = cs.size();
+        for (size_t j = 0; j < m && j < cs.size(); ++j) {
+            Component* c = cs[j].get();
+            if (c->started_ || !c->enableDelivered_ || c->destroying_) continue;
+            c->started_ = true;
+            SafeCall(c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+namespace {
+
+template <class Fn>
+void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objects, uint8_t skipBit, Fn&& call) {
+    size_t n = objects.size();
+    for (size_t i = 0; i < n && i < objects.size(); ++i) {
+        GameObject* go = objects[i].get();
+        if (go->IsDestroying() || !go->activeInHierarchy()) continue;
+        auto& cs = go->Components();
+        size_t m = cs.size();
+        for (size_t j = 0; j < m && j < cs.size(); ++j) {
+            Component* c = cs[j].get();
+            if ((c->skipMask() & skipBit) || !c->enabled() || c->IsDestroying()) continue;
+            call(c);
+            if (go->IsDestroying() || !go->activeInHierarchy()) break;
+        }
+    }
+}
+
+} // namespace
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    float saved = Time::deltaTime;
+    int steps = 0;
+    const float eps = 1e-5f;
+    while (fixedAccumulator_ + eps >= Time::fixedDeltaTime && steps < 20) {
+        Time::inFixedStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachRunnable(objects_, Component::kSkipFixedUpdate, [](Component* c) {
+            if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        });
+        RunHooks(FramePhase::FixedStep);
+        Time::fixedTime += Time::fixedDeltaTime;
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == 20) fixedAccumulator_ = 0;
+    Time::inFixedStep = false;
+    Time::deltaTime = saved;
+}
+
+void World::Step(float dt, float realDt) {
+    Time::BeginFrame(dt, realDt);
+    ProcessTimedDestroys();
+    CallStarts();
+    RunFixedSteps();
+    ForEachRunnable(objects_, Component::kSkipUpdate, [](Component* c) {
+        if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
+    });
+    RunHooks(FramePhase::AfterUpdate);
+    RoutineScheduler::Tick();
+    ForEachRunnable(objects_, Component::kSkipLateUpdate, [](Component* c) {
+        if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
+    RunHooks(FramePhase::AfterLateUpdate);
+    RunHooks(FramePhase::GUI);
+    RunHooks(FramePhase::Render);
+    RoutineScheduler::TickEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+}
+
+void World::CollectGUIComponents(std::vector<Component*>& out) const {
+    out.clear();
+    for (auto& go : objects_) {
+        if (go->destroying_ || !go->activeInHierarchy()) continue;
+        for (auto& c : go->components_)
+            if (c->started_ && c->enabled_ && !c->destroying_ && !(c->skip_ & Component::kSkipGUI))
+                out.push_back(c.get());
+    }
+}
+
+void World::BroadcastFocus(bool focused) {
+    auto refs = std::vector<Ref<Component>>();
+    for (auto& go : objects_)
+        for (auto& c : go->components_) refs.emplace_back(c.get());
+    for (auto& r : refs)
+        if (Component* c = r.get()) SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+}
+
+void World::BroadcastPause(bool paused) {
+    auto refs = std::vector<Ref<Component>>();
+    for (auto& go : objects_)
+        for (auto& c : go->components_) refs.emplace_back(c.get());
+    for (auto& r : refs)
+        if (Component* c = r.get()) SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastQuit() {
+    auto refs = std::vector<Ref<Component>>();
+    for (auto& go : objects_)
+        for (auto& c : go->components_) refs.emplace_back(c.get());
+    for (auto& r : refs)
+        if (Component* c = r.get()) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
+
+static GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view name,
+                              bool rootOnly) {
+    for (auto& go : objects) {
+        if (go->IsDestroying() || !go->activeInHierarchy()) continue;
+        if (rootOnly && go->transform().parent()) continue;
+        if (go->name == name) return go.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) {
+    auto& objects = Get().objects_;
+    size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return FindByName(objects, name, false);
+    bool rooted = slash == 0;
+    if (rooted) {
+        name.remove_prefix(1);
+        slash = name.find('/');
+    }
+    GameObject* cur = FindByName(objects, name.substr(0, slash), rooted);
+    while (cur && slash != std::string_view::npos) {
+        name.remove_prefix(slash + 1);
+        slash = name.find('/');
+        Transform* t = cur->transform().Find(name.substr(0, slash));
+        cur = t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+    }
+    return cur;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) {
+    for (auto& go : Get().objects_)
+        if (!go->IsDestroying() && go->activeInHierarchy() && go->tag == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (auto& go : Get().objects_)
+        if (!go->IsDestroying() && go->activeInHierarchy() && go->tag == tag) out.push_back(go.get());
+    return out;
+}
+
+} // namespace bd

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace bd {
+
+// Points of the frame at which engine modules hook in.
+enum class FramePhase {
+    FixedStep,      // after each round of FixedUpdate (physics)
+    AfterUpdate,    // after Update, before routines
+    AfterLateUpdate,
+    GUI,            // the immediate-mode GUI passes
+    Render,
+    EndOfFrame,     // after end-of-frame routines, before deferred destroys
+    Count
+};
+
+// Every scene object and the frame loop that drives them. Main thread only.
+class World final {
+public:
+    static World& Get();
+
+    // Destroys every object at once and clears routines, invokes, time and scenes (tests, shutdown).
+    static void Reset();
+
+    // One frame: `dt` of game frame time (before the time scale) and `realDt` of real time.
+    void Step(float dt, float realDt);
+    void Step(float dt) { Step(dt, dt); }
+
+    // Destroys at the end of the frame; the object stops being updated at once.
+    static void Destroy(Object* obj, float delay = 0);
+    static void Destroy(GameObject* obj, float delay = 0) { Destroy(static_cast<Object*>(obj), delay); }
+    // Keeps a root object (and its children) across scene loads.
+    static void DontDestroyOnLoad(GameObject* obj);
+
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (auto& go : Get().objects_) {
+            if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* c = go->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (auto& go : Get().objects_) {
+            if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (T* c : go->GetComponents<T>()) out.push_back(c);
+        }
+        return out;
+    }
+    // First active object with this name; a path "a/b" walks children.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    // Objects in creation order, including inactive and destroying ones.
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Module hooks; the id removes them.
+    int AddHook(FramePhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+    // Called by Reset, so modules can drop their own state.
+    int AddResetListener(std::function<void()> fn);
+
+    // Runs a callback of `c`, logging an exception with the object's name instead of passing it on.
+    static void SafeCall(Component* c, const char* what, const std::function<void()>& fn);
+    // Active, enabled components whose OnGUI is not known to be empty, in call order.
+    void CollectGUIComponents(std::vector<Component*>& out) const;
+    // Delivers application focus, pause and quit to every component.
+    void BroadcastFocus(bool focused);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Suspends Awake until the end of an instantiation, so a template's fields are set first.
+    void BeginInstantiate();
+    void EndInstantiate();
+    bool InInstantiate() const { return batchDepth_ > 0; }
+
+    // Destroys everything not kept across loads at once (scene replace).
+    void DestroySceneObjects();
+    int currentSceneIndex = -1;
+
+private:
+    friend class GameObject;
+    World() = default;
+    void Register(std::unique_ptr<GameObject> go);
+    void QueueAwake(GameObject* go) { pendingAwake_.push_back(go); }
+    void MarkDestroying(GameObject* go);
+    void ProcessDestroyQueue();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void RunHooks(FramePhase phase);
+    void CallStarts();
+    void RunFixedSteps();
+    void ProcessTimedDestroys();
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct TimedDestroy {
+        Ref<Object> target;
+        float time;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<GameObject*> pendingAwake_;
+    std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void()>>> resetListeners_;
+    int nextHookId_ = 1;
+    int batchDepth_ = 0;
+    uint64_t nextCreation_ = 1;
+    float fixedAccumulator_ = 0;
+    bool anyDead_ = false;
+};
+
+} // namespace bd

@@ -1,0 +1,107 @@
+#include "engine/log/Log.h"
+
+#include "engine/core/Object.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace bd {
+
+namespace {
+
+struct Registered {
+    int id;
+    Log::Listener fn;
+};
+
+std::vector<Registered>& Listeners() {
+    static std::vector<Registered> listeners;
+    return listeners;
+}
+
+int g_nextId = 1;
+bool g_echo = false;
+bool g_inWrite = false;
+
+} // namespace
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
+    LogEntry entry{level, std::string(message), std::string(context)};
+    if (g_echo) {
+        if (entry.context.empty())
+            std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
+        else
+            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(), entry.context.c_str());
+    }
+    // A listener that logs must not recurse into the listeners again.
+    if (g_inWrite) return;
+    g_inWrite = true;
+    auto copy = Listeners();
+    for (auto& l : copy) {
+        try {
+            l.fn(entry);
+        } catch (...) {
+        }
+    }
+    g_inWrite = false;
+}
+
+static std::string ContextName(const Object* context) { return context ? context->name : std::string(); }
+
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, ContextName(context));
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, ContextName(context));
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, ContextName(context));
+}
+
+int Log::AddListener(Listener listener) {
+    int id = g_nextId++;
+    Listeners().push_back({id, std::move(listener)});
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    auto& ls = Listeners();
+    for (auto it = ls.begin(); it != ls.end(); ++it) {
+        if (it->id == id) {
+            ls.erase(it);
+            return;
+        }
+    }
+}
+
+void Log::SetStderrEcho(bool on) { g_echo = on; }
+
+LogCapture::LogCapture() {
+    id_ = Log::AddListener([this](const LogEntry& e) { entries_.push_back(e); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (auto& e : entries_)
+        if (e.level == level) ++n;
+    return n;
+}
+
+} // namespace bd

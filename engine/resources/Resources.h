@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/resources/Asset.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bd {
+
+// Templates by path, data assets by name, byte resources and typed resource folders.
+class Resources final {
+public:
+    // Builds a template's object tree and answers its root.
+    using Factory = std::function<GameObject*()>;
+
+    static void RegisterTemplate(std::string path, Factory factory);
+    static bool HasTemplate(std::string_view path);
+    // Paths of the templates directly or deeper under `folder`, sorted.
+    static std::vector<std::string> TemplatesIn(std::string_view folder);
+
+    // Makes a clone named after the template + "(Clone)"; null when no such template exists.
+    static GameObject* Instantiate(std::string_view path);
+    static GameObject* Instantiate(std::string_view path, Vec3 position);
+    static GameObject* Instantiate(std::string_view path, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // Under `parent`, keeping the template's local placement.
+    static GameObject* Instantiate(std::string_view path, Transform* parent);
+
+    // The folder that holds the data assets (assets/ of the source tree unless set).
+    static std::string& AssetsRoot();
+
+    // Loads `name`.xml once and keeps it; null (and an error logged) when missing or broken.
+    template <class T>
+    static T* LoadAsset(std::string_view name) {
+        if (Asset* a = FindCachedAsset(name)) return a->GetType().IsA(T::StaticType()) ? static_cast<T*>(a) : nullptr;
+        auto made = std::make_unique<T>();
+        T* raw = made.get();
+        if (!ReadAssetFile(name, *made)) return nullptr;
+        CacheAsset(std::string(name), std::move(made));
+        return raw;
+    }
+    // Puts an asset in the cache under `name` (in place of a file), then runs its load hook.
+    static Asset* RegisterAsset(std::string name, std::unique_ptr<Asset> asset);
+    static void UnloadAsset(std::string_view name);
+
+    // Byte resources: registered ones first, then the file under the assets folder.
+    static void RegisterBytes(std::string path, std::vector<uint8_t> bytes);
+    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+
+    // Any other kind of shared resource (clips, textures) by path.
+    template <class T>
+    static void Register(std::string path, std::shared_ptr<T> item) {
+        Store<T>()[std::move(path)] = std::move(item);
+    }
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        auto& s = Store<T>();
+        auto it = s.find(std::string(path));
+        return it == s.end() ? nullptr : it->second;
+    }
+    // Every item of that kind under `folder`, in path order.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> out;
+        std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+        for (auto& [path, item] : Store<T>())
+            if (path.compare(0, prefix.size(), prefix) == 0) out.push_back(item);
+        return out;
+    }
+
+    // The last path segment: "FX/Destroy_BOMB" -> "Destroy_BOMB".
+    static std::string_view BaseName(std::string_view path);
+
+    // Drops assets and byte resources (templates stay registered).
+    static void ClearCaches();
+
+private:
+    template <class T>
+    static std::map<std::string, std::shared_ptr<T>>& Store() {
+        static std::map<std::string, std::shared_ptr<T>> store;
+        return store;
+    }
+    static Asset* FindCachedAsset(std::string_view name);
+    static bool ReadAssetFile(std::string_view name, Asset& into);
+    static void CacheAsset(std::string name, std::unique_ptr<Asset> asset);
+    static GameObject* Build(std::string_view path, const std::function<void(GameObject*)>& place);
+};
+
+} // namespace bd
