@@ -4,6 +4,8 @@ namespace bd {
 
 void ChatControl::Init() {}
 
-bool ChatControl::ProceedControl() { return false; }
+bool ChatControl::ProceedControl() {
+    return false;
+}
 
 } // namespace bd

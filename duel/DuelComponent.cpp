@@ -13,7 +13,9 @@ Ref<DuelComponent> DuelComponent::instance;
 DuelComponent::DuelComponent() = default;
 DuelComponent::~DuelComponent() = default;
 
-void DuelComponent::Awake() { instance = this; }
+void DuelComponent::Awake() {
+    instance = this;
+}
 
 void DuelComponent::Start() {
     if (!guiPanel.alive()) guiPanel = World::FindObjectOfType<Gui_DuelPanel>();
@@ -48,12 +50,15 @@ float DuelComponent::GetSplinePathLen() const {
 }
 
 // Stars and rewards come with the level tables; no crystals until then.
-int DuelComponent::CalcWinReward(int /*levelCrystals*/, int /*playerSteps*/) { return 0; }
+int DuelComponent::CalcWinReward(int /*levelCrystals*/, int /*playerSteps*/) {
+    return 0;
+}
 
 void DuelComponent::CheckLevelEnd() {}
 
 void DuelComponent::ForceLevelEnd(bool win_player) {
-    if (player_steps_used == 0) player_steps_used = 1111; // a forced end with no step counts as the worst result
+    if (player_steps_used == 0)
+        player_steps_used = 1111; // a forced end with no step counts as the worst result
     if (system) (win_player ? system->enemy : system->player).rpg_params.life = 0;
     need_update_gui = true;
     CheckLevelEnd();
@@ -69,9 +74,13 @@ void DuelComponent::ForceLevelEndBothDied() {
     CheckLevelEnd();
 }
 
-Routine DuelComponent::GivePlayerChance() { co_return; }
+Routine DuelComponent::GivePlayerChance() {
+    co_return;
+}
 
-void DuelComponent::InitGameResolition() { splineLenBeforeScale = GetSplinePathLen(); }
+void DuelComponent::InitGameResolition() {
+    splineLenBeforeScale = GetSplinePathLen();
+}
 
 void DuelComponent::OnPlayerRocketChanged() {}
 

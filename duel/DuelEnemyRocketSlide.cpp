@@ -4,7 +4,9 @@ namespace bd {
 
 void DuelEnemyRocketSlide::InitBalls() {}
 
-bool DuelEnemyRocketSlide::IsTargeting() const { return false; }
+bool DuelEnemyRocketSlide::IsTargeting() const {
+    return false;
+}
 
 void DuelEnemyRocketSlide::StartTargeting(Vec3 /*target_pos*/, float /*x_offset*/, bool /*emulatePlayer*/) {}
 

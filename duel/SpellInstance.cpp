@@ -10,6 +10,7 @@ void SpellInstance::AddShots(bool /*is_player*/, int /*count*/) {}
 
 void SpellInstance::AdjustLowRes(GameObject* /*object*/) {}
 
-void SpellInstance::CastSpell(bool /*is_player*/, const Spell& /*spell*/, Vec3 /*position*/, bool /*afterBallCollapse*/) {}
+void SpellInstance::CastSpell(bool /*is_player*/, const Spell& /*spell*/, Vec3 /*position*/,
+                              bool /*afterBallCollapse*/) {}
 
 } // namespace bd

@@ -4,7 +4,9 @@ namespace bd {
 
 Ref<StepProgress> StepProgress::instance;
 
-void StepProgress::Awake() { instance = this; }
+void StepProgress::Awake() {
+    instance = this;
+}
 
 void StepProgress::OnDestroy() {
     if (instance.get() == this) instance.reset();

@@ -12,8 +12,7 @@ public:
     Utils() = delete;
 
     // A new empty scene object called `name` carrying a new T; answers the component.
-    template <class T>
-    static T* CreateGO(std::string name) {
+    template <class T> static T* CreateGO(std::string name) {
         return GameObject::Create(std::move(name))->AddComponent<T>();
     }
 };

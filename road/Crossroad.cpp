@@ -9,8 +9,8 @@ namespace bd {
 
 void Crossroad::OnBusy(Train* train) {
     if (train_on && train_on != train)
-        throw std::runtime_error("For " + (train ? train->ToString() : std::string()) + " crossroad " + node->name +
-                                 " allready is busy by " + train_on->ToString());
+        throw std::runtime_error("For " + (train ? train->ToString() : std::string()) + " crossroad " +
+                                 node->name + " allready is busy by " + train_on->ToString());
     train_on = train;
 }
 

@@ -8,7 +8,9 @@ namespace bd {
 namespace {
 
 // Two road ends are one point when closer than 0.00001.
-bool SamePoint(Vec3 a, Vec3 b) { return (a - b).SqrLength() < 9.9999994e-11f; }
+bool SamePoint(Vec3 a, Vec3 b) {
+    return (a - b).SqrLength() < 9.9999994e-11f;
+}
 
 } // namespace
 
@@ -23,7 +25,9 @@ Edge::Edge(std::string edgeName, RoadPiece& piece, std::string startName, std::s
 
 Edge::~Edge() = default;
 
-Spline& Edge::spline() const { return spline_path->spline; }
+Spline& Edge::spline() const {
+    return spline_path->spline;
+}
 
 bool Edge::TryConnect(Edge& other) {
     if (GetLinkNode(other)) return false;
@@ -55,6 +59,8 @@ Node* Edge::GetLinkNode(const Edge& other) const {
     return nullptr;
 }
 
-void Edge::AttachAtEnd(Edge& other) { end_node->TakeConnection(*other.start_node); }
+void Edge::AttachAtEnd(Edge& other) {
+    end_node->TakeConnection(*other.start_node);
+}
 
 } // namespace bd

@@ -55,8 +55,10 @@ float GraphPath::GetNearHoldeDistance() const {
 
 void GraphPath::CorrectMarkers() {
     if (edges.empty()) return;
-    for (size_t i = 1; i < edges.size(); ++i) edges[i]->spline_path->rollout_marker = -1;
-    for (size_t i = 0; i + 1 < edges.size(); ++i) edges[i]->spline_path->nearhole_marker = -1;
+    for (size_t i = 1; i < edges.size(); ++i)
+        edges[i]->spline_path->rollout_marker = -1;
+    for (size_t i = 0; i + 1 < edges.size(); ++i)
+        edges[i]->spline_path->nearhole_marker = -1;
     RoadPiece& first = *edges.front()->spline_path;
     if (first.rollout_marker < 0) first.rollout_marker = 1;
     RoadPiece& last = *edges.back()->spline_path;
@@ -64,11 +66,13 @@ void GraphPath::CorrectMarkers() {
 }
 
 void GraphPath::AlignSplines(float z) {
-    for (Edge* e : edges) e->spline_path->AlignAtPlane(z);
+    for (Edge* e : edges)
+        e->spline_path->AlignAtPlane(z);
 }
 
 void GraphPath::ForceSeletion(bool flag) {
-    for (Edge* e : edges) e->spline_path->SetForceSelection(flag);
+    for (Edge* e : edges)
+        e->spline_path->SetForceSelection(flag);
 }
 
 std::unique_ptr<GraphPath> GraphPath::CreateClone() const {

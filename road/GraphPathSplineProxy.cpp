@@ -11,7 +11,8 @@ namespace bd {
 
 GraphPathSplineProxy::GraphPathSplineProxy(const GraphPath& route) {
     pathes.reserve(route.edges.size());
-    for (const Edge* e : route.edges) pathes.push_back(e->spline_path);
+    for (const Edge* e : route.edges)
+        pathes.push_back(e->spline_path);
     for (RoadPiece* piece : pathes) {
         piece->ValidateSpline();
         const Spline* s = piece->GetValidSpline();
@@ -21,7 +22,8 @@ GraphPathSplineProxy::GraphPathSplineProxy(const GraphPath& route) {
 }
 
 void GraphPathSplineProxy::ValidateSpline() {
-    for (RoadPiece* piece : pathes) piece->ValidateSpline();
+    for (RoadPiece* piece : pathes)
+        piece->ValidateSpline();
 }
 
 Vec3 GraphPathSplineProxy::GetDistancePos(float distance, float& heading) const {
@@ -38,6 +40,8 @@ Vec3 GraphPathSplineProxy::GetDistancePos(float distance, float& heading) const 
     return Vec3::Zero();
 }
 
-Vec3 GraphPathSplineProxy::GetPosition() const { return pathes.empty() ? Vec3::Zero() : pathes.front()->GetPosition(); }
+Vec3 GraphPathSplineProxy::GetPosition() const {
+    return pathes.empty() ? Vec3::Zero() : pathes.front()->GetPosition();
+}
 
 } // namespace bd

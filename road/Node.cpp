@@ -32,7 +32,8 @@ void Node::Clear() {
     out_edges.clear();
 }
 
-void Node::RecurciveFindPath(GraphPath& route, const Node* target, std::vector<std::unique_ptr<GraphPath>>& results) {
+void Node::RecurciveFindPath(GraphPath& route, const Node* target,
+                             std::vector<std::unique_ptr<GraphPath>>& results) {
     for (Edge* edge : out_edges) {
         if (edge->in_processing) continue;
         route.edges.push_back(edge);

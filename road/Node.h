@@ -31,7 +31,8 @@ public:
     void TakeConnection(Node& from);
     void Clear();
     // Depth-first search for routes from here to `target`, adding each new one to `results`.
-    void RecurciveFindPath(GraphPath& route, const Node* target, std::vector<std::unique_ptr<GraphPath>>& results);
+    void RecurciveFindPath(GraphPath& route, const Node* target,
+                           std::vector<std::unique_ptr<GraphPath>>& results);
 
     // "Node [name]".
     std::string ToString() const { return "Node [" + name + "]"; }

@@ -18,9 +18,13 @@ void PathPoint::OnDestroy() {
         parent_path.reset();
 }
 
-SplinePath* PathPoint::path() const { return parent_path.get(); }
+SplinePath* PathPoint::path() const {
+    return parent_path.get();
+}
 
-void PathPoint::SetPath(SplinePath* piece) { parent_path = piece; }
+void PathPoint::SetPath(SplinePath* piece) {
+    parent_path = piece;
+}
 
 bool PathPoint::IsStartEndPoint() const {
     const SplinePath* piece = parent_path.get();

@@ -14,14 +14,17 @@ std::string PlainRoadPiece::GetPointName(int index) const {
     return "Point" + std::to_string(index);
 }
 
-void PlainRoadPiece::CommitToSpline() { spline.SetPathPoints(points_, smooth); }
+void PlainRoadPiece::CommitToSpline() {
+    spline.SetPathPoints(points_, smooth);
+}
 
 void PlainRoadPiece::ValidateSpline() {
     if (!spline.HasTable()) CommitToSpline();
 }
 
 void PlainRoadPiece::AlignAtPlane(float z) {
-    for (Vec3& p : points_) p.z = z;
+    for (Vec3& p : points_)
+        p.z = z;
 }
 
 void PlainRoadPiece::SetPoints(std::vector<Vec3> points) {

@@ -11,7 +11,9 @@ namespace bd {
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ void RoadGraph::Init() {
         ConvertAbsToValidPathIndex(0);
         pathes = GetValidPathes();
         if (pathes.empty())
-            throw std::runtime_error("Not found valid roads, select Graph and set checkboxes for valid Roads");
+            throw std::runtime_error(
+                "Not found valid roads, select Graph and set checkboxes for valid Roads");
     } catch (...) {
         pathes.clear(); // a failed start leaves the level without roads
         throw;
@@ -58,17 +61,19 @@ void RoadGraph::Build() {
     std::vector<RoadPiece*> pieces = CollectPieces();
     std::erase(pieces, nullptr);
     if (pieces.empty()) throw std::runtime_error("In Graph not attached SplinePaths");
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const RoadPiece* a, const RoadPiece* b) { return ComparerSplinePathName(*a, *b) < 0; });
+    std::stable_sort(pieces.begin(), pieces.end(), [](const RoadPiece* a, const RoadPiece* b) {
+        return ComparerSplinePathName(*a, *b) < 0;
+    });
 
     for (RoadPiece* piece : pieces) {
         piece->ValidateSpline();
         const int n = piece->GetPointCount();
         if (n <= 1) continue;
         // Fewer than 4 points make no curve, so the piece has no ends to join.
-        if (n < 4) throw std::runtime_error("Road piece " + piece->GetPieceName() + " needs at least 4 points");
-        edges.push_back(
-            std::make_unique<Edge>(piece->GetPieceName(), *piece, piece->GetPointName(1), piece->GetPointName(n - 2)));
+        if (n < 4)
+            throw std::runtime_error("Road piece " + piece->GetPieceName() + " needs at least 4 points");
+        edges.push_back(std::make_unique<Edge>(piece->GetPieceName(), *piece, piece->GetPointName(1),
+                                               piece->GetPointName(n - 2)));
     }
 
     FindLinks();
@@ -78,7 +83,8 @@ void RoadGraph::Build() {
         routes_[k]->abs_road_index = static_cast<int>(k);
         routes_[k]->CorrectMarkers();
     }
-    if (start_nodes.empty() || end_nodes.empty()) throw std::runtime_error("Graph error, check start or end nodes");
+    if (start_nodes.empty() || end_nodes.empty())
+        throw std::runtime_error("Graph error, check start or end nodes");
 }
 
 void RoadGraph::FindLinks() {
@@ -106,14 +112,16 @@ void RoadGraph::CollectNodes() {
 void RoadGraph::CreatePathes() {
     std::vector<std::unique_ptr<GraphPath>> found;
     for (Node* from : start_nodes)
-        for (Node* to : end_nodes) CreatePath(from, to, found);
+        for (Node* to : end_nodes)
+            CreatePath(from, to, found);
     for (size_t k = 0; k < found.size(); ++k) {
         found[k]->name = "Road " + std::to_string(k);
         found[k]->Init();
     }
     routes_ = std::move(found);
     pathes.clear();
-    for (auto& r : routes_) pathes.push_back(r.get());
+    for (auto& r : routes_)
+        pathes.push_back(r.get());
 }
 
 void RoadGraph::CreatePath(Node* from, Node* to, std::vector<std::unique_ptr<GraphPath>>& results) {
@@ -165,12 +173,14 @@ Edge* RoadGraph::FindEdgeForSpline(const Spline* spline) const {
 }
 
 void RoadGraph::AlignAllSplinesAtZero() {
-    for (GraphPath* p : pathes) p->AlignSplines(0);
+    for (GraphPath* p : pathes)
+        p->AlignSplines(0);
 }
 
 void RoadGraph::HighlightPath(int k) {
     if (pathes.empty()) return;
-    for (GraphPath* p : pathes) p->ForceSeletion(false);
+    for (GraphPath* p : pathes)
+        p->ForceSeletion(false);
     if (k >= 0 && k < static_cast<int>(pathes.size())) pathes[k]->ForceSeletion(true);
 }
 

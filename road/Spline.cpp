@@ -12,7 +12,9 @@ constexpr float kToDegrees = 57.29578f;
 constexpr float kToRadians = 0.017453292f;
 
 // atan2 evaluated in double and rounded once, so headings do not depend on the float libm.
-float Atan2(float y, float x) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x))); }
+float Atan2(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
 
 } // namespace
 
@@ -129,12 +131,16 @@ Vec3 Spline::GetDistancePos(float distance, float& heading) const {
     return a.pos + (b.pos - a.pos) * f;
 }
 
-Vec3 Spline::GetFirstPoint() const { return control_path_.size() >= 4 ? control_path_[1] : Vec3::Zero(); }
+Vec3 Spline::GetFirstPoint() const {
+    return control_path_.size() >= 4 ? control_path_[1] : Vec3::Zero();
+}
 
 Vec3 Spline::GetLastPoint() const {
     return control_path_.size() >= 4 ? control_path_[control_path_.size() - 2] : Vec3::Zero();
 }
 
-float Spline::CalcAzimuth(Vec3 direction) { return Atan2(direction.y, direction.x); }
+float Spline::CalcAzimuth(Vec3 direction) {
+    return Atan2(direction.y, direction.x);
+}
 
 } // namespace bd

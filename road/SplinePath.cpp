@@ -9,9 +9,13 @@
 
 namespace bd {
 
-void SplinePath::Awake() { CollectChildPoints(); }
+void SplinePath::Awake() {
+    CollectChildPoints();
+}
 
-std::string SplinePath::GetPieceName() const { return gameObject() ? gameObject()->name : std::string(); }
+std::string SplinePath::GetPieceName() const {
+    return gameObject() ? gameObject()->name : std::string();
+}
 
 std::string SplinePath::GetPointName(int index) const {
     if (index < 0 || index >= GetPointCount()) return {};
@@ -21,7 +25,8 @@ std::string SplinePath::GetPointName(int index) const {
 void SplinePath::CommitToSpline() {
     std::vector<Vec3> positions;
     positions.reserve(path_points.size());
-    for (const PathPoint* p : path_points) positions.push_back(p->gameObject()->transform().position());
+    for (const PathPoint* p : path_points)
+        positions.push_back(p->gameObject()->transform().position());
     spline.SetPathPoints(positions, smooth);
 }
 
@@ -29,7 +34,9 @@ void SplinePath::ValidateSpline() {
     if (!spline.HasTable()) CollectChildPoints();
 }
 
-Vec3 SplinePath::GetPosition() const { return gameObject()->transform().position(); }
+Vec3 SplinePath::GetPosition() const {
+    return gameObject()->transform().position();
+}
 
 void SplinePath::AlignAtPlane(float z) {
     for (PathPoint* p : path_points) {
@@ -45,7 +52,8 @@ void SplinePath::CollectChildPoints() {
     std::vector<PathPoint*> found = gameObject()->GetComponentsInChildren<PathPoint>(false);
     std::erase_if(found, [](const PathPoint* p) { return p->IsDestroying(); });
     if (found.empty()) return;
-    for (PathPoint* p : found) InsertPoint(p, false);
+    for (PathPoint* p : found)
+        InsertPoint(p, false);
     std::stable_sort(path_points.begin(), path_points.end(),
                      [](const PathPoint* a, const PathPoint* b) { return Compare(*a, *b) < 0; });
     ResetIndices();
@@ -63,7 +71,9 @@ void SplinePath::InitByPoints(const std::vector<Vec3>& points) {
     }
 }
 
-PathPoint* SplinePath::GetStartPoint() const { return GetPointCount() > 1 ? path_points[1] : nullptr; }
+PathPoint* SplinePath::GetStartPoint() const {
+    return GetPointCount() > 1 ? path_points[1] : nullptr;
+}
 
 PathPoint* SplinePath::GetEndPoint() const {
     const int n = GetPointCount();
@@ -105,7 +115,8 @@ void SplinePath::ExcludePoint(PathPoint* point) {
 }
 
 void SplinePath::ResetIndices() {
-    for (size_t i = 0; i < path_points.size(); ++i) path_points[i]->DirectSetIndex(static_cast<int>(i));
+    for (size_t i = 0; i < path_points.size(); ++i)
+        path_points[i]->DirectSetIndex(static_cast<int>(i));
 }
 
 int SplinePath::CheckIndexBoundsAndCorrect(int index) const {
@@ -114,7 +125,9 @@ int SplinePath::CheckIndexBoundsAndCorrect(int index) const {
     return index;
 }
 
-int SplinePath::Compare(const PathPoint& p0, const PathPoint& p1) { return p0.index - p1.index; }
+int SplinePath::Compare(const PathPoint& p0, const PathPoint& p1) {
+    return p0.index - p1.index;
+}
 
 void SplinePath::OnIndexChanged(PathPoint* point) {
     RemovePoint(point);

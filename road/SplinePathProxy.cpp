@@ -15,6 +15,8 @@ float SplinePathProxy::GetLength() const {
     return s ? s->GetLength() : 0.0f;
 }
 
-Vec3 SplinePathProxy::GetPosition() const { return spline_path->GetPosition(); }
+Vec3 SplinePathProxy::GetPosition() const {
+    return spline_path->GetPosition();
+}
 
 } // namespace bd

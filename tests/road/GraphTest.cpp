@@ -21,7 +21,8 @@ TEST(Graph, SceneRoadsMatchPlainRoads) {
         scene->Init();
         ASSERT_EQ(scene->pathes.size(), plain.graph.pathes.size());
         for (size_t k = 0; k < scene->pathes.size(); ++k) {
-            EXPECT_EQ(RoadFixture::PieceNames(*scene->pathes[k]), RoadFixture::PieceNames(*plain.graph.pathes[k]));
+            EXPECT_EQ(RoadFixture::PieceNames(*scene->pathes[k]),
+                      RoadFixture::PieceNames(*plain.graph.pathes[k]));
             EXPECT_EQ(scene->pathes[k]->length, plain.graph.pathes[k]->length);
         }
         // Nodes take the names of the point objects.

@@ -12,13 +12,15 @@ namespace bd {
 PieceLayout RoadLayouts::Line(std::string name, Vec3 from, Vec3 to, int sections) {
     PieceLayout piece{std::move(name), {}};
     const Vec3 step = (to - from) / static_cast<float>(sections);
-    for (int i = -1; i <= sections + 1; ++i) piece.points.push_back(from + step * static_cast<float>(i));
+    for (int i = -1; i <= sections + 1; ++i)
+        piece.points.push_back(from + step * static_cast<float>(i));
     piece.points[1] = from;
     piece.points[sections + 1] = to;
     return piece;
 }
 
-PieceLayout RoadLayouts::Arc(std::string name, Vec3 centre, float radius, float fromDeg, float toDeg, float stepDeg) {
+PieceLayout RoadLayouts::Arc(std::string name, Vec3 centre, float radius, float fromDeg, float toDeg,
+                             float stepDeg) {
     PieceLayout piece{std::move(name), {}};
     const int steps = static_cast<int>(std::lround((toDeg - fromDeg) / stepDeg));
     for (int i = -1; i <= steps + 1; ++i) {
@@ -57,8 +59,8 @@ RoadLayout RoadLayouts::Crossing() {
 
 RoadLayout RoadLayouts::Loop() {
     // The circle of radius 10 about (50, 10) from its bottom point round once.
-    PieceLayout loop{"Road2",
-                     {{40, 10, 0}, {50, 0, 0}, {60, 10, 0}, {50, 20, 0}, {40, 10, 0}, {50, 0, 0}, {60, 10, 0}}};
+    PieceLayout loop{
+        "Road2", {{40, 10, 0}, {50, 0, 0}, {60, 10, 0}, {50, 20, 0}, {40, 10, 0}, {50, 0, 0}, {60, 10, 0}}};
     return {Line("Road1", {0, 0, 0}, {50, 0, 0}), loop, Line("Road3", {50, 0, 0}, {100, 0, 0})};
 }
 
@@ -111,7 +113,8 @@ Edge& RoadFixture::EdgeOf(std::string_view name) {
 
 std::string RoadFixture::PieceNames(const GraphPath& route) {
     std::string out;
-    for (const Edge* e : route.edges) out += (out.empty() ? "" : " ") + e->name;
+    for (const Edge* e : route.edges)
+        out += (out.empty() ? "" : " ") + e->name;
     return out;
 }
 

@@ -32,7 +32,8 @@ struct RoadLayouts {
     static PieceLayout Line(std::string name, Vec3 from, Vec3 to, int sections = 4);
     // An arc of radius `radius` about `centre` from angle `fromDeg` to `toDeg` (degrees,
     // counter-clockwise when toDeg > fromDeg) in steps of `stepDeg`.
-    static PieceLayout Arc(std::string name, Vec3 centre, float radius, float fromDeg, float toDeg, float stepDeg);
+    static PieceLayout Arc(std::string name, Vec3 centre, float radius, float fromDeg, float toDeg,
+                           float stepDeg);
 
     // One straight piece along +x from (0, 0) to (length, 0).
     static RoadLayout Straight(float length = 100, int sections = 4);

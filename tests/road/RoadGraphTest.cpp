@@ -41,7 +41,8 @@ TEST(Road, HelloRoad) {
 
 std::vector<std::string> RouteNames(const RoadGraph& g) {
     std::vector<std::string> out;
-    for (const GraphPath* r : g.pathes) out.push_back(r->name + ": " + RoadFixture::PieceNames(*r));
+    for (const GraphPath* r : g.pathes)
+        out.push_back(r->name + ": " + RoadFixture::PieceNames(*r));
     return out;
 }
 
@@ -69,7 +70,8 @@ TEST(RoadGraph, RoutesOverTheFixtures) {
         EXPECT_EQ(RouteNames(g), c.routes) << c.what;
         EXPECT_EQ(g.start_nodes.size(), c.starts) << c.what;
         EXPECT_EQ(g.end_nodes.size(), c.ends) << c.what;
-        for (size_t k = 0; k < g.pathes.size(); ++k) EXPECT_EQ(g.pathes[k]->abs_road_index, static_cast<int>(k));
+        for (size_t k = 0; k < g.pathes.size(); ++k)
+            EXPECT_EQ(g.pathes[k]->abs_road_index, static_cast<int>(k));
     }
 }
 
@@ -82,7 +84,8 @@ TEST(RoadGraph, EdgesFollowPieceNamesNotInputOrder) {
     RoadFixture fx(layout);
     RoadGraph& g = fx.Init();
     std::vector<std::string> names;
-    for (auto& e : g.edges) names.push_back(e->name);
+    for (auto& e : g.edges)
+        names.push_back(e->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Road1", "road2", "Road3", "Road4"}));
     EXPECT_EQ(RoadFixture::PieceNames(*g.pathes[3]), "road2 Road4");
 }
@@ -244,7 +247,8 @@ TEST(RoadGraph, MaskPicksRoutesAndBuildsTheIndexMap) {
         fx.Init();
         EXPECT_EQ(fx.graph.road_index_map, c.map) << c.mask;
         std::vector<int> kept;
-        for (const GraphPath* p : fx.graph.pathes) kept.push_back(p->abs_road_index);
+        for (const GraphPath* p : fx.graph.pathes)
+            kept.push_back(p->abs_road_index);
         EXPECT_EQ(kept, c.kept) << c.mask;
         for (size_t abs = 0; abs < c.map.size(); ++abs)
             EXPECT_EQ(fx.graph.ConvertAbsToValidPathIndex(static_cast<int>(abs)), c.map[abs]);
@@ -326,8 +330,7 @@ TEST(RoadGraph, PiecesWithAtMostOnePointAreSkipped) {
 }
 
 // Runs `fn` and answers the message of the exception it throws, or "" when none.
-template <class Fn>
-std::string ErrorOf(Fn fn) {
+template <class Fn> std::string ErrorOf(Fn fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -347,7 +350,9 @@ TEST(RoadGraph, BrokenRoadDataStopsTheBuild) {
         {"two points", RoadLayouts::WithShortPiece(2), "Road piece Short needs at least 4 points"},
         {"three points", RoadLayouts::WithShortPiece(3), "Road piece Short needs at least 4 points"},
         {"closed circle", RoadLayouts::Closed(), "Graph error, check start or end nodes"},
-        {"only skipped pieces", {PieceLayout{"Lonely", {{1, 2, 3}}}}, "Graph error, check start or end nodes"},
+        {"only skipped pieces",
+         {PieceLayout{"Lonely", {{1, 2, 3}}}},
+         "Graph error, check start or end nodes"},
     };
     for (const Case& c : cases) {
         RoadFixture fx(c.layout);
@@ -355,7 +360,8 @@ TEST(RoadGraph, BrokenRoadDataStopsTheBuild) {
         EXPECT_TRUE(fx.graph.pathes.empty()) << c.what;
     }
     RoadFixture none(RoadLayouts::Fork(), 0);
-    EXPECT_EQ(ErrorOf([&] { none.Init(); }), "Not found valid roads, select Graph and set checkboxes for valid Roads");
+    EXPECT_EQ(ErrorOf([&] { none.Init(); }),
+              "Not found valid roads, select Graph and set checkboxes for valid Roads");
 }
 
 TEST(RoadGraph, RouteSearchNeedsAStartAndAnEnd) {
@@ -378,7 +384,8 @@ TEST(RoadGraph, RouteSearchNeedsAStartAndAnEnd) {
 TEST(RoadGraph, EveryHoleReachedFromAStartIsARoute) {
     // Road1 and Road2 fork at the start; Road2 continues into Road3, so the holes are the ends
     // of Road1 and Road3.
-    RoadLayout layout{RoadLayouts::Line("Road1", {0, 0, 0}, {50, 0, 0}), RoadLayouts::Line("Road2", {0, 0, 0}, {50, 20, 0}),
+    RoadLayout layout{RoadLayouts::Line("Road1", {0, 0, 0}, {50, 0, 0}),
+                      RoadLayouts::Line("Road2", {0, 0, 0}, {50, 20, 0}),
                       RoadLayouts::Line("Road3", {50, 20, 0}, {50, 60, 0})};
     RoadFixture fx(layout);
     fx.Init();
@@ -401,12 +408,14 @@ TEST(RoadGraph, RoutesAreClonesSharingThePieces) {
 
 TEST(RoadGraph, AlignAllSplinesAtZeroFlattensThePoints) {
     RoadLayout layout = RoadLayouts::Continuation();
-    for (auto& p : layout[1].points) p.z = 4;
+    for (auto& p : layout[1].points)
+        p.z = 4;
     layout[1].points[1].z = 0; // the junction stays joined
     RoadFixture fx(layout);
     fx.Init();
     fx.graph.AlignAllSplinesAtZero();
-    for (const Vec3& p : fx.Piece("Road2").GetPoints()) EXPECT_EQ(p.z, 0.0f);
+    for (const Vec3& p : fx.Piece("Road2").GetPoints())
+        EXPECT_EQ(p.z, 0.0f);
     fx.graph.HighlightPath(0); // no effect on the game; must not fail
     fx.graph.ClearHighlights();
 }

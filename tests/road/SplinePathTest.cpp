@@ -25,7 +25,8 @@ SplinePath* MakePiece(const std::vector<Vec3>& points, const char* name = "Road1
 
 std::vector<std::string> PointNames(const SplinePath& piece) {
     std::vector<std::string> out;
-    for (const PathPoint* p : piece.GetPoints()) out.push_back(p->gameObject()->name);
+    for (const PathPoint* p : piece.GetPoints())
+        out.push_back(p->gameObject()->name);
     return out;
 }
 
@@ -42,7 +43,8 @@ TEST(SplinePath, NewPieceHasDefaults) {
 
 TEST(SplinePath, FilledFromPositionsLikeALevelBlob) {
     SplinePath* piece = MakePiece(kFive);
-    EXPECT_EQ(PointNames(*piece), (std::vector<std::string>{"Point0", "Point1", "Point2", "Point3", "Point4"}));
+    EXPECT_EQ(PointNames(*piece),
+              (std::vector<std::string>{"Point0", "Point1", "Point2", "Point3", "Point4"}));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(piece->GetPoints()[i]->index, i);
         EXPECT_EQ(piece->GetPoints()[i]->path(), piece);
@@ -122,13 +124,15 @@ TEST(SplinePath, CollectChildPointsSortsByIndex) {
     const int indices[] = {3, 0, 4, 1, 2};
     GameObject* holder = GameObject::Create("Holder", &go->transform());
     for (int k = 0; k < 5; ++k) {
-        GameObject* p = GameObject::Create("P" + std::to_string(indices[k]), k == 2 ? &holder->transform() : &go->transform());
+        GameObject* p = GameObject::Create("P" + std::to_string(indices[k]),
+                                           k == 2 ? &holder->transform() : &go->transform());
         p->transform().SetPosition(kFive[indices[k]]);
         p->AddComponent<PathPoint>()->index = indices[k] * 10;
     }
     SplinePath* piece = go->AddComponent<SplinePath>();
     EXPECT_EQ(PointNames(*piece), (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4"}));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(piece->GetPoints()[i]->index, i);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(piece->GetPoints()[i]->index, i);
     EXPECT_EQ(piece->GetPoints()[4]->transform().parent(), &go->transform());
     EXPECT_EQ(piece->spline.GetFirstPoint(), kFive[1]);
 }
@@ -144,7 +148,8 @@ TEST(SplinePath, InactivePointsAreLeftOut) {
 TEST(SplinePath, CollectWithoutPointsKeepsTheSpline) {
     SplinePath* piece = MakePiece(kFive);
     const float length = piece->spline.GetLength();
-    for (PathPoint* p : std::vector<PathPoint*>(piece->GetPoints())) p->gameObject()->SetActive(false);
+    for (PathPoint* p : std::vector<PathPoint*>(piece->GetPoints()))
+        p->gameObject()->SetActive(false);
     piece->CollectChildPoints();
     EXPECT_TRUE(piece->GetPoints().empty());
     EXPECT_EQ(piece->spline.GetLength(), length);
@@ -242,10 +247,12 @@ TEST(SplinePath, AutoConnectJoinsThePieceAbove) {
 
 TEST(SplinePath, AlignAtPlaneSetsEveryDepth) {
     std::vector<Vec3> pts = kFive;
-    for (size_t i = 0; i < pts.size(); ++i) pts[i].z = static_cast<float>(i);
+    for (size_t i = 0; i < pts.size(); ++i)
+        pts[i].z = static_cast<float>(i);
     SplinePath* piece = MakePiece(pts);
     piece->AlignAtPlane(-2);
-    for (const PathPoint* p : piece->GetPoints()) EXPECT_EQ(p->transform().position().z, -2.0f);
+    for (const PathPoint* p : piece->GetPoints())
+        EXPECT_EQ(p->transform().position().z, -2.0f);
     piece->CommitToSpline();
     EXPECT_EQ(piece->spline.GetFirstPoint().z, -2.0f);
 }

@@ -18,8 +18,10 @@ Spline Build(const std::vector<Vec3>& points, int smooth = Spline::kDefaultSmoot
 
 // Wraps an angle difference into (−π, π].
 double Wrap(double a) {
-    while (a > M_PI) a -= 2 * M_PI;
-    while (a <= -M_PI) a += 2 * M_PI;
+    while (a > M_PI)
+        a -= 2 * M_PI;
+    while (a <= -M_PI)
+        a += 2 * M_PI;
     return a;
 }
 
@@ -45,7 +47,8 @@ TEST(Spline, TableSizeFollowsSmoothAndPointCount) {
     };
     for (Case c : {Case{4, 1, 2}, Case{5, 20, 60}, Case{7, 13, 65}, Case{10, 3, 24}}) {
         std::vector<Vec3> pts;
-        for (int i = 0; i < c.points; ++i) pts.push_back({static_cast<float>(i), static_cast<float>(i * i), 0});
+        for (int i = 0; i < c.points; ++i)
+            pts.push_back({static_cast<float>(i), static_cast<float>(i * i), 0});
         Spline s = Build(pts, c.smooth);
         EXPECT_EQ(s.GetSegments().size(), c.entries) << c.points << " points, smooth " << c.smooth;
         EXPECT_EQ(s.GetSmooth(), c.smooth);
@@ -111,22 +114,24 @@ TEST(Spline, StraightEvenRoadIsExactlyLinear) {
         Vec3 step;
     };
     const Case cases[] = {
-        {5, 3, {1, 0, 0}},      // 9 entries a quarter apart
-        {7, 13, {2, 0, 0}},     // 65 entries an eighth apart
-        {5, 3, {0, 0.5f, 0}},   // along y
-        {7, 13, {0, -4, 0}},    // along −y
-        {5, 3, {-2, 0, 0}},     // along −x
+        {5, 3, {1, 0, 0}},    // 9 entries a quarter apart
+        {7, 13, {2, 0, 0}},   // 65 entries an eighth apart
+        {5, 3, {0, 0.5f, 0}}, // along y
+        {7, 13, {0, -4, 0}},  // along −y
+        {5, 3, {-2, 0, 0}},   // along −x
     };
     const float distances[] = {0.0f, 0.01f, 0.1f, 0.25f, 0.3f, 0.5f, 0.7f, 1.0f, 1.3f, 1.75f, 1.999f, 2.0f};
     for (const Case& c : cases) {
         std::vector<Vec3> pts;
-        for (int i = 0; i < c.points; ++i) pts.push_back(c.step * static_cast<float>(i));
+        for (int i = 0; i < c.points; ++i)
+            pts.push_back(c.step * static_cast<float>(i));
         Spline s = Build(pts, c.smooth);
         const float spacing = c.step.Length();
         const Vec3 dir = c.step / spacing;
         ASSERT_EQ(s.GetLength(), spacing * static_cast<float>(c.points - 3));
         const float azimuth = Spline::CalcAzimuth(dir);
-        for (const SegmentPoint& p : s.GetSegments()) EXPECT_EQ(p.azimuth, azimuth);
+        for (const SegmentPoint& p : s.GetSegments())
+            EXPECT_EQ(p.azimuth, azimuth);
         for (float k : distances) {
             const float d = k * spacing;
             float heading = 99;
@@ -225,7 +230,8 @@ TEST(Spline, HeadingCrossesHalfTurnTheShortWay) {
 
 TEST(Spline, ZeroLengthChordsAreSkipped) {
     // Four equal control points in a row make a stretch of the curve stand still.
-    const std::vector<Vec3> pts{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
+    const std::vector<Vec3> pts{{0, 0, 0},  {5, 0, 0},  {10, 0, 0}, {10, 0, 0},
+                                {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
     Spline s = Build(pts, 4);
     const auto& seg = s.GetSegments();
     int zeroChords = 0;
