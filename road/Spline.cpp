@@ -39,7 +39,6 @@ void Spline::RecaclulateControlPoints(const std::vector<Vec3>& points) {
         return;
     }
     CreateInterpolatedPoints();
-    length_ = segment_points_.back().distance;
 }
 
 std::vector<Vec3> Spline::PathControlPointGenerator(const std::vector<Vec3>& points) {
