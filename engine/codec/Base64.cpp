@@ -10,8 +10,10 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr std::array<int8_t, 256> MakeReverse() {
     std::array<int8_t, 256> r{};
-    for (auto& v : r) v = -1;
-    for (int i = 0; i < 64; ++i) r[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+    for (auto& v : r)
+        v = -1;
+    for (int i = 0; i < 64; ++i)
+        r[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
     return r;
 }
 
@@ -62,7 +64,8 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
             v[k] = kReverse[static_cast<uint8_t>(text[i + k])];
             if (v[k] < 0) return std::nullopt;
         }
-        uint32_t word = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
+        uint32_t word =
+            (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
         // Bits below the last full byte must be zero in canonical text.
         if ((pad == 1 && (word & 0xFF)) || (pad == 2 && (word & 0xFFFF))) return std::nullopt;
         out.push_back(static_cast<uint8_t>(word >> 16));

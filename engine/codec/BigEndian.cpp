@@ -4,17 +4,19 @@ namespace bd {
 
 namespace {
 
-bool Fits(size_t size, size_t index, size_t n) { return index <= size && size - index >= n; }
-
-template <class U>
-void PutBig(U v, uint8_t* p) {
-    for (size_t i = 0; i < sizeof(U); ++i) p[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+bool Fits(size_t size, size_t index, size_t n) {
+    return index <= size && size - index >= n;
 }
 
-template <class U>
-U GetBig(const uint8_t* p) {
+template <class U> void PutBig(U v, uint8_t* p) {
+    for (size_t i = 0; i < sizeof(U); ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * (sizeof(U) - 1 - i)));
+}
+
+template <class U> U GetBig(const uint8_t* p) {
     U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>((v << 8) | p[i]);
+    for (size_t i = 0; i < sizeof(U); ++i)
+        v = static_cast<U>((v << 8) | p[i]);
     return v;
 }
 

@@ -61,10 +61,14 @@ LzfStatus Lzf::Decompress(std::span<const uint8_t> in, std::vector<uint8_t>& out
 
 const char* Lzf::StatusText(LzfStatus status) {
     switch (status) {
-    case LzfStatus::Ok: return "ok";
-    case LzfStatus::TooSmall: return "output buffer too small";
-    case LzfStatus::Corrupt: return "corrupt data";
-    case LzfStatus::TooLarge: return "output over the size cap";
+    case LzfStatus::Ok:
+        return "ok";
+    case LzfStatus::TooSmall:
+        return "output buffer too small";
+    case LzfStatus::Corrupt:
+        return "corrupt data";
+    case LzfStatus::TooLarge:
+        return "output over the size cap";
     }
     return "corrupt data";
 }

@@ -21,7 +21,7 @@ public:
     // Default cap on decompressed output: 64 MiB.
     static constexpr size_t kDefaultCap = size_t(64) << 20;
 
-    // Compresses `in`; an empty input gives an empty output.
+    // Compresses `in`; an empty input (or one over 2 GiB, too large for LZF) gives an empty output.
     static std::vector<uint8_t> Compress(std::span<const uint8_t> in);
 
     // Decompresses `in` into `out`, which is resized to `capacity` first and then to the bytes written.
@@ -30,7 +30,8 @@ public:
 
     // Decompresses `in`, growing the output buffer until the data fits, never past `cap` bytes.
     // Answers Ok, Corrupt or TooLarge; on failure `out` is left empty.
-    static LzfStatus Decompress(std::span<const uint8_t> in, std::vector<uint8_t>& out, size_t cap = kDefaultCap);
+    static LzfStatus Decompress(std::span<const uint8_t> in, std::vector<uint8_t>& out,
+                                size_t cap = kDefaultCap);
 
     // "ok", "output buffer too small", "corrupt data", "output over the size cap".
     static const char* StatusText(LzfStatus status);

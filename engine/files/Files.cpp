@@ -29,7 +29,9 @@ void Warn(const fs::path& path, std::string_view what) {
     Log::Warning("Files: " + path.string() + ": " + std::string(what));
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Relative paths only; "." and empty segments are dropped, ".." refused.
 bool CheckRelative(std::string_view p, fs::path& out) {
@@ -39,7 +41,8 @@ bool CheckRelative(std::string_view p, fs::path& out) {
     size_t start = 0;
     while (start <= p.size()) {
         size_t end = p.find('/', start);
-        std::string_view seg = p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view seg =
+            p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (seg == "..") return false;
         if (!seg.empty() && seg != ".") out /= fs::path(std::string(seg));
         if (end == std::string_view::npos) break;
@@ -70,9 +73,13 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 Files::Files(fs::path root) : root_(std::move(root)) {}
 
-Files Files::Data() { return Files(DataRoot()); }
+Files Files::Data() {
+    return Files(DataRoot());
+}
 
-Files Files::Assets() { return Files(Resources::AssetsRoot()); }
+Files Files::Assets() {
+    return Files(Resources::AssetsRoot());
+}
 
 void Files::SetDataRoot(const std::string& dir) {
     std::error_code ec;
@@ -133,7 +140,8 @@ std::optional<std::vector<uint8_t>> Files::ReadBytes(std::string_view relative, 
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         Warn(*p, "not a regular file");
     } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        Warn(*p, "file of " + std::to_string(st.st_size) + " bytes is over the limit of " + std::to_string(maxBytes));
+        Warn(*p, "file of " + std::to_string(st.st_size) + " bytes is over the limit of " +
+                     std::to_string(maxBytes));
     } else {
         std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
         size_t got = 0;
@@ -177,8 +185,8 @@ bool Files::WriteBytes(std::string_view relative, std::span<const uint8_t> bytes
         return false;
     }
     static std::atomic<unsigned> counter{0};
-    fs::path tmp = p->parent_path() / ("." + p->filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                                       std::to_string(counter++));
+    fs::path tmp = p->parent_path() / ("." + p->filename().string() + ".tmp" + std::to_string(::getpid()) +
+                                       "_" + std::to_string(counter++));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         Warn(*p, "cannot create a temporary file: " + ErrnoText());
@@ -279,7 +287,8 @@ bool Files::MatchPattern(std::string_view name, std::string_view pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 

@@ -39,7 +39,8 @@ public:
     // Whether a file or folder exists there.
     bool Exists(std::string_view relative) const;
     // The whole file; none when missing, not a regular file, larger than `maxBytes` or unreadable.
-    std::optional<std::vector<uint8_t>> ReadBytes(std::string_view relative, size_t maxBytes = kDefaultMaxRead) const;
+    std::optional<std::vector<uint8_t>> ReadBytes(std::string_view relative,
+                                                  size_t maxBytes = kDefaultMaxRead) const;
     std::optional<std::string> ReadText(std::string_view relative, size_t maxBytes = kDefaultMaxRead) const;
 
     // Replaces the file atomically (a temporary file beside it, flushed, then renamed over it), making

@@ -53,7 +53,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     std::string_view line(data, n);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
     // A status line starts the headers of a new reply (after a redirect or a 100 Continue).
     if (line.rfind("HTTP/", 0) == 0) {
         t->response.headers.clear();
@@ -66,7 +67,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         return 0;
     }
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
     t->response.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     return n;
 }
@@ -130,7 +132,8 @@ private:
                 curl_easy_cleanup(it->second->easy);
                 active_.erase(it);
             }
-            for (Request& r : starts) Begin(r);
+            for (Request& r : starts)
+                Begin(r);
             int running = 0;
             curl_multi_perform(multi_, &running);
             int left = 0;
@@ -201,9 +204,9 @@ private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
-    std::deque<Request> incoming_;                  // under mutex_
-    std::vector<int> cancels_;                      // under mutex_
-    std::deque<std::pair<int, HttpResponse>> done_; // under mutex_
+    std::deque<Request> incoming_;                    // under mutex_
+    std::vector<int> cancels_;                        // under mutex_
+    std::deque<std::pair<int, HttpResponse>> done_;   // under mutex_
     std::map<int, std::unique_ptr<Transfer>> active_; // worker thread only
 };
 
@@ -282,7 +285,9 @@ int Http::DeliverCompleted() {
     return ran;
 }
 
-int Http::Pending() { return static_cast<int>(S().waiting.size()); }
+int Http::Pending() {
+    return static_cast<int>(S().waiting.size());
+}
 
 int Http::Arrived() {
     State& s = S();

@@ -16,7 +16,7 @@ struct HttpResponse {
     int status = 0;    // HTTP status of the final reply; 0 when none came
     std::string error; // empty when a whole reply came (whatever its status), else the failure
     std::vector<std::pair<std::string, std::string>> headers; // of the final reply, in order
-    std::vector<uint8_t> body;                                 // empty on failure
+    std::vector<uint8_t> body;                                // empty on failure
 
     bool ok() const { return error.empty(); }
     // The first header of that name, compared without case; empty when absent.

@@ -47,23 +47,24 @@ struct LangName {
 
 // ISO 639 codes (with the old and regional variants) to the names the game's language table uses.
 constexpr LangName kLanguages[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-    {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
-    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},
-    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
-    {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"},
-    {"is", "Icelandic"},  {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"no", "Norwegian"},  {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "SerboCroatian"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+    {"he", "Hebrew"},        {"iw", "Hebrew"},        {"hi", "Hindi"},         {"hu", "Hungarian"},
+    {"is", "Icelandic"},     {"id", "Indonesian"},    {"in", "Indonesian"},    {"it", "Italian"},
+    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+    {"no", "Norwegian"},     {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"pl", "Polish"},
+    {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},       {"sr", "SerboCroatian"},
     {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
-    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},
-    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
 };
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -78,18 +79,28 @@ const char* Env(const char* name) {
 
 } // namespace
 
-PlatformId Platform::Id() { return S().id; }
+PlatformId Platform::Id() {
+    return S().id;
+}
 
-void Platform::SetId(PlatformId id) { S().id = id; }
+void Platform::SetId(PlatformId id) {
+    S().id = id;
+}
 
 const char* Platform::IdName(PlatformId id) {
     switch (id) {
-    case PlatformId::Linux: return "Linux";
-    case PlatformId::Windows: return "Windows";
-    case PlatformId::MacOS: return "MacOS";
-    case PlatformId::Android: return "Android";
-    case PlatformId::IOS: return "IOS";
-    case PlatformId::WindowsEditor: return "WindowsEditor";
+    case PlatformId::Linux:
+        return "Linux";
+    case PlatformId::Windows:
+        return "Windows";
+    case PlatformId::MacOS:
+        return "MacOS";
+    case PlatformId::Android:
+        return "Android";
+    case PlatformId::IOS:
+        return "IOS";
+    case PlatformId::WindowsEditor:
+        return "WindowsEditor";
     }
     return "Linux";
 }
@@ -99,7 +110,9 @@ std::string Platform::SystemLanguage() {
     return LanguageFromLocale(EnvironmentLocale());
 }
 
-void Platform::SetSystemLanguage(std::optional<std::string> language) { S().language = std::move(language); }
+void Platform::SetSystemLanguage(std::optional<std::string> language) {
+    S().language = std::move(language);
+}
 
 std::string Platform::LanguageFromLocale(std::string_view locale) {
     // language[_territory][.codeset][@modifier], or with '-' as in BCP 47 tags.
@@ -131,14 +144,24 @@ std::string Platform::EnvironmentLocale() {
     return std::string(l);
 }
 
-int Platform::QualityLevel() { return S().quality; }
+int Platform::QualityLevel() {
+    return S().quality;
+}
 
-void Platform::SetQualityLevel(int level) { S().quality = std::clamp(level, 0, kQualityLevels - 1); }
+void Platform::SetQualityLevel(int level) {
+    S().quality = std::clamp(level, 0, kQualityLevels - 1);
+}
 
-const BuildFlags& Platform::Build() { return S().build; }
+const BuildFlags& Platform::Build() {
+    return S().build;
+}
 
-void Platform::SetBuild(const BuildFlags& flags) { S().build = flags; }
+void Platform::SetBuild(const BuildFlags& flags) {
+    S().build = flags;
+}
 
-void Platform::Reset() { S() = State{}; }
+void Platform::Reset() {
+    S() = State{};
+}
 
 } // namespace bd

@@ -5,6 +5,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
+#include <cassert>
 #include <cmath>
 #include <set>
 
@@ -35,15 +36,18 @@ State& Ready() {
 
 const char* KindName(const PrefValue& v) {
     switch (v.index()) {
-    case 1: return "an integer";
-    case 2: return "a float";
-    case 3: return "a string";
-    default: return "an unreadable value";
+    case 1:
+        return "an integer";
+    case 2:
+        return "a float";
+    case 3:
+        return "a string";
+    default:
+        return "an unreadable value";
     }
 }
 
-template <class T>
-T Get(std::string_view key, T defaultValue, const char* wanted) {
+template <class T> T Get(std::string_view key, T defaultValue, const char* wanted) {
     State& s = Ready();
     auto it = s.values.find(key);
     if (it == s.values.end()) return defaultValue;
@@ -51,8 +55,8 @@ T Get(std::string_view key, T defaultValue, const char* wanted) {
     if (s.warned.insert(std::string(key)).second) {
         std::string why;
         if (auto* bad = std::get_if<PrefUnreadable>(&it->second)) why = " (" + bad->why + ")";
-        Log::Warning("Prefs: \"" + std::string(key) + "\" holds " + KindName(it->second) + why + ", not " + wanted +
-                     "; the default is used");
+        Log::Warning("Prefs: \"" + std::string(key) + "\" holds " + KindName(it->second) + why + ", not " +
+                     wanted + "; the default is used");
     }
     return defaultValue;
 }
@@ -70,7 +74,8 @@ void Set(std::string_view key, PrefValue value) {
 bool Prefs::OpenDataRoot() {
     Files data = Files::Data();
     if (!data.MakeFolder("")) {
-        Log::Error("Prefs: cannot make the data folder " + data.Root().string() + "; settings are kept in memory only");
+        Log::Error("Prefs: cannot make the data folder " + data.Root().string() +
+                   "; settings are kept in memory only");
         Open(std::make_unique<MemoryPrefsBackend>());
         return false;
     }
@@ -88,9 +93,13 @@ bool Prefs::OpenFile(const std::string& path) {
     return true;
 }
 
-void Prefs::OpenMemory() { Open(std::make_unique<MemoryPrefsBackend>()); }
+void Prefs::OpenMemory() {
+    Open(std::make_unique<MemoryPrefsBackend>());
+}
 
 void Prefs::Open(std::unique_ptr<PrefsBackend> backend) {
+    assert(backend && "Prefs::Open needs a backend; use OpenMemory() for none");
+    if (!backend) backend = std::make_unique<MemoryPrefsBackend>();
     Close();
     State& s = S();
     s.backend = std::move(backend);
@@ -107,19 +116,29 @@ void Prefs::Close() {
     s.warned.clear();
 }
 
-bool Prefs::IsOpen() { return S().backend != nullptr; }
+bool Prefs::IsOpen() {
+    return S().backend != nullptr;
+}
 
-PrefsBackend* Prefs::Backend() { return S().backend.get(); }
+PrefsBackend* Prefs::Backend() {
+    return S().backend.get();
+}
 
-int Prefs::GetInt(std::string_view key, int defaultValue) { return Get<int32_t>(key, defaultValue, "an integer"); }
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    return Get<int32_t>(key, defaultValue, "an integer");
+}
 
-float Prefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue, "a float"); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue, "a float");
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue), "a string");
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Set(key, static_cast<int32_t>(value)); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, static_cast<int32_t>(value));
+}
 
 void Prefs::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -129,7 +148,9 @@ void Prefs::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 bool Prefs::HasKey(std::string_view key) {
     State& s = Ready();

@@ -48,8 +48,10 @@ PrefValue ReadValue(sqlite3_stmt* st, int col) {
         int n = sqlite3_column_bytes(st, col);
         return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
     }
-    case SQLITE_BLOB: return PrefUnreadable{"binary data"};
-    default: return PrefUnreadable{"no value"};
+    case SQLITE_BLOB:
+        return PrefUnreadable{"binary data"};
+    default:
+        return PrefUnreadable{"no value"};
     }
 }
 
@@ -78,7 +80,9 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     return b;
 }
 
-SqlitePrefsBackend::~SqlitePrefsBackend() { CloseFile(); }
+SqlitePrefsBackend::~SqlitePrefsBackend() {
+    CloseFile();
+}
 
 SqlitePrefsBackend::Outcome SqlitePrefsBackend::OpenFile() {
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -97,7 +101,8 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(PrefMap& into) {
     if (code != SQLITE_OK) {
         std::string msg = sqlite3_errmsg(db_);
         sqlite3_finalize(st);
-        if ((code & 0xFF) == SQLITE_ERROR && msg.rfind("no such table", 0) == 0) return Outcome::Ok; // new file
+        if ((code & 0xFF) == SQLITE_ERROR && msg.rfind("no such table", 0) == 0)
+            return Outcome::Ok; // new file
         Log::Error("Prefs: cannot read " + path_ + ": " + msg + " (" + std::to_string(code) + ")");
         // A file of some other shape is as good as damaged.
         return IsDamage(code) || (code & 0xFF) == SQLITE_ERROR ? Outcome::Damaged : Outcome::Failed;
@@ -142,18 +147,21 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Prepare() {
     if (code == SQLITE_ROW) {
         const unsigned char* mode = sqlite3_column_text(st, 0);
         if (!mode || std::string_view(reinterpret_cast<const char*>(mode)) != "wal")
-            Log::Info("Prefs: " + path_ + " keeps journal mode " + (mode ? reinterpret_cast<const char*>(mode) : "?"));
+            Log::Info("Prefs: " + path_ + " keeps journal mode " +
+                      (mode ? reinterpret_cast<const char*>(mode) : "?"));
         code = SQLITE_OK;
     }
     sqlite3_finalize(st);
     if (code == SQLITE_OK) Exec(db_, "PRAGMA synchronous=FULL", code);
-    if (code == SQLITE_OK) Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)", code);
+    if (code == SQLITE_OK)
+        Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)", code);
     if (code == SQLITE_OK)
         code = sqlite3_prepare_v2(db_,
                                   "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                                   -1, &upsert_, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr);
     if (code != SQLITE_OK) {
         Log::Error("Prefs: cannot set up " + path_ + ": " + ErrorText(db_, code));
         return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
@@ -176,11 +184,14 @@ bool SqlitePrefsBackend::WriteInTransaction(const PrefsChanges& changes, bool& d
             sqlite3_reset(st);
             sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
             if (value) {
-                if (auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int64(st, 2, *i);
-                else if (auto* f = std::get_if<float>(&*value)) sqlite3_bind_double(st, 2, *f);
+                if (auto* i = std::get_if<int32_t>(&*value))
+                    sqlite3_bind_int64(st, 2, *i);
+                else if (auto* f = std::get_if<float>(&*value))
+                    sqlite3_bind_double(st, 2, *f);
                 else if (auto* s = std::get_if<std::string>(&*value))
                     sqlite3_bind_text(st, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-                else continue; // nothing readable to write
+                else
+                    continue; // nothing readable to write
             }
             int c = sqlite3_step(st);
             sqlite3_reset(st);
@@ -223,7 +234,8 @@ bool SqlitePrefsBackend::Rebuild(const PrefMap& all) {
 bool SqlitePrefsBackend::MoveAside() {
     std::error_code ec;
     std::string target = path_ + ".broken";
-    for (int i = 2; fs::exists(target, ec) && i < 1000; ++i) target = path_ + ".broken-" + std::to_string(i);
+    for (int i = 2; fs::exists(target, ec) && i < 1000; ++i)
+        target = path_ + ".broken-" + std::to_string(i);
     fs::rename(path_, target, ec);
     if (ec) {
         Log::Error("Prefs: cannot move the damaged " + path_ + " aside: " + ec.message());

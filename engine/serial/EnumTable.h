@@ -12,8 +12,7 @@ namespace bd {
 //       static const EnumTable<ROADMODE> t{"ROADMODE", {{ROADMODE::KobKob, "KobKob"}, ...}};
 //       return t;
 //   }
-template <class E>
-struct EnumTable {
+template <class E> struct EnumTable {
     std::string_view typeName; // names the items of an array of E
     std::vector<std::pair<E, std::string_view>> values;
 

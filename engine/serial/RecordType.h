@@ -16,13 +16,11 @@
 namespace bd {
 
 // One field of record T: its element name and how to read and write it.
-template <class T>
-struct FieldDesc {
+template <class T> struct FieldDesc {
     // A public member of T (or of a base of T): {"splineName", &Road::splineName}. The name is kept by
     // reference, so it is a string literal.
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    FieldDesc(std::string_view name_, M C::*member) : name(name_) {
+    requires std::is_base_of_v<C, T> FieldDesc(std::string_view name_, M C::*member) : name(name_) {
         read = [member](const pugi::xml_node& el, T& obj) { XmlValue<M>::Read(el, obj.*member); };
         write = [member, name_](pugi::xml_node& parent, const T& obj) {
             const M& v = obj.*member;
@@ -46,10 +44,10 @@ struct FieldDesc {
 //       });
 //       return type;
 //   }
-template <class T>
-class RecordType {
+template <class T> class RecordType {
 public:
-    RecordType(std::string_view name, std::initializer_list<FieldDesc<T>> fields) : name_(name), fields_(fields) {
+    RecordType(std::string_view name, std::initializer_list<FieldDesc<T>> fields)
+        : name_(name), fields_(fields) {
         for (size_t i = 0; i < fields_.size(); ++i) {
             [[maybe_unused]] bool unique = index_.emplace(fields_[i].name, i).second;
             assert(unique && "a record lists one field name twice");
@@ -75,7 +73,8 @@ public:
     }
     // Appends one child element per field to `el`, in table order; absent values are left out.
     void Write(pugi::xml_node& el, const T& obj) const {
-        for (const FieldDesc<T>& f : fields_) f.write(el, obj);
+        for (const FieldDesc<T>& f : fields_)
+            f.write(el, obj);
     }
 
 private:
@@ -85,6 +84,7 @@ private:
 };
 
 // {"member", &Class::member} with the name spelled once.
-#define BD_FIELD(Class, member) {#member, &Class::member}
+#define BD_FIELD(Class, member)                                                                              \
+    { #member, &Class::member }
 
 } // namespace bd

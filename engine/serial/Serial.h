@@ -16,7 +16,8 @@ public:
     // Parses `text` into `out` (a fresh value); false with the reason in `error` (when given) on any fault,
     // and `out` is then left as it was.
     template <SerialRecord T>
-    static bool FromXml(std::string_view text, T& out, std::string* error = nullptr, const SerialLimits& limits = {}) {
+    static bool FromXml(std::string_view text, T& out, std::string* error = nullptr,
+                        const SerialLimits& limits = {}) {
         try {
             pugi::xml_document doc;
             LoadDocument(doc, text, limits);
@@ -30,7 +31,8 @@ public:
         }
     }
     template <SerialRecord T>
-    static std::optional<T> FromXml(std::string_view text, std::string* error = nullptr, const SerialLimits& limits = {}) {
+    static std::optional<T> FromXml(std::string_view text, std::string* error = nullptr,
+                                    const SerialLimits& limits = {}) {
         std::optional<T> out(std::in_place);
         if (!FromXml(text, *out, error, limits)) out.reset();
         return out;
@@ -38,24 +40,22 @@ public:
 
     // Reads the root element of a parsed document into `obj`, checking the root's name; throws SerialError
     // (and `obj` may then be partly read).
-    template <SerialRecord T>
-    static void ReadRoot(const pugi::xml_node& root, T& obj) {
+    template <SerialRecord T> static void ReadRoot(const pugi::xml_node& root, T& obj) {
         std::string_view want = T::Fields().Name();
         if (!root) throw SerialError("no root element, expected " + std::string(want));
         if (want != root.name())
-            throw SerialError("root element is " + std::string(root.name()) + ", expected " + std::string(want));
+            throw SerialError("root element is " + std::string(root.name()) + ", expected " +
+                              std::string(want));
         T::Fields().Read(root, obj);
     }
     // Reads the children of any element into `obj` (a data asset's own root); throws SerialError.
-    template <SerialRecord T>
-    static void ReadFields(const pugi::xml_node& element, T& obj) {
+    template <SerialRecord T> static void ReadFields(const pugi::xml_node& element, T& obj) {
         T::Fields().Read(element, obj);
     }
 
     // The whole document: declaration, root element with the schema namespace declarations, indented.
     // Throws SerialError only for an enumeration value that has no name.
-    template <SerialRecord T>
-    static std::string ToXml(const T& obj) {
+    template <SerialRecord T> static std::string ToXml(const T& obj) {
         pugi::xml_document doc;
         pugi::xml_node root = StartDocument(doc, T::Fields().Name());
         T::Fields().Write(root, obj);

@@ -13,10 +13,10 @@ namespace bd {
 
 // Bounds on a document read from outside.
 struct SerialLimits {
-    size_t maxBytes = size_t(16) << 20;       // size of the whole text
-    size_t maxElements = 500000;              // elements in the document
-    size_t maxDepth = 64;                     // nesting of elements, the root being 1
-    size_t maxStringBytes = size_t(1) << 20;  // one text or attribute value
+    size_t maxBytes = size_t(16) << 20;      // size of the whole text
+    size_t maxElements = 500000;             // elements in the document
+    size_t maxDepth = 64;                    // nesting of elements, the root being 1
+    size_t maxStringBytes = size_t(1) << 20; // one text or attribute value
 };
 
 // Bad XML for a record: the message names the element ("LevelBlob/roads/Road[2]/smoooth: ...").

@@ -6,7 +6,9 @@ using namespace bd;
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 } // namespace
 
@@ -21,7 +23,8 @@ TEST(Base64, EncodesKnownTexts) {
 
 TEST(Base64, RoundTripsEveryByteValueAndLength) {
     std::vector<uint8_t> all;
-    for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(i));
+    for (int i = 0; i < 256; ++i)
+        all.push_back(static_cast<uint8_t>(i));
     for (size_t n = 0; n <= all.size(); n += 1 + n / 8) {
         std::vector<uint8_t> in(all.begin(), all.begin() + n);
         auto out = Base64::Decode(Base64::Encode(in));
@@ -32,18 +35,19 @@ TEST(Base64, RoundTripsEveryByteValueAndLength) {
 
 TEST(Base64, RejectsBadText) {
     const char* bad[] = {
-        "Zg=",       // length not a multiple of 4
-        "Zm9",       // missing padding
-        "Zm9v!A==",  // character outside the alphabet
-        "Zg==Zg==",  // padding in the middle
-        "Z===",      // too much padding
-        "=Zm9",      // padding first
-        "Zh==",      // stray bits under the padding
-        "Zm9=",      // stray bits under the padding
-        "Zm9v\n",    // white space
-        "Zm 9",      // white space
-        "Zm-_",      // the URL alphabet
+        "Zg=",      // length not a multiple of 4
+        "Zm9",      // missing padding
+        "Zm9v!A==", // character outside the alphabet
+        "Zg==Zg==", // padding in the middle
+        "Z===",     // too much padding
+        "=Zm9",     // padding first
+        "Zh==",     // stray bits under the padding
+        "Zm9=",     // stray bits under the padding
+        "Zm9v\n",   // white space
+        "Zm 9",     // white space
+        "Zm-_",     // the URL alphabet
     };
-    for (const char* t : bad) EXPECT_FALSE(Base64::Decode(t)) << t;
+    for (const char* t : bad)
+        EXPECT_FALSE(Base64::Decode(t)) << t;
     EXPECT_TRUE(Base64::Decode(""));
 }

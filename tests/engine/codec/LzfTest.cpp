@@ -8,11 +8,14 @@ using namespace bd;
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 std::vector<uint8_t> Sample() {
     std::string s;
-    for (int i = 0; i < 400; ++i) s += "<Road><x>" + std::to_string(i % 7) + "</x></Road>";
+    for (int i = 0; i < 400; ++i)
+        s += "<Road><x>" + std::to_string(i % 7) + "</x></Road>";
     return Bytes(s);
 }
 
@@ -21,7 +24,8 @@ std::vector<uint8_t> Sample() {
 TEST(Lzf, RoundTripsTextAndIncompressibleBytes) {
     std::vector<uint8_t> noise(5000);
     uint32_t x = 12345;
-    for (auto& b : noise) b = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+    for (auto& b : noise)
+        b = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
     for (const auto& in : {Sample(), noise, Bytes("a"), Bytes("abcabcabcabc")}) {
         std::vector<uint8_t> packed = Lzf::Compress(in);
         ASSERT_FALSE(packed.empty());
@@ -55,7 +59,8 @@ TEST(Lzf, SmallBufferIsToldApartFromCorruptData) {
 
 TEST(Lzf, BadInputsAnswerAClearStatus) {
     std::vector<uint8_t> packed = Lzf::Compress(Sample());
-    // Raw LZF has no length: a cut between two instructions reads as shorter data, so cut inside a literal run.
+    // Raw LZF has no length: a cut between two instructions reads as shorter data, so cut inside a literal
+    // run.
     std::vector<uint8_t> literals = Lzf::Compress(Bytes("0123456789abcdefghijklmnopqrstuvwxyz"));
     std::vector<uint8_t> truncated(literals.begin(), literals.begin() + 10);
     // A literal run of 32 bytes with only 3 present.

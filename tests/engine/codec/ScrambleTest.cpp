@@ -15,7 +15,8 @@ TEST(Scramble, XorsWithTheKeyRestartingAfterItsLastCharacter) {
 
 TEST(Scramble, TwiceGivesTheBytesBack) {
     std::vector<uint8_t> in;
-    for (int i = 0; i < 100; ++i) in.push_back(static_cast<uint8_t>(i * 7));
+    for (int i = 0; i < 100; ++i)
+        in.push_back(static_cast<uint8_t>(i * 7));
     std::vector<uint8_t> b = in;
     Scramble::Apply(b, "Qwerty");
     EXPECT_NE(b, in);

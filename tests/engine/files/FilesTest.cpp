@@ -43,8 +43,10 @@ public:
         if (v) old_ = v;
     }
     ~EnvGuard() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -135,8 +137,15 @@ TEST_F(FilesTest, PathsThatLeaveTheRootAreRefused) {
     fs::create_directories(root / "inner");
     fs::create_symlink(root / "inner", root / "inner-link");
     std::ofstream(root / "inner" / "ok.txt") << "ok";
-    const char* refused[] = {"../outside/secret.txt", "/etc/passwd", "inner/../../outside/secret.txt", "inner/..",
-                             "..",  "link/secret.txt", "secret-link", "link", "a\\..\\b"};
+    const char* refused[] = {"../outside/secret.txt",
+                             "/etc/passwd",
+                             "inner/../../outside/secret.txt",
+                             "inner/..",
+                             "..",
+                             "link/secret.txt",
+                             "secret-link",
+                             "link",
+                             "a\\..\\b"};
     for (const char* p : refused) {
         LogCapture log;
         EXPECT_FALSE(f.Resolve(p)) << p;
@@ -174,7 +183,8 @@ TEST_F(FilesTest, ListsFilesByPatternSorted) {
     for (const char* n : {"level10.jpg", "level2.jpg", "level.png", "Level3.jpg", "xlevel4.jpg"})
         ASSERT_TRUE(f.WriteText(std::string("ExtLevels/NetImages/") + n, "x"));
     fs::create_directories(root / "ExtLevels/NetImages/level9.jpg");
-    EXPECT_EQ(f.List("ExtLevels/NetImages", "level*.jpg"), (std::vector<std::string>{"level10.jpg", "level2.jpg"}));
+    EXPECT_EQ(f.List("ExtLevels/NetImages", "level*.jpg"),
+              (std::vector<std::string>{"level10.jpg", "level2.jpg"}));
     EXPECT_EQ(f.List("ExtLevels/NetImages", "*").size(), 5u);
     EXPECT_TRUE(f.List("NoSuchFolder", "*").empty());
 }
@@ -198,12 +208,19 @@ TEST(FilesPattern, MatchesGlobs) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"level1.jpg", "level*.jpg", true},   {"level.jpg", "level*.jpg", true},
-        {"level1.jpeg", "level*.jpg", false}, {"alevel1.jpg", "level*.jpg", false},
-        {"a.b.c", "*.c", true},               {"abc", "a?c", true},
-        {"ac", "a?c", false},                 {"", "*", true},
-        {"x", "", false},                     {"aaab", "*a*b", true},
-        {"LEVEL1.JPG", "level*.jpg", false},  {"Level12.lb", "Level*.lb", true},
+        {"level1.jpg", "level*.jpg", true},
+        {"level.jpg", "level*.jpg", true},
+        {"level1.jpeg", "level*.jpg", false},
+        {"alevel1.jpg", "level*.jpg", false},
+        {"a.b.c", "*.c", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"", "*", true},
+        {"x", "", false},
+        {"aaab", "*a*b", true},
+        {"LEVEL1.JPG", "level*.jpg", false},
+        {"Level12.lb", "Level*.lb", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Files::MatchPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(Files::MatchPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }

@@ -24,28 +24,35 @@ protected:
         setenv("no_proxy", "127.0.0.1", 1);
         setenv("NO_PROXY", "127.0.0.1", 1);
         server.Route("/hello", [](int fd, const TestHttpServer&) {
-            TestHttpServer::Reply(fd, 200, "OK", "hello world", {{"Content-Type", "text/plain"}, {"X-Test", "yes"}});
+            TestHttpServer::Reply(fd, 200, "OK", "hello world",
+                                  {{"Content-Type", "text/plain"}, {"X-Test", "yes"}});
         });
-        server.Route("/missing", [](int fd, const TestHttpServer&) { TestHttpServer::Reply(fd, 404, "Not Found", "nope"); });
+        server.Route("/missing", [](int fd, const TestHttpServer&) {
+            TestHttpServer::Reply(fd, 404, "Not Found", "nope");
+        });
         server.Route("/redirect", [](int fd, const TestHttpServer& s) {
             TestHttpServer::Reply(fd, 302, "Found", "", {{"Location", s.Url("/hello")}, {"X-Hop", "1"}});
         });
         server.Route("/binary", [](int fd, const TestHttpServer&) {
             std::string body;
-            for (int i = 0; i < 256; ++i) body += static_cast<char>(i);
+            for (int i = 0; i < 256; ++i)
+                body += static_cast<char>(i);
             TestHttpServer::Reply(fd, 200, "OK", body, {{"Content-Type", "image/png"}});
         });
         server.Route("/big", [](int fd, const TestHttpServer&) {
             TestHttpServer::Reply(fd, 200, "OK", std::string(100000, 'x'));
         });
         server.Route("/big-chunked", [](int fd, const TestHttpServer&) {
-            TestHttpServer::Send(fd, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+            TestHttpServer::Send(
+                fd, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
             std::string chunk(4096, 'y');
-            for (int i = 0; i < 10; ++i) TestHttpServer::Send(fd, "1000\r\n" + chunk + "\r\n");
+            for (int i = 0; i < 10; ++i)
+                TestHttpServer::Send(fd, "1000\r\n" + chunk + "\r\n");
             TestHttpServer::Send(fd, "0\r\n\r\n");
         });
         server.Route("/truncated", [](int fd, const TestHttpServer&) {
-            TestHttpServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly ten b");
+            TestHttpServer::Send(
+                fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly ten b");
         });
         server.Route("/slow", [](int fd, const TestHttpServer& s) {
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -70,7 +77,8 @@ protected:
     // One GET, answered once the completion ran.
     std::optional<HttpResponse> Fetch(const std::string& url, const HttpOptions& options = {}) {
         std::optional<HttpResponse> got;
-        Http::Get(url, [&](const HttpResponse& r) { got = r; }, options);
+        Http::Get(
+            url, [&](const HttpResponse& r) { got = r; }, options);
         EXPECT_TRUE(StepUntil([&] { return got.has_value(); })) << url;
         return got;
     }
@@ -129,7 +137,8 @@ TEST_F(HttpTest, BinaryBodiesArriveWhole) {
     auto r = Fetch(server.Url("/binary"));
     ASSERT_TRUE(r);
     ASSERT_EQ(r->body.size(), 256u);
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(r->body[i], i);
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(r->body[i], i);
     EXPECT_EQ(r->Header("Content-Type"), "image/png");
 }
 
@@ -181,7 +190,8 @@ TEST_F(HttpTest, ManyRequestsInFlightEachCompleteOnce) {
             ++done;
         });
     ASSERT_TRUE(StepUntil([&] { return done == 8; }));
-    for (int i = 0; i < 5; ++i) Engine::StepFrame();
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame();
     EXPECT_EQ(counts, std::vector<int>(8, 1));
     EXPECT_EQ(server.Served("/hello") + server.Served("/binary"), 8);
 }
@@ -217,7 +227,8 @@ TEST_F(HttpTest, WorldResetDropsRequestsInFlight) {
     Http::Get(server.Url("/slow"), [&](const HttpResponse&) { ran = true; });
     World::Reset();
     EXPECT_EQ(Http::Pending(), 0);
-    for (int i = 0; i < 10; ++i) Engine::StepFrame();
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame();
     EXPECT_FALSE(ran);
     // And the service starts again on the next request.
     auto r = Fetch(server.Url("/hello"));

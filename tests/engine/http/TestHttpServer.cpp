@@ -35,7 +35,8 @@ TestHttpServer::~TestHttpServer() {
         std::lock_guard lock(mutex_);
         conns.swap(connections_);
     }
-    for (auto& t : conns) t.join();
+    for (auto& t : conns)
+        t.join();
 }
 
 void TestHttpServer::Route(std::string path, Handler handler) {
@@ -78,7 +79,8 @@ void TestHttpServer::Serve(int fd) {
     }
     std::string path;
     size_t sp = head.find(' ');
-    if (head.rfind("GET ", 0) == 0 && sp != std::string::npos) path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
+    if (head.rfind("GET ", 0) == 0 && sp != std::string::npos)
+        path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
     Handler h;
     {
         std::lock_guard lock(mutex_);
@@ -86,8 +88,10 @@ void TestHttpServer::Serve(int fd) {
         if (it != routes_.end()) h = it->second;
         ++served_[path];
     }
-    if (h) h(fd, *this);
-    else Reply(fd, 404, "Not Found", "no route");
+    if (h)
+        h(fd, *this);
+    else
+        Reply(fd, 404, "Not Found", "no route");
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }
@@ -104,7 +108,8 @@ void TestHttpServer::Send(int fd, const std::string& bytes) {
 void TestHttpServer::Reply(int fd, int status, const std::string& reason, const std::string& body,
                            const std::vector<std::pair<std::string, std::string>>& headers) {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\n";
-    for (const auto& [n, v] : headers) out += n + ": " + v + "\r\n";
+    for (const auto& [n, v] : headers)
+        out += n + ": " + v + "\r\n";
     out += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
     out += body;
     Send(fd, out);

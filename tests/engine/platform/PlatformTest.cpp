@@ -22,8 +22,10 @@ public:
     }
     ~LocaleEnv() {
         for (auto& [n, v] : old_) {
-            if (v) setenv(n, v->c_str(), 1);
-            else unsetenv(n);
+            if (v)
+                setenv(n, v->c_str(), 1);
+            else
+                unsetenv(n);
         }
     }
     void Set(const char* name, const char* value) { setenv(name, value, 1); }
@@ -45,14 +47,27 @@ TEST(PlatformLanguage, LocalesNameTheirLanguageInEnglish) {
         const char* locale;
         const char* language;
     } cases[] = {
-        {"ru_RU.UTF-8", "Russian"},        {"en_US.UTF-8", "English"},          {"de_DE@euro", "German"},
-        {"pt-BR", "Portuguese"},           {"uk_UA.KOI8-U", "Ukrainian"},       {"nb_NO.UTF-8", "Norwegian"},
-        {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_TW.Big5", "ChineseTraditional"}, {"zh-Hant-HK", "ChineseTraditional"},
-        {"sr_RS@latin", "SerboCroatian"},  {"he_IL", "Hebrew"},                 {"FR_fr", "French"},
-        {"C", "English"},                  {"POSIX", "English"},                {"C.UTF-8", "English"},
-        {"", "English"},                   {"tlh_KL", "Unknown"},               {"x", "Unknown"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"en_US.UTF-8", "English"},
+        {"de_DE@euro", "German"},
+        {"pt-BR", "Portuguese"},
+        {"uk_UA.KOI8-U", "Ukrainian"},
+        {"nb_NO.UTF-8", "Norwegian"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_TW.Big5", "ChineseTraditional"},
+        {"zh-Hant-HK", "ChineseTraditional"},
+        {"sr_RS@latin", "SerboCroatian"},
+        {"he_IL", "Hebrew"},
+        {"FR_fr", "French"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"C.UTF-8", "English"},
+        {"", "English"},
+        {"tlh_KL", "Unknown"},
+        {"x", "Unknown"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.language) << c.locale;
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 
 TEST_F(PlatformTest, LanguageComesFromTheMessagesLocale) {

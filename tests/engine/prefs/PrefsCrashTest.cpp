@@ -21,7 +21,8 @@ constexpr int kKeysPerSave = 40;
 [[noreturn]] void SaveForever(const std::string& path, int out) {
     if (!Prefs::OpenFile(path)) _exit(3);
     for (int32_t round = 1; round < 1000000; ++round) {
-        for (int k = 0; k < kKeysPerSave; ++k) Prefs::SetInt("K" + std::to_string(k), round);
+        for (int k = 0; k < kKeysPerSave; ++k)
+            Prefs::SetInt("K" + std::to_string(k), round);
         Prefs::SetString("Text", "round " + std::to_string(round));
         Prefs::SetFloat("Half", static_cast<float>(round) * 0.5f);
         if (!Prefs::Save()) _exit(4);
@@ -65,13 +66,15 @@ TEST(PrefsCrash, KilledWhileSavingReopensWithTheLastCommittedValues) {
 
     // Let it commit a good number of rounds, then kill it while it is busy saving.
     int32_t last = 0, round = 0;
-    while (last < 150 && ReadRound(fds[0], round, 20000)) last = round;
+    while (last < 150 && ReadRound(fds[0], round, 20000))
+        last = round;
     ASSERT_GE(last, 150) << "the saving child stalled or died";
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    while (ReadRound(fds[0], round, 1000)) last = round;
+    while (ReadRound(fds[0], round, 1000))
+        last = round;
     close(fds[0]);
 
     // The store holds one whole round: the last reported, or the one committed just before the kill.
@@ -79,7 +82,8 @@ TEST(PrefsCrash, KilledWhileSavingReopensWithTheLastCommittedValues) {
     int32_t stored = Prefs::GetInt("K0", -1);
     EXPECT_GE(stored, last);
     EXPECT_LE(stored, last + 1);
-    for (int k = 1; k < kKeysPerSave; ++k) EXPECT_EQ(Prefs::GetInt("K" + std::to_string(k), -1), stored) << k;
+    for (int k = 1; k < kKeysPerSave; ++k)
+        EXPECT_EQ(Prefs::GetInt("K" + std::to_string(k), -1), stored) << k;
     EXPECT_EQ(Prefs::GetString("Text"), "round " + std::to_string(stored));
     EXPECT_EQ(Prefs::GetFloat("Half"), static_cast<float>(stored) * 0.5f);
     Prefs::Close();

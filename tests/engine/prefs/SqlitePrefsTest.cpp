@@ -85,6 +85,7 @@ TEST_F(SqlitePrefs, EveryKindSurvivesReopening) {
     Prefs::SetInt("Min", std::numeric_limits<int>::min());
     Prefs::SetFloat("ResCount", 0.1f);
     Prefs::SetFloat("Tiny", -1e-30f);
+    Prefs::SetFloat("Whole", 2.0f);
     Prefs::SetString("Name", "Игрок\n\"1\"");
     Prefs::SetString("Empty", "");
     Prefs::SetString("LevelScores", "AQAAAP////8sAQAA");
@@ -97,6 +98,7 @@ TEST_F(SqlitePrefs, EveryKindSurvivesReopening) {
     EXPECT_EQ(Prefs::GetInt("Min"), std::numeric_limits<int>::min());
     EXPECT_EQ(Prefs::GetFloat("ResCount"), 0.1f);
     EXPECT_EQ(Prefs::GetFloat("Tiny"), -1e-30f);
+    EXPECT_EQ(Prefs::GetFloat("Whole", -1), 2.0f);
     EXPECT_EQ(Prefs::GetString("Name"), "Игрок\n\"1\"");
     EXPECT_TRUE(Prefs::HasKey("Empty"));
     EXPECT_EQ(Prefs::GetString("Empty", "x"), "");
@@ -147,8 +149,11 @@ TEST_F(SqlitePrefs, BadRowsReadAsDefaultsAndTheRestStaysReadable) {
         const char* key;
         const char* logged;
     } cases[] = {
-        {"Blob", "binary data"},          {"Null", "no value"}, {"Big", "integer 9999999999 is out of range"},
-        {"Huge", "is out of range"},      {"Word", "holds a string, not an integer"},
+        {"Blob", "binary data"},
+        {"Null", "no value"},
+        {"Big", "integer 9999999999 is out of range"},
+        {"Huge", "is out of range"},
+        {"Word", "holds a string, not an integer"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Prefs::GetInt(c.key, -7), -7) << c.key;
@@ -182,7 +187,8 @@ TEST_F(SqlitePrefs, DamagedFilesAreMovedAsideAndAFreshStoreWorks) {
              f.seekp(4096);
              f << std::string(8192, '\x5a');
          }},
-        {"some other program's table", [this] { Raw("CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
+        {"some other program's table",
+         [this] { Raw("CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);

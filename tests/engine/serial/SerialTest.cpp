@@ -11,9 +11,9 @@ namespace bd {
 enum class ROADMODE { KobKob, KeepCenter, Moving = 5 };
 
 inline const EnumTable<ROADMODE>& EnumTableOf(ROADMODE) {
-    static const EnumTable<ROADMODE> t{"ROADMODE", {{ROADMODE::KobKob, "KobKob"},
-                                                    {ROADMODE::KeepCenter, "KeepCenter"},
-                                                    {ROADMODE::Moving, "Moving"}}};
+    static const EnumTable<ROADMODE> t{
+        "ROADMODE",
+        {{ROADMODE::KobKob, "KobKob"}, {ROADMODE::KeepCenter, "KeepCenter"}, {ROADMODE::Moving, "Moving"}}};
     return t;
 }
 
@@ -26,12 +26,12 @@ struct Road {
     bool operator==(const Road&) const = default;
     static const RecordType<Road>& Fields() {
         static const RecordType<Road> type("Road", {
-            BD_FIELD(Road, splineName),
-            BD_FIELD(Road, rollout_distance),
-            BD_FIELD(Road, smoooth),
-            BD_FIELD(Road, extendedMode),
-            BD_FIELD(Road, splinePoints),
-        });
+                                                       BD_FIELD(Road, splineName),
+                                                       BD_FIELD(Road, rollout_distance),
+                                                       BD_FIELD(Road, smoooth),
+                                                       BD_FIELD(Road, extendedMode),
+                                                       BD_FIELD(Road, splinePoints),
+                                                   });
         return type;
     }
 };
@@ -41,10 +41,11 @@ struct ShotSpawner {
     int spawnCountsForCollapses = -1;
     bool operator==(const ShotSpawner&) const = default;
     static const RecordType<ShotSpawner>& Fields() {
-        static const RecordType<ShotSpawner> type("NCAddShotSpawner", {
-            BD_FIELD(ShotSpawner, minTriggerCollapses),
-            BD_FIELD(ShotSpawner, spawnCountsForCollapses),
-        });
+        static const RecordType<ShotSpawner> type("NCAddShotSpawner",
+                                                  {
+                                                      BD_FIELD(ShotSpawner, minTriggerCollapses),
+                                                      BD_FIELD(ShotSpawner, spawnCountsForCollapses),
+                                                  });
         return type;
     }
 };
@@ -74,27 +75,17 @@ struct Blob : BaseInfo {
     std::unique_ptr<Road> extra;
 
     static const RecordType<Blob>& Fields() {
-        static const RecordType<Blob> type("LevelBlob", {
-            {"name", &BaseInfo::name},
-            BD_FIELD(Blob, version),
-            BD_FIELD(Blob, userId),
-            BD_FIELD(Blob, netVersion),
-            BD_FIELD(Blob, precise),
-            BD_FIELD(Blob, speed),
-            BD_FIELD(Blob, mode),
-            BD_FIELD(Blob, roadModes),
-            BD_FIELD(Blob, roads),
-            BD_FIELD(Blob, locIDs),
-            BD_FIELD(Blob, mirrors),
-            BD_FIELD(Blob, costs),
-            BD_FIELD(Blob, spriteScale),
-            BD_FIELD(Blob, position),
-            BD_FIELD(Blob, color),
-            BD_FIELD(Blob, main),
-            BD_FIELD(Blob, playerShotSpawner),
-            BD_FIELD(Blob, spawnParams),
-            BD_FIELD(Blob, extra),
-        });
+        static const RecordType<Blob> type(
+            "LevelBlob",
+            {
+                {"name", &BaseInfo::name},   BD_FIELD(Blob, version),           BD_FIELD(Blob, userId),
+                BD_FIELD(Blob, netVersion),  BD_FIELD(Blob, precise),           BD_FIELD(Blob, speed),
+                BD_FIELD(Blob, mode),        BD_FIELD(Blob, roadModes),         BD_FIELD(Blob, roads),
+                BD_FIELD(Blob, locIDs),      BD_FIELD(Blob, mirrors),           BD_FIELD(Blob, costs),
+                BD_FIELD(Blob, spriteScale), BD_FIELD(Blob, position),          BD_FIELD(Blob, color),
+                BD_FIELD(Blob, main),        BD_FIELD(Blob, playerShotSpawner), BD_FIELD(Blob, spawnParams),
+                BD_FIELD(Blob, extra),
+            });
         return type;
     }
 };
@@ -154,7 +145,9 @@ void ExpectSame(const Blob& a, const Blob& b) {
     }
 }
 
-std::string Doc(const std::string& body) { return "<LevelBlob>" + body + "</LevelBlob>"; }
+std::string Doc(const std::string& body) {
+    return "<LevelBlob>" + body + "</LevelBlob>";
+}
 
 } // namespace
 
@@ -193,7 +186,8 @@ TEST(Serial, WritesTheElementPerFieldForm) {
         "<playerShotSpawner>\n    <minTriggerCollapses>2</minTriggerCollapses>",
         "<spawnParams />",
     };
-    for (const char* e : expected) EXPECT_NE(xml.find(e), std::string::npos) << e << "\n" << xml;
+    for (const char* e : expected)
+        EXPECT_NE(xml.find(e), std::string::npos) << e << "\n" << xml;
     // Field order is table order.
     EXPECT_LT(xml.find("<name>"), xml.find("<version>"));
     EXPECT_LT(xml.find("<main>"), xml.find("<playerShotSpawner>"));
@@ -221,8 +215,15 @@ TEST(Serial, ReadsNumbersInInvariantFormWithExponent) {
         const char* text;
         float value;
     } cases[] = {
-        {"1.5E+2", 150}, {"1e-05", 1e-5f}, {" 42 ", 42}, {"+3", 3}, {"-0.25", -0.25f}, {".5", 0.5f}, {"7", 7},
-        {"INF", std::numeric_limits<float>::infinity()}, {"-INF", -std::numeric_limits<float>::infinity()},
+        {"1.5E+2", 150},
+        {"1e-05", 1e-5f},
+        {" 42 ", 42},
+        {"+3", 3},
+        {"-0.25", -0.25f},
+        {".5", 0.5f},
+        {"7", 7},
+        {"INF", std::numeric_limits<float>::infinity()},
+        {"-INF", -std::numeric_limits<float>::infinity()},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -233,17 +234,19 @@ TEST(Serial, ReadsNumbersInInvariantFormWithExponent) {
     auto nan = Serial::FromXml<Blob>(Doc("<speed>NaN</speed>"));
     ASSERT_TRUE(nan);
     EXPECT_TRUE(std::isnan(nan->speed));
-    auto ints = Serial::FromXml<Blob>(Doc("<version>\n -12 \n</version><userId>+9223372036854775807</userId>"));
+    auto ints =
+        Serial::FromXml<Blob>(Doc("<version>\n -12 \n</version><userId>+9223372036854775807</userId>"));
     ASSERT_TRUE(ints);
     EXPECT_EQ(ints->version, -12);
     EXPECT_EQ(ints->userId, std::numeric_limits<int64_t>::max());
 }
 
 TEST(Serial, UnknownElementsAreIgnoredAndAbsentOnesKeepTheirDefaults) {
-    std::string xml = "<?xml version=\"1.0\"?>\n<!-- made by hand -->\n"
-                      "<LevelBlob xmlns:xsi=\"x\" extra=\"1\"><future>5</future><version>4</version>"
-                      "<roads><Road><smoooth>2</smoooth><unknown/></Road><NotARoad><smoooth>9</smoooth></NotARoad>"
-                      "</roads><main><x/></main></LevelBlob>";
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<!-- made by hand -->\n"
+        "<LevelBlob xmlns:xsi=\"x\" extra=\"1\"><future>5</future><version>4</version>"
+        "<roads><Road><smoooth>2</smoooth><unknown/></Road><NotARoad><smoooth>9</smoooth></NotARoad>"
+        "</roads><main><x/></main></LevelBlob>";
     std::string error;
     auto b = Serial::FromXml<Blob>(xml, &error);
     ASSERT_TRUE(b) << error;
@@ -266,13 +269,15 @@ TEST(Serial, AWrongValueIsReportedWithItsElement) {
         {"<version>1.5</version>", "LevelBlob/version: \"1.5\" is not an integer"},
         {"<version></version>", "LevelBlob/version: \"\" is not an integer"},
         {"<version>2147483648</version>", "LevelBlob/version: \"2147483648\" is not an integer"},
-        {"<netVersion>256</netVersion>", "LevelBlob/netVersion: \"256\" is not an integer of type unsignedByte"},
+        {"<netVersion>256</netVersion>",
+         "LevelBlob/netVersion: \"256\" is not an integer of type unsignedByte"},
         {"<netVersion>-1</netVersion>", "LevelBlob/netVersion"},
         {"<speed>1,5</speed>", "LevelBlob/speed: \"1,5\" is not a number"},
         {"<speed>1e50</speed>", "LevelBlob/speed: \"1e50\" is not a number"},
         {"<speed>inf</speed>", "LevelBlob/speed"},
         {"<speed>0x10</speed>", "LevelBlob/speed"},
-        {"<mirrors><boolean>True</boolean></mirrors>", "LevelBlob/mirrors/boolean: \"True\" is not true or false"},
+        {"<mirrors><boolean>True</boolean></mirrors>",
+         "LevelBlob/mirrors/boolean: \"True\" is not true or false"},
         {"<roads><Road><extendedMode>1</extendedMode></Road></roads>", "LevelBlob/roads/Road/extendedMode"},
         {"<mode>Flying</mode>", "LevelBlob/mode: \"Flying\" is not a value of ROADMODE"},
         {"<roadModes><ROADMODE>moving</ROADMODE></roadModes>", "LevelBlob/roadModes/ROADMODE"},
@@ -293,10 +298,13 @@ TEST(Serial, AWrongValueIsReportedWithItsElement) {
 TEST(Serial, BadDocumentsAreRefusedAndTheTargetKeptIntact) {
     std::string big(200, 'x');
     std::string deep;
-    for (int i = 0; i < 70; ++i) deep += "<main>";
-    for (int i = 0; i < 70; ++i) deep += "</main>";
+    for (int i = 0; i < 70; ++i)
+        deep += "<main>";
+    for (int i = 0; i < 70; ++i)
+        deep += "</main>";
     std::string many;
-    for (int i = 0; i < 200; ++i) many += "<costs/>";
+    for (int i = 0; i < 200; ++i)
+        many += "<costs/>";
     SerialLimits small;
     small.maxStringBytes = 100;
     small.maxElements = 100;
@@ -339,7 +347,8 @@ TEST(Serial, EnumValueWithoutANameCannotBeWritten) {
         Serial::ToXml(b);
         FAIL() << "expected a SerialError";
     } catch (const SerialError& e) {
-        EXPECT_NE(std::string(e.what()).find("LevelBlob/mode: value 3 of ROADMODE has no name"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("LevelBlob/mode: value 3 of ROADMODE has no name"),
+                  std::string::npos)
             << e.what();
     }
 }
