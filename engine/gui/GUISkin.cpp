@@ -93,7 +93,7 @@ std::shared_ptr<GUISkin> GUISkin::Default() {
 GUIStyle* GUISkin::BuiltIn(std::string_view n) {
     std::string l = Lower(n);
     for (GUIStyle* s : {&box, &button, &toggle, &label, &window, &horizontalSlider, &horizontalSliderThumb})
-        if (s->name == l) return s;
+        if (Lower(s->name) == l) return s;
     return nullptr;
 }
 
@@ -116,6 +116,11 @@ GUIStyle& GUISkin::GetStyle(std::string_view n) {
 }
 
 GUIStyle& GUISkin::AddStyle(GUIStyle style) {
+    // A built-in name replaces that style.
+    if (GUIStyle* b = BuiltIn(style.name)) {
+        *b = std::move(style);
+        return *b;
+    }
     std::string key = Lower(style.name);
     auto& slot = custom_[key];
     slot = std::move(style);

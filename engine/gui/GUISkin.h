@@ -22,7 +22,7 @@ public:
     GUIStyle& GetStyle(std::string_view name);
     // The named style or null, without logging.
     GUIStyle* FindStyle(std::string_view name);
-    // Adds or replaces a custom style under its name.
+    // Adds or replaces the style of that name (a built-in one too).
     GUIStyle& AddStyle(GUIStyle style);
 
     std::string name = "Default";
