@@ -76,6 +76,16 @@ Vec2 GUI::ScreenToGUIPoint(Vec2 screen) {
 
 Vec2 GUI::GUIToScreenPoint(Vec2 gui) { return matrix.MultiplyPoint(Vec3(gui + GUIState::Get().offset())).xy(); }
 
+void GUI::RotateAroundPivot(float degrees, Vec2 pivot) {
+    Vec3 p(pivot + GUIState::Get().offset());
+    matrix = Mat4::Translate(p) * Mat4::Rotate(Quat::AngleAxis(degrees, {0, 0, 1})) * Mat4::Translate(-p) * matrix;
+}
+
+void GUI::ScaleAroundPivot(Vec2 scale, Vec2 pivot) {
+    Vec3 p(pivot + GUIState::Get().offset());
+    matrix = Mat4::Translate(p) * Mat4::Scale({scale.x, scale.y, 1}) * Mat4::Translate(-p) * matrix;
+}
+
 const DrawList& GUI::FrameDrawList() { return GUIState::Get().drawList; }
 
 void GUI::Label(const Rect& rect, const GUIContent& content) { Label(rect, content, Skin().label); }

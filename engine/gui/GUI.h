@@ -56,6 +56,11 @@ public:
     static void BeginGroup(const Rect& rect, const GUIContent& content = {}, const GUIStyle& style = GUIStyle::none());
     static void EndGroup();
 
+    // Turns everything drawn after this by `degrees` about `pivot` (current GUI coordinates, before
+    // the matrix), in screen space: GUI::matrix becomes the rotation times the old matrix.
+    static void RotateAroundPivot(float degrees, Vec2 pivot);
+    static void ScaleAroundPivot(Vec2 scale, Vec2 pivot);
+
     // A fresh id for a control that takes input; stable while the pass makes the same calls.
     static int GetControlID();
     // Conversions between screen pixels and the current GUI coordinates.

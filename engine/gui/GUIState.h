@@ -10,8 +10,6 @@
 
 namespace bd {
 
-class Component;
-
 // A clip rectangle in absolute GUI coordinates, with the matrix it was opened under.
 struct GUIClip {
     Rect rect;
@@ -26,11 +24,8 @@ struct GUIState {
     std::vector<Vec2> offsets;  // origins of the open groups, absolute GUI coordinates
     std::vector<GUIClip> clips; // one per open group
     DrawList drawList;          // the frame's GUI drawing
-    Component* component = nullptr;
-    uint32_t componentKey = 0;
+    uint32_t componentKey = 0; // seeds the control ids of the component whose pass runs
     int nextControl = 0;
-    int hotControl = 0;
-    bool inPass = false;
 
     Vec2 offset() const { return offsets.empty() ? Vec2{} : offsets.back(); }
     const GUIClip* clip() const { return clips.empty() ? nullptr : &clips.back(); }

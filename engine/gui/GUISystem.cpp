@@ -125,13 +125,10 @@ void GUISystem::RunFrame() {
             st.event.type = ev.type; // the same event, not yet used
             ResetGUIState(c);
             st.ResetPassState();
-            st.component = c;
             st.componentKey = static_cast<uint32_t>(c->GetInstanceID());
-            st.inPass = true;
             GUILayout::BeginPass(c, ev.type == EventType::Layout);
             World::SafeCall(c, "OnGUI", [c] { c->OnGUI(); });
             GUILayout::EndPass();
-            st.inPass = false;
             if (Component* still = ref.get()) still->guiDepth = GUI::depth;
             bool used = st.event.type == EventType::Used;
             return !(input && used);
@@ -160,7 +157,6 @@ void GUISystem::RunFrame() {
     repaint.type = EventType::Repaint;
     runPass(repaint);
 
-    st.component = nullptr;
     st.ResetPassState();
     st.event = layout;
     GUI::matrix = Mat4::Identity();

@@ -100,6 +100,24 @@ TEST_F(GUIGroups, RotationAboutAPivotAndBack) {
     EXPECT_NEAR(beside.y, 50, 1e-4f);
 }
 
+TEST_F(GUIGroups, PivotHelpersActInScreenSpace) {
+    auto tex = SolidTexture("pic");
+    Probe("w", [&] {
+        GUI::matrix = Mat4::Scale({2, 2, 1});
+        // A window scaled by 0.5 about its centre (100, 100) in screen pixels.
+        GUI::ScaleAroundPivot({0.5f, 0.5f}, {100, 100});
+        GUI::DrawTexture({25, 25, 50, 50}, tex);
+        GUI::matrix = Mat4::Identity();
+        GUI::RotateAroundPivot(180, {20, 10});
+        GUI::DrawTexture({20, 10, 10, 5}, tex);
+    });
+    Frame({0, 0});
+    auto q = Quads(Drawn());
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_TRUE(Near(q[0].rect, {75, 75, 50, 50}));
+    EXPECT_TRUE(Near(q[1].rect, {10, 5, 10, 5}));
+}
+
 TEST_F(GUIGroups, ClipIsExactUnderAScaledMatrix) {
     auto tex = SolidTexture("pic");
     Probe("w", [&] {
