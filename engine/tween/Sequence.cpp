@@ -43,6 +43,13 @@ bool Sequence::TargetsAlive() const {
     return true;
 }
 
+bool Sequence::Targetless() const {
+    if (!Tween::Targetless()) return false;
+    for (const Item& it : items_)
+        if (it.tween && !it.tween->Targetless()) return false;
+    return true;
+}
+
 void Sequence::Evaluate(float loopTime, bool forward) {
     float s = duration_ > 0 ? EasedFraction(loopTime) * duration_ : 0.0f;
     // A new loop starts the time line again, so its callbacks fire again.

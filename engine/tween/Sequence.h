@@ -22,6 +22,7 @@ public:
     Sequence& AppendCallback(std::function<void()> fn) { return InsertCallback(end_, std::move(fn)); }
 
     bool TargetsAlive() const override;
+    bool Targetless() const override;
     size_t Count() const { return items_.size(); }
 
 protected:

@@ -114,6 +114,8 @@ public:
     const TweenTarget& target() const { return target_; }
     // True when the target, and every target of a sequence's tweens, is alive.
     virtual bool TargetsAlive() const { return target_.alive(); }
+    // True when made without a target (a sequence: when none of its tweens has one either).
+    virtual bool Targetless() const { return !target_.key && !target_.owned; }
 
 protected:
     explicit Tween(TweenTarget target);

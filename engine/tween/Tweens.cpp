@@ -161,10 +161,10 @@ int Tweens::KillAll(bool complete) {
     return n;
 }
 
-int Tweens::ClearDead() {
+int Tweens::ClearDead(bool alsoTargetless) {
     int n = 0;
     for (auto& t : Active()) {
-        if (t->IsActive() && !t->inSequence_ && !t->TargetsAlive()) {
+        if (t->IsActive() && !t->inSequence_ && (!t->TargetsAlive() || (alsoTargetless && t->Targetless()))) {
             t->killed_ = true;
             t->playing_ = false;
             ++n;

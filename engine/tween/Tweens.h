@@ -62,8 +62,9 @@ public:
     static std::vector<TweenPtr> TweensOf(const void* key);
 
     static int KillAll(bool complete = false);
-    // Kills every tween that has a dead target (also inside sequences); answers how many.
-    static int ClearDead();
+    // Kills every tween that has a dead target (also inside sequences), and with `alsoTargetless`
+    // every tween made without any target; answers how many.
+    static int ClearDead(bool alsoTargetless = false);
     // Live tweens, not counting those inside sequences.
     static size_t Count();
 

@@ -162,6 +162,18 @@ TEST(Tween, ClearDeadKillsTweensOfDestroyedTargets) {
     EXPECT_TRUE(Tweens::IsTweening(&b->transform()));
 }
 
+TEST(Tween, ClearDeadCanAlsoDropTargetlessTweens) {
+    float v = 0;
+    GameObject* go = GameObject::Create("go");
+    Tweens::FloatTo(TweenTarget{}, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 5.0f);
+    auto seq = Tweens::NewSequence();
+    seq->Append(Tweens::MoveTo(go->transform(), {1, 0, 0}, 5.0f)); // its tween has a target
+    EXPECT_EQ(Tweens::ClearDead(), 0);
+    EXPECT_EQ(Tweens::ClearDead(true), 1);
+    EXPECT_EQ(Tweens::Count(), 1u);
+    EXPECT_TRUE(seq->IsActive());
+}
+
 TEST(Tween, PerTargetPauseCompleteRewindKillAndGoTo) {
     GameObject* go = GameObject::Create("go");
     Transform* tr = &go->transform();
