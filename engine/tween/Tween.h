@@ -133,7 +133,7 @@ protected:
 private:
     friend class Tweens;
     friend class Sequence;
-    // Advances by frame time; answers false when the tween is finished with.
+    // Advances by one frame of `dt` seconds.
     void Advance(float dt);
     // Moves the play head, applying values and firing callbacks.
     void SetPosition(float pos);
