@@ -12,8 +12,9 @@ struct Definition {
     std::string_view name;
 };
 constexpr Definition kDefinitions[] = {
-    {8, Layer::kTrajectoryBalls}, {9, Layer::kIgnoreAll},         {10, Layer::kFlyBalls}, {11, Layer::kThrowedBalls},
-    {12, Layer::kArkanoidBalls},  {13, Layer::kVirtualObstacles}, {14, Layer::kCatcher},
+    {8, Layer::kTrajectoryBalls}, {9, Layer::kIgnoreAll},      {10, Layer::kFlyBalls},
+    {11, Layer::kThrowedBalls},   {12, Layer::kArkanoidBalls}, {13, Layer::kVirtualObstacles},
+    {14, Layer::kCatcher},
 };
 
 // Which layers touch (contacts between solids, trigger reports when either is a trigger). Every pair
@@ -37,11 +38,13 @@ constexpr std::string_view kTouching[][2] = {
 } // namespace
 
 void Layer::Register() {
-    for (const Definition& d : kDefinitions) PhysicsLayers::Define(d.index, d.name);
+    for (const Definition& d : kDefinitions)
+        PhysicsLayers::Define(d.index, d.name);
     for (const Definition& d : kDefinitions) {
         int index = PhysicsLayers::NameToLayer(d.name);
         if (index < 0) continue;
-        for (int other = 0; other < PhysicsLayers::kCount; ++other) PhysicsLayers::SetCollision(index, other, false);
+        for (int other = 0; other < PhysicsLayers::kCount; ++other)
+            PhysicsLayers::SetCollision(index, other, false);
     }
     for (const auto& pair : kTouching) {
         int a = PhysicsLayers::NameToLayer(pair[0]), b = PhysicsLayers::NameToLayer(pair[1]);

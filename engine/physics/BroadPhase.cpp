@@ -10,7 +10,8 @@ namespace bd {
 uint32_t BroadPhase::NextStamp() {
     if (++stamp_ == 0) {
         // Wrapped: clear the old marks so none matches by accident.
-        for (Proxy& p : proxies_) p.stamp = 0;
+        for (Proxy& p : proxies_)
+            p.stamp = 0;
         stamp_ = 1;
     }
     return stamp_;
@@ -68,8 +69,8 @@ void BroadPhase::Insert(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     int x0 = CellOf(p.bounds.min.x), x1 = CellOf(p.bounds.max.x);
     int y0 = CellOf(p.bounds.min.y), y1 = CellOf(p.bounds.max.y);
-    bool finite = std::isfinite(p.bounds.min.x) && std::isfinite(p.bounds.max.x) && std::isfinite(p.bounds.min.y) &&
-                  std::isfinite(p.bounds.max.y);
+    bool finite = std::isfinite(p.bounds.min.x) && std::isfinite(p.bounds.max.x) &&
+                  std::isfinite(p.bounds.min.y) && std::isfinite(p.bounds.max.y);
     bool inside = finite && x0 >= 0 && y0 >= 0 && x1 < kCellsPerSide && y1 < kCellsPerSide;
     if (!inside || (int64_t(x1 - x0 + 1) * (y1 - y0 + 1)) > kMaxCellsPerProxy) {
         p.outlier = true;
@@ -82,9 +83,12 @@ void BroadPhase::Insert(int id) {
     p.cy0 = y0;
     p.cy1 = y1;
     for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) Cell(cx, cy).push_back(id);
-    if (inGrid_++ == 0) occupied_ = p.bounds;
-    else GrowOccupied(p.bounds);
+        for (int cx = x0; cx <= x1; ++cx)
+            Cell(cx, cy).push_back(id);
+    if (inGrid_++ == 0)
+        occupied_ = p.bounds;
+    else
+        GrowOccupied(p.bounds);
 }
 
 void BroadPhase::GrowOccupied(const Aabb& b) {
@@ -125,8 +129,10 @@ void BroadPhase::RecomputeOccupied() {
     bool any = false;
     for (const Proxy& p : proxies_) {
         if (!p.collider || p.outlier) continue;
-        if (any) GrowOccupied(p.bounds);
-        else occupied_ = p.bounds;
+        if (any)
+            GrowOccupied(p.bounds);
+        else
+            occupied_ = p.bounds;
         any = true;
     }
 }
@@ -134,7 +140,8 @@ void BroadPhase::RecomputeOccupied() {
 void BroadPhase::Clear() {
     proxies_.clear();
     free_.clear();
-    for (auto& cell : cells_) cell.clear();
+    for (auto& cell : cells_)
+        cell.clear();
     outliers_.clear();
     inGrid_ = 0;
     occupiedStale_ = false;

@@ -25,7 +25,7 @@ public:
     struct Proxy {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
-        Mat4 placed;       // the transform matrix the shape was computed from
+        Mat4 placed; // the transform matrix the shape was computed from
         WorldShape shape;
         Aabb bounds;
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1; // covered cells; empty when an outlier
@@ -50,13 +50,11 @@ public:
     void Clear();
 
     // Calls fn(proxy) once for each registered proxy whose cells meet `box`, outliers included.
-    template <class Fn>
-    void QueryBox(const Aabb& box, Fn&& fn);
+    template <class Fn> void QueryBox(const Aabb& box, Fn&& fn);
     // Calls fn(proxy) once for each proxy that a sphere of `radius` moving from `from` along the unit
     // `dir` for `length` may touch, in the order of travel by cell column. fn answers the distance
     // beyond which no more proxies are wanted (infinity for all of them).
-    template <class Fn>
-    void QuerySweep(Vec3 from, Vec3 dir, float length, float radius, Fn&& fn);
+    template <class Fn> void QuerySweep(Vec3 from, Vec3 dir, float length, float radius, Fn&& fn);
 
 private:
     static int CellOf(float v) { return static_cast<int>(std::floor(v / kCellSize)) + kCellsPerSide / 2; }
@@ -72,14 +70,13 @@ private:
     std::vector<int> free_;
     std::vector<std::vector<int>> cells_;
     std::vector<int> outliers_;
-    Aabb occupied_{};          // union of the bounds of the proxies in the grid
+    Aabb occupied_{}; // union of the bounds of the proxies in the grid
     bool occupiedStale_ = false;
     int inGrid_ = 0;
     uint32_t stamp_ = 0;
 };
 
-template <class Fn>
-void BroadPhase::QueryBox(const Aabb& box, Fn&& fn) {
+template <class Fn> void BroadPhase::QueryBox(const Aabb& box, Fn&& fn) {
     uint32_t stamp = NextStamp();
     if (inGrid_ > 0 && box.Overlaps(occupied_)) {
         int x0 = std::max(CellOf(box.min.x), 0), x1 = std::min(CellOf(box.max.x), kCellsPerSide - 1);
@@ -99,11 +96,11 @@ void BroadPhase::QueryBox(const Aabb& box, Fn&& fn) {
     }
 }
 
-template <class Fn>
-void BroadPhase::QuerySweep(Vec3 from, Vec3 dir, float length, float radius, Fn&& fn) {
+template <class Fn> void BroadPhase::QuerySweep(Vec3 from, Vec3 dir, float length, float radius, Fn&& fn) {
     uint32_t stamp = NextStamp();
     float cutoff = length;
-    for (int id : outliers_) cutoff = std::min(cutoff, fn(static_cast<const Proxy&>(proxies_[static_cast<size_t>(id)])));
+    for (int id : outliers_)
+        cutoff = std::min(cutoff, fn(static_cast<const Proxy&>(proxies_[static_cast<size_t>(id)])));
     if (inGrid_ == 0) return;
 
     // Clip the travel to the occupied part of the grid (grown by the sphere).

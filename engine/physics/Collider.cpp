@@ -6,9 +6,13 @@
 
 namespace bd {
 
-Collider::~Collider() { PhysicsWorld::Get().ForgetCollider(this); }
+Collider::~Collider() {
+    PhysicsWorld::Get().ForgetCollider(this);
+}
 
-void Collider::SetTrigger(bool on) { isTrigger_ = on; }
+void Collider::SetTrigger(bool on) {
+    isTrigger_ = on;
+}
 
 void Collider::SetCenter(Vec3 c) {
     center_ = c;
@@ -23,9 +27,13 @@ Rigidbody* Collider::attachedRigidbody() const {
     return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
 }
 
-WorldShape Collider::worldShape() const { return ShapeFor(transform().localToWorldMatrix()); }
+WorldShape Collider::worldShape() const {
+    return ShapeFor(transform().localToWorldMatrix());
+}
 
-Aabb Collider::bounds() const { return Narrowphase::Bounds(worldShape()); }
+Aabb Collider::bounds() const {
+    return Narrowphase::Bounds(worldShape());
+}
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
     if (proxy_ < 0 || IsDestroying() || gameObject()->IsDestroying()) return std::nullopt;
@@ -42,10 +50,16 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
     return hit;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().AddCollider(this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Get().RemoveCollider(this); }
+void Collider::OnDisable() {
+    PhysicsWorld::Get().RemoveCollider(this);
+}
 
-void Collider::OnDestroy() { PhysicsWorld::Get().ForgetCollider(this); }
+void Collider::OnDestroy() {
+    PhysicsWorld::Get().ForgetCollider(this);
+}
 
 } // namespace bd

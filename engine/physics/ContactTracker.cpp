@@ -75,8 +75,10 @@ void ContactTracker::EndUnusable(std::vector<Event>& out) {
 
 void ContactTracker::Forget(const Collider* c) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a == c || it->second.b == c) it = pairs_.erase(it);
-        else ++it;
+        if (it->second.a == c || it->second.b == c)
+            it = pairs_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -88,17 +90,24 @@ const char* CallbackName(ContactTracker::Phase phase, bool trigger) {
     return names[trigger ? 1 : 0][static_cast<int>(phase)];
 }
 
-void Call(Component* c, ContactTracker::Phase phase, bool trigger, Collider& other, const Collision& collision) {
+void Call(Component* c, ContactTracker::Phase phase, bool trigger, Collider& other,
+          const Collision& collision) {
     using P = ContactTracker::Phase;
     World::SafeCall(c, CallbackName(phase, trigger), [&] {
         if (trigger) {
-            if (phase == P::Enter) c->OnTriggerEnter(other);
-            else if (phase == P::Stay) c->OnTriggerStay(other);
-            else c->OnTriggerExit(other);
+            if (phase == P::Enter)
+                c->OnTriggerEnter(other);
+            else if (phase == P::Stay)
+                c->OnTriggerStay(other);
+            else
+                c->OnTriggerExit(other);
         } else {
-            if (phase == P::Enter) c->OnCollisionEnter(collision);
-            else if (phase == P::Stay) c->OnCollisionStay(collision);
-            else c->OnCollisionExit(collision);
+            if (phase == P::Enter)
+                c->OnCollisionEnter(collision);
+            else if (phase == P::Stay)
+                c->OnCollisionStay(collision);
+            else
+                c->OnCollisionExit(collision);
         }
     });
 }
@@ -120,7 +129,8 @@ bool DeliverSide(const ContactTracker::Event& e, const Ref<Collider>& self, cons
         GameObject* go = target.get();
         if (!go || go->IsDestroying() || !go->activeInHierarchy()) continue;
         std::vector<Ref<Component>> receivers;
-        for (auto& c : go->Components()) receivers.emplace_back(c.get());
+        for (auto& c : go->Components())
+            receivers.emplace_back(c.get());
         for (const Ref<Component>& r : receivers) {
             Component* c = r.get();
             if (!c || !c->isActiveAndEnabled() || go->IsDestroying()) continue;
@@ -143,7 +153,8 @@ void ContactTracker::Dispatch(const std::vector<Event>& events) {
     // Handles first: a callback may destroy either collider.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> refs;
     refs.reserve(events.size());
-    for (const Event& e : events) refs.emplace_back(e.pair.a, e.pair.b);
+    for (const Event& e : events)
+        refs.emplace_back(e.pair.a, e.pair.b);
     // Sides entered during this dispatch, for pairs that enter and exit within one move.
     std::map<Key, std::pair<bool, bool>> enteredNow;
     for (size_t i = 0; i < events.size(); ++i) {

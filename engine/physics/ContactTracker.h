@@ -24,8 +24,8 @@ public:
     struct Pair {
         Collider* a = nullptr; // the collider with the lower instance id
         Collider* b = nullptr;
-        bool trigger = false;  // a trigger pair reports OnTrigger*, a contact pair OnCollision*
-        bool swept = false;    // made by a swept move; kept while it overlaps, even without a body
+        bool trigger = false; // a trigger pair reports OnTrigger*, a contact pair OnCollision*
+        bool swept = false;   // made by a swept move; kept while it overlaps, even without a body
         Vec3 point;
         Vec3 normal;           // from b toward a
         bool enteredA = false; // the side got its enter report, so it gets stays and the exit

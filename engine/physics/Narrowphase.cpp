@@ -9,8 +9,12 @@ namespace {
 constexpr float kTiny = 1e-12f;
 constexpr float kNormalEps = 1e-6f;
 
-float Get(const Vec3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-void Set(Vec3& v, int i, float f) { (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = f; }
+float Get(const Vec3& v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+void Set(Vec3& v, int i, float f) {
+    (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = f;
+}
 
 Vec3 ToLocal(const WorldShape& b, Vec3 p) {
     Vec3 d = p - b.center;
@@ -19,8 +23,12 @@ Vec3 ToLocal(const WorldShape& b, Vec3 p) {
 Vec3 LocalDir(const WorldShape& b, Vec3 v) {
     return {Vec3::Dot(v, b.axes[0]), Vec3::Dot(v, b.axes[1]), Vec3::Dot(v, b.axes[2])};
 }
-Vec3 WorldDir(const WorldShape& b, Vec3 l) { return b.axes[0] * l.x + b.axes[1] * l.y + b.axes[2] * l.z; }
-Vec3 ToWorld(const WorldShape& b, Vec3 l) { return b.center + WorldDir(b, l); }
+Vec3 WorldDir(const WorldShape& b, Vec3 l) {
+    return b.axes[0] * l.x + b.axes[1] * l.y + b.axes[2] * l.z;
+}
+Vec3 ToWorld(const WorldShape& b, Vec3 l) {
+    return b.center + WorldDir(b, l);
+}
 Vec3 ClampToBox(Vec3 l, Vec3 h) {
     return {math::Clamp(l.x, -h.x, h.x), math::Clamp(l.y, -h.y, h.y), math::Clamp(l.z, -h.z, h.z)};
 }
@@ -34,7 +42,8 @@ CastContact StartContact(Vec3 origin, Vec3 dir, const WorldShape& target) {
     return {0, origin, -dir};
 }
 
-std::optional<CastContact> CastAgainstSphere(Vec3 o, float r, Vec3 d, float maxDistance, const WorldShape& s) {
+std::optional<CastContact> CastAgainstSphere(Vec3 o, float r, Vec3 d, float maxDistance,
+                                             const WorldShape& s) {
     Vec3 oc = o - s.center;
     float rr = r + s.radius;
     float c = Vec3::Dot(oc, oc) - rr * rr;
@@ -63,7 +72,8 @@ bool RayEntersSphere(Vec3 o, Vec3 d, Vec3 c, float r, float& t) {
     return true;
 }
 
-std::optional<CastContact> CastAgainstBox(Vec3 origin, float r, Vec3 dir, float maxDistance, const WorldShape& b) {
+std::optional<CastContact> CastAgainstBox(Vec3 origin, float r, Vec3 dir, float maxDistance,
+                                          const WorldShape& b) {
     Vec3 o = ToLocal(b, origin);
     Vec3 d = LocalDir(b, dir);
     Vec3 h = b.half;
@@ -88,7 +98,8 @@ std::optional<CastContact> CastAgainstBox(Vec3 origin, float r, Vec3 dir, float 
             if (s * di >= 0) continue;
             float t = (s * (Get(h, i) + r) - Get(o, i)) / di;
             if (t < 0 || t > best) continue;
-            if (std::fabs(Get(o, j) + t * Get(d, j)) <= Get(h, j) && std::fabs(Get(o, k) + t * Get(d, k)) <= Get(h, k))
+            if (std::fabs(Get(o, j) + t * Get(d, j)) <= Get(h, j) &&
+                std::fabs(Get(o, k) + t * Get(d, k)) <= Get(h, k))
                 consider(t);
         }
     }
@@ -249,7 +260,8 @@ Vec3 Narrowphase::ClosestPoint(const WorldShape& s, Vec3 p) {
 std::optional<CastContact> Narrowphase::SphereCast(Vec3 origin, float radius, Vec3 dir, float maxDistance,
                                                    const WorldShape& target) {
     radius = std::max(radius, 0.0f);
-    if (target.kind == WorldShape::Kind::Sphere) return CastAgainstSphere(origin, radius, dir, maxDistance, target);
+    if (target.kind == WorldShape::Kind::Sphere)
+        return CastAgainstSphere(origin, radius, dir, maxDistance, target);
     return CastAgainstBox(origin, radius, dir, maxDistance, target);
 }
 

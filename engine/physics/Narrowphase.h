@@ -23,9 +23,9 @@ struct WorldShape {
     enum class Kind : uint8_t { Sphere, Box };
     Kind kind = Kind::Sphere;
     Vec3 center;
-    float radius = 0;                                              // sphere
+    float radius = 0;                                            // sphere
     Vec3 axes[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()}; // box, orthonormal
-    Vec3 half;                                                     // box, along the axes
+    Vec3 half;                                                   // box, along the axes
 };
 
 // Where a moving sphere first touches a shape.
@@ -37,7 +37,7 @@ struct CastContact {
 
 // How two shapes touch; the normal points from the second shape toward the first.
 struct OverlapContact {
-    Vec3 point;           // midway between the two surfaces
+    Vec3 point; // midway between the two surfaces
     Vec3 normal;
     float separation = 0; // distance between the surfaces, negative when they interpenetrate
 };

@@ -18,6 +18,12 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_
     return PhysicsWorld::Get().OverlapSphere(center, radius, layerMask);
 }
 
-void Physics::MoveSwept(Transform& moved, Vec3 delta) { PhysicsWorld::Get().MoveSwept(moved, delta); }
+void Physics::MoveSwept(Transform& moved, Vec3 delta) {
+    PhysicsWorld::Get().MoveSwept(moved, delta);
+}
+
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().SyncTransforms();
+}
 
 } // namespace bd

@@ -15,8 +15,13 @@ class Transform;
 
 // Physics queries and constants. Play happens in the XY plane; z is kept.
 //
-// Casts and overlaps see solid colliders only (triggers are skipped) on the layers of `layerMask`,
-// at their objects' placement at the moment of the call. A cast direction of length 1e-5 or less,
+// Casts and overlaps see solid colliders only (triggers are skipped) on the layers of `layerMask`.
+// They see the placements of the last sync: physics re-reads every collider's transform at the first
+// query after a sync point, which is every physics step, every frame phase (a new frame, after
+// Update, after LateUpdate, GUI, render, end of frame), adding, enabling or resizing a collider, and
+// SyncTransforms(); objects moved by bodies and MoveSwept are always current. Code that moves objects
+// by their transforms and queries again within one callback calls SyncTransforms() in between.
+// A cast direction of length 1e-5 or less,
 // or a negative distance, finds nothing. A collider the swept sphere already touches at the start
 // is hit at distance 0; its hit point is the collider's surface point nearest the origin (the origin
 // itself when it lies inside) and its normal points from there to the origin (-direction inside).
@@ -48,6 +53,9 @@ public:
     // way, in the order met. Spheres are swept; boxes are tested at the end only. A pair entered this
     // way stays until a later swept move or physics step finds it apart. Contacts are left to the step.
     static void MoveSwept(Transform& moved, Vec3 delta);
+
+    // Makes the next query re-read every collider's placement (costs one check per collider).
+    static void SyncTransforms();
 };
 
 } // namespace bd

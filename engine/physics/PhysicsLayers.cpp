@@ -19,7 +19,8 @@ PhysicsLayers::State& PhysicsLayers::Table() {
     static State state = [] {
         State s;
         SetName(s.names[kDefault], "Default");
-        for (uint32_t& row : s.collide) row = kAllLayers;
+        for (uint32_t& row : s.collide)
+            row = kAllLayers;
         return s;
     }();
     return state;
@@ -48,7 +49,8 @@ std::string_view PhysicsLayers::LayerToName(int index) {
 
 uint32_t PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;
-    for (std::string_view n : names) mask |= MaskOf(NameToLayer(n));
+    for (std::string_view n : names)
+        mask |= MaskOf(NameToLayer(n));
     return mask;
 }
 
@@ -65,7 +67,8 @@ void PhysicsLayers::SetCollision(int a, int b, bool collide) {
 }
 
 void PhysicsLayers::SetAllCollisions(bool collide) {
-    for (uint32_t& row : Table().collide) row = collide ? kAllLayers : 0u;
+    for (uint32_t& row : Table().collide)
+        row = collide ? kAllLayers : 0u;
 }
 
 void PhysicsLayers::ResetToDefaults() {

@@ -29,9 +29,7 @@ public:
     // Sets whether colliders on layers `a` and `b` touch (contacts and triggers), both ways.
     // Indices wrap like masks (index & 31).
     static void SetCollision(int a, int b, bool collide);
-    static bool Collides(int a, int b) {
-        return (Table().collide[Wrap(a)] & MaskOf(b)) != 0;
-    }
+    static bool Collides(int a, int b) { return (Table().collide[Wrap(a)] & MaskOf(b)) != 0; }
     // Makes every pair of layers touch, or none.
     static void SetAllCollisions(bool collide);
     // Back to the engine's defaults: only "Default" is named and every pair of layers touches.

@@ -4,10 +4,18 @@
 
 namespace bd {
 
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
-GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Rigidbody* Collision::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+GameObject* Collision::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Rigidbody* Collision::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 } // namespace bd

@@ -18,9 +18,9 @@ struct Ray {
 // What a cast touched. Valid until the end of the frame (the collider may be destroyed then).
 struct RaycastHit {
     Collider* collider = nullptr;
-    Vec3 point;           // the touched point on the collider's surface
-    Vec3 normal;          // unit surface normal there, pointing back toward the cast
-    float distance = 0;   // how far the cast's origin travelled before touching; 0 when already inside
+    Vec3 point;         // the touched point on the collider's surface
+    Vec3 normal;        // unit surface normal there, pointing back toward the cast
+    float distance = 0; // how far the cast's origin travelled before touching; 0 when already inside
     GameObject* gameObject() const;
     Rigidbody* rigidbody() const;
 };

@@ -30,7 +30,9 @@ bool Normalize(Vec3 v, Vec3& out) {
     return true;
 }
 
-bool OnMask(const Collider* c, uint32_t mask) { return (mask & PhysicsLayers::MaskOf(c->gameObject()->layer)) != 0; }
+bool OnMask(const Collider* c, uint32_t mask) {
+    return (mask & PhysicsLayers::MaskOf(c->gameObject()->layer)) != 0;
+}
 
 bool LayersTouch(const Collider* x, const Collider* y) {
     return PhysicsLayers::Collides(x->gameObject()->layer, y->gameObject()->layer);
@@ -50,7 +52,9 @@ bool HitBefore(const RaycastHit& x, const RaycastHit& y) {
     return x.collider->GetInstanceID() < y.collider->GetInstanceID();
 }
 
-bool BodyUsable(const Rigidbody* b) { return b->enabled() && !b->IsDestroying() && !b->gameObject()->IsDestroying(); }
+bool BodyUsable(const Rigidbody* b) {
+    return b->enabled() && !b->IsDestroying() && !b->gameObject()->IsDestroying();
+}
 
 } // namespace
 
@@ -64,7 +68,18 @@ PhysicsWorld::PhysicsWorld() {
     World& w = World::Get();
     w.AddHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime); });
     w.AddHook(FramePhase::EndOfFrame, [this] { EndFrame(); });
+    // Each frame phase may have moved things: the first query after it re-reads the placements.
+    for (FramePhase phase : {FramePhase::AfterUpdate, FramePhase::AfterLateUpdate, FramePhase::GUI,
+                             FramePhase::Render, FramePhase::EndOfFrame})
+        w.AddHook(phase, [this] { needsSync_ = true; });
     w.AddResetListener([this] { Clear(); });
+}
+
+void PhysicsWorld::EnsureSynced() {
+    if (!needsSync_ && syncedFrame_ == Time::frameCount) return;
+    broad_.Sync();
+    needsSync_ = false;
+    syncedFrame_ = Time::frameCount;
 }
 
 bool PhysicsWorld::Usable(const Collider* c) {
@@ -73,6 +88,7 @@ bool PhysicsWorld::Usable(const Collider* c) {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->proxy_ < 0) c->proxy_ = broad_.Add(c);
+    needsSync_ = true; // it is often placed right after it is added
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -88,7 +104,9 @@ void PhysicsWorld::ForgetCollider(Collider* c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider* c) {
-    if (c->proxy_ >= 0) broad_.MarkDirty(c->proxy_);
+    if (c->proxy_ < 0) return;
+    broad_.MarkDirty(c->proxy_);
+    needsSync_ = true;
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
@@ -109,33 +127,36 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 void PhysicsWorld::Clear() {
     broad_.Clear();
     contacts_.Clear();
-    for (Rigidbody* b : bodies_) b->registered_ = false;
+    for (Rigidbody* b : bodies_)
+        b->registered_ = false;
     bodies_.clear();
+    needsSync_ = true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                    uint32_t layerMask) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
+                                                    float maxDistance, uint32_t layerMask) {
     std::vector<RaycastHit> hits;
     Vec3 dir;
     if (!Normalize(direction, dir) || !(maxDistance >= 0)) return hits;
     radius = radius > 0 ? radius : 0;
-    broad_.Sync();
+    EnsureSynced();
     broad_.QuerySweep(origin, dir, maxDistance, radius, [&](const BroadPhase::Proxy& p) {
         Collider* c = p.collider;
         if (!c->isTrigger() && OnMask(c, layerMask) && Usable(c))
-            if (auto k = Narrowphase::SphereCast(origin, radius, dir, maxDistance, p.shape)) hits.push_back(ToHit(c, *k));
+            if (auto k = Narrowphase::SphereCast(origin, radius, dir, maxDistance, p.shape))
+                hits.push_back(ToHit(c, *k));
         return kInf;
     });
     std::sort(hits.begin(), hits.end(), HitBefore);
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                   uint32_t layerMask) {
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction,
+                                                   float maxDistance, uint32_t layerMask) {
     Vec3 dir;
     if (!Normalize(direction, dir) || !(maxDistance >= 0)) return std::nullopt;
     radius = radius > 0 ? radius : 0;
-    broad_.Sync();
+    EnsureSynced();
     std::optional<RaycastHit> best;
     broad_.QuerySweep(origin, dir, maxDistance, radius, [&](const BroadPhase::Proxy& p) {
         Collider* c = p.collider;
@@ -153,11 +174,12 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
     std::vector<Collider*> out;
     radius = radius > 0 ? radius : 0;
-    broad_.Sync();
+    EnsureSynced();
     Aabb box{center - Vec3(radius, radius, radius), center + Vec3(radius, radius, radius)};
     broad_.QueryBox(box, [&](const BroadPhase::Proxy& p) {
         Collider* c = p.collider;
-        if (!c->isTrigger() && OnMask(c, layerMask) && Usable(c) && Narrowphase::SphereTouches(center, radius, p.shape))
+        if (!c->isTrigger() && OnMask(c, layerMask) && Usable(c) &&
+            Narrowphase::SphereTouches(center, radius, p.shape))
             out.push_back(c);
     });
     std::sort(out.begin(), out.end(),
@@ -169,7 +191,8 @@ std::optional<Pair> PhysicsWorld::TestPair(Collider* x, Collider* y) const {
     if (x == y || !Usable(x) || !Usable(y) || !LayersTouch(x, y)) return std::nullopt;
     Rigidbody* bx = x->attachedRigidbody();
     if (bx && bx == y->attachedRigidbody()) return std::nullopt;
-    auto k = Narrowphase::Overlap(broad_.Get(x->proxy_).shape, broad_.Get(y->proxy_).shape, Physics::kContactOffset);
+    auto k = Narrowphase::Overlap(broad_.Get(x->proxy_).shape, broad_.Get(y->proxy_).shape,
+                                  Physics::kContactOffset);
     if (!k) return std::nullopt;
     return ContactTracker::MakePair(x, y, x->isTrigger() || y->isTrigger(), k->point, k->normal);
 }
@@ -193,7 +216,8 @@ float PhysicsWorld::FreeTravel(Collider* mover, Vec3 dir, float length, const Ri
     float best = length;
     broad_.QuerySweep(s.center, dir, length, s.radius, [&](const BroadPhase::Proxy& p) {
         Collider* d = p.collider;
-        if (d == mover || d->isTrigger() || !Usable(d) || !LayersTouch(mover, d) || d->attachedRigidbody() == body)
+        if (d == mover || d->isTrigger() || !Usable(d) || !LayersTouch(mover, d) ||
+            d->attachedRigidbody() == body)
             return best;
         if (auto k = Narrowphase::SphereCast(s.center, s.radius, dir, best, p.shape)) {
             // Already touching: blocked only when moving into it.
@@ -211,7 +235,8 @@ void PhysicsWorld::TriggersAlong(Collider* mover, Vec3 dir, float length, const 
     WorldShape s = mp.shape;
     broad_.QuerySweep(s.center, dir, length, s.radius, [&](const BroadPhase::Proxy& p) {
         Collider* d = p.collider;
-        if (d == mover || !Usable(d) || !(mover->isTrigger() || d->isTrigger()) || !LayersTouch(mover, d)) return kInf;
+        if (d == mover || !Usable(d) || !(mover->isTrigger() || d->isTrigger()) || !LayersTouch(mover, d))
+            return kInf;
         if (ignoreBody && d->attachedRigidbody() == ignoreBody) return kInf;
         if (std::find(ignore.begin(), ignore.end(), d) != ignore.end()) return kInf;
         if (auto k = Narrowphase::SphereCast(s.center, s.radius, dir, length, p.shape))
@@ -239,7 +264,8 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt, std::vector<Event>& cross
     for (Collider* c : colliders) {
         std::vector<Candidate> found;
         TriggersAlong(c, dir, travel, body, {}, found);
-        for (const Candidate& k : found) passed.emplace_back(c, k);
+        for (const Candidate& k : found)
+            passed.emplace_back(c, k);
     }
 
     Transform& t = body->transform();
@@ -282,6 +308,8 @@ void PhysicsWorld::FindPairs(std::map<Key, Pair>& next) {
 
 void PhysicsWorld::Step(float dt) {
     broad_.Sync();
+    needsSync_ = false;
+    syncedFrame_ = Time::frameCount;
     std::vector<Event> events;
     std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
     for (const Ref<Rigidbody>& r : bodies)
@@ -290,6 +318,7 @@ void PhysicsWorld::Step(float dt) {
     FindPairs(next);
     contacts_.Replace(std::move(next), events);
     contacts_.Dispatch(events);
+    needsSync_ = true; // the next FixedUpdate round or Update follows
 }
 
 void PhysicsWorld::EndFrame() {
@@ -299,18 +328,22 @@ void PhysicsWorld::EndFrame() {
 }
 
 void PhysicsWorld::MoveSwept(Transform& moved, Vec3 delta) {
-    broad_.Sync();
+    EnsureSynced();
     std::vector<Collider*> movers = CollidersUnder(moved);
+    for (Collider* c : movers)
+        broad_.SyncOne(c->proxy_); // start from where it is now
     Vec3 dir;
     bool moving = Normalize(delta, dir);
     float length = moving ? delta.Length() : 0;
 
     std::vector<std::vector<Candidate>> along(movers.size());
     if (moving)
-        for (size_t i = 0; i < movers.size(); ++i) TriggersAlong(movers[i], dir, length, nullptr, movers, along[i]);
+        for (size_t i = 0; i < movers.size(); ++i)
+            TriggersAlong(movers[i], dir, length, nullptr, movers, along[i]);
 
     moved.SetPosition(moved.position() + delta);
-    for (Collider* c : movers) broad_.SyncOne(c->proxy_);
+    for (Collider* c : movers)
+        broad_.SyncOne(c->proxy_);
 
     struct Timed {
         float at;
@@ -369,7 +402,8 @@ void PhysicsWorld::MoveSwept(Transform& moved, Vec3 delta) {
     }
     std::stable_sort(timed.begin(), timed.end(), [](const Timed& x, const Timed& y) { return x.at < y.at; });
     std::vector<Event> events;
-    for (Timed& t : timed) events.push_back(t.event);
+    for (Timed& t : timed)
+        events.push_back(t.event);
     contacts_.Dispatch(events);
 }
 

@@ -36,6 +36,8 @@ public:
                                          uint32_t layerMask);
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask);
     void MoveSwept(Transform& moved, Vec3 delta);
+    // Re-reads every collider's placement before the next query.
+    void SyncTransforms() { needsSync_ = true; }
 
     // One physics step of `dt` seconds: move the bodies, then report what touches.
     void Step(float dt);
@@ -66,10 +68,14 @@ private:
     void MoveBody(Rigidbody* body, float dt, std::vector<ContactTracker::Event>& crossed);
     void FindPairs(std::map<ContactTracker::Key, ContactTracker::Pair>& next);
     std::optional<ContactTracker::Pair> TestPair(Collider* x, Collider* y) const;
+    // Brings the broad phase up to date when a sync point passed since the last query.
+    void EnsureSynced();
 
     BroadPhase broad_;
     ContactTracker contacts_;
     std::vector<Rigidbody*> bodies_; // sorted by instance id
+    bool needsSync_ = true;
+    int syncedFrame_ = -1;
 };
 
 } // namespace bd

@@ -5,15 +5,21 @@
 
 namespace bd {
 
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().RemoveBody(this); }
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Get().RemoveBody(this);
+}
 
 void Rigidbody::AddForce(Vec3 force) {
     velocity += force * (Time::fixedDeltaTime / kMass);
     if (freezePositionZ) velocity.z = 0;
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().AddBody(this);
+}
 
-void Rigidbody::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Get().RemoveBody(this);
+}
 
 } // namespace bd

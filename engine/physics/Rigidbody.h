@@ -16,8 +16,8 @@ public:
 
     ~Rigidbody() override;
 
-    Vec3 velocity;               // units per second
-    bool useGravity = true;      // adds Physics::kGravity every step
+    Vec3 velocity;                // units per second
+    bool useGravity = true;       // adds Physics::kGravity every step
     bool freezePositionZ = false; // never moves along z (and its z velocity is kept at 0)
 
     // A force applied over one fixed step: velocity += force * fixedDeltaTime / kMass (0.02 s by default).

@@ -54,17 +54,47 @@ TEST_F(SphereCastTest, CastTable) {
     const CastCase cases[] = {
         {"straight up", {0, 0, 0}, 0.25f, {0, 1, 0}, 100, all, 4.25f, {0, 4.5f, 0}, {0, -1, 0}},
         {"unnormalised direction", {0, 0, 0}, 0.25f, {0, 7, 0}, 100, all, 4.25f, {0, 4.5f, 0}, {0, -1, 0}},
-        {"grazing hit", {0.7499f, 0, 0}, 0.25f, {0, 1, 0}, 100, all, 5 - graze,
-         Vec3{0, 5, 0} + Vec3{0.7499f, -graze, 0} * (0.5f / 0.75f), Vec3{0.7499f, -graze, 0} / 0.75f},
+        {"grazing hit",
+         {0.7499f, 0, 0},
+         0.25f,
+         {0, 1, 0},
+         100,
+         all,
+         5 - graze,
+         Vec3{0, 5, 0} + Vec3{0.7499f, -graze, 0} * (0.5f / 0.75f),
+         Vec3{0.7499f, -graze, 0} / 0.75f},
         {"grazing miss", {0.751f, 0, 0}, 0.25f, {0, 1, 0}, 100, all, std::nullopt, {}, {}},
         {"centre inside at start", {0, 5.2f, 0}, 0.25f, {0, 1, 0}, 100, all, 0.0f, {0, 5.2f, 0}, {0, -1, 0}},
         {"touching at start", {0, 4.4f, 0}, 0.25f, {0, 1, 0}, 100, all, 0.0f, {0, 4.5f, 0}, {0, -1, 0}},
-        {"touching at start moving away", {0, 4.4f, 0}, 0.25f, {0, -1, 0}, 100, all, 0.0f, {0, 4.5f, 0}, {0, -1, 0}},
+        {"touching at start moving away",
+         {0, 4.4f, 0},
+         0.25f,
+         {0, -1, 0},
+         100,
+         all,
+         0.0f,
+         {0, 4.5f, 0},
+         {0, -1, 0}},
         {"behind", {0, 5.8f, 0}, 0.25f, {0, 1, 0}, 100, all, std::nullopt, {}, {}},
         {"masked out", {0, 0, 0}, 0.25f, {0, 1, 0}, 100, PhysicsLayers::MaskOf(4), std::nullopt, {}, {}},
-        {"mask with the layer", {0, 0, 0}, 0.25f, {0, 1, 0}, 100, l3 | PhysicsLayers::MaskOf(7), 4.25f,
-         {0, 4.5f, 0}, {0, -1, 0}},
-        {"trigger ignored from inside", {0, 2, 0}, 0.25f, {0, 1, 0}, 100, all, 2.25f, {0, 4.5f, 0}, {0, -1, 0}},
+        {"mask with the layer",
+         {0, 0, 0},
+         0.25f,
+         {0, 1, 0},
+         100,
+         l3 | PhysicsLayers::MaskOf(7),
+         4.25f,
+         {0, 4.5f, 0},
+         {0, -1, 0}},
+        {"trigger ignored from inside",
+         {0, 2, 0},
+         0.25f,
+         {0, 1, 0},
+         100,
+         all,
+         2.25f,
+         {0, 4.5f, 0},
+         {0, -1, 0}},
         {"short of the target", {0, 0, 0}, 0.25f, {0, 1, 0}, 4.2f, all, std::nullopt, {}, {}},
         {"exactly long enough", {0, 0, 0}, 0.25f, {0, 1, 0}, 4.25f, all, 4.25f, {0, 4.5f, 0}, {0, -1, 0}},
         {"zero direction", {0, 5, 0}, 0.25f, {0, 0, 0}, 100, all, std::nullopt, {}, {}},
@@ -72,21 +102,43 @@ TEST_F(SphereCastTest, CastTable) {
         {"negative distance", {0, 5, 0}, 0.25f, {0, 1, 0}, -1, all, std::nullopt, {}, {}},
         {"ray", {0, 0, 0}, 0, {0, 1, 0}, 100, all, 4.5f, {0, 4.5f, 0}, {0, -1, 0}},
         {"box face", {6, 0, 0}, 0.25f, {0, 1, 0}, 100, all, 4.25f, {6, 4.5f, 0}, {0, -1, 0}},
-        {"box edge", {7.1f, 0, 0}, 0.25f, {0, 1, 0}, 100, all, 4.5f - std::sqrt(0.0625f - 0.01f), {7, 4.5f, 0},
+        {"box edge",
+         {7.1f, 0, 0},
+         0.25f,
+         {0, 1, 0},
+         100,
+         all,
+         4.5f - std::sqrt(0.0625f - 0.01f),
+         {7, 4.5f, 0},
          {0.4f, -std::sqrt(1 - 0.16f), 0}},
         {"box edge grazed", {7.26f, 0, 0}, 0.25f, {0, 1, 0}, 100, all, std::nullopt, {}, {}},
         {"box side from the left", {3, 5, 0}, 0.25f, {1, 0, 0}, 100, all, 1.75f, {5, 5, 0}, {-1, 0, 0}},
-        {"turned box corner", {12, 0, 0}, 0.25f, {0, 1, 0}, 100, all, 5 - std::sqrt(0.5f) - 0.25f,
-         {12, 5 - std::sqrt(0.5f), 0}, {0, -1, 0}},
-        {"turned box face by ray", {12.1f, 0, 0}, 0, {0, 1, 0}, 100, all, 5.1f - std::sqrt(0.5f),
-         {12.1f, 5.1f - std::sqrt(0.5f), 0}, {std::sqrt(0.5f), -std::sqrt(0.5f), 0}},
+        {"turned box corner",
+         {12, 0, 0},
+         0.25f,
+         {0, 1, 0},
+         100,
+         all,
+         5 - std::sqrt(0.5f) - 0.25f,
+         {12, 5 - std::sqrt(0.5f), 0},
+         {0, -1, 0}},
+        {"turned box face by ray",
+         {12.1f, 0, 0},
+         0,
+         {0, 1, 0},
+         100,
+         all,
+         5.1f - std::sqrt(0.5f),
+         {12.1f, 5.1f - std::sqrt(0.5f), 0},
+         {std::sqrt(0.5f), -std::sqrt(0.5f), 0}},
         {"inside the box", {6.5f, 5, 0}, 0.25f, {0, 1, 0}, 100, all, 0.0f, {6.5f, 5, 0}, {0, -1, 0}},
     };
     for (const CastCase& c : cases) {
         auto hit = Physics::SphereCast(c.origin, c.radius, c.dir, c.maxDistance, c.mask);
         auto all_hits = Physics::SphereCastAll(c.origin, c.radius, c.dir, c.maxDistance, c.mask);
         if (!c.distance) {
-            EXPECT_FALSE(hit.has_value()) << c.name << " hit " << hit->gameObject()->name << " at " << hit->distance;
+            EXPECT_FALSE(hit.has_value())
+                << c.name << " hit " << hit->gameObject()->name << " at " << hit->distance;
             EXPECT_TRUE(all_hits.empty()) << c.name;
             continue;
         }
@@ -118,10 +170,11 @@ TEST_F(SphereCastTest, AllHitsComeNearestFirstWithTiesInCreationOrder) {
     EXPECT_EQ(first->gameObject()->name, "twinA");
 }
 
-TEST_F(SphereCastTest, SeesCollidersWhereTheyAreNow) {
+TEST_F(SphereCastTest, SeesMovesAfterASyncAndResizesAtOnce) {
     SphereCollider* ball = MakeSphere("ball", {0, 5, 0}, 0.5f);
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.25f, {0, 1, 0}, 100));
     ball->transform().SetPosition({10, 5, 0});
+    Physics::SyncTransforms();
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.25f, {0, 1, 0}, 100));
     auto hit = Physics::SphereCast({10, 0, 0}, 0.25f, {0, 1, 0}, 100);
     ASSERT_TRUE(hit);
@@ -131,6 +184,7 @@ TEST_F(SphereCastTest, SeesCollidersWhereTheyAreNow) {
     ball->SetCenter({0, -1, 0});
     EXPECT_NEAR(Physics::SphereCast({10, 0, 0}, 0.25f, {0, 1, 0}, 100)->distance, 2.75f, 1e-4f);
     ball->transform().SetLocalScale({2, 2, 2});
+    Engine::StepFrame(0.02f); // a new frame syncs too
     // Scale grows the radius and the centre offset alike: centre at 3, radius 2.
     EXPECT_NEAR(Physics::SphereCast({10, 0, 0}, 0.25f, {0, 1, 0}, 100)->distance, 0.75f, 1e-4f);
 }
@@ -150,6 +204,15 @@ TEST_F(SphereCastTest, SkipsDisabledInactiveAndDestroyedColliders) {
     EXPECT_EQ(Physics::SphereCast({0, 0, 0}, 0.25f, {0, 1, 0}, 100)->gameObject()->name, "disabled");
     Engine::StepFrame(0.02f);
     EXPECT_EQ(Physics::SphereCastAll({0, 0, 0}, 0.25f, {0, 1, 0}, 100).size(), 2u);
+}
+
+TEST_F(SphereCastTest, ColliderPlacedRightAfterItIsAddedIsFound) {
+    GameObject* go = GameObject::Create("late placed");
+    go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    go->transform().SetPosition({3, 5, 0});
+    auto hit = Physics::SphereCast({3, 0, 0}, 0.25f, {0, 1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.25f, 1e-4f);
 }
 
 TEST_F(SphereCastTest, TriggerFlagChangesAtRunTime) {
