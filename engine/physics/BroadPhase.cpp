@@ -137,6 +137,13 @@ void BroadPhase::RecomputeOccupied() {
     }
 }
 
+std::vector<Collider*> BroadPhase::Colliders() const {
+    std::vector<Collider*> out;
+    for (const Proxy& p : proxies_)
+        if (p.collider) out.push_back(p.collider);
+    return out;
+}
+
 void BroadPhase::Clear() {
     proxies_.clear();
     free_.clear();

@@ -48,6 +48,8 @@ public:
     void SyncOne(int id);
     const Proxy& Get(int id) const { return proxies_[static_cast<size_t>(id)]; }
     void Clear();
+    // Every registered collider, by slot.
+    std::vector<Collider*> Colliders() const;
 
     // Calls fn(proxy) once for each registered proxy whose cells meet `box`, outliers included.
     template <class Fn> void QueryBox(const Aabb& box, Fn&& fn);

@@ -7,7 +7,7 @@
 namespace bd {
 
 Collider::~Collider() {
-    PhysicsWorld::Get().ForgetCollider(this);
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->ForgetCollider(this);
 }
 
 void Collider::SetTrigger(bool on) {

@@ -58,11 +58,17 @@ bool BodyUsable(const Rigidbody* b) {
 
 } // namespace
 
+namespace {
+PhysicsWorld* g_world = nullptr;
+} // namespace
+
 PhysicsWorld& PhysicsWorld::Get() {
     // Never freed: colliders may be destroyed during static destruction, after any static here.
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
+    if (!g_world) g_world = new PhysicsWorld();
+    return *g_world;
 }
+
+PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 
 PhysicsWorld::PhysicsWorld() {
     World& w = World::Get();
@@ -125,6 +131,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::Clear() {
+    for (Collider* c : broad_.Colliders()) c->proxy_ = -1;
     broad_.Clear();
     contacts_.Clear();
     for (Rigidbody* b : bodies_)
@@ -270,8 +277,9 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt, std::vector<Event>& cross
 
     Transform& t = body->transform();
     t.SetPosition(t.position() + dir * travel);
-    for (Collider* c : colliders)
-        if (c->proxy_ >= 0) broad_.SyncOne(c->proxy_);
+    // Everything below moved with it, colliders of nested bodies included.
+    for (Collider* c : CollidersUnder(t))
+        broad_.SyncOne(c->proxy_);
 
     // Triggers gone through within this step: the pair diff after the step cannot see them.
     for (auto& [c, k] : passed) {

@@ -20,6 +20,8 @@ class Transform;
 class PhysicsWorld final {
 public:
     static PhysicsWorld& Get();
+    // The world if it was made, else null (for destructors, which must not make it).
+    static PhysicsWorld* Existing();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

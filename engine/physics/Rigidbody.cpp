@@ -6,7 +6,7 @@
 namespace bd {
 
 Rigidbody::~Rigidbody() {
-    PhysicsWorld::Get().RemoveBody(this);
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->RemoveBody(this);
 }
 
 void Rigidbody::AddForce(Vec3 force) {

@@ -121,6 +121,30 @@ TEST_F(ContactTest, ExitOnDestroyReachesOnlyTheSurvivorAtTheEndOfThatFrame) {
     EXPECT_EQ(Step(), Log{});
 }
 
+TEST_F(ContactTest, ExitWhenOnlyTheColliderIsDestroyed) {
+    Rigidbody* ball = MakeBall("ball", {0, 0, 0}, 0.25f, {});
+    Listen(ball);
+    SphereCollider* zone = MakeSphere("zone", {0, 0, 0}, 0.5f, 0, true);
+    Listen(zone);
+    Step();
+    World::Destroy(zone);
+    EXPECT_EQ(Step(), (Log{"ball: TriggerExit zone", "zone: TriggerExit ball/shape"}));
+    EXPECT_EQ(Step(), Log{});
+}
+
+TEST_F(ContactTest, ResetForgetsEveryPairAndCollider) {
+    Rigidbody* ball = MakeBall("ball", {0, 0, 0}, 0.25f, {});
+    Listen(ball);
+    Listen(MakeSphere("zone", {0, 0, 0}, 0.5f, 0, true));
+    Step();
+    World::Reset();
+    EXPECT_TRUE(Physics::SphereCastAll({0, -5, 0}, 0.25f, {0, 1, 0}, 10).empty());
+    EXPECT_EQ(Step(), Log{});
+    Listen(MakeSphere("new zone", {0, 0, 0}, 0.5f, 0, true));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1).size(), 0u); // triggers are not overlapped
+    EXPECT_EQ(Step(), Log{});
+}
+
 TEST_F(ContactTest, ExitOnDisableAndEnterAgainOnEnable) {
     Rigidbody* ball = MakeBall("ball", {0, 0, 0}, 0.25f, {});
     Listen(ball);
