@@ -1,0 +1,128 @@
+#include "foundation/Utils.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace bd {
+
+Vec2 Utils::SinCosAnimator::Update(float dt) {
+    timeX += xTimeScale * dt;
+    timeY += yTimeScale * dt;
+    return {std::cos(timeX) * xRadius, std::sin(timeY) * yRadius};
+}
+
+GameObject* Utils::InstantiateResource(std::string_view name) {
+    GameObject* go = Resources::HasTemplate(name) ? Resources::Instantiate(name) : nullptr;
+    if (!go) throw std::runtime_error("Cannot instantiate Resource: " + std::string(name));
+    return go;
+}
+
+GameObject* Utils::InstantiateResource(std::string_view name, Vec3 position) {
+    GameObject* go =
+        Resources::HasTemplate(name) ? Resources::Instantiate(name, position, Quat::Identity()) : nullptr;
+    if (!go) throw std::runtime_error("Instantiate Resource: " + std::string(name));
+    return go;
+}
+
+bool Utils::SmoothTimeChange(float& value, float target, float step) {
+    if (value == target) return false;
+    if (target > value) {
+        value += step;
+        if (value > target) {
+            value = target;
+            return false;
+        }
+    } else {
+        value -= step;
+        if (value < target) {
+            value = target;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Utils::SmoothTimeChange(Vec3& value, Vec3 target, Vec3 step) {
+    SmoothTimeChange(value.x, target.x, step.x);
+    SmoothTimeChange(value.y, target.y, step.y);
+    SmoothTimeChange(value.z, target.z, step.z);
+}
+
+float Utils::GetRandom1Spread(float spread) { return 1.0f + (2.0f * Random::value() - 1.0f) * spread; }
+
+RandomGen& Utils::OrderRandom() {
+    static RandomGen gen(20240601u);
+    return gen;
+}
+
+std::string Utils::GenRandomId(int len) {
+    if (len < 1 || len > 19) throw std::out_of_range("GenRandomId: length must be 1 to 19, not " + std::to_string(len));
+    uint64_t low = 1;
+    for (int i = 1; i < len; ++i) low *= 10;
+    // 10^len - 1 for len 19 still fits in 64 bits.
+    uint64_t high = len == 19 ? 9999999999999999999ull : low * 10 - 1;
+    return std::to_string(low + Random::Engine().Below(high - low + 1));
+}
+
+std::array<uint8_t, 4> Utils::WriteInt(int32_t n) {
+    auto u = static_cast<uint32_t>(n);
+    return {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8),
+            static_cast<uint8_t>(u)};
+}
+
+namespace {
+
+void CheckRange(size_t size, int index, size_t count) {
+    if (index < 0 || static_cast<size_t>(index) > size || size - static_cast<size_t>(index) < count)
+        throw std::out_of_range("index " + std::to_string(index) + " outside a buffer of " + std::to_string(size) +
+                                " bytes");
+}
+
+} // namespace
+
+void Utils::WriteInt(int32_t n, std::span<uint8_t> buffer, int index) {
+    CheckRange(buffer.size(), index, 4);
+    auto bytes = WriteInt(n);
+    for (size_t i = 0; i < 4; ++i) buffer[static_cast<size_t>(index) + i] = bytes[i];
+}
+
+std::array<uint8_t, 8> Utils::WriteLong(int64_t n) {
+    auto u = static_cast<uint64_t>(n);
+    std::array<uint8_t, 8> out{};
+    for (size_t i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(u >> (56 - 8 * i));
+    return out;
+}
+
+int32_t Utils::ToInt(std::span<const uint8_t> buffer, int index) {
+    CheckRange(buffer.size(), index, 4);
+    uint32_t u = 0;
+    for (size_t i = 0; i < 4; ++i) u = (u << 8) | buffer[static_cast<size_t>(index) + i];
+    return static_cast<int32_t>(u);
+}
+
+int64_t Utils::ToLong(std::span<const uint8_t> buffer, int index) {
+    CheckRange(buffer.size(), index, 8);
+    uint64_t u = 0;
+    for (size_t i = 0; i < 8; ++i) u = (u << 8) | buffer[static_cast<size_t>(index) + i];
+    return static_cast<int64_t>(u);
+}
+
+std::string Utils::GetLevelStr(int level) { return level <= 9 ? "0" + std::to_string(level) : std::to_string(level); }
+
+std::string Utils::GoldRound(int gold) {
+    if (gold >= 1950) return "2000";
+    // Floor division, so negative amounts also round up to the next multiple.
+    int steps = gold >= 0 ? gold / 50 : -((-gold + 49) / 50);
+    return std::to_string((steps + 1) * 50);
+}
+
+void Utils::LOG(const std::vector<std::string>& items) {
+    std::string line;
+    for (size_t i = 0; i < items.size(); ++i) line += items[i] + (i % 2 == 0 ? ": " : " ");
+    Log::Info(line);
+}
+
+} // namespace bd
