@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace bd {
+
+// The time bar of the player's turn in timed network duels.
+class StepProgress final : public Component {
+    BD_TYPE(StepProgress, Component)
+
+public:
+    StepProgress() = default;
+
+    // The live indicator, or empty.
+    static Ref<StepProgress> instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace bd
