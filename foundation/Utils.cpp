@@ -1,9 +1,15 @@
 #include "foundation/Utils.h"
 
+#include "editor/GameEditor.h"
+#include "engine/codec/BigEndian.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "foundation/GamePrefs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace bd {
@@ -67,47 +73,36 @@ std::string Utils::GenRandomId(int len) {
     return std::to_string(low + Random::Engine().Below(high - low + 1));
 }
 
-std::array<uint8_t, 4> Utils::WriteInt(int32_t n) {
-    auto u = static_cast<uint32_t>(n);
-    return {static_cast<uint8_t>(u >> 24), static_cast<uint8_t>(u >> 16), static_cast<uint8_t>(u >> 8),
-            static_cast<uint8_t>(u)};
-}
+std::array<uint8_t, 4> Utils::WriteInt(int32_t n) { return BigEndian::WriteInt32(n); }
+
+std::array<uint8_t, 8> Utils::WriteLong(int64_t n) { return BigEndian::WriteInt64(n); }
 
 namespace {
 
-void CheckRange(size_t size, int index, size_t count) {
-    if (index < 0 || static_cast<size_t>(index) > size || size - static_cast<size_t>(index) < count)
-        throw std::out_of_range("index " + std::to_string(index) + " outside a buffer of " + std::to_string(size) +
-                                " bytes");
+[[noreturn]] void OutsideBuffer(size_t size, int index) {
+    throw std::out_of_range("index " + std::to_string(index) + " outside a buffer of " + std::to_string(size) +
+                            " bytes");
 }
 
 } // namespace
 
 void Utils::WriteInt(int32_t n, std::span<uint8_t> buffer, int index) {
-    CheckRange(buffer.size(), index, 4);
-    auto bytes = WriteInt(n);
-    for (size_t i = 0; i < 4; ++i) buffer[static_cast<size_t>(index) + i] = bytes[i];
-}
-
-std::array<uint8_t, 8> Utils::WriteLong(int64_t n) {
-    auto u = static_cast<uint64_t>(n);
-    std::array<uint8_t, 8> out{};
-    for (size_t i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(u >> (56 - 8 * i));
-    return out;
+    if (index < 0 || !BigEndian::WriteInt32(n, buffer, static_cast<size_t>(index)))
+        OutsideBuffer(buffer.size(), index);
 }
 
 int32_t Utils::ToInt(std::span<const uint8_t> buffer, int index) {
-    CheckRange(buffer.size(), index, 4);
-    uint32_t u = 0;
-    for (size_t i = 0; i < 4; ++i) u = (u << 8) | buffer[static_cast<size_t>(index) + i];
-    return static_cast<int32_t>(u);
+    std::optional<int32_t> v;
+    if (index >= 0) v = BigEndian::ReadInt32(buffer, static_cast<size_t>(index));
+    if (!v) OutsideBuffer(buffer.size(), index);
+    return *v;
 }
 
 int64_t Utils::ToLong(std::span<const uint8_t> buffer, int index) {
-    CheckRange(buffer.size(), index, 8);
-    uint64_t u = 0;
-    for (size_t i = 0; i < 8; ++i) u = (u << 8) | buffer[static_cast<size_t>(index) + i];
-    return static_cast<int64_t>(u);
+    std::optional<int64_t> v;
+    if (index >= 0) v = BigEndian::ReadInt64(buffer, static_cast<size_t>(index));
+    if (!v) OutsideBuffer(buffer.size(), index);
+    return *v;
 }
 
 std::string Utils::GetLevelStr(int level) { return level <= 9 ? "0" + std::to_string(level) : std::to_string(level); }
@@ -117,6 +112,11 @@ std::string Utils::GoldRound(int gold) {
     // Floor division, so negative amounts also round up to the next multiple.
     int steps = gold >= 0 ? gold / 50 : -((-gold + 49) / 50);
     return std::to_string((steps + 1) * 50);
+}
+
+int Utils::CalcMultiplayerLevels() {
+    int pictures = static_cast<int>(Files(GameEditor::rootFolder()).List("ExtLevels/NetImages", "level*.jpg").size());
+    return std::max(GamePrefs::instance()->COUNT_NET_LEVELS, pictures);
 }
 
 void Utils::LOG(const std::vector<std::string>& items) {

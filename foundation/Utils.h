@@ -92,6 +92,9 @@ public:
         LOG(std::vector<std::string>{ToText(items)...});
     }
 
+    // Network levels: the tunable count or the number of level pictures on disk, whichever is larger.
+    static int CalcMultiplayerLevels();
+
 private:
     template <class V>
     static std::string ToText(const V& v) {

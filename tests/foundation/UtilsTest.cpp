@@ -4,12 +4,16 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "foundation/GamePrefs.h"
+#include "net/LevelProcessor.h"
+#include "tests/foundation/TempDir.h"
 #include "tests/foundation/TestRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -245,6 +249,32 @@ TEST(Utils, SinCosAnimatorStartsAtTheOriginAndAdvancesBothPhases) {
     Vec2 next = a.Update(kPi / 2);
     EXPECT_NEAR(next.x, 0, 1e-4f);
     EXPECT_NEAR(next.y, std::sin(kPi / 2 + kPi) * 3, 1e-4f);
+}
+
+class NetLevelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.UseAsDataRoot();
+        Resources::RegisterAsset("GamePrefs", std::make_unique<GamePrefs>());
+    }
+    void TearDown() override { Resources::ClearCaches(); }
+    test::TempDir data;
+};
+
+TEST_F(NetLevelsTest, ImagePathTemplateLiesUnderTheDataRoot) {
+    EXPECT_EQ(LevelProcessor::imagePathTemplate(), data.path.string() + "/ExtLevels/NetImages/level{0}.jpg");
+}
+
+TEST_F(NetLevelsTest, MultiplayerLevelsAreTheTunableOrThePicturesOnDisk) {
+    EXPECT_EQ(Utils::CalcMultiplayerLevels(), 10);
+    for (int i = 1; i <= 3; ++i) data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
+    data.Write("ExtLevels/NetImages/level99.png", "x");
+    data.Write("ExtLevels/NetImages/cover.jpg", "x");
+    EXPECT_EQ(Utils::CalcMultiplayerLevels(), 10);
+    for (int i = 4; i <= 12; ++i) data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
+    EXPECT_EQ(Utils::CalcMultiplayerLevels(), 12);
+    GamePrefs::instance()->COUNT_NET_LEVELS = 20;
+    EXPECT_EQ(Utils::CalcMultiplayerLevels(), 20);
 }
 
 } // namespace
