@@ -1,5 +1,7 @@
 #include "foundation/ExtensionMethods.h"
 
+#include "engine/tween/Tweens.h"
+
 #include <cstdio>
 
 namespace bd {
@@ -116,6 +118,16 @@ std::string ExtensionMethods::ToHex(Color color) {
     char text[10];
     std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     return text;
+}
+
+Tween& ExtensionMethods::OnCompleteDestroy(Tween& p, Object* obj) {
+    return p.OnComplete(Utils::OnCompleteDestroy, {ObjectParam(obj)});
+}
+
+TweenPtr ExtensionMethods::FadeOut(TweenTarget target, PropertyTween<Color>::Getter get,
+                                   PropertyTween<Color>::Setter set, Color from_color, float duration) {
+    return Tweens::ColorTo(std::move(target), std::move(get), std::move(set),
+                           Color{from_color.r, from_color.g, from_color.b, 0}, duration);
 }
 
 RoutineHandle ExtensionMethods::WaitUntilTrue(Component& owner, std::function<bool()> fn) {

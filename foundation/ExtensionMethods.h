@@ -5,8 +5,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIStyle.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/tween/Tween.h"
 #include "foundation/ANCHOR.h"
 #include "foundation/Utils.h"
 
@@ -53,6 +56,11 @@ public:
     static Rect MirrorY(Rect r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
     static Rect ScaleFromCenter(Rect r, float s) {
         return {r.x - (r.width * s - r.width) / 2, r.y - (r.height * s - r.height) / 2, r.width * s, r.height * s};
+    }
+    // The rectangle grown by the border `ro`, in the rectangle's own coordinates (its x and y unused).
+    static Rect AddSize(const RectOffset& ro, Rect rect) {
+        return {static_cast<float>(-ro.left), static_cast<float>(-ro.top),
+                rect.width + static_cast<float>(ro.left + ro.right), rect.height + static_cast<float>(ro.top + ro.bottom)};
     }
 
     // Anchors. GUI rectangles grow downward (top edge y), world rectangles upward (top edge y + height).
@@ -102,6 +110,13 @@ public:
 
     // Colours: "#rrggbbaa" in lower-case hex, each channel trunc(clamp01(c) * 255).
     static std::string ToHex(Color color);
+
+    // Tweens. Adds to `p` a completion that destroys `obj` (when it still lives then).
+    static Tween& OnCompleteDestroy(Tween& p, Object* obj);
+    // A tween of the colour property read by `get` and written by `set` to from_color's r, g, b with
+    // alpha 0.
+    static TweenPtr FadeOut(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
+                            Color from_color, float duration);
 
     // Starts on `owner` a routine that calls `fn` once per frame, the first time at once, until it
     // answers true.

@@ -2,9 +2,11 @@
 
 #include "editor/GameEditor.h"
 #include "engine/codec/BigEndian.h"
+#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
 #include "foundation/GamePrefs.h"
 
 #include <algorithm>
@@ -31,6 +33,10 @@ GameObject* Utils::InstantiateResource(std::string_view name, Vec3 position) {
         Resources::HasTemplate(name) ? Resources::Instantiate(name, position, Quat::Identity()) : nullptr;
     if (!go) throw std::runtime_error("Instantiate Resource: " + std::string(name));
     return go;
+}
+
+void Utils::OnCompleteDestroy(const TweenEvent& e) {
+    if (Object* obj = e.ObjectParam(0)) World::Destroy(obj);
 }
 
 bool Utils::SmoothTimeChange(float& value, float target, float step) {

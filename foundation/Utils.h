@@ -15,6 +15,8 @@
 
 namespace bd {
 
+struct TweenEvent;
+
 // Small class-level services used across the game.
 class Utils final {
 public:
@@ -40,6 +42,10 @@ public:
     static T* CreateGO(std::string name) {
         return GameObject::Create(std::move(name))->AddComponent<T>();
     }
+
+    // A tween completion callback: destroys the event's first parameter when it is a live engine
+    // object. Use as tween.OnComplete(Utils::OnCompleteDestroy, {ObjectParam(obj)}).
+    static void OnCompleteDestroy(const TweenEvent& e);
 
     // Moves `value` by `step` toward `target`; answers false once the target is reached.
     static bool SmoothTimeChange(float& value, float target, float step);

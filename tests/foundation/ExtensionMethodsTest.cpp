@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "tests/foundation/TestRandom.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ TEST(ExtensionMethods, RectangleArithmetic) {
     EXPECT_EQ(ExtensionMethods::MirrorX(r), (Rect{-11, 2, 10, 20}));
     EXPECT_EQ(ExtensionMethods::MirrorY(r), (Rect{1, -22, 10, 20}));
     EXPECT_EQ(ExtensionMethods::ScaleFromCenter(r, 2), (Rect{-4, -8, 20, 40}));
+}
+
+TEST(ExtensionMethods, AddSizeGrowsByABorderInTheRectsOwnCoordinates) {
+    EXPECT_EQ(ExtensionMethods::AddSize(RectOffset{2, 3, 4, 5}, Rect{50, 60, 10, 20}), (Rect{-2, -4, 15, 29}));
+    EXPECT_EQ(ExtensionMethods::AddSize(RectOffset{}, Rect{50, 60, 10, 20}), (Rect{0, 0, 10, 20}));
 }
 
 TEST(ExtensionMethods, AnchorRowsAndColumns) {
@@ -208,6 +214,32 @@ TEST(ExtensionMethods, SignIsMinusOneZeroOrOne) {
 TEST(ExtensionMethods, ToHexTruncatesEachChannel) {
     EXPECT_EQ(ExtensionMethods::ToHex(Color{1, 0.5f, 0, 1}), "#ff7f00ff");
     EXPECT_EQ(ExtensionMethods::ToHex(Color{2, -1, 0.1f, 0}), "#ff001900");
+}
+
+TEST(ExtensionMethods, OnCompleteDestroyDestroysTheObjectWhenTheTweenEnds) {
+    GameObject* fx = GameObject::Create("fx");
+    Ref<GameObject> ref(fx);
+    auto tween = Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.5f);
+    ExtensionMethods::OnCompleteDestroy(*tween, fx);
+    Engine::StepFrame(0.25f);
+    EXPECT_TRUE(ref.alive());
+    Engine::StepFrame(0.25f);
+    EXPECT_FALSE(ref.alive());
+}
+
+TEST(ExtensionMethods, FadeOutEndsAtTheSameColourWithAlphaZero) {
+    auto* holder = GameObject::Create("label")->AddComponent<Tag>();
+    Color colour{0.2f, 0.4f, 0.6f, 0.8f};
+    ExtensionMethods::FadeOut(
+        holder, [&] { return colour; }, [&](const Color& c) { colour = c; }, Color{1, 0.5f, 0, 1}, 0.5f)
+        ->SetEase(Ease::Linear);
+    Engine::StepFrame(0.25f);
+    EXPECT_NEAR(colour.a, 0.4f, 1e-5f);
+    Engine::StepFrame(0.25f);
+    EXPECT_NEAR(colour.r, 1, 1e-6f);
+    EXPECT_NEAR(colour.g, 0.5f, 1e-6f);
+    EXPECT_NEAR(colour.b, 0, 1e-6f);
+    EXPECT_EQ(colour.a, 0);
 }
 
 TEST(ExtensionMethods, WaitUntilTrueCallsOncePerFrameUntilTrue) {

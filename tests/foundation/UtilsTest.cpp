@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GamePrefs.h"
 #include "net/LevelProcessor.h"
 #include "tests/foundation/TempDir.h"
@@ -57,6 +59,20 @@ TEST(Utils, CreateGOMakesANamedObjectWithTheComponent) {
     Marker* m = Utils::CreateGO<Marker>("marker");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->gameObject()->name, "marker");
+}
+
+TEST(Utils, OnCompleteDestroyDestroysTheEventsObjectParameter) {
+    GameObject* fx = GameObject::Create("fx");
+    Ref<GameObject> ref(fx);
+    Marker* marker = fx->AddComponent<Marker>();
+    Ref<Marker> markerRef(marker);
+    Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.1f)->OnComplete(Utils::OnCompleteDestroy, {ObjectParam(marker)});
+    // A completion without parameters destroys nothing.
+    Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.1f)->OnComplete(Utils::OnCompleteDestroy);
+    Engine::StepFrame(0.1f);
+    EXPECT_FALSE(markerRef.alive());
+    EXPECT_TRUE(ref.alive());
+    Utils::OnCompleteDestroy(TweenEvent{});
 }
 
 TEST(Utils, SmoothTimeChangeStepsUpToTheTargetThenStops) {
