@@ -114,9 +114,13 @@ Vec3 ExtensionMethods::RecalcRectPos(Rect ref, Rect now, ANCHOR a, Vec3 pos) {
 }
 
 std::string ExtensionMethods::ToHex(Color color) {
-    auto byte = [](float c) { return static_cast<unsigned>(math::Clamp01(c) * 255.0f); };
+    auto byte = [](float c) { return static_cast<uint8_t>(math::Clamp01(c) * 255.0f); };
+    return ToHex(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+std::string ExtensionMethods::ToHex(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     char text[10];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", r, g, b, a);
     return text;
 }
 

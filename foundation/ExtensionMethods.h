@@ -14,6 +14,7 @@
 #include "foundation/Utils.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,8 @@ public:
 
     // Colours: "#rrggbbaa" in lower-case hex, each channel trunc(clamp01(c) * 255).
     static std::string ToHex(Color color);
+    // The same text from a byte colour's four bytes.
+    static std::string ToHex(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
     // Tweens. Adds to `p` a completion that destroys `obj` (when it still lives then).
     static Tween& OnCompleteDestroy(Tween& p, Object* obj);

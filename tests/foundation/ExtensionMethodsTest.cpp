@@ -214,6 +214,8 @@ TEST(ExtensionMethods, SignIsMinusOneZeroOrOne) {
 TEST(ExtensionMethods, ToHexTruncatesEachChannel) {
     EXPECT_EQ(ExtensionMethods::ToHex(Color{1, 0.5f, 0, 1}), "#ff7f00ff");
     EXPECT_EQ(ExtensionMethods::ToHex(Color{2, -1, 0.1f, 0}), "#ff001900");
+    EXPECT_EQ(ExtensionMethods::ToHex(255, 127, 0, 255), "#ff7f00ff");
+    EXPECT_EQ(ExtensionMethods::ToHex(1, 2, 171, 16), "#0102ab10");
 }
 
 TEST(ExtensionMethods, OnCompleteDestroyDestroysTheObjectWhenTheTweenEnds) {
