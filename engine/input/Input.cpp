@@ -41,6 +41,7 @@ struct State {
     std::unique_ptr<InputBackend> backend;
     int frame = -1;
     bool everSynced = false;
+    bool ahead = false; // taken by NewFrame for the frame about to start
     std::array<KeyState, kKeys> keys{};
     Vec2 mouse;          // window pixels, y down
     Vec2 mouseDelta;     // this frame, y down
@@ -207,7 +208,10 @@ void BuildTouches(int frame) {
 void Sync() {
     State& s = S();
     if (s.everSynced && s.frame == CurrentFrame()) return;
+    // Between NewFrame and the start of the frame it prepared.
+    if (s.everSynced && s.ahead && s.frame == CurrentFrame() + 1) return;
     s.everSynced = true;
+    s.ahead = false;
     s.frame = CurrentFrame();
     s.events.clear();
     s.text.clear();
@@ -308,6 +312,7 @@ void Input::NewFrame() {
     Time::frameCount = next;
     Sync();
     Time::frameCount = saved;
+    S().ahead = true;
 }
 
 void Input::Reset() {
