@@ -10,8 +10,9 @@ namespace bd {
 namespace {
 
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never freed: objects may outlive static destruction at exit.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 } // namespace

@@ -7,8 +7,9 @@ namespace bd {
 namespace {
 
 std::vector<Renderer*>& Renderers() {
-    static std::vector<Renderer*> r;
-    return r;
+    // Never freed: objects may outlive static destruction at exit.
+    static auto* r = new std::vector<Renderer*>();
+    return *r;
 }
 
 } // namespace
