@@ -1,6 +1,12 @@
 #include "app/Runner.h"
 
 #include "content/art/ArtTestScene.h"
+#include "content/sound/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +15,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -31,8 +38,24 @@ public:
 };
 
 void BuildScene() {
-    ArtTestScene::Build();
+    Sounds::Init();
+    Camera* cam = ArtTestScene::Build();
+    cam->gameObject()->AddComponent<AudioListener>();
+    GameObject* music = GameObject::Create("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = Sounds::Get("Sounds/Music/menuMusic");
+    source->loop = true;
+    source->channel = AudioChannel::Music;
+    source->volume = 0.5f;
+    source->Play();
     GameObject::Create("Quit")->AddComponent<QuitOnEscape>();
+}
+
+// Sound when there is a sound card; otherwise the game runs silently.
+void StartAudio() {
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (device->Open()) Audio::SetDevice(std::move(device));
+    else Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
 }
 
 bool StartRender(bool offscreen) {
@@ -47,6 +70,7 @@ bool StartRender(bool offscreen) {
 void Shutdown() {
     World::Reset();
     Input::SetBackend(nullptr);
+    Audio::SetDevice(nullptr);
     Graphics::SetDevice(nullptr);
 }
 
@@ -69,6 +93,7 @@ int Runner::RunWindow(int frames) {
         return 1;
     }
     Input::SetBackend(std::make_unique<SdlInputBackend>());
+    StartAudio();
     BuildScene();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -95,6 +120,7 @@ int Runner::RunScreenshot(const std::string& file, int frames) {
         return 1;
     }
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     BuildScene();
     int last = std::max(1, frames);
     std::optional<Image> picture;
