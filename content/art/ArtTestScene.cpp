@@ -7,7 +7,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteText.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -127,6 +129,35 @@ Camera* ArtTestScene::Build() {
     for (int i = 0; i < 7; ++i) MakeSprite("Icon", icons, row[i], {-7.2f + i * 0.8f, 5.3f, 0}, 0.7f, 6);
     const char* buttons[] = {"Pause", "SoundOn", "MusicOn", "Settings"};
     for (int i = 0; i < 4; ++i) MakeSprite("Button", icons, buttons[i], {4.8f + i * 0.85f, 5.3f, 0}, 0.75f, 6);
+
+    GameObject* title = GameObject::Create("Title");
+    title->transform().SetPosition({0, -0.8f, 0});
+    auto* text = title->AddComponent<SpriteText>();
+    text->text = "Beadline";
+    text->size = 1.3f;
+    text->topColor = Color{1.0f, 0.95f, 0.55f};
+    text->bottomColor = Color{0.95f, 0.5f, 0.1f};
+    text->outline = true;
+    text->outlineColor = Color{0.25f, 0.1f, 0.02f, 1};
+    text->outlineWidth = 0.06f;
+    text->sortingOrder = 7;
+
+    GameObject* sparkle = GameObject::Create("Sparkle");
+    sparkle->transform().SetPosition(Vec3(end, 0));
+    auto* ps = sparkle->AddComponent<ParticleSystem>();
+    ps->texture = Art::Texture("FX/Spark");
+    ps->startColor = Color{1.0f, 0.85f, 0.4f, 1};
+    ps->startSpeed = 1.2f;
+    ps->startLifetime = 1.2f;
+    ps->startSize = 0.35f;
+    ps->rateOverTime = 25;
+    ps->burstCount = 12;
+    ps->shapeRadius = 0.4f;
+    ps->useColorOverLifetime = true;
+    ps->endSizeFactor = 0.3f;
+    ps->sortingOrder = 8;
+    ps->sharedMaterial = std::make_shared<Material>("Particles/Additive");
+    ps->sharedMaterial->blend = BlendMode::Additive;
     return cam;
 }
 
