@@ -57,12 +57,16 @@ struct State {
     bool quit = false;
 };
 
+void Sync();
+
 State& S() {
     static State s;
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
         World::Get().AddResetListener([] { Input::Reset(); });
+        // A frame nobody asked about still takes its events, so they are not merged into the next one.
+        World::Get().AddHook(FramePhase::EndOfFrame, [] { Sync(); });
     }
     return s;
 }

@@ -25,8 +25,8 @@ struct Touch {
 };
 
 // The frame's input: keys, mouse, touches, named axes and buttons, pads. Events from the backend are
-// taken in once per frame (NewFrame, or lazily at the first question of a frame); "down" and "up" mean
-// "this frame". Main thread only.
+// taken in once per frame (NewFrame before the frame, else at the first question or the end of the
+// frame); "down" and "up" mean "this frame". Main thread only.
 class Input final {
 public:
     // Chooses where events come from (once at start-up; tests may swap it). Null: no input.
