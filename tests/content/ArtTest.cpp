@@ -83,6 +83,7 @@ TEST(Art, NineSliceCornersDoNotChangeAcrossTheStretchedMiddle) {
 }
 
 TEST(Art, ProgressSectorShowsTheShareAboveTheCutoff) {
+    Art::Init();
     Image s = Art::Texture("FX/ProgressSector") ? Art::Texture("FX/ProgressSector")->image : Image();
     ASSERT_FALSE(s.empty());
     // Just right of the top is the start (alpha near 1), just left of it the end (alpha near 0).
