@@ -2,6 +2,8 @@
 
 #include "content/art/Art.h"
 #include "content/art/BallArt.h"
+#include "content/art/FitCameraToField.h"
+#include "content/art/RollingBall.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -10,25 +12,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
-#include "engine/time/Time.h"
 
 #include <cmath>
 
 namespace bd {
-
-void FitCameraToField::Fit() {
-    Camera* cam = GetComponent<Camera>();
-    if (!cam) return;
-    float aspect = cam->aspect();
-    cam->orthographicSize = std::max(field.height * 0.5f, field.width * 0.5f / std::max(aspect, 0.01f));
-    Vec3 p = transform().position();
-    transform().SetPosition({field.center().x, field.center().y, p.z});
-}
-
-void RollingBall::Update() {
-    phase_ += framesPerSecond * Time::deltaTime;
-    if (Sprite* s = GetComponent<Sprite>()) s->SetSprite(Art::BallFrameName(type, static_cast<int>(phase_) % BallArt::kFrames));
-}
 
 namespace {
 

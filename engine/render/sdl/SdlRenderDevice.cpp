@@ -55,6 +55,13 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
         return false;
     }
     videoInited_ = true;
+    // A window nobody can see is no window: SDL falls back to these drivers when there is no display.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!offscreen_ && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("Cannot open a window: no display (video driver " + driver + ")");
+        Shutdown();
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullScreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
