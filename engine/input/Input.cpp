@@ -237,8 +237,10 @@ void Sync() {
                 return ks && ks->held;
             };
             float v = 0;
-            if (held(a.positive) || held(a.altPositive)) v += 1;
-            if (held(a.negative) || held(a.altNegative)) v -= 1;
+            if (held(a.positive) || held(a.altPositive) || (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive))))
+                v += 1;
+            if (held(a.negative) || held(a.altNegative) || (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative))))
+                v -= 1;
             if (v != 0) keyed = true;
             if (v != 0 && value != 0 && (v > 0) != (value > 0) && a.snap) reversed = true;
             if (std::fabs(v) > std::fabs(target)) target = v;

@@ -199,6 +199,11 @@ TEST_F(InputFixture, PadSticksButtonsAndTheListOfPads) {
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.8f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.8f); // sticks are not smoothed
+    rec->PadButton(7, 14, true); // d-pad right
+    for (int i = 0; i < 30; ++i) Engine::StepFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    rec->PadButton(7, 14, false);
 
     struct Case {
         int button;
