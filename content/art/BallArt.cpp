@@ -68,9 +68,9 @@ Image BallArt::DrawBall(int type, int phase) {
             Color base = onStripe ? stripe : body;
             float diffuse = std::max(0.0f, Vec3::Dot(n, light));
             Vec3 h = (light + Vec3{0, 0, 1}).Normalized();
-            float spec = std::pow(std::max(0.0f, Vec3::Dot(n, h)), 40.0f);
+            float specular = std::pow(std::max(0.0f, Vec3::Dot(n, h)), 40.0f);
             float shade = 0.38f + 0.72f * diffuse;
-            Color col{base.r * shade + spec * 0.7f, base.g * shade + spec * 0.7f, base.b * shade + spec * 0.7f, 1};
+            Color col{base.r * shade + specular * 0.7f, base.g * shade + specular * 0.7f, base.b * shade + specular * 0.7f, 1};
             // A darker rim keeps neighbours apart in a chain.
             float rim = math::Clamp01((std::sqrt(d2) - 0.86f) / 0.14f);
             col = Color::Lerp(col, Color{base.r * 0.35f, base.g * 0.35f, base.b * 0.35f, 1}, rim * 0.6f);
