@@ -1,4 +1,5 @@
 // The beadline executable: parses the command line and runs the game.
+#include "app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (!opts.screenshot.empty()) return bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1);
+    if (!opts.headless) return bd::Runner::RunWindow(opts.frames);
     bd::Application::isHeadless = true;
     int frames = opts.frames >= 0 ? opts.frames : 60;
     bd::Engine::RunHeadless(frames);
