@@ -4,6 +4,8 @@
 
 namespace bd {
 
-std::string GameEditor::rootFolder() { return Files::DataRoot(); }
+std::string GameEditor::rootFolder() {
+    return Files::DataRoot();
+}
 
 } // namespace bd
