@@ -1,5 +1,6 @@
 #include "foundation/ExtensionMethods.h"
 
+#include "engine/gui/GUIStyle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -87,6 +88,12 @@ void ExtensionMethods::RemoveCloneFromName(Object* object) {
     if (!object) return;
     size_t paren = object->name.find('(');
     if (paren != std::string::npos) object->name.resize(paren);
+}
+
+Rect ExtensionMethods::AddSize(const RectOffset& ro, Rect rect) {
+    return {static_cast<float>(-ro.left), static_cast<float>(-ro.top),
+            rect.width + static_cast<float>(ro.horizontal()),
+            rect.height + static_cast<float>(ro.vertical())};
 }
 
 bool ExtensionMethods::IsAnchorTop(ANCHOR a) {

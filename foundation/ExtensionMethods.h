@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/gui/GUIStyle.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/PropertyTween.h"
@@ -26,6 +25,7 @@
 namespace bd {
 
 class Camera;
+struct RectOffset;
 
 // Helpers the whole game calls on transforms, rectangles, anchors, random values, colours,
 // cameras, particles, routines and containers.
@@ -62,11 +62,7 @@ public:
                 r.height * s};
     }
     // The rectangle grown by the border `ro`, in the rectangle's own coordinates (its x and y unused).
-    static Rect AddSize(const RectOffset& ro, Rect rect) {
-        return {static_cast<float>(-ro.left), static_cast<float>(-ro.top),
-                rect.width + static_cast<float>(ro.left + ro.right),
-                rect.height + static_cast<float>(ro.top + ro.bottom)};
-    }
+    static Rect AddSize(const RectOffset& ro, Rect rect);
 
     // Anchors. GUI rectangles grow downward (top edge y), world rectangles upward (top edge y + height).
     // An anchor outside 0..8 gives a zero position.

@@ -139,7 +139,7 @@ int Utils::CalcMultiplayerLevels() {
     return std::max(GamePrefs::instance()->COUNT_NET_LEVELS, pictures);
 }
 
-TexturePtr Utils::LoadLevelTexture(int level) {
+std::shared_ptr<Texture> Utils::LoadLevelTexture(int level) {
     const std::string number = std::to_string(level);
     if (level > 0) {
         std::string path = LevelProcessor::imagePathTemplate();

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/random/Random.h"
-#include "engine/render/Texture.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -16,6 +16,7 @@
 
 namespace bd {
 
+class Texture;
 struct TweenEvent;
 
 // Small class-level services used across the game.
@@ -100,7 +101,7 @@ public:
     static int CalcMultiplayerLevels();
     // The picture of network level `level`: the downloaded file when there is one, else the
     // built-in "Net/levels/level{N}"; null when neither exists.
-    static TexturePtr LoadLevelTexture(int level);
+    static std::shared_ptr<Texture> LoadLevelTexture(int level);
 
 private:
     template <class V> static std::string ToText(const V& v) {
