@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/input/sdl/SdlInputBackend.h"
@@ -94,6 +95,7 @@ int Runner::RunWindow(int frames) {
     }
     Input::SetBackend(std::make_unique<SdlInputBackend>());
     StartAudio();
+    GUIPresenter::Install();
     BuildScene();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -113,6 +115,16 @@ int Runner::RunWindow(int frames) {
     return 0;
 }
 
+int Runner::RunHeadless(int frames) {
+    Application::isHeadless = true;
+    Input::SetBackend(std::make_unique<RecordingInputBackend>());
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    GUIPresenter::Install();
+    Engine::RunHeadless(frames);
+    Shutdown();
+    return 0;
+}
+
 int Runner::RunScreenshot(const std::string& file, int frames) {
     Application::isHeadless = true;
     if (!StartRender(true)) {
@@ -121,6 +133,7 @@ int Runner::RunScreenshot(const std::string& file, int frames) {
     }
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    GUIPresenter::Install();
     BuildScene();
     int last = std::max(1, frames);
     std::optional<Image> picture;

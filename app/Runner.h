@@ -13,6 +13,8 @@ public:
     // Renders `frames` frames offscreen (at least 1) and writes the last one to `file` as PNG.
     // Answers 0, or 1 when the picture could not be made or written.
     static int RunScreenshot(const std::string& file, int frames);
+    // Runs `frames` frames with no window, sound or input devices. Answers 0.
+    static int RunHeadless(int frames);
 };
 
 } // namespace bd
