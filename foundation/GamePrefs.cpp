@@ -15,15 +15,15 @@ namespace bd {
 static const EnumTable<ANCHOR>& EnumTableOf(ANCHOR) {
     static const EnumTable<ANCHOR> t{"ANCHOR",
                                      {
-                                         {static_cast<ANCHOR>(0), "LEFT_TOP"},
-                                         {static_cast<ANCHOR>(1), "MIDDLE_TOP"},
-                                         {static_cast<ANCHOR>(2), "RIGHT_TOP"},
-                                         {static_cast<ANCHOR>(3), "LEFT_MIDDLE"},
-                                         {static_cast<ANCHOR>(4), "CENTER"},
-                                         {static_cast<ANCHOR>(5), "RIGHT_MIDDLE"},
-                                         {static_cast<ANCHOR>(6), "LEFT_BOTTOM"},
-                                         {static_cast<ANCHOR>(7), "MIDDLE_BOTTOM"},
-                                         {static_cast<ANCHOR>(8), "RIGHT_BOTTOM"},
+                                         {ANCHOR::LEFT_TOP, "LEFT_TOP"},
+                                         {ANCHOR::MIDDLE_TOP, "MIDDLE_TOP"},
+                                         {ANCHOR::RIGHT_TOP, "RIGHT_TOP"},
+                                         {ANCHOR::LEFT_MIDDLE, "LEFT_MIDDLE"},
+                                         {ANCHOR::CENTER, "CENTER"},
+                                         {ANCHOR::RIGHT_MIDDLE, "RIGHT_MIDDLE"},
+                                         {ANCHOR::LEFT_BOTTOM, "LEFT_BOTTOM"},
+                                         {ANCHOR::MIDDLE_BOTTOM, "MIDDLE_BOTTOM"},
+                                         {ANCHOR::RIGHT_BOTTOM, "RIGHT_BOTTOM"},
                                      }};
     return t;
 }

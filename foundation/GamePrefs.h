@@ -5,6 +5,7 @@
 #include "engine/resources/Asset.h"
 #include "engine/serial/RecordType.h"
 #include "engine/tween/Ease.h"
+#include "foundation/ANCHOR.h"
 #include "road/BonusParams.h"
 #include "road/TrainDynamics.h"
 
@@ -16,7 +17,6 @@
 namespace bd {
 
 class BallInfo;
-enum class ANCHOR : int;
 enum class BALL_TYPE : int32_t;
 
 // Kind of ball shadow.
@@ -76,8 +76,8 @@ public:
     int TIME_BONUS_DURATION = 600; // seconds
     int TIME_BOMB_DAMAGE = 1000;
     int CHRIST_BUTTON_FROM = 14;
-    float SHOWSLIDE_TIME = 1;                       // seconds of a window's slide-in
-    ANCHOR SHOWSLIDE_SIDE = static_cast<ANCHOR>(3); // LEFT_MIDDLE
+    float SHOWSLIDE_TIME = 1; // seconds of a window's slide-in
+    ANCHOR SHOWSLIDE_SIDE = ANCHOR::LEFT_MIDDLE;
     Ease SHOWSLIDE_EASE = Ease::Linear;
     int CLOSE_BUTTON_SIZE = 0; // GUI pixels; 0 keeps each window's own size
     float STEAM_SCALE_FACTOR = 0.75f;

@@ -11,18 +11,7 @@
 
 namespace bd {
 
-Ref<LocDB> LocDB::instance_;
 Ref<LocData> LocDB::locData;
-
-LocDB::LocDB() = default;
-
-LocDB::~LocDB() {
-    if (instance_.get() == this) instance_.reset();
-}
-
-LocDB* LocDB::Instance() {
-    return instance_.get();
-}
 
 const RecordType<LocDB>& LocDB::Fields() {
     static const RecordType<LocDB> type("LocDB", {
@@ -45,8 +34,7 @@ void LocDB::Read(const pugi::xml_node& root) {
 void LocDB::OnLoaded() {
     langID.clear();
     locData.reset();
-    if (LocDB* old = instance_.get(); old && old != this) Log::Error("LocDB allready exist", old);
-    instance_ = Ref<LocDB>(this);
+    InstanceAsset<LocDB>::OnLoaded();
     langsFilter = std::make_unique<LangsFilter>(*this);
     if (autoSetCurLang) SetCurrentLanguage();
 }

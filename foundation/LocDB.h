@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/resources/Asset.h"
 #include "engine/serial/RecordType.h"
+#include "foundation/InstanceAsset.h"
 #include "foundation/LangData.h"
 #include "foundation/LangsFilter.h"
 
@@ -20,8 +20,8 @@ namespace bd {
 // (assets/LocDB.xml), which loads the language tables it names and registers itself as the
 // instance when loaded. Every text the player sees is looked up here by key; a missing key shows
 // the key itself. Main thread.
-class LocDB final : public Asset {
-    BD_TYPE(LocDB, Asset)
+class LocDB final : public InstanceAsset<LocDB> {
+    BD_TYPE(LocDB, InstanceAsset<LocDB>)
 
 public:
     using LangChanged = std::function<void(const std::string& langID)>;
@@ -29,11 +29,7 @@ public:
     // The settings key of the chosen language's identifier.
     static constexpr const char* kPrefsKey = "CurLangId";
 
-    LocDB();
-    ~LocDB() override;
-
-    // The registered instance; null before one is loaded.
-    static LocDB* Instance();
+    // The registered instance (InstanceAsset::Instance); null before one is loaded.
 
     // The text of `key` in the current language; the key itself when there is none (or no instance).
     static std::string Get(std::string_view key);
@@ -90,7 +86,6 @@ public:
     void OnLoaded() override;
 
 private:
-    static Ref<LocDB> instance_;
     std::vector<std::pair<int, LangChanged>> listeners_;
     int nextListenerId_ = 1;
 };
