@@ -29,8 +29,6 @@ public:
     // The settings key of the chosen language's identifier.
     static constexpr const char* kPrefsKey = "CurLangId";
 
-    // The registered instance (InstanceAsset::Instance); null before one is loaded.
-
     // The text of `key` in the current language; the key itself when there is none (or no instance).
     static std::string Get(std::string_view key);
     static std::string GetSafe(std::string_view key);

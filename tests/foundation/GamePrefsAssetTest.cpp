@@ -1,5 +1,8 @@
 #include "foundation/GamePrefs.h"
 
+#include "content/art/Art.h"
+#include "content/art/BallArt.h"
+#include "content/sound/Sounds.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/Serial.h"
@@ -187,7 +190,7 @@ TEST_F(ShippedTunables, BallTableDescribesEveryColour) {
         EXPECT_EQ(info->collapseSound, "Sounds/Collapse/" + type);
         EXPECT_EQ(info->spellSound, "Sounds/Spells/" + type);
         EXPECT_EQ(info->destroyFX, "FX/Destroy_" + type);
-        EXPECT_EQ(info->icon, "Art/Balls/Icon_" + type);
+        EXPECT_EQ(info->icon, "Art/Balls/" + type);
         EXPECT_EQ(info->iconBig, "Art/Balls/" + type);
         EXPECT_EQ(info->color.a, 1.0f);
         EXPECT_EQ(info->swapFXColor, info->color);
@@ -195,6 +198,21 @@ TEST_F(ShippedTunables, BallTableDescribesEveryColour) {
     EXPECT_EQ(names.size(), 14u);
     EXPECT_EQ(prefs->GetBall(static_cast<BALL_TYPE>(-1)), nullptr);
     EXPECT_EQ(prefs->GetBall(static_cast<BALL_TYPE>(14)), nullptr);
+}
+
+// The table points at the game's procedural art and synthesised sounds.
+TEST_F(ShippedTunables, BallTableUsesTheGamesArtAndSounds) {
+    Art::Init();
+    Sounds::Init();
+    GamePrefs* prefs = GamePrefs::instance();
+    ASSERT_EQ(prefs->BALLS.size(), 14u);
+    for (int i = 0; i < 14; ++i) {
+        const BallInfo& info = *prefs->BALLS[i];
+        EXPECT_EQ(info.color, BallArt::BodyColor(i)) << i;
+        EXPECT_NE(Resources::Load<Texture>(info.icon), nullptr) << info.icon;
+        EXPECT_NE(Resources::Load<Texture>(info.iconBig), nullptr) << info.iconBig;
+        EXPECT_NE(Resources::Load<AudioClip>(info.collapseSound), nullptr) << info.collapseSound;
+    }
 }
 
 class GamePrefsLoading : public ::testing::Test {
