@@ -4,6 +4,8 @@
 
 namespace bd {
 
-std::string LevelProcessor::imagePathTemplate() { return GameEditor::rootFolder() + "/ExtLevels/NetImages/level{0}.jpg"; }
+std::string LevelProcessor::imagePathTemplate() {
+    return GameEditor::rootFolder() + "/ExtLevels/NetImages/level{0}.jpg";
+}
 
 } // namespace bd
