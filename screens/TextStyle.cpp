@@ -4,6 +4,8 @@
 #include "engine/gui/GUISkin.h"
 #include "engine/log/Log.h"
 
+#include <memory>
+
 namespace bd {
 
 void TextStyle::Init(const GUIStyle& style) {
@@ -15,13 +17,9 @@ void TextStyle::InitFromSkin() {
         Log::Error("baseStyle is empty!");
         return;
     }
-    GUIStyle* found = GUI::skin ? GUI::skin->FindStyle(baseStyle) : nullptr;
-    if (!found) {
-        Log::Error("Style not found: " + baseStyle);
-        Init(GUIStyle(baseStyle));
-        return;
-    }
-    Init(*found);
+    // A missing style is logged by the skin, which answers a plain label style of that name.
+    const std::shared_ptr<GUISkin> skin = GUI::skin ? GUI::skin : GUISkin::Default();
+    Init(skin->GetStyle(baseStyle));
 }
 
 void TextStyle::UpdateStyle() {

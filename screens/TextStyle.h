@@ -30,7 +30,7 @@ public:
     bool wordWrap = true;
 
 private:
-    // Takes the skin's baseStyle; a missing one is logged and the default style is used.
+    // Takes the game skin's baseStyle.
     void InitFromSkin();
 
     std::optional<GUIStyle> _gui_style;
