@@ -25,6 +25,8 @@ const RecordType<GamePrefs>& GamePrefs::Fields() {
     return type;
 }
 
-void GamePrefs::Read(const pugi::xml_node& root) { Serial::ReadFields(root, *this); }
+void GamePrefs::Read(const pugi::xml_node& root) {
+    Serial::ReadFields(root, *this);
+}
 
 } // namespace bd

@@ -10,6 +10,8 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RealTimerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingletonPrefabTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingletonTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionAnimationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StringExtensionsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UtilsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XMLSerializatorTest.cpp
