@@ -1,5 +1,7 @@
 #include "screens/AspectKeeper.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "foundation/ExtensionMethods.h"
 
 namespace bd {
@@ -12,10 +14,8 @@ Vec2 AspectKeeper::nativeToWorld{0, 0};
 Rect AspectKeeper::nativeCeneterRect4_3{};
 
 void AspectKeeper::AdjustCameraAspect() {
-    AdjustCameraAspect(kNativeWidth, kNativeHeight);
-}
-
-void AspectKeeper::AdjustCameraAspect(float screenWidth, float screenHeight) {
+    const float screenWidth = static_cast<float>(Screen::width);
+    const float screenHeight = static_cast<float>(Screen::height);
     if (screenWidth <= 0 || screenHeight <= 0) return;
     nativeSize = {kNativeWidth, kNativeHeight};
     nativeToWorld = {2 * kReferenceCameraSize * (kNativeWidth / kNativeHeight) / kNativeWidth,
@@ -41,16 +41,21 @@ Vec3 AspectKeeper::GameGUIToWorld(const Camera* camera, Vec3 point) {
     return GameGUIToWorld(guiMatrix, camera, point);
 }
 
-Vec3 AspectKeeper::GameGUIToWorld(const Mat4& /*matrix*/, const Camera* /*camera*/, Vec3 /*point*/) {
-    return {};
+// GUI y grows downwards, screen y upwards.
+Vec3 AspectKeeper::GameGUIToWorld(const Mat4& matrix, const Camera* camera, Vec3 point) {
+    if (!camera) return {};
+    const Vec3 p = matrix.MultiplyPoint({point.x, point.y, 0});
+    return camera->ScreenToWorldPoint({p.x, static_cast<float>(Screen::height) - p.y, p.z});
 }
 
-Vec3 AspectKeeper::WorldToGameGUI(const Camera* /*camera*/, Vec3 /*position*/) {
-    return {};
+Vec3 AspectKeeper::WorldToGameGUI(const Camera* camera, Vec3 position) {
+    if (!camera) return {};
+    const Vec3 s = camera->WorldToScreenPoint(position);
+    return {s.x / guiScale.x, (static_cast<float>(Screen::height) - s.y) / guiScale.y, s.z};
 }
 
-Vec3 AspectKeeper::WorldToGameGUI(Vec3 /*point*/) {
-    return {};
+Vec3 AspectKeeper::WorldToGameGUI(Vec3 point) {
+    return WorldToGameGUI(Camera::main(), point);
 }
 
 } // namespace bd

@@ -32,14 +32,13 @@ public:
     // The centred 4:3 column of the screen in native units.
     static Rect nativeCeneterRect4_3;
 
-    // Recomputes the scale, the 4:3 column and the actual native size. The engine reports no screen
-    // size yet, so the screen is taken to be the native resolution.
+    // Recomputes the scale, the 4:3 column and the actual native size from the screen's size; nothing
+    // while the screen is empty.
     static void AdjustCameraAspect();
-    // The same for a screen of that many pixels.
-    static void AdjustCameraAspect(float screenWidth, float screenHeight);
     // `rect` offset to the anchor point of a rect-sized box on the visible screen (0, 0, actualNativeSize).
     static Rect CalcActualAnchorRect(ANCHOR anchor, Rect rect);
-    // World position of a GUI point through a camera (with a GUI matrix); the origin without a camera.
+    // World position of a GUI point through a camera (with a GUI matrix, else guiMatrix); the origin
+    // without a camera.
     static Vec3 GameGUIToWorld(const Camera* camera, Vec3 point);
     static Vec3 GameGUIToWorld(const Mat4& matrix, const Camera* camera, Vec3 point);
     // GUI point of a world position through a camera, or through the main camera; the origin without one.
