@@ -5,6 +5,7 @@
 #include "map/BonusSpriteButton.h"
 #include "map/GameButtonsArray.h"
 #include "map/GotoMapPoint.h"
+#include "map/Gui_LevelInfo.h"
 #include "map/Gui_OptionsCallButton.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/LevelPoint.h"
@@ -96,6 +97,13 @@ TEST(MapWidgets, AnswerNeutrallyBeforeTheMapExists) {
     EXPECT_FALSE(map->IsHaveLetters());
     EXPECT_EQ(money->old_money, 40);
     EXPECT_EQ(go->AddComponent<BonusSpriteButton>()->bonus, BONUS::NONE);
+}
+
+TEST(MapWidgets, WindowsAreFoundThroughTheirBase) {
+    GameObject* go = GameObject::Create("Gui_LevelInfo");
+    Gui_LevelInfo* info = go->AddComponent<Gui_LevelInfo>();
+    EXPECT_EQ(World::FindObjectOfType<Gui_WindowBase2>(), info);
+    EXPECT_EQ(Gui_WindowBase2::globalSlideInProgress, 0);
 }
 
 } // namespace
