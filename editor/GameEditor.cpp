@@ -1,6 +1,7 @@
 #include "editor/GameEditor.h"
 
 #include "engine/files/Files.h"
+#include "foundation/GamePrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "profile/Profile.h"
 
@@ -13,9 +14,9 @@ namespace bd {
 
 namespace {
 
-// This build's version text. The tunables do not carry it yet; their default is empty.
+// This build's version text, from the tunables.
 std::string BundleVersion() {
-    return {};
+    return GamePrefs::instance()->BUNDLE_VER;
 }
 
 std::string GameDesignFile(const char* name) {

@@ -1,4 +1,5 @@
 #include "editor/GameEditor.h"
+#include "foundation/GamePrefs.h"
 
 #include "editor/EditGameParams.h"
 #include "editor/EditLevelParams.h"
@@ -75,10 +76,15 @@ TEST_F(GameEditorTest, SameBuildKeepsEverything) {
     EXPECT_EQ(Profile::current->levelParamsVersion.size(), 2u);
 }
 
-TEST_F(GameEditorTest, FirstStartOfThisBuildIsNoChange) {
-    // No stored build and the build's version empty: the same.
+TEST_F(GameEditorTest, FirstStartOfThisBuildClearsOldParamsOnce) {
+    // No stored build: the tunables' version differs, so the old files go and the version is kept.
     GameEditor::ClearOldLevelsParams();
-    EXPECT_TRUE(Has("GameDesign/GameParams.xml"));
+    EXPECT_FALSE(Has("GameDesign/GameParams.xml"));
+    EXPECT_EQ(Profile::current->gameParamsVersion, 0);
+    EXPECT_EQ(Prefs::GetString(GameEditor::CUR_BUNDLE_NUMBER), GamePrefs::instance()->BUNDLE_VER);
+    EXPECT_FALSE(GamePrefs::instance()->BUNDLE_VER.empty());
+    Profile::current->gameParamsVersion = 5;
+    GameEditor::ClearOldLevelsParams();
     EXPECT_EQ(Profile::current->gameParamsVersion, 5);
 }
 
