@@ -1,0 +1,56 @@
+#include "screens/AspectKeeper.h"
+
+#include "foundation/ExtensionMethods.h"
+
+namespace bd {
+
+Mat4 AspectKeeper::guiMatrix = Mat4::Identity();
+Vec3 AspectKeeper::guiScale{1, 1, 1};
+Vec2 AspectKeeper::nativeSize{0, 0};
+Vec2 AspectKeeper::actualNativeSize{0, 0};
+Vec2 AspectKeeper::nativeToWorld{0, 0};
+Rect AspectKeeper::nativeCeneterRect4_3{};
+
+void AspectKeeper::AdjustCameraAspect() {
+    AdjustCameraAspect(kNativeWidth, kNativeHeight);
+}
+
+void AspectKeeper::AdjustCameraAspect(float screenWidth, float screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    nativeSize = {kNativeWidth, kNativeHeight};
+    nativeToWorld = {2 * kReferenceCameraSize * (kNativeWidth / kNativeHeight) / kNativeWidth,
+                     2 * kReferenceCameraSize / kNativeHeight};
+    const float scale = screenHeight / nativeSize.y;
+    guiScale = {scale, scale, 1};
+    guiMatrix = Mat4::Scale(guiScale);
+    // The 4:3 column in pixels, then divided by the scale.
+    const float aspect = 4.0f / 3.0f;
+    const Rect screenRect((screenWidth - screenHeight * aspect) * 0.5f, 0, screenHeight * aspect,
+                          screenHeight);
+    nativeCeneterRect4_3 = Rect(screenRect.x / guiScale.x, screenRect.y / guiScale.y,
+                                screenRect.width / guiScale.x, screenRect.height / guiScale.y);
+    actualNativeSize = {screenWidth / screenHeight * nativeSize.y, nativeSize.y};
+}
+
+Rect AspectKeeper::CalcActualAnchorRect(ANCHOR anchor, Rect rect) {
+    return ExtensionMethods::CalcGUIAnchorRect(Rect(0, 0, actualNativeSize.x, actualNativeSize.y), anchor,
+                                               rect);
+}
+
+Vec3 AspectKeeper::GameGUIToWorld(const Camera* camera, Vec3 point) {
+    return GameGUIToWorld(guiMatrix, camera, point);
+}
+
+Vec3 AspectKeeper::GameGUIToWorld(const Mat4& /*matrix*/, const Camera* /*camera*/, Vec3 /*point*/) {
+    return {};
+}
+
+Vec3 AspectKeeper::WorldToGameGUI(const Camera* /*camera*/, Vec3 /*position*/) {
+    return {};
+}
+
+Vec3 AspectKeeper::WorldToGameGUI(Vec3 /*point*/) {
+    return {};
+}
+
+} // namespace bd
