@@ -10,8 +10,7 @@ namespace enum_detail {
 
 // True when `V` is a declared value of its enumeration: the compiler then prints its name
 // in the function signature, and a cast such as "(Kind)7" otherwise.
-template <auto V>
-constexpr bool IsDeclared() {
+template <auto V> constexpr bool IsDeclared() {
     std::string_view sig = __PRETTY_FUNCTION__;
     auto at = sig.find("V = ");
     if (at == std::string_view::npos) return false;
@@ -23,14 +22,12 @@ constexpr bool IsDeclared() {
 inline constexpr int kMin = -128;
 inline constexpr int kMax = 255;
 
-template <class T>
-constexpr int Low() {
+template <class T> constexpr int Low() {
     using U = std::underlying_type_t<T>;
     return std::is_signed_v<U> ? kMin : 0;
 }
 
-template <class T, int... I>
-constexpr int CountDeclared(std::integer_sequence<int, I...>) {
+template <class T, int... I> constexpr int CountDeclared(std::integer_sequence<int, I...>) {
     return (0 + ... + (IsDeclared<static_cast<T>(Low<T>() + I)>() ? 1 : 0));
 }
 
@@ -38,11 +35,10 @@ constexpr int CountDeclared(std::integer_sequence<int, I...>) {
 
 // The number of declared values of enumeration T (values from -128, or 0 when unsigned, to 255;
 // names sharing a value count once).
-template <class T>
-struct ENUM {
+template <class T> struct ENUM {
     static_assert(std::is_enum_v<T>, "ENUM<T> needs an enumeration");
-    static constexpr int COUNT =
-        enum_detail::CountDeclared<T>(std::make_integer_sequence<int, enum_detail::kMax - enum_detail::Low<T>() + 1>{});
+    static constexpr int COUNT = enum_detail::CountDeclared<T>(
+        std::make_integer_sequence<int, enum_detail::kMax - enum_detail::Low<T>() + 1>{});
 };
 
 } // namespace bd

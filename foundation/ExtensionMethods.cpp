@@ -1,45 +1,66 @@
 #include "foundation/ExtensionMethods.h"
 
+#include "engine/gui/GUIStyle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace bd {
 
 namespace {
 
-int Index(ANCHOR a) { return static_cast<int>(a); }
-bool Known(ANCHOR a) { return Index(a) >= 0 && Index(a) <= 8; }
+int Index(ANCHOR a) {
+    return static_cast<int>(a);
+}
+bool Known(ANCHOR a) {
+    return Index(a) >= 0 && Index(a) <= 8;
+}
 // 0 left, 1 middle, 2 right; 0 top, 1 middle, 2 bottom (only for known anchors).
-int Column(ANCHOR a) { return Index(a) % 3; }
-int Row(ANCHOR a) { return Index(a) / 3; }
+int Column(ANCHOR a) {
+    return Index(a) % 3;
+}
+int Row(ANCHOR a) {
+    return Index(a) / 3;
+}
 
 // Position along one axis of a box of `size` anchored at part 0 (low edge), 1 (centre) or 2
 // (high edge) of the span [start, start + extent).
 float Place(int part, float start, float extent, float size) {
     switch (part) {
-    case 0: return start;
-    case 1: return start + extent / 2 - size / 2;
-    default: return start + extent - size;
+    case 0:
+        return start;
+    case 1:
+        return start + extent / 2 - size / 2;
+    default:
+        return start + extent - size;
     }
 }
 
 // The span's low edge, centre or high edge.
 float Edge(int part, float start, float extent) {
     switch (part) {
-    case 0: return start;
-    case 1: return start + extent / 2;
-    default: return start + extent;
+    case 0:
+        return start;
+    case 1:
+        return start + extent / 2;
+    default:
+        return start + extent;
     }
 }
 
 Routine CallUntilTrue(std::function<bool()> fn) {
-    while (!fn()) co_await NextFrame{};
+    while (!fn())
+        co_await NextFrame{};
 }
 
 } // namespace
 
-void ExtensionMethods::AttachLocal(Transform& parent, Transform& child) { child.SetParent(&parent, false); }
+void ExtensionMethods::AttachLocal(Transform& parent, Transform& child) {
+    child.SetParent(&parent, false);
+}
 
 void ExtensionMethods::SetPositionX(Transform& t, float x) {
     Vec3 p = t.position();
@@ -59,7 +80,9 @@ void ExtensionMethods::SetPositionZ(Transform& t, float z) {
     t.SetPosition(p);
 }
 
-void ExtensionMethods::SetPositionXY(Transform& t, Vec2 pos) { t.SetPosition({pos.x, pos.y, t.position().z}); }
+void ExtensionMethods::SetPositionXY(Transform& t, Vec2 pos) {
+    t.SetPosition({pos.x, pos.y, t.position().z});
+}
 
 void ExtensionMethods::RemoveCloneFromName(Object* object) {
     if (!object) return;
@@ -67,10 +90,24 @@ void ExtensionMethods::RemoveCloneFromName(Object* object) {
     if (paren != std::string::npos) object->name.resize(paren);
 }
 
-bool ExtensionMethods::IsAnchorTop(ANCHOR a) { return Known(a) && Row(a) == 0; }
-bool ExtensionMethods::IsAnchorBottom(ANCHOR a) { return Known(a) && Row(a) == 2; }
-bool ExtensionMethods::IsAnchorLeft(ANCHOR a) { return Known(a) && Column(a) == 0; }
-bool ExtensionMethods::IsAnchorRight(ANCHOR a) { return Known(a) && Column(a) == 2; }
+Rect ExtensionMethods::AddSize(const RectOffset& ro, Rect rect) {
+    return {static_cast<float>(-ro.left), static_cast<float>(-ro.top),
+            rect.width + static_cast<float>(ro.horizontal()),
+            rect.height + static_cast<float>(ro.vertical())};
+}
+
+bool ExtensionMethods::IsAnchorTop(ANCHOR a) {
+    return Known(a) && Row(a) == 0;
+}
+bool ExtensionMethods::IsAnchorBottom(ANCHOR a) {
+    return Known(a) && Row(a) == 2;
+}
+bool ExtensionMethods::IsAnchorLeft(ANCHOR a) {
+    return Known(a) && Column(a) == 0;
+}
+bool ExtensionMethods::IsAnchorRight(ANCHOR a) {
+    return Known(a) && Column(a) == 2;
+}
 
 Vec3 ExtensionMethods::CalcGUIAnchorPos(Rect r, ANCHOR a, float width, float height) {
     if (!Known(a)) return {};
@@ -114,10 +151,39 @@ Vec3 ExtensionMethods::RecalcRectPos(Rect ref, Rect now, ANCHOR a, Vec3 pos) {
 }
 
 std::string ExtensionMethods::ToHex(Color color) {
-    auto byte = [](float c) { return static_cast<unsigned>(math::Clamp01(c) * 255.0f); };
+    auto byte = [](float c) { return static_cast<uint8_t>(math::Clamp01(c) * 255.0f); };
+    return ToHex(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+std::string ExtensionMethods::ToHex(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     char text[10];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", r, g, b, a);
     return text;
+}
+
+Rect ExtensionMethods::CalcCameraViewRect(const Camera& camera) {
+    Vec3 low = camera.ViewportToWorldPoint({0, 0, 0});
+    Vec3 high = camera.ViewportToWorldPoint({1, 1, 0});
+    float w = std::fabs(high.x - low.x), h = std::fabs(high.y - low.y);
+    Vec3 at = camera.transform().position();
+    return {at.x - w / 2, at.y - h / 2, w, h};
+}
+
+float ExtensionMethods::OrhtoWidth(const Camera& camera) {
+    return camera.orthographicSize * camera.aspect() * 2;
+}
+
+float ExtensionMethods::OrhtoHeight(const Camera& camera) {
+    return camera.orthographicSize * 2;
+}
+
+void ExtensionMethods::SetAllPSEmit(GameObject& go, bool /*flag*/, bool detach_childs_emmiters) {
+    for (ParticleSystem* ps : go.GetComponentsInChildren<ParticleSystem>()) {
+        if (detach_childs_emmiters && ps->transform().parent() == &go.transform())
+            ps->Detach();
+        else
+            ps->Stop();
+    }
 }
 
 Tween& ExtensionMethods::OnCompleteDestroy(Tween& p, Object* obj) {

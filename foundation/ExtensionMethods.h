@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/gui/GUIStyle.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/PropertyTween.h"
@@ -14,6 +13,7 @@
 #include "foundation/Utils.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +23,9 @@
 #include <vector>
 
 namespace bd {
+
+class Camera;
+struct RectOffset;
 
 // Helpers the whole game calls on transforms, rectangles, anchors, random values, colours,
 // cameras, particles, routines and containers.
@@ -55,13 +58,11 @@ public:
     static Rect MirrorX(Rect r) { return {-(r.x + r.width), r.y, r.width, r.height}; }
     static Rect MirrorY(Rect r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
     static Rect ScaleFromCenter(Rect r, float s) {
-        return {r.x - (r.width * s - r.width) / 2, r.y - (r.height * s - r.height) / 2, r.width * s, r.height * s};
+        return {r.x - (r.width * s - r.width) / 2, r.y - (r.height * s - r.height) / 2, r.width * s,
+                r.height * s};
     }
     // The rectangle grown by the border `ro`, in the rectangle's own coordinates (its x and y unused).
-    static Rect AddSize(const RectOffset& ro, Rect rect) {
-        return {static_cast<float>(-ro.left), static_cast<float>(-ro.top),
-                rect.width + static_cast<float>(ro.left + ro.right), rect.height + static_cast<float>(ro.top + ro.bottom)};
-    }
+    static Rect AddSize(const RectOffset& ro, Rect rect);
 
     // Anchors. GUI rectangles grow downward (top edge y), world rectangles upward (top edge y + height).
     // An anchor outside 0..8 gives a zero position.
@@ -96,35 +97,45 @@ public:
         float u2 = Random::value();
         return {r.x + r.width * u1, r.y + r.height * u2};
     }
-    template <class N>
-    static N Sign(N x) {
+    template <class N> static N Sign(N x) {
         static_assert(std::is_arithmetic_v<N>);
         return x > N(0) ? N(1) : (x < N(0) ? N(-1) : N(0));
     }
     // x or -x, each with chance one half.
-    template <class N>
-    static N RandomSign(N x) {
+    template <class N> static N RandomSign(N x) {
         static_assert(std::is_arithmetic_v<N>);
         return Random::value() > 0.5f ? x : -x;
     }
 
     // Colours: "#rrggbbaa" in lower-case hex, each channel trunc(clamp01(c) * 255).
     static std::string ToHex(Color color);
+    // The same text from a byte colour's four bytes.
+    static std::string ToHex(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
+    // Cameras. The world rectangle the camera sees, centred on the camera's x and y.
+    static Rect CalcCameraViewRect(const Camera& camera);
+    // Visible width and height in world units of an orthographic camera.
+    static float OrhtoWidth(const Camera& camera);
+    static float OrhtoHeight(const Camera& camera);
+
+    // Particles. Stops every particle system on `go` and below it (`flag` does not matter); with
+    // `detach_childs_emmiters` the direct children among them are detached, so that their particles
+    // finish on their own before they go.
+    static void SetAllPSEmit(GameObject& go, bool flag, bool detach_childs_emmiters);
 
     // Tweens. Adds to `p` a completion that destroys `obj` (when it still lives then).
     static Tween& OnCompleteDestroy(Tween& p, Object* obj);
     // A tween of the colour property read by `get` and written by `set` to from_color's r, g, b with
     // alpha 0.
-    static TweenPtr FadeOut(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
-                            Color from_color, float duration);
+    static TweenPtr FadeOut(TweenTarget target, PropertyTween<Color>::Getter get,
+                            PropertyTween<Color>::Setter set, Color from_color, float duration);
 
     // Starts on `owner` a routine that calls `fn` once per frame, the first time at once, until it
     // answers true.
     static RoutineHandle WaitUntilTrue(Component& owner, std::function<bool()> fn);
 
     // Containers. The default of a type is its zero value (null, 0, false, transparent black).
-    template <class T>
-    static T DefaultOf() {
+    template <class T> static T DefaultOf() {
         if constexpr (std::is_same_v<T, Color>)
             return Color::Clear();
         else
@@ -134,46 +145,38 @@ public:
     static T SafeAt(const std::vector<T>* list, int index, std::type_identity_t<T> defaultValue) {
         return list ? SafeAt(*list, index, std::move(defaultValue)) : defaultValue;
     }
-    template <class T>
-    static T SafeAt(const std::vector<T>* list, int index) {
+    template <class T> static T SafeAt(const std::vector<T>* list, int index) {
         return SafeAt(list, index, DefaultOf<T>());
     }
     template <class T>
     static T SafeAt(const std::vector<T>& list, int index, std::type_identity_t<T> defaultValue) {
         return Valid(list, index) ? list[static_cast<size_t>(index)] : defaultValue;
     }
-    template <class T>
-    static T SafeAt(const std::vector<T>& list, int index) {
+    template <class T> static T SafeAt(const std::vector<T>& list, int index) {
         return SafeAt(list, index, DefaultOf<T>());
     }
-    template <class T, size_t N>
-    static T SafeAt(const std::array<T, N>& array, int index) {
+    template <class T, size_t N> static T SafeAt(const std::array<T, N>& array, int index) {
         return Valid(array, index) ? array[static_cast<size_t>(index)] : DefaultOf<T>();
     }
-    template <class C>
-    static bool Valid(const C& list, int index) {
+    template <class C> static bool Valid(const C& list, int index) {
         return index >= 0 && static_cast<size_t>(index) < list.size();
     }
     // The last element; throws std::out_of_range for an empty container.
-    template <class C>
-    static const typename C::value_type& Last(const C& list) {
+    template <class C> static const typename C::value_type& Last(const C& list) {
         if (list.empty()) throw std::out_of_range("Last of an empty container");
         return list[list.size() - 1];
     }
-    template <class C>
-    static typename C::value_type& Last(C& list) {
+    template <class C> static typename C::value_type& Last(C& list) {
         if (list.empty()) throw std::out_of_range("Last of an empty container");
         return list[list.size() - 1];
     }
     // An element at an engine-random index; throws std::out_of_range for an empty list.
-    template <class C>
-    static const typename C::value_type& RandomElement(const C& list) {
+    template <class C> static const typename C::value_type& RandomElement(const C& list) {
         if (list.empty()) throw std::out_of_range("RandomElement of an empty container");
         return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
     }
     // Fisher-Yates shuffle in place, drawing from Utils::OrderRandom().
-    template <class T>
-    static void Shuffle(std::vector<T>& list) {
+    template <class T> static void Shuffle(std::vector<T>& list) {
         RandomGen& rnd = Utils::OrderRandom();
         size_t n = list.size();
         while (n > 1) {
@@ -183,8 +186,7 @@ public:
         }
     }
     // A copy one shorter, without the element at `index`; throws std::out_of_range outside it.
-    template <class T>
-    static std::vector<T> RemoveAt(const std::vector<T>& array, int index) {
+    template <class T> static std::vector<T> RemoveAt(const std::vector<T>& array, int index) {
         if (!Valid(array, index)) throw std::out_of_range("RemoveAt index " + std::to_string(index));
         std::vector<T> out;
         out.reserve(array.size() - 1);
@@ -193,34 +195,28 @@ public:
         return out;
     }
     // x's elements, then y's; throws std::invalid_argument naming the missing one.
-    template <class T>
-    static std::vector<T> Concat(const std::vector<T>* x, const std::vector<T>* y) {
+    template <class T> static std::vector<T> Concat(const std::vector<T>* x, const std::vector<T>* y) {
         if (!x) throw std::invalid_argument("x");
         if (!y) throw std::invalid_argument("y");
         std::vector<T> out(*x);
         out.insert(out.end(), y->begin(), y->end());
         return out;
     }
-    template <class T>
-    static std::vector<T> Concat(const std::vector<T>& x, const std::vector<T>& y) {
+    template <class T> static std::vector<T> Concat(const std::vector<T>& x, const std::vector<T>& y) {
         return Concat(&x, &y);
     }
     // The node `offset` steps after `node` in a linked list, `node` for offset <= 0, `end` when
     // the list ends first.
-    template <class It>
-    static It Advance(It node, It end, int offset) {
-        for (int i = 0; i < offset && node != end; ++i) ++node;
+    template <class It> static It Advance(It node, It end, int offset) {
+        for (int i = 0; i < offset && node != end; ++i)
+            ++node;
         return node;
     }
 
     // Scene look-ups.
-    template <class T>
-    static T* FindObjectOfType() {
-        return World::FindObjectOfType<T>();
-    }
+    template <class T> static T* FindObjectOfType() { return World::FindObjectOfType<T>(); }
     // The T on the scene object named `name`, or null when there is no such object.
-    template <class T>
-    static T* FindObjectOfTypeAndName(std::string_view name) {
+    template <class T> static T* FindObjectOfTypeAndName(std::string_view name) {
         GameObject* go = World::Find(name);
         return go ? go->GetComponent<T>() : nullptr;
     }

@@ -10,8 +10,7 @@ namespace bd {
 
 // Base of a data asset that registers itself when the engine loads it; the newest one wins,
 // and the destruction of any T clears the registry. A T overriding OnLoaded must call the base.
-template <class T>
-class InstanceAsset : public Asset {
+template <class T> class InstanceAsset : public Asset {
 public:
     ~InstanceAsset() override { instance.reset(); }
 

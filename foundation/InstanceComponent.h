@@ -10,8 +10,7 @@ namespace bd {
 
 // Base of a scene component that registers itself when created; the newest one wins, and the
 // destruction of any T clears the registry. A T overriding Awake or OnDestroy must call the base.
-template <class T>
-class InstanceComponent : public Component {
+template <class T> class InstanceComponent : public Component {
 public:
     static T* Instance() { return instance.get(); }
 

@@ -22,8 +22,10 @@ void IsoMath::TestIsPointVisible() {
     const Vec2 apex{0, 0};
     const float angle = 1.0471976f;
     Log::Info("START Test IsPointVisible()");
-    for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}}) Log::Info("true = " + text(IsPointVisible(p, apex, angle)));
-    for (Vec2 p : {Vec2{1, 5}, Vec2{-1, 5}}) Log::Info("false = " + text(IsPointVisible(p, apex, angle)));
+    for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}})
+        Log::Info("true = " + text(IsPointVisible(p, apex, angle)));
+    for (Vec2 p : {Vec2{1, 5}, Vec2{-1, 5}})
+        Log::Info("false = " + text(IsPointVisible(p, apex, angle)));
     Log::Info("END Test IsPointVisible()");
 }
 

@@ -12,8 +12,7 @@ namespace bd {
 // Base of a scene component that is found, or made on a new object kept across scene loads.
 // Once a T has been destroyed, Instance() answers null for the rest of the run.
 // A T that overrides OnDestroy must call MonoSingleton<T>::OnDestroy().
-template <class T>
-class MonoSingleton : public Component {
+template <class T> class MonoSingleton : public Component {
 public:
     static T* Instance() {
         if (s_IsDestroyed) return nullptr;

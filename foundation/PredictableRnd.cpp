@@ -4,7 +4,9 @@
 
 namespace bd {
 
-PredictableRnd::PredictableRnd(int32_t cycle) { SetCycle(cycle); }
+PredictableRnd::PredictableRnd(int32_t cycle) {
+    SetCycle(cycle);
+}
 
 void PredictableRnd::SetCycle(int32_t cycle) {
     _cycle = cycle;

@@ -10,11 +10,12 @@
 namespace bd {
 
 // Base of a scene component that exists once and is found, never made, on first read.
-// Derive as `class BallManager final : public Singleton<BallManager>` with BD_TYPE(BallManager, Singleton<BallManager>).
-template <class T>
-class Singleton : public Component {
+// Derive as `class BallManager final : public Singleton<BallManager>` with BD_TYPE(BallManager,
+// Singleton<BallManager>).
+template <class T> class Singleton : public Component {
 public:
-    // The live T of the loaded scenes, or null. A dead stored instance counts as absent and is searched again.
+    // The live T of the loaded scenes, or null. A dead stored instance counts as absent and is searched
+    // again.
     static T* instance() {
         if (!_instance.alive()) _instance = Ref<T>(World::FindObjectOfType<T>());
         return _instance.get();

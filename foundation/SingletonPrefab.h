@@ -13,8 +13,7 @@ namespace bd {
 
 // Base of a scene component that exists once: found in the loaded scenes, else made from the
 // resource template named after T. Derive with BD_TYPE(RocketManager, SingletonPrefab<RocketManager>).
-template <class T>
-class SingletonPrefab : public Component {
+template <class T> class SingletonPrefab : public Component {
 public:
     // Set in the object's template: the object belongs in a running game only.
     bool singletonInGameOnly = false;

@@ -6,8 +6,12 @@ namespace bd {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // The length code of n >= 1: one character for n < 10, else "9", the digit count of n - 10, n - 10.
 std::string LengthCode(size_t n) {
@@ -21,14 +25,16 @@ bool NextMatch(std::string_view s, size_t from, bool hex, size_t& start, size_t&
     for (size_t i = from; i < s.size(); ++i) {
         if (hex && i >= 2 && s[i - 2] == '0' && (s[i - 1] == 'x' || s[i - 1] == 'X') && IsHexDigit(s[i])) {
             size_t end = i;
-            while (end < s.size() && IsHexDigit(s[end])) ++end;
+            while (end < s.size() && IsHexDigit(s[end]))
+                ++end;
             start = i;
             length = end - i;
             return true;
         }
         if (IsDigit(s[i])) {
             size_t end = i;
-            while (end < s.size() && IsDigit(s[end])) ++end;
+            while (end < s.size() && IsDigit(s[end]))
+                ++end;
             start = i;
             length = end - i;
             return true;
@@ -50,7 +56,8 @@ std::string StringExtensions::GetAlphaNumericOrderToken(std::string_view s, bool
         std::string_view match = s.substr(start, length);
         size_t zeros = 0;
         if (ignoreZeroPadding)
-            while (zeros + 1 < match.size() && match[zeros] == '0') ++zeros;
+            while (zeros + 1 < match.size() && match[zeros] == '0')
+                ++zeros;
         key += LengthCode(match.size() - zeros);
         key.append(match.substr(zeros));
         if (ignoreZeroPadding) padding += LengthCode(zeros + 1);

@@ -5,12 +5,15 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "foundation/GamePrefs.h"
+#include "net/LevelProcessor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -63,7 +66,9 @@ void Utils::SmoothTimeChange(Vec3& value, Vec3 target, Vec3 step) {
     SmoothTimeChange(value.z, target.z, step.z);
 }
 
-float Utils::GetRandom1Spread(float spread) { return 1.0f + (2.0f * Random::value() - 1.0f) * spread; }
+float Utils::GetRandom1Spread(float spread) {
+    return 1.0f + (2.0f * Random::value() - 1.0f) * spread;
+}
 
 RandomGen& Utils::OrderRandom() {
     static RandomGen gen(20240601u);
@@ -71,23 +76,29 @@ RandomGen& Utils::OrderRandom() {
 }
 
 std::string Utils::GenRandomId(int len) {
-    if (len < 1 || len > 19) throw std::out_of_range("GenRandomId: length must be 1 to 19, not " + std::to_string(len));
+    if (len < 1 || len > 19)
+        throw std::out_of_range("GenRandomId: length must be 1 to 19, not " + std::to_string(len));
     uint64_t low = 1;
-    for (int i = 1; i < len; ++i) low *= 10;
+    for (int i = 1; i < len; ++i)
+        low *= 10;
     // 10^len - 1 for len 19 still fits in 64 bits.
     uint64_t high = len == 19 ? 9999999999999999999ull : low * 10 - 1;
     return std::to_string(low + Random::Engine().Below(high - low + 1));
 }
 
-std::array<uint8_t, 4> Utils::WriteInt(int32_t n) { return BigEndian::WriteInt32(n); }
+std::array<uint8_t, 4> Utils::WriteInt(int32_t n) {
+    return BigEndian::WriteInt32(n);
+}
 
-std::array<uint8_t, 8> Utils::WriteLong(int64_t n) { return BigEndian::WriteInt64(n); }
+std::array<uint8_t, 8> Utils::WriteLong(int64_t n) {
+    return BigEndian::WriteInt64(n);
+}
 
 namespace {
 
 [[noreturn]] void OutsideBuffer(size_t size, int index) {
-    throw std::out_of_range("index " + std::to_string(index) + " outside a buffer of " + std::to_string(size) +
-                            " bytes");
+    throw std::out_of_range("index " + std::to_string(index) + " outside a buffer of " +
+                            std::to_string(size) + " bytes");
 }
 
 } // namespace
@@ -111,7 +122,9 @@ int64_t Utils::ToLong(std::span<const uint8_t> buffer, int index) {
     return *v;
 }
 
-std::string Utils::GetLevelStr(int level) { return level <= 9 ? "0" + std::to_string(level) : std::to_string(level); }
+std::string Utils::GetLevelStr(int level) {
+    return level <= 9 ? "0" + std::to_string(level) : std::to_string(level);
+}
 
 std::string Utils::GoldRound(int gold) {
     if (gold >= 1950) return "2000";
@@ -121,13 +134,35 @@ std::string Utils::GoldRound(int gold) {
 }
 
 int Utils::CalcMultiplayerLevels() {
-    int pictures = static_cast<int>(Files(GameEditor::rootFolder()).List("ExtLevels/NetImages", "level*.jpg").size());
+    int pictures =
+        static_cast<int>(Files(GameEditor::rootFolder()).List("ExtLevels/NetImages", "level*.jpg").size());
     return std::max(GamePrefs::instance()->COUNT_NET_LEVELS, pictures);
+}
+
+std::shared_ptr<Texture> Utils::LoadLevelTexture(int level) {
+    const std::string number = std::to_string(level);
+    if (level > 0) {
+        std::string path = LevelProcessor::imagePathTemplate();
+        path.replace(path.find("{0}"), 3, number);
+        std::filesystem::path file(path);
+        Files folder(file.parent_path());
+        const std::string name = file.filename().string();
+        if (folder.Exists(name)) {
+            std::string error;
+            std::optional<Image> image;
+            if (auto bytes = folder.ReadBytes(name, ImageLimits{}.maxBytes))
+                image = DecodeImage(*bytes, &error);
+            if (image) return std::make_shared<Texture>("level" + number, std::move(*image));
+            Log::Warning("Cannot read level picture " + path + (error.empty() ? "" : ": " + error));
+        }
+    }
+    return LoadTexture("Net/levels/level" + number);
 }
 
 void Utils::LOG(const std::vector<std::string>& items) {
     std::string line;
-    for (size_t i = 0; i < items.size(); ++i) line += items[i] + (i % 2 == 0 ? ": " : " ");
+    for (size_t i = 0; i < items.size(); ++i)
+        line += items[i] + (i % 2 == 0 ? ": " : " ");
     Log::Info(line);
 }
 

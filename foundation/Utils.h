@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace bd {
 
+class Texture;
 struct TweenEvent;
 
 // Small class-level services used across the game.
@@ -38,8 +40,7 @@ public:
     // Resource templates. Both throw std::runtime_error when the template cannot be made.
     static GameObject* InstantiateResource(std::string_view name);
     static GameObject* InstantiateResource(std::string_view name, Vec3 position);
-    template <class T>
-    static T* CreateGO(std::string name) {
+    template <class T> static T* CreateGO(std::string name) {
         return GameObject::Create(std::move(name))->AddComponent<T>();
     }
 
@@ -60,8 +61,7 @@ public:
 
     // A list of two or more elements is moved, in random order, into the answer and the argument
     // is left empty; a shorter list is answered as it is and left unchanged.
-    template <class T>
-    static std::vector<T> RandomSort(std::vector<T>& list) {
+    template <class T> static std::vector<T> RandomSort(std::vector<T>& list) {
         if (list.size() <= 1) return list;
         std::vector<T> sorted;
         sorted.reserve(list.size());
@@ -93,17 +93,18 @@ public:
 
     // Logs one line: items at even positions are followed by ": ", at odd ones by " ".
     static void LOG(const std::vector<std::string>& items);
-    template <class... Items>
-    static void LOG(const Items&... items) {
+    template <class... Items> static void LOG(const Items&... items) {
         LOG(std::vector<std::string>{ToText(items)...});
     }
 
     // Network levels: the tunable count or the number of level pictures on disk, whichever is larger.
     static int CalcMultiplayerLevels();
+    // The picture of network level `level`: the downloaded file when there is one, else the
+    // built-in "Net/levels/level{N}"; null when neither exists.
+    static std::shared_ptr<Texture> LoadLevelTexture(int level);
 
 private:
-    template <class V>
-    static std::string ToText(const V& v) {
+    template <class V> static std::string ToText(const V& v) {
         if constexpr (std::is_same_v<V, bool>)
             return v ? "true" : "false";
         else if constexpr (std::is_convertible_v<const V&, std::string_view>)

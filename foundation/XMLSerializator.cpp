@@ -19,7 +19,8 @@ Files FolderOf(const std::string& file_name, std::string& name) {
 
 } // namespace
 
-std::unordered_map<std::type_index, std::unique_ptr<XMLSerializator::Serializer>>& XMLSerializator::serializers() {
+std::unordered_map<std::type_index, std::unique_ptr<XMLSerializator::Serializer>>&
+XMLSerializator::serializers() {
     static std::unordered_map<std::type_index, std::unique_ptr<Serializer>> cache;
     return cache;
 }

@@ -23,17 +23,17 @@ public:
         virtual ~Serializer() = default;
         virtual std::string_view RootName() const = 0;
     };
-    template <SerialRecord T>
-    class RecordSerializer final : public Serializer {
+    template <SerialRecord T> class RecordSerializer final : public Serializer {
     public:
         std::string_view RootName() const override { return T::Fields().Name(); }
         std::string Write(const T& obj) const { return Serial::ToXml(obj); }
-        bool Read(std::string_view text, T& out, std::string* error) const { return Serial::FromXml(text, out, error); }
+        bool Read(std::string_view text, T& out, std::string* error) const {
+            return Serial::FromXml(text, out, error);
+        }
     };
 
     // The cached serialiser of T, made on first request.
-    template <SerialRecord T>
-    static const RecordSerializer<T>& GetSerializer() {
+    template <SerialRecord T> static const RecordSerializer<T>& GetSerializer() {
         auto& cache = serializers();
         auto it = cache.find(std::type_index(typeid(T)));
         if (it == cache.end())
@@ -43,15 +43,13 @@ public:
 
     // Writes `obj` as XML into `file_name`, replacing the file atomically (a crash leaves the old
     // file or the new one, never a part). False on an input/output error; other errors are thrown.
-    template <SerialRecord T>
-    static bool SaveTo(const T& obj, const std::string& file_name) {
+    template <SerialRecord T> static bool SaveTo(const T& obj, const std::string& file_name) {
         return WriteFile(file_name, GetSerializer<T>().Write(obj));
     }
 
     // Reads one T from the existing file `file_name` into `obj`; any fault (missing file, bad XML,
     // another record) answers false and leaves `obj` empty.
-    template <SerialRecord T>
-    static bool LoadFrom(const std::string& file_name, std::optional<T>& obj) {
+    template <SerialRecord T> static bool LoadFrom(const std::string& file_name, std::optional<T>& obj) {
         obj.reset();
         std::optional<std::string> text = ReadFile(file_name);
         if (!text) return false;

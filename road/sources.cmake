@@ -1,4 +1,5 @@
 set(ROAD_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BallInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Crossroad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Edge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Graph.cpp

@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "tests/foundation/TestRandom.h"
 
@@ -78,7 +82,8 @@ TEST(ExtensionMethods, RectangleArithmetic) {
 }
 
 TEST(ExtensionMethods, AddSizeGrowsByABorderInTheRectsOwnCoordinates) {
-    EXPECT_EQ(ExtensionMethods::AddSize(RectOffset{2, 3, 4, 5}, Rect{50, 60, 10, 20}), (Rect{-2, -4, 15, 29}));
+    EXPECT_EQ(ExtensionMethods::AddSize(RectOffset{2, 3, 4, 5}, Rect{50, 60, 10, 20}),
+              (Rect{-2, -4, 15, 29}));
     EXPECT_EQ(ExtensionMethods::AddSize(RectOffset{}, Rect{50, 60, 10, 20}), (Rect{0, 0, 10, 20}));
 }
 
@@ -125,8 +130,10 @@ TEST(ExtensionMethods, AnchorRectsUseTheRectsOwnPositionAsOffset) {
     const Rect parent{0, 0, 100, 50};
     EXPECT_EQ(ExtensionMethods::CalcGUIAnchorRect(parent, ANCHOR::RIGHT_BOTTOM, {-5, -5, 20, 10}),
               (Rect{75, 35, 20, 10}));
-    EXPECT_EQ(ExtensionMethods::CalcAnchorRect(parent, ANCHOR::RIGHT_TOP, {-5, -5, 20, 10}), (Rect{75, 35, 20, 10}));
-    EXPECT_EQ(ExtensionMethods::CalcAnchorRect(parent, ANCHOR::LEFT_BOTTOM, {1, 2, 20, 10}), (Rect{1, 2, 20, 10}));
+    EXPECT_EQ(ExtensionMethods::CalcAnchorRect(parent, ANCHOR::RIGHT_TOP, {-5, -5, 20, 10}),
+              (Rect{75, 35, 20, 10}));
+    EXPECT_EQ(ExtensionMethods::CalcAnchorRect(parent, ANCHOR::LEFT_BOTTOM, {1, 2, 20, 10}),
+              (Rect{1, 2, 20, 10}));
 }
 
 TEST(ExtensionMethods, OffsetedAnchorTreatsXAndYAsMargins) {
@@ -136,13 +143,14 @@ TEST(ExtensionMethods, OffsetedAnchorTreatsXAndYAsMargins) {
         ANCHOR a;
         Vec3 pos;
     } cases[] = {
-        {ANCHOR::LEFT_TOP, {15, 26, 0}},       {ANCHOR::CENTER, {87.5f, 52, 0}},
-        {ANCHOR::RIGHT_BOTTOM, {165, 84, 0}},  {ANCHOR::MIDDLE_BOTTOM, {87.5f, 84, 0}},
+        {ANCHOR::LEFT_TOP, {15, 26, 0}},      {ANCHOR::CENTER, {87.5f, 52, 0}},
+        {ANCHOR::RIGHT_BOTTOM, {165, 84, 0}}, {ANCHOR::MIDDLE_BOTTOM, {87.5f, 84, 0}},
         {static_cast<ANCHOR>(12), {0, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExtensionMethods::CalcGUIOffsetedAnchorPos(window, c.a, r), c.pos) << static_cast<int>(c.a);
-    EXPECT_EQ(ExtensionMethods::CalcGUIOffsetedAnchorRect(window, ANCHOR::RIGHT_BOTTOM, r), (Rect{165, 84, 40, 30}));
+    EXPECT_EQ(ExtensionMethods::CalcGUIOffsetedAnchorRect(window, ANCHOR::RIGHT_BOTTOM, r),
+              (Rect{165, 84, 40, 30}));
 }
 
 TEST(ExtensionMethods, RecalcRectPosFollowsTheAnchoredEdgeOrCentre) {
@@ -154,11 +162,11 @@ TEST(ExtensionMethods, RecalcRectPosFollowsTheAnchoredEdgeOrCentre) {
         ANCHOR a;
         Vec3 moved;
     } cases[] = {
-        {ANCHOR::LEFT_TOP, {10, 30, 5}},      {ANCHOR::MIDDLE_TOP, {30, 30, 5}},
-        {ANCHOR::RIGHT_TOP, {50, 30, 5}},     {ANCHOR::LEFT_MIDDLE, {10, 20, 5}},
-        {ANCHOR::CENTER, {30, 20, 5}},        {ANCHOR::RIGHT_MIDDLE, {50, 20, 5}},
-        {ANCHOR::LEFT_BOTTOM, {10, 10, 5}},   {ANCHOR::MIDDLE_BOTTOM, {30, 10, 5}},
-        {ANCHOR::RIGHT_BOTTOM, {50, 10, 5}},  {static_cast<ANCHOR>(9), {10, 10, 5}},
+        {ANCHOR::LEFT_TOP, {10, 30, 5}},     {ANCHOR::MIDDLE_TOP, {30, 30, 5}},
+        {ANCHOR::RIGHT_TOP, {50, 30, 5}},    {ANCHOR::LEFT_MIDDLE, {10, 20, 5}},
+        {ANCHOR::CENTER, {30, 20, 5}},       {ANCHOR::RIGHT_MIDDLE, {50, 20, 5}},
+        {ANCHOR::LEFT_BOTTOM, {10, 10, 5}},  {ANCHOR::MIDDLE_BOTTOM, {30, 10, 5}},
+        {ANCHOR::RIGHT_BOTTOM, {50, 10, 5}}, {static_cast<ANCHOR>(9), {10, 10, 5}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExtensionMethods::RecalcRectPos(ref, grown, c.a, pos), c.moved) << static_cast<int>(c.a);
@@ -180,19 +188,21 @@ TEST(ExtensionMethods, RecalcRectPosKeepsTheDistanceToTheAnchoredEdge) {
 
 TEST(ExtensionMethods, RangeRandomIntIncludesBothTruncatedEnds) {
     std::set<int> seen;
-    for (int i = 0; i < 500; ++i) seen.insert(ExtensionMethods::RangeRandomInt({2.9f, 5.9f}));
+    for (int i = 0; i < 500; ++i)
+        seen.insert(ExtensionMethods::RangeRandomInt({2.9f, 5.9f}));
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
 }
 
 TEST(ExtensionMethods, RandomValuesFollowTheEngineDraws) {
     test::RandomGuard guard;
-    Random::SetSource(std::make_shared<test::ScriptedSource>(std::vector<uint32_t>{
-        test::WordFor(0.25f), test::WordFor(0.5f), test::WordFor(1.0f), test::WordFor(0.75f), test::WordFor(0.5f)}));
+    Random::SetSource(std::make_shared<test::ScriptedSource>(
+        std::vector<uint32_t>{test::WordFor(0.25f), test::WordFor(0.5f), test::WordFor(1.0f),
+                              test::WordFor(0.75f), test::WordFor(0.5f)}));
     EXPECT_NEAR(ExtensionMethods::RangeRandom({2, 6}), 3, 1e-5f);
     Vec2 p = ExtensionMethods::RandomPosInRect({10, 20, 100, 200});
-    EXPECT_NEAR(p.x, 60, 1e-3f);  // u1 is drawn first
-    EXPECT_NEAR(p.y, 220, 1e-3f); // then u2
-    EXPECT_EQ(ExtensionMethods::RandomSign(3), 3);    // 0.75 > 0.5
+    EXPECT_NEAR(p.x, 60, 1e-3f);                          // u1 is drawn first
+    EXPECT_NEAR(p.y, 220, 1e-3f);                         // then u2
+    EXPECT_EQ(ExtensionMethods::RandomSign(3), 3);        // 0.75 > 0.5
     EXPECT_EQ(ExtensionMethods::RandomSign(2.5f), -2.5f); // 0.5 is not above 0.5
 }
 
@@ -214,6 +224,52 @@ TEST(ExtensionMethods, SignIsMinusOneZeroOrOne) {
 TEST(ExtensionMethods, ToHexTruncatesEachChannel) {
     EXPECT_EQ(ExtensionMethods::ToHex(Color{1, 0.5f, 0, 1}), "#ff7f00ff");
     EXPECT_EQ(ExtensionMethods::ToHex(Color{2, -1, 0.1f, 0}), "#ff001900");
+    EXPECT_EQ(ExtensionMethods::ToHex(255, 127, 0, 255), "#ff7f00ff");
+    EXPECT_EQ(ExtensionMethods::ToHex(1, 2, 171, 16), "#0102ab10");
+}
+
+TEST(ExtensionMethods, CameraViewRectIsCentredOnTheCamera) {
+    Screen::SetSize(1000, 500);
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->orthographicSize = 5;
+    cam->transform().SetPosition({3, 4, -10});
+    EXPECT_FLOAT_EQ(ExtensionMethods::OrhtoHeight(*cam), 10);
+    EXPECT_FLOAT_EQ(ExtensionMethods::OrhtoWidth(*cam), 20);
+    Rect view = ExtensionMethods::CalcCameraViewRect(*cam);
+    EXPECT_FLOAT_EQ(view.x, -7);
+    EXPECT_FLOAT_EQ(view.y, -1);
+    EXPECT_FLOAT_EQ(view.width, 20);
+    EXPECT_FLOAT_EQ(view.height, 10);
+    Screen::Reset();
+}
+
+TEST(ExtensionMethods, SetAllPSEmitStopsEveryEmitterAndDetachesDirectChildren) {
+    for (bool flag : {true, false}) {
+        GameObject* coin = GameObject::Create("coin");
+        auto* own = coin->AddComponent<ParticleSystem>();
+        GameObject* spark = GameObject::Create("spark", &coin->transform());
+        auto* child = spark->AddComponent<ParticleSystem>();
+        GameObject* deep = GameObject::Create("deep", &spark->transform());
+        auto* grandchild = deep->AddComponent<ParticleSystem>();
+        for (ParticleSystem* ps : {own, child, grandchild})
+            ps->Play();
+        ExtensionMethods::SetAllPSEmit(*coin, flag, true);
+        for (ParticleSystem* ps : {own, child, grandchild})
+            EXPECT_FALSE(ps->isEmitting()) << "flag " << flag;
+        EXPECT_EQ(spark->transform().parent(), nullptr);
+        EXPECT_EQ(deep->transform().parent(), &spark->transform());
+        EXPECT_EQ(own->gameObject(), coin);
+    }
+}
+
+TEST(ExtensionMethods, SetAllPSEmitWithoutDetachKeepsTheTree) {
+    GameObject* coin = GameObject::Create("coin");
+    GameObject* spark = GameObject::Create("spark", &coin->transform());
+    auto* child = spark->AddComponent<ParticleSystem>();
+    child->Play();
+    ExtensionMethods::SetAllPSEmit(*coin, true, false);
+    EXPECT_FALSE(child->isEmitting());
+    EXPECT_EQ(spark->transform().parent(), &coin->transform());
 }
 
 TEST(ExtensionMethods, OnCompleteDestroyDestroysTheObjectWhenTheTweenEnds) {
@@ -293,7 +349,8 @@ TEST(ExtensionMethods, ValidAndLast) {
 TEST(ExtensionMethods, RandomElementReachesEveryElement) {
     std::vector<std::string> v{"a", "b", "c"};
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(ExtensionMethods::RandomElement(v));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ExtensionMethods::RandomElement(v));
     EXPECT_EQ(seen.size(), 3u);
 }
 

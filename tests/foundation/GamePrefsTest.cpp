@@ -54,7 +54,7 @@ TEST_F(GamePrefsTest, MissingAssetStopsEveryReader) {
         GamePrefs::instance();
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "GamePrefs not found! Use KobKob/Game/Create GamePrefs");
+        EXPECT_STREQ(e.what(), "GamePrefs not found");
     }
     assets.Write("GamePrefs.xml", "<GamePrefs><COUNT_NET_LEVELS>x</COUNT_NET_LEVELS></GamePrefs>");
     EXPECT_THROW(GamePrefs::instance(), std::runtime_error);

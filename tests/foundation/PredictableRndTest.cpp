@@ -9,14 +9,16 @@ namespace {
 
 int Hits(PredictableRnd& r, int calls) {
     int hits = 0;
-    for (int i = 0; i < calls; ++i) hits += r.Next() ? 1 : 0;
+    for (int i = 0; i < calls; ++i)
+        hits += r.Next() ? 1 : 0;
     return hits;
 }
 
 TEST(PredictableRnd, HitsExactlyOnceInEveryCycle) {
     for (int cycle : {2, 4, 7}) {
         PredictableRnd r(cycle);
-        for (int block = 0; block < 50; ++block) ASSERT_EQ(Hits(r, cycle), 1) << "cycle " << cycle;
+        for (int block = 0; block < 50; ++block)
+            ASSERT_EQ(Hits(r, cycle), 1) << "cycle " << cycle;
     }
 }
 
@@ -31,11 +33,12 @@ TEST(PredictableRnd, CycleOfOneAlwaysHitsAndZeroNever) {
 TEST(PredictableRnd, HitsWhereTheEngineRandomPlacesThem) {
     test::RandomGuard guard;
     // Range(0, 4) over 64-bit draws: word pairs (0, 0) give 0, (0xFFFFFFFF, 0xFFFFFFFB) give 3.
-    Random::SetSource(std::make_shared<test::ScriptedSource>(
-        std::vector<uint32_t>{0, 0, 0xFFFFFFFFu, 0xFFFFFFFBu, 0, 0}));
+    Random::SetSource(
+        std::make_shared<test::ScriptedSource>(std::vector<uint32_t>{0, 0, 0xFFFFFFFFu, 0xFFFFFFFBu, 0, 0}));
     PredictableRnd r(4);
     std::vector<bool> got;
-    for (int i = 0; i < 8; ++i) got.push_back(r.Next());
+    for (int i = 0; i < 8; ++i)
+        got.push_back(r.Next());
     EXPECT_EQ(got, (std::vector<bool>{true, false, false, false, false, false, false, true}));
 }
 

@@ -43,7 +43,8 @@ TEST(RealTimer, WaitServesAsAStepOfAnotherRoutine) {
     w->StartRoutine(w->Run(0.15f));
     Engine::StepFrame(0.1f);
     EXPECT_FALSE(w->done);
-    for (int i = 0; i < 3; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_TRUE(w->done);
 }
 

@@ -32,12 +32,14 @@ TEST(StringExtensions, OrderTokenCases) {
         {"id0x1F", true, true, "id00x11F 00"},
         {"id0X1f", false, true, "id00X01f 00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Key(c.text, c.hex, c.ignoreZeros), c.key) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Key(c.text, c.hex, c.ignoreZeros), c.key) << c.text;
 }
 
 TEST(StringExtensions, OrderTokenSortsNumbersNaturally) {
     std::vector<std::string> names{"level10", "level2", "level1", "level02", "level100"};
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Key(a) < Key(b); });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return Key(a) < Key(b); });
     EXPECT_EQ(names, (std::vector<std::string>{"level1", "level2", "level02", "level10", "level100"}));
 }
 

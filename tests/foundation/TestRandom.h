@@ -26,7 +26,9 @@ private:
 };
 
 // A word that RandomGen::Value() turns into u (0..1).
-inline uint32_t WordFor(float u) { return static_cast<uint32_t>(u * 16777215.0f) << 8; }
+inline uint32_t WordFor(float u) {
+    return static_cast<uint32_t>(u * 16777215.0f) << 8;
+}
 
 // Puts the engine's and the ordering generator back to their start state when it goes.
 class RandomGuard final {

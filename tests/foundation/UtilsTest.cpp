@@ -1,10 +1,11 @@
 #include "foundation/Utils.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/resources/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GamePrefs.h"
 #include "net/LevelProcessor.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -66,7 +68,8 @@ TEST(Utils, OnCompleteDestroyDestroysTheEventsObjectParameter) {
     Ref<GameObject> ref(fx);
     Marker* marker = fx->AddComponent<Marker>();
     Ref<Marker> markerRef(marker);
-    Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.1f)->OnComplete(Utils::OnCompleteDestroy, {ObjectParam(marker)});
+    Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.1f)
+        ->OnComplete(Utils::OnCompleteDestroy, {ObjectParam(marker)});
     // A completion without parameters destroys nothing.
     Tweens::MoveTo(fx->transform(), {1, 0, 0}, 0.1f)->OnComplete(Utils::OnCompleteDestroy);
     Engine::StepFrame(0.1f);
@@ -91,8 +94,8 @@ TEST(Utils, SmoothTimeChangeCases) {
         bool moving;
         float after;
     } cases[] = {
-        {1, 0, 0.4f, true, 0.6f},   // downward
-        {0.3f, 0, 0.4f, false, 0},  // passes below: clamped
+        {1, 0, 0.4f, true, 0.6f},        // downward
+        {0.3f, 0, 0.4f, false, 0},       // passes below: clamped
         {0.5f, 0.5f, 0.1f, false, 0.5f}, // already there
         {0.5f, 0.5f, 0, false, 0.5f},    // already there, no step
     };
@@ -165,11 +168,13 @@ TEST(Utils, GenRandomIdHasExactlyLenDigits) {
 
 TEST(Utils, GenRandomIdCoversTheWholeRangeUniformly) {
     std::set<std::string> seen;
-    for (int i = 0; i < 2000; ++i) seen.insert(Utils::GenRandomId(1));
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(Utils::GenRandomId(1));
     EXPECT_EQ(seen, (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     // Eleven-digit ids are not rounded to a float's precision: the low digits vary too.
     std::set<char> lastDigits;
-    for (int i = 0; i < 200; ++i) lastDigits.insert(Utils::GenRandomId(11).back());
+    for (int i = 0; i < 200; ++i)
+        lastDigits.insert(Utils::GenRandomId(11).back());
     EXPECT_GE(lastDigits.size(), 8u);
 }
 
@@ -232,16 +237,18 @@ TEST(Utils, GetLevelStrPadsSmallNumbers) {
         int level;
         const char* text;
     } cases[] = {{7, "07"}, {10, "10"}, {0, "00"}, {9, "09"}, {123, "123"}, {-3, "0-3"}};
-    for (const Case& c : cases) EXPECT_EQ(Utils::GetLevelStr(c.level), c.text) << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::GetLevelStr(c.level), c.text) << c.level;
 }
 
 TEST(Utils, GoldRoundGivesTheNextMultipleOfFifty) {
     struct Case {
         int gold;
         const char* text;
-    } cases[] = {{0, "50"},      {49, "50"},     {50, "100"},    {99, "100"},  {1900, "1950"},
-                 {1949, "1950"}, {1950, "2000"}, {5000, "2000"}, {-10, "0"}, {-50, "0"}};
-    for (const Case& c : cases) EXPECT_EQ(Utils::GoldRound(c.gold), c.text) << c.gold;
+    } cases[] = {{0, "50"},      {49, "50"},     {50, "100"},    {99, "100"}, {1900, "1950"},
+                 {1949, "1950"}, {1950, "2000"}, {5000, "2000"}, {-10, "0"},  {-50, "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::GoldRound(c.gold), c.text) << c.gold;
 }
 
 TEST(Utils, LOGPairsItemsAsKeyAndValue) {
@@ -283,14 +290,54 @@ TEST_F(NetLevelsTest, ImagePathTemplateLiesUnderTheDataRoot) {
 
 TEST_F(NetLevelsTest, MultiplayerLevelsAreTheTunableOrThePicturesOnDisk) {
     EXPECT_EQ(Utils::CalcMultiplayerLevels(), 10);
-    for (int i = 1; i <= 3; ++i) data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
+    for (int i = 1; i <= 3; ++i)
+        data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
     data.Write("ExtLevels/NetImages/level99.png", "x");
     data.Write("ExtLevels/NetImages/cover.jpg", "x");
     EXPECT_EQ(Utils::CalcMultiplayerLevels(), 10);
-    for (int i = 4; i <= 12; ++i) data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
+    for (int i = 4; i <= 12; ++i)
+        data.Write("ExtLevels/NetImages/level" + std::to_string(i) + ".jpg", "x");
     EXPECT_EQ(Utils::CalcMultiplayerLevels(), 12);
     GamePrefs::instance()->COUNT_NET_LEVELS = 20;
     EXPECT_EQ(Utils::CalcMultiplayerLevels(), 20);
+}
+
+TEST_F(NetLevelsTest, LevelTextureComesFromTheDownloadedPicture) {
+    std::filesystem::create_directories(data.path / "ExtLevels" / "NetImages");
+    Image picture(4, 2, 0xff0000ffu);
+    ASSERT_TRUE(SavePng(picture, (data.path / "ExtLevels" / "NetImages" / "level3.jpg").string()));
+    Resources::Register<Texture>("Net/levels/level3", std::make_shared<Texture>("built-in", Image(1, 1)));
+    TexturePtr t = Utils::LoadLevelTexture(3);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_NE(t->name, "built-in");
+}
+
+TEST_F(NetLevelsTest, LevelTextureFallsBackToTheBuiltInPicture) {
+    auto builtIn = std::make_shared<Texture>("built-in", Image(1, 1));
+    Resources::Register<Texture>("Net/levels/level41", builtIn);
+    Resources::Register<Texture>("Net/levels/level0", builtIn);
+    EXPECT_EQ(Utils::LoadLevelTexture(41), builtIn);
+    // Level 0 never reads a downloaded file.
+    Image picture(2, 2);
+    std::filesystem::create_directories(data.path / "ExtLevels" / "NetImages");
+    ASSERT_TRUE(SavePng(picture, (data.path / "ExtLevels" / "NetImages" / "level0.jpg").string()));
+    EXPECT_EQ(Utils::LoadLevelTexture(0), builtIn);
+}
+
+TEST_F(NetLevelsTest, DamagedDownloadedPictureIsLoggedAndTheBuiltInUsed) {
+    auto builtIn = std::make_shared<Texture>("built-in", Image(1, 1));
+    Resources::Register<Texture>("Net/levels/level42", builtIn);
+    data.Write("ExtLevels/NetImages/level42.jpg", "not a picture");
+    LogCapture log;
+    EXPECT_EQ(Utils::LoadLevelTexture(42), builtIn);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "level42.jpg"));
+}
+
+TEST_F(NetLevelsTest, LevelTextureIsNullWhenNoPictureExists) {
+    LogCapture log;
+    EXPECT_EQ(Utils::LoadLevelTexture(43), nullptr);
 }
 
 } // namespace

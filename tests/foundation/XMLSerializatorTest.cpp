@@ -18,11 +18,12 @@ struct EditParams {
     std::vector<int> playerBalls;
     bool operator==(const EditParams&) const = default;
     static const RecordType<EditParams>& Fields() {
-        static const RecordType<EditParams> type("EditLevelParams", {
-                                                                        BD_FIELD(EditParams, playerStepsCount),
-                                                                        BD_FIELD(EditParams, enemyRocketName),
-                                                                        BD_FIELD(EditParams, playerBalls),
-                                                                    });
+        static const RecordType<EditParams> type("EditLevelParams",
+                                                 {
+                                                     BD_FIELD(EditParams, playerStepsCount),
+                                                     BD_FIELD(EditParams, enemyRocketName),
+                                                     BD_FIELD(EditParams, playerBalls),
+                                                 });
         return type;
     }
 };
