@@ -25,26 +25,42 @@ void ListenForWorldReset() {
 
 } // namespace
 
-void InputManager::Init() { ListenForWorldReset(); }
+void InputManager::Init() {
+    ListenForWorldReset();
+}
 
-float InputManager::GetHorizontal(bool /*isLocalMPPlayer2*/) { return Input::GetAxisRaw("Horizontal"); }
+float InputManager::GetHorizontal(bool /*isLocalMPPlayer2*/) {
+    return Input::GetAxisRaw("Horizontal");
+}
 
-float InputManager::GetVertical() { return Input::GetAxisRaw("Vertical"); }
+float InputManager::GetVertical() {
+    return Input::GetAxisRaw("Vertical");
+}
 
-float InputManager::GetHorizontalP2() { return 0; }
+float InputManager::GetHorizontalP2() {
+    return 0;
+}
 
-float InputManager::GetVerticalP2() { return 0; }
+float InputManager::GetVerticalP2() {
+    return 0;
+}
 
-bool InputManager::IsFire1Down() { return JoyManager::IsJoyConnected() && Input::GetButtonDown("FireJoy"); }
+bool InputManager::IsFire1Down() {
+    return JoyManager::IsJoyConnected() && Input::GetButtonDown("FireJoy");
+}
 
-bool InputManager::IsFire1() { return JoyManager::IsJoyConnected() && Input::GetButton("FireJoy"); }
+bool InputManager::IsFire1() {
+    return JoyManager::IsJoyConnected() && Input::GetButton("FireJoy");
+}
 
 bool InputManager::IsFire2Down() {
     if (Input::GetKeyUp(KeyCode::Hash)) return true;
     return JoyManager::IsJoyConnected() && Input::GetButtonDown("Fire2");
 }
 
-bool InputManager::IsGuiEscape() { return IsFire2Down(); }
+bool InputManager::IsGuiEscape() {
+    return IsFire2Down();
+}
 
 bool InputManager::IsJoyX3ButtonDown() {
     if (Input::GetKeyUp(KeyCode::F2)) return true;
@@ -58,15 +74,25 @@ bool InputManager::IsJoyY4ButtonDown() {
     return JoyManager::IsJoyConnected() && Input::GetButtonDown("Fire4");
 }
 
-bool InputManager::IsJoyOptionsPressed() { return IsJoyY4ButtonDown(); }
+bool InputManager::IsJoyOptionsPressed() {
+    return IsJoyY4ButtonDown();
+}
 
-bool InputManager::IsL1Down() { return Input::GetKeyDown(KeyCode::Joystick1Button4); }
+bool InputManager::IsL1Down() {
+    return Input::GetKeyDown(KeyCode::Joystick1Button4);
+}
 
-bool InputManager::IsR1Down() { return Input::GetKeyDown(KeyCode::Joystick1Button5); }
+bool InputManager::IsR1Down() {
+    return Input::GetKeyDown(KeyCode::Joystick1Button5);
+}
 
-bool InputManager::IsL1() { return Input::GetKey(KeyCode::Joystick1Button4); }
+bool InputManager::IsL1() {
+    return Input::GetKey(KeyCode::Joystick1Button4);
+}
 
-bool InputManager::IsR1() { return Input::GetKey(KeyCode::Joystick1Button5); }
+bool InputManager::IsR1() {
+    return Input::GetKey(KeyCode::Joystick1Button5);
+}
 
 bool InputManager::IsJoyCancelPressed() {
     if (!JoyManager::IsJoyConnected()) return false;
@@ -92,14 +118,32 @@ bool InputManager::IsUserCancel(bool allowSoundAndResetAxis) {
     return true;
 }
 
-bool InputManager::IsFire2DownRuri() { return false; }
-bool InputManager::IsFire1DownP2() { return false; }
-bool InputManager::IsFire2DownP2() { return false; }
-bool InputManager::IsRemoteCheatWin() { return false; }
-bool InputManager::IsRemoteCheatLose() { return false; }
-bool InputManager::IsRemoteBothDeath() { return false; }
-bool InputManager::CheatEnable() { return false; }
-bool InputManager::UpCrystalCh() { return false; }
-bool InputManager::DownCrystalCh() { return false; }
+bool InputManager::IsFire2DownRuri() {
+    return false;
+}
+bool InputManager::IsFire1DownP2() {
+    return false;
+}
+bool InputManager::IsFire2DownP2() {
+    return false;
+}
+bool InputManager::IsRemoteCheatWin() {
+    return false;
+}
+bool InputManager::IsRemoteCheatLose() {
+    return false;
+}
+bool InputManager::IsRemoteBothDeath() {
+    return false;
+}
+bool InputManager::CheatEnable() {
+    return false;
+}
+bool InputManager::UpCrystalCh() {
+    return false;
+}
+bool InputManager::DownCrystalCh() {
+    return false;
+}
 
 } // namespace bd

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/resources/Asset.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bd {
 
-// A clip that repeats: every `period` seconds (± a random `spread`), for `overallLength` seconds
-// (0 or less: until stopped).
+// A clip (by resource path) that repeats: every `period` seconds (± a random `spread`), for
+// `overallLength` seconds (0 or less: until stopped).
 struct AdvancedClip {
-    AudioClipPtr clip;
+    std::string clip;
     float period = 0;
     float spread = 0;
     float overallLength = 0;
 };
 
-// The table of the game's clips, a data asset named "SoundDB" (assets/SoundDB.xml). The asset names
-// each clip by its resource path ("Sounds/SFX/buttonClick"); reading it resolves the paths against
-// the game's synthesised clips. A path that names no clip is logged and leaves its entry empty.
+// The table of the game's clips, a data asset named "SoundDB" (assets/SoundDB.xml). Each entry names
+// its clip by resource path ("Sounds/SFX/buttonClick"), as the sound manager's Play takes it. Reading
+// the asset checks the paths against the game's synthesised clips and logs those that name none.
 class SoundDB final : public Asset {
 public:
     static const TypeInfo& StaticType() {
@@ -37,7 +37,7 @@ public:
     // The table in use (set by the sound manager's Init), or null; cleared when that table goes.
     static inline SoundDB* instance = nullptr;
 
-    using ClipField = std::pair<std::string_view, AudioClipPtr SoundDB::*>;
+    using ClipField = std::pair<std::string_view, std::string SoundDB::*>;
     using AdvancedField = std::pair<std::string_view, AdvancedClip SoundDB::*>;
     // The plain clip entries and the repeating ones, in table order.
     static const std::vector<ClipField>& ClipFields();
@@ -48,77 +48,77 @@ public:
     // </dieHearth>...</SoundDB>. Throws SerialError on a malformed number.
     void Read(const pugi::xml_node& root) override;
 
-    AudioClipPtr introMusic;
-    AudioClipPtr menuMusic;
-    AudioClipPtr mapMusic;
+    std::string introMusic;
+    std::string menuMusic;
+    std::string mapMusic;
 
-    AudioClipPtr collisionBall;
-    AudioClipPtr wrongCollisionBall;
-    AudioClipPtr buttonClick;
-    AudioClipPtr checkBoxClick;
-    AudioClipPtr playerShot;
-    AudioClipPtr swapBalls;
-    AudioClipPtr enemyShot;
-    AudioClipPtr spellUsePowerup;
-    AudioClipPtr spellUseShield;
-    AudioClipPtr spellUseReflect;
-    AudioClipPtr playerDamage;
-    AudioClipPtr enemyDamage;
-    AudioClipPtr addShot;
-    AudioClipPtr duelWin;
-    AudioClipPtr duelLoose;
-    AudioClipPtr loaded;
-    AudioClipPtr candleOn;
-    AudioClipPtr candleOff;
-    AudioClipPtr airplaneDown;
-    AudioClipPtr ravenDestroyed;
-    AudioClipPtr coindDrop;
-    AudioClipPtr getCoin;
-    AudioClipPtr beginTurn;
-    AudioClipPtr endTurn;
-    AudioClipPtr buySound;
-    AudioClipPtr airplaneFire;
-    AudioClipPtr airplaneFireBig;
-    AudioClipPtr airplaneFireFail;
-    std::vector<AudioClipPtr> notes;
-    AudioClipPtr wrongNote;
-    AudioClipPtr freeBird;
-    AudioClipPtr newAchievementHorn;
-    AudioClipPtr playerRocketExplosion;
-    AudioClipPtr enemyRocketExplosion;
-    AudioClipPtr wispDie;
-    AudioClipPtr beetleDie;
+    std::string collisionBall;
+    std::string wrongCollisionBall;
+    std::string buttonClick;
+    std::string checkBoxClick;
+    std::string playerShot;
+    std::string swapBalls;
+    std::string enemyShot;
+    std::string spellUsePowerup;
+    std::string spellUseShield;
+    std::string spellUseReflect;
+    std::string playerDamage;
+    std::string enemyDamage;
+    std::string addShot;
+    std::string duelWin;
+    std::string duelLoose;
+    std::string loaded;
+    std::string candleOn;
+    std::string candleOff;
+    std::string airplaneDown;
+    std::string ravenDestroyed;
+    std::string coindDrop;
+    std::string getCoin;
+    std::string beginTurn;
+    std::string endTurn;
+    std::string buySound;
+    std::string airplaneFire;
+    std::string airplaneFireBig;
+    std::string airplaneFireFail;
+    std::vector<std::string> notes;
+    std::string wrongNote;
+    std::string freeBird;
+    std::string newAchievementHorn;
+    std::string playerRocketExplosion;
+    std::string enemyRocketExplosion;
+    std::string wispDie;
+    std::string beetleDie;
 
-    AudioClipPtr addLife;
-    AudioClipPtr looseLife;
-    AudioClipPtr addGoldCoin;
-    AudioClipPtr looseGoldCoint;
-    AudioClipPtr windowShow;
+    std::string addLife;
+    std::string looseLife;
+    std::string addGoldCoin;
+    std::string looseGoldCoint;
+    std::string windowShow;
     AdvancedClip dieHearth;
-    AudioClipPtr ressurrection;
-    AudioClipPtr buyBundle;
-    AudioClipPtr bonusActivation;
-    AudioClipPtr addCrystals;
-    AudioClipPtr looseCrystals;
-    AudioClipPtr showSelectBall;
-    AudioClipPtr onBallSelected;
-    AudioClipPtr star1Show;
-    AudioClipPtr star2Show;
-    AudioClipPtr star3Show;
-    AudioClipPtr compliteLevel;
-    AudioClipPtr unblockLevel;
-    AudioClipPtr getOneGift;
-    AudioClipPtr getAllGifts;
-    AudioClipPtr starCollected1;
-    AudioClipPtr starCollected2;
-    AudioClipPtr starCollected3;
-    AudioClipPtr crystalsCollected;
+    std::string ressurrection;
+    std::string buyBundle;
+    std::string bonusActivation;
+    std::string addCrystals;
+    std::string looseCrystals;
+    std::string showSelectBall;
+    std::string onBallSelected;
+    std::string star1Show;
+    std::string star2Show;
+    std::string star3Show;
+    std::string compliteLevel;
+    std::string unblockLevel;
+    std::string getOneGift;
+    std::string getAllGifts;
+    std::string starCollected1;
+    std::string starCollected2;
+    std::string starCollected3;
+    std::string crystalsCollected;
     AdvancedClip scoresGrow;
-    AudioClipPtr sendLetter;
-    AudioClipPtr showKey;
-    AudioClipPtr enemyBonusActivate;
-    AudioClipPtr enemyBonusFly;
-    AudioClipPtr timerEnd;
+    std::string sendLetter;
+    std::string showKey;
+    std::string enemyBonusActivate;
+    std::string enemyBonusFly;
+    std::string timerEnd;
 };
 
 } // namespace bd

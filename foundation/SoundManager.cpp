@@ -26,7 +26,9 @@ SoundManager::SoundManager() = default;
 
 SoundManager::~SoundManager() = default;
 
-float SoundManager::Curve(float volume) { return std::pow(math::Clamp01(volume), EXP); }
+float SoundManager::Curve(float volume) {
+    return std::pow(math::Clamp01(volume), EXP);
+}
 
 void SoundManager::Init() {
     instance = this;
@@ -100,9 +102,13 @@ void SoundManager::set_music_volume(float volume) {
     ApplyMusic(volume);
 }
 
-void SoundManager::DirectSetSound(float volume) { ApplySound(volume); }
+void SoundManager::DirectSetSound(float volume) {
+    ApplySound(volume);
+}
 
-void SoundManager::DirectSetMusic(float volume) { ApplyMusic(volume); }
+void SoundManager::DirectSetMusic(float volume) {
+    ApplyMusic(volume);
+}
 
 void SoundManager::LoadSettings() {
     set_is_sound_mute(Prefs::GetInt(kSoundMuteKey, 0) != 0);
@@ -180,7 +186,9 @@ void SoundManager::Play(const AudioClipPtr& clip) {
     if (AudioSource* s = sm->sound_2d.get()) s->PlayOneShot(clip);
 }
 
-void SoundManager::Play(std::string_view clipPath) { Play(Resources::Load<AudioClip>(clipPath)); }
+void SoundManager::Play(std::string_view clipPath) {
+    Play(Resources::Load<AudioClip>(clipPath));
+}
 
 void SoundManager::Play3D(const AudioClipPtr& clip, Vec3 position) {
     SoundManager* sm = instance.get();
@@ -203,11 +211,12 @@ RoutineHandle SoundManager::Play(const AdvancedClip& clip) {
         Play(clip.clip);
         return {};
     }
+    AudioClipPtr c = Resources::Load<AudioClip>(clip.clip);
     if (clip.overallLength > 0) {
-        sm->PlayRepeatSound(clip.clip, clip.period, clip.overallLength, clip.spread);
+        sm->PlayRepeatSound(std::move(c), clip.period, clip.overallLength, clip.spread);
         return {};
     }
-    return sm->StartRepeatSound(clip.clip, clip.period, clip.spread);
+    return sm->StartRepeatSound(std::move(c), clip.period, clip.spread);
 }
 
 void SoundManager::StopRepeat(const RoutineHandle& handle) {
@@ -216,6 +225,10 @@ void SoundManager::StopRepeat(const RoutineHandle& handle) {
 
 void SoundManager::PlayMusic(const AudioClipPtr& clip) {
     if (SoundManager* sm = instance.get()) sm->PlayMusicClip(clip);
+}
+
+void SoundManager::PlayMusic(std::string_view clipPath) {
+    PlayMusic(Resources::Load<AudioClip>(clipPath));
 }
 
 void SoundManager::StopMusic() {
@@ -242,11 +255,12 @@ void SoundManager::FadeMusicVolume(float time, float targetVolume) {
     // Two fades of one volume would fight, and the older could win at the end.
     Tweens::Kill(&sm->musicVolume_);
     Ref<SoundManager> self(sm);
-    Tweens::FloatTo(TweenTarget(&sm->musicVolume_, sm), [self] { return self ? self->music_volume() : 0.0f; },
-                    [self](const float& v) {
-                        if (SoundManager* s = self.get()) s->set_music_volume(v);
-                    },
-                    targetVolume, time)
+    Tweens::FloatTo(
+        TweenTarget(&sm->musicVolume_, sm), [self] { return self ? self->music_volume() : 0.0f; },
+        [self](const float& v) {
+            if (SoundManager* s = self.get()) s->set_music_volume(v);
+        },
+        targetVolume, time)
         ->SetRealTime();
 }
 
@@ -256,7 +270,8 @@ void SoundManager::FadeSamoletSoundVolume(float time, float targetVolume) {
     SamoletCtrl* plane = level ? level->samolet.get() : nullptr;
     if (!plane) return;
     Tweens::Kill(&plane->engineSoundVolume);
-    Tweens::FieldTo(TweenTarget(&plane->engineSoundVolume, plane), &plane->engineSoundVolume, targetVolume, time)
+    Tweens::FieldTo(TweenTarget(&plane->engineSoundVolume, plane), &plane->engineSoundVolume, targetVolume,
+                    time)
         ->SetRealTime();
 }
 

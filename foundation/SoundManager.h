@@ -92,12 +92,14 @@ public:
     // Once at a world point, at the 2D source's volume (null: warning "null sound!").
     static void Play3D(const AudioClipPtr& clip, Vec3 position);
     static void Play3D(std::string_view clipPath, Vec3 position);
-    // A period of 0 or less plays once; an overall length above 0 repeats for that long; both answer an
-    // empty handle. Otherwise the endless repeat's handle, for StopRepeat.
+    // The clip of an advanced clip is a resource path. A period of 0 or less plays once; an overall length
+    // above 0 repeats for that long; both answer an empty handle. Otherwise the endless repeat's handle, for
+    // StopRepeat.
     static RoutineHandle Play(const AdvancedClip& clip);
     static void StopRepeat(const RoutineHandle& handle);
 
     static void PlayMusic(const AudioClipPtr& clip);
+    static void PlayMusic(std::string_view clipPath);
     // Stops the music and forgets its clip.
     static void StopMusic();
     static void PauseMusic();

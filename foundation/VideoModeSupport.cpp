@@ -3,6 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "foundation/GamePrefs.h"
 #include "screens/AspectKeeper.h"
 
 #include <algorithm>
@@ -14,9 +15,10 @@ namespace bd {
 
 namespace {
 
-// The density of an unknown screen, and of the tunables' reference screen.
+// The density of a screen that reports none.
 constexpr int kUnknownDpi = 90;
-constexpr int kReferenceDpi = 260;
+// The tunables' default reference density, for a record that holds no usable one.
+constexpr int kDefaultReferenceDpi = 260;
 
 std::string Number(float v) {
     char buf[32];
@@ -41,9 +43,17 @@ float VideoModeSupport::CalcPhysSize(float dpi, const Resolution& resolution) {
 }
 
 void VideoModeSupport::Init() {
-    float aspect = Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 0;
+    float aspect =
+        Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 0;
     int dpi = GetDPI();
-    dpiFactor = static_cast<float>(dpi) / static_cast<float>(kReferenceDpi);
+    int reference = GamePrefs::instance()->REFERENCE_DPI;
+    if (reference <= 0) {
+        Log::Error("REFERENCE_DPI must be above 0; " + std::to_string(reference) + " taken as " +
+                       std::to_string(kDefaultReferenceDpi),
+                   this);
+        reference = kDefaultReferenceDpi;
+    }
+    dpiFactor = static_cast<float>(dpi) / static_cast<float>(reference);
     // Without a display (headless) the window stands for it.
     Resolution res = Screen::currentResolution;
     if (res.width <= 0 || res.height <= 0) res = {Screen::width, Screen::height, 0};
@@ -57,7 +67,8 @@ void VideoModeSupport::Init() {
 }
 
 bool VideoModeSupport::IsWide() const {
-    return screenAspectMode == SCREEN_ASPECT_MODE::HD_WIDE || screenAspectMode == SCREEN_ASPECT_MODE::MOBILE_WIDE;
+    return screenAspectMode == SCREEN_ASPECT_MODE::HD_WIDE ||
+           screenAspectMode == SCREEN_ASPECT_MODE::MOBILE_WIDE;
 }
 
 bool VideoModeSupport::IsHD() const {
@@ -67,7 +78,8 @@ bool VideoModeSupport::IsHD() const {
 void VideoModeSupport::DrawShtorki(float leftWidth, float rightWidth, const TexturePtr& picture) {
     if (!picture || picture->height() <= 0) return;
     float barHeight = AspectKeeper::nativeSize.y;
-    float naturalWidth = static_cast<float>(picture->width()) / static_cast<float>(picture->height()) * barHeight;
+    float naturalWidth =
+        static_cast<float>(picture->width()) / static_cast<float>(picture->height()) * barHeight;
     if (leftWidth > 0) {
         float w = std::max(leftWidth, naturalWidth);
         // Its right edge meets the play area; what is wider leaves the screen on the left.

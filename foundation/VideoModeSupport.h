@@ -11,7 +11,13 @@ struct Resolution;
 
 // The screen's class: HD a large screen, MOBILE a small one; WIDE an aspect of at least the threshold,
 // QUAD a narrower one.
-enum class SCREEN_ASPECT_MODE : int32_t { NOT_INIT = -1, HD_WIDE = 0, HD_QUAD = 1, MOBILE_WIDE = 2, MOBILE_QUAD = 3 };
+enum class SCREEN_ASPECT_MODE : int32_t {
+    NOT_INIT = -1,
+    HD_WIDE = 0,
+    HD_QUAD = 1,
+    MOBILE_WIDE = 2,
+    MOBILE_QUAD = 3
+};
 
 // Classifies the screen once at start-up, keeps the density factor that touch and drag distances
 // scale by, and draws the bars beside a play area of fixed aspect. On the game manager's object.

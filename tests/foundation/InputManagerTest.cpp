@@ -1,3 +1,4 @@
+#include "foundation/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -5,7 +6,6 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/LoadingProgress.h"
 #include "tests/foundation/SoundTestSupport.h"
@@ -61,8 +61,12 @@ protected:
 
 TEST_F(InputManagerTest, OneEscapeCancelsForTheFirstAskerOfTheFrameOnly) {
     std::vector<bool> first, second;
-    GameObject::Create("Window1")->AddComponent<Asker>()->onUpdate = [&] { first.push_back(InputManager::IsUserCancel()); };
-    GameObject::Create("Window2")->AddComponent<Asker>()->onUpdate = [&] { second.push_back(InputManager::IsUserCancel(false)); };
+    GameObject::Create("Window1")->AddComponent<Asker>()->onUpdate = [&] {
+        first.push_back(InputManager::IsUserCancel());
+    };
+    GameObject::Create("Window2")->AddComponent<Asker>()->onUpdate = [&] {
+        second.push_back(InputManager::IsUserCancel(false));
+    };
     Engine::StepFrame();
     LogCapture log;
     Tap(in, KeyCode::Escape);
@@ -130,7 +134,8 @@ TEST_F(InputManagerTest, WithoutAPadOnlyTheKeysCount) {
         {"Fire2 button", [&] { PadPress(1); }, InputManager::IsFire2Down, false},
         {"hash key", [&] { Tap(in, KeyCode::Hash); }, InputManager::IsFire2Down, true},
         {"hash key is the GUI escape", [&] { Tap(in, KeyCode::Hash); }, InputManager::IsGuiEscape, true},
-        {"hash key does not cancel", [&] { Tap(in, KeyCode::Hash); }, [] { return InputManager::IsUserCancel(); }, false},
+        {"hash key does not cancel", [&] { Tap(in, KeyCode::Hash); },
+         [] { return InputManager::IsUserCancel(); }, false},
         {"F2", [&] { Tap(in, KeyCode::F2); }, InputManager::IsJoyX3ButtonDown, true},
         {"Fire3 button", [&] { PadPress(2); }, InputManager::IsJoyX3ButtonDown, false},
         {"Menu key", [&] { Tap(in, KeyCode::Menu); }, InputManager::IsJoyY4ButtonDown, true},
@@ -206,12 +211,14 @@ TEST_F(InputManagerTest, AxesAreRawAndTheSecondPlayerHasNone) {
 
 TEST_F(InputManagerTest, InputsThisEditionLacksAreNeverOn) {
     ConnectedPad();
-    for (int b = 0; b < 8; ++b) in->PadButton(0, b, true);
+    for (int b = 0; b < 8; ++b)
+        in->PadButton(0, b, true);
     Tap(in, KeyCode::Hash);
     Engine::StepFrame();
-    for (auto q : {InputManager::IsFire2DownRuri, InputManager::IsFire1DownP2, InputManager::IsFire2DownP2,
-                   InputManager::IsRemoteCheatWin, InputManager::IsRemoteCheatLose, InputManager::IsRemoteBothDeath,
-                   InputManager::CheatEnable, InputManager::UpCrystalCh, InputManager::DownCrystalCh})
+    for (auto q :
+         {InputManager::IsFire2DownRuri, InputManager::IsFire1DownP2, InputManager::IsFire2DownP2,
+          InputManager::IsRemoteCheatWin, InputManager::IsRemoteCheatLose, InputManager::IsRemoteBothDeath,
+          InputManager::CheatEnable, InputManager::UpCrystalCh, InputManager::DownCrystalCh})
         EXPECT_FALSE(q());
 }
 

@@ -17,7 +17,9 @@ namespace {
 using test::SoundTest;
 using test::TestClip;
 
-SoundDB* Table() { return Resources::LoadAsset<SoundDB>("SoundDB"); }
+SoundDB* Table() {
+    return Resources::LoadAsset<SoundDB>("SoundDB");
+}
 
 TEST(SoundDB, EveryEntryOfTheAssetIsTheSynthesisedClipOfItsName) {
     SoundDB* db = Table();
@@ -25,14 +27,15 @@ TEST(SoundDB, EveryEntryOfTheAssetIsTheSynthesisedClipOfItsName) {
     std::set<std::string> fields;
     for (const auto& [name, member] : SoundDB::ClipFields()) {
         fields.insert(std::string(name));
-        const AudioClipPtr& clip = db->*member;
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip, Sounds::Get(Sounds::TablePath(name))) << name;
+        const std::string& path = db->*member;
+        EXPECT_EQ(path, Sounds::TablePath(name)) << name;
+        ASSERT_NE(Sounds::Get(path), nullptr) << name;
     }
     for (const auto& [name, member] : SoundDB::AdvancedFields()) {
         fields.insert(std::string(name));
         const AdvancedClip& a = db->*member;
-        EXPECT_EQ(a.clip, Sounds::Get(Sounds::TablePath(name))) << name;
+        EXPECT_EQ(a.clip, Sounds::TablePath(name)) << name;
+        EXPECT_NE(Sounds::Get(a.clip), nullptr) << name;
         // Heartbeat and score counter repeat until their owner stops them.
         EXPECT_GT(a.period, 0) << name;
         EXPECT_LE(a.overallLength, 0) << name;
@@ -41,18 +44,21 @@ TEST(SoundDB, EveryEntryOfTheAssetIsTheSynthesisedClipOfItsName) {
     auto names = Sounds::TableNames();
     EXPECT_EQ(fields, std::set<std::string>(names.begin(), names.end()));
     ASSERT_EQ(db->notes.size(), 7u);
-    for (size_t i = 0; i < db->notes.size(); ++i) EXPECT_EQ(db->notes[i], Sounds::Get("Sounds/SFX/notes/" + std::to_string(i)));
+    for (size_t i = 0; i < db->notes.size(); ++i) {
+        EXPECT_EQ(db->notes[i], "Sounds/SFX/notes/" + std::to_string(i));
+        EXPECT_NE(Sounds::Get(db->notes[i]), nullptr) << i;
+    }
 }
 
-TEST(SoundDB, APathThatNamesNoClipIsLoggedAndLeavesItsEntryEmpty) {
+TEST(SoundDB, APathThatNamesNoClipIsLogged) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string("<SoundDB><buttonClick>Sounds/SFX/noSuch</buttonClick>"
                                 "<getCoin> Sounds/SFX/getCoin </getCoin><mystery>x</mystery></SoundDB>"));
     SoundDB db;
     LogCapture log;
     db.Read(doc.document_element());
-    EXPECT_EQ(db.buttonClick, nullptr);
-    EXPECT_EQ(db.getCoin, Sounds::Get("Sounds/SFX/getCoin"));
+    EXPECT_EQ(db.buttonClick, "Sounds/SFX/noSuch");
+    EXPECT_EQ(db.getCoin, "Sounds/SFX/getCoin");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "buttonClick"));
 }
@@ -84,8 +90,8 @@ TEST_F(SoundTest, ButtonsClickWhenPressedAndCheckBoxesWhenChanged) {
         int clicks, ticks;
     };
     const Case cases[] = {
-        {true, false, false, 1, 0},  {false, false, false, 0, 0}, {true, false, true, 0, 1},
-        {false, true, true, 0, 1},   {true, true, true, 0, 0},    {false, false, true, 0, 0},
+        {true, false, false, 1, 0}, {false, false, false, 0, 0}, {true, false, true, 0, 1},
+        {false, true, true, 0, 1},  {true, true, true, 0, 0},    {false, false, true, 0, 0},
     };
     for (const Case& c : cases) {
         rec->ClearLog();
@@ -102,9 +108,11 @@ TEST(RandomChangeMusic, PicksEveryClipIncludingTheLast) {
     auto* r = GameObject::Create("Level")->AddComponent<RandomChangeMusic>();
     r->ACLMP = {TestClip("a"), TestClip("b"), TestClip("c")};
     std::map<std::string, int> count;
-    for (int i = 0; i < 3000; ++i) ++count[r->ChooseMusic()->name];
+    for (int i = 0; i < 3000; ++i)
+        ++count[r->ChooseMusic()->name];
     EXPECT_EQ(count.size(), 3u);
-    for (const auto& [name, n] : count) EXPECT_NEAR(n, 1000, 120) << name;
+    for (const auto& [name, n] : count)
+        EXPECT_NEAR(n, 1000, 120) << name;
 }
 
 TEST(RandomChangeMusic, FewerThanTwoClipsChangeNothing) {

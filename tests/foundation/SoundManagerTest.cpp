@@ -40,7 +40,8 @@ TEST_F(SoundTest, VolumesFollowTheCurveAndTheMuteSwitches) {
         float applied;
     };
     const Case cases[] = {
-        {1, false, 1}, {0.5f, false, 0.316f}, {1.3f, false, 1}, {0, false, 0}, {-0.5f, false, 0}, {0.5f, true, 0},
+        {1, false, 1}, {0.5f, false, 0.316f}, {1.3f, false, 1},
+        {0, false, 0}, {-0.5f, false, 0},     {0.5f, true, 0},
     };
     for (const Case& c : cases) {
         sm->set_is_sound_mute(c.mute);
@@ -101,7 +102,8 @@ TEST_F(SoundTest, MusicIgnoresTheListenersMasterVolume) {
 
 TEST_F(SoundTest, ThePlayingMusicIsNotRestarted) {
     SoundManager* sm = MakeManager();
-    AudioClipPtr menu = SoundDB::instance->menuMusic, map = SoundDB::instance->mapMusic;
+    AudioClipPtr menu = Sounds::Get(SoundDB::instance->menuMusic),
+                 map = Sounds::Get(SoundDB::instance->mapMusic);
     SoundManager::PlayMusic(menu);
     Engine::StepFrame();
     SoundManager::PlayMusic(menu);
@@ -136,7 +138,7 @@ TEST_F(SoundTest, MissingClipsOnlyWarn) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "null sound!"));
     // A missing music clip warns and leaves the music silent.
-    SoundManager::PlayMusic(nullptr);
+    SoundManager::PlayMusic(AudioClipPtr{});
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "null music!"));
     EXPECT_FALSE(sm->current_music->isPlaying());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -164,7 +166,7 @@ TEST_F(SoundTest, WithoutASoundManagerNothingPlays) {
     SoundManager::PlayDialog(TestClip("d"));
     SoundManager::StopMusic();
     SoundManager::FadeMusicVolume(1, 0);
-    EXPECT_FALSE(SoundManager::Play(AdvancedClip{TestClip("r"), 1, 0, 0}).IsRunning());
+    EXPECT_FALSE(SoundManager::Play(AdvancedClip{test::TestClipPath("r"), 1, 0, 0}).IsRunning());
     EXPECT_EQ(SoundManager::realSoundVolume(), 0);
     EXPECT_EQ(SoundManager::GetAudioClipInDialogsDB("d"), nullptr);
     EXPECT_TRUE(rec->PlayedClips().empty());
@@ -177,7 +179,8 @@ TEST_F(SoundTest, VoicesReplaceEachOtherOnTheDialogSource) {
     SoundManager* sm = MakeManager();
     const auto& voices = DialogDB::instance->Dialogs;
     auto at = [&](const char* n) {
-        return std::find_if(voices.begin(), voices.end(), [&](const AudioClipPtr& c) { return c->name == n; });
+        return std::find_if(voices.begin(), voices.end(),
+                            [&](const AudioClipPtr& c) { return c->name == n; });
     };
     // Comics first, then dialogs.
     ASSERT_NE(at("cmx_test_page"), voices.end());
@@ -203,7 +206,8 @@ TEST_F(SoundTest, VoicesReplaceEachOtherOnTheDialogSource) {
 // Registers two scenes: one without a listener, one with.
 void RegisterListenerScenes() {
     SceneManager::RegisterScene(0, "Deaf", [] { GameObject::Create("Camera"); });
-    SceneManager::RegisterScene(1, "Hearing", [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
+    SceneManager::RegisterScene(1, "Hearing",
+                                [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
 }
 
 TEST_F(SoundTest, SceneWithoutListenerLogsAndHearsThroughTheManager) {
@@ -247,8 +251,7 @@ TEST_F(SoundTest, DestroyedManagerStopsListeningForScenes) {
 }
 
 // Opens the SQLite store at `file`, runs a fresh sound manager through `fn`, closes the store.
-template <class Fn>
-void WithStore(const std::string& file, Fn fn) {
+template <class Fn> void WithStore(const std::string& file, Fn fn) {
     ASSERT_TRUE(Prefs::OpenFile(file));
     fn();
     Prefs::Close();

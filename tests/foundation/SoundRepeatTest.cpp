@@ -23,7 +23,8 @@ protected:
         std::vector<int> out;
         int seen = Plays(clip);
         auto note = [&](int f) {
-            for (int now = Plays(clip); seen < now; ++seen) out.push_back(f);
+            for (int now = Plays(clip); seen < now; ++seen)
+                out.push_back(f);
         };
         if (start) start();
         note(0);
@@ -83,13 +84,19 @@ TEST_F(SoundRepeatTest, AdvancedClipsPlayOnceForAWhileOrUntilStopped) {
     Time::timeScale = 0;
     // No period: once, no handle.
     RoutineHandle h;
-    EXPECT_EQ(Frames("once", 8, [&] { h = SoundManager::Play(AdvancedClip{TestClip("once"), 0, 0, 0}); }),
+    EXPECT_EQ(Frames("once", 8,
+                     [&] {
+                         h = SoundManager::Play(AdvancedClip{test::TestClipPath("once"), 0, 0, 0});
+                     }),
               (std::vector<int>{0}));
     EXPECT_FALSE(h.IsRunning());
     // An overall length: repeats that long, no handle.
-    EXPECT_EQ(Frames("short", 16,
-                     [&] { h = SoundManager::Play(AdvancedClip{TestClip("short", 0.1f), 0.5f, 0, 1.0f}); }),
-              (std::vector<int>{0, 4}));
+    EXPECT_EQ(
+        Frames("short", 16,
+               [&] {
+                   h = SoundManager::Play(AdvancedClip{test::TestClipPath("short", 0.1f), 0.5f, 0, 1.0f});
+               }),
+        (std::vector<int>{0, 4}));
     EXPECT_FALSE(h.IsRunning());
     // Endless: the handle stops it.
     h = SoundManager::Play(SoundDB::instance->scoresGrow);
@@ -110,7 +117,8 @@ TEST_F(SoundRepeatTest, MusicFadesInRealTimeAtFixedSteps) {
         Engine::StepFrame(kStep);
         seen.push_back(sm->music_volume());
     }
-    for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i], seen[i - 1]) << i;
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LT(seen[i], seen[i - 1]) << i;
     EXPECT_GT(seen.front(), 0);
     EXPECT_FLOAT_EQ(seen.back(), 0);
     EXPECT_FLOAT_EQ(sm->current_music->volume, 0);
@@ -122,7 +130,8 @@ TEST_F(SoundRepeatTest, ANewFadeReplacesTheOneRunning) {
     SoundManager::FadeMusicVolume(2.0f, 0);
     Engine::StepFrame(kStep);
     SoundManager::FadeMusicVolume(0.5f, 0.7f);
-    for (int i = 0; i < 24; ++i) Engine::StepFrame(kStep);
+    for (int i = 0; i < 24; ++i)
+        Engine::StepFrame(kStep);
     EXPECT_FLOAT_EQ(sm->music_volume(), 0.7f);
     EXPECT_NEAR(sm->current_music->volume, Curve(0.7f), 1e-5f);
 }
@@ -132,7 +141,8 @@ TEST_F(SoundRepeatTest, MutedMusicStaysSilentThroughAFade) {
     sm->set_is_music_mute(true);
     sm->set_music_volume(0);
     SoundManager::FadeMusicVolume(0.5f, 1);
-    for (int i = 0; i < 6; ++i) Engine::StepFrame(kStep);
+    for (int i = 0; i < 6; ++i)
+        Engine::StepFrame(kStep);
     EXPECT_FLOAT_EQ(sm->music_volume(), 1);
     EXPECT_FLOAT_EQ(sm->current_music->volume, 0);
 }
@@ -146,7 +156,8 @@ TEST_F(SoundRepeatTest, ThePlanesEngineSoundFadesOnlyOnAPlaneLevel) {
     ASSERT_EQ(SamoletLevel::instance.get(), level->GetComponent<SamoletLevel>());
     Time::timeScale = 0;
     SoundManager::FadeSamoletSoundVolume(0.5f, 0.25f);
-    for (int i = 0; i < 6; ++i) Engine::StepFrame(kStep);
+    for (int i = 0; i < 6; ++i)
+        Engine::StepFrame(kStep);
     EXPECT_FLOAT_EQ(plane->engineSoundVolume, 0.25f);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
 
@@ -23,7 +24,15 @@ namespace bd::test {
 
 // A clip of `seconds` of quiet samples at 100 frames per second.
 inline AudioClipPtr TestClip(const std::string& name, float seconds = 0.25f) {
-    return std::make_shared<AudioClip>(name, 100, 1, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
+    return std::make_shared<AudioClip>(name, 100, 1,
+                                       std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
+}
+
+// A test clip registered under "Test/Sounds/<name>"; answers that path.
+inline std::string TestClipPath(const std::string& name, float seconds = 0.25f) {
+    std::string path = "Test/Sounds/" + name;
+    Resources::Register<AudioClip>(path, TestClip(name, seconds));
+    return path;
 }
 
 // The recording audio device, and a kept "GameManager" object with its music source and a sound

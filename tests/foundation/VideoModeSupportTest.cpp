@@ -1,9 +1,10 @@
+#include "foundation/VideoModeSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
-#include "foundation/VideoModeSupport.h"
+#include "foundation/GamePrefs.h"
 #include "screens/AspectKeeper.h"
 #include "tests/engine/gui/GUITestSupport.h"
 
@@ -33,13 +34,61 @@ TEST_F(VideoModeSupportTest, ScreensAreClassifiedBySizeAndAspect) {
         float dpiFactor;
     };
     const Case cases[] = {
-        {"phone", 1920, 1080, {1080, 1920, 60}, 480, 7, SCREEN_ASPECT_MODE::MOBILE_WIDE, 4.589f, 480.0f / 260},
+        {"phone",
+         1920,
+         1080,
+         {1080, 1920, 60},
+         480,
+         7,
+         SCREEN_ASPECT_MODE::MOBILE_WIDE,
+         4.589f,
+         480.0f / 260},
         {"tablet", 2048, 1536, {2048, 1536, 60}, 264, 7, SCREEN_ASPECT_MODE::HD_QUAD, 9.697f, 264.0f / 260},
-        {"desktop, unknown density", 1280, 720, {1920, 1080, 60}, 0, 7, SCREEN_ASPECT_MODE::HD_WIDE, 24.48f, 90.0f / 260},
-        {"small and narrow", 1024, 768, {192, 256, 60}, 64, 7, SCREEN_ASPECT_MODE::MOBILE_QUAD, 5, 64.0f / 260},
-        {"exactly the size limit is large", 1024, 768, {192, 256, 60}, 64, 5, SCREEN_ASPECT_MODE::HD_QUAD, 5, 64.0f / 260},
-        {"exactly the aspect limit is wide", 1500, 1000, {192, 256, 60}, 64, 5, SCREEN_ASPECT_MODE::HD_WIDE, 5, 64.0f / 260},
-        {"no display: the window stands in", 1024, 768, {0, 0, 0}, 0, 7, SCREEN_ASPECT_MODE::HD_QUAD, 14.22f, 90.0f / 260},
+        {"desktop, unknown density",
+         1280,
+         720,
+         {1920, 1080, 60},
+         0,
+         7,
+         SCREEN_ASPECT_MODE::HD_WIDE,
+         24.48f,
+         90.0f / 260},
+        {"small and narrow",
+         1024,
+         768,
+         {192, 256, 60},
+         64,
+         7,
+         SCREEN_ASPECT_MODE::MOBILE_QUAD,
+         5,
+         64.0f / 260},
+        {"exactly the size limit is large",
+         1024,
+         768,
+         {192, 256, 60},
+         64,
+         5,
+         SCREEN_ASPECT_MODE::HD_QUAD,
+         5,
+         64.0f / 260},
+        {"exactly the aspect limit is wide",
+         1500,
+         1000,
+         {192, 256, 60},
+         64,
+         5,
+         SCREEN_ASPECT_MODE::HD_WIDE,
+         5,
+         64.0f / 260},
+        {"no display: the window stands in",
+         1024,
+         768,
+         {0, 0, 0},
+         0,
+         7,
+         SCREEN_ASPECT_MODE::HD_QUAD,
+         14.22f,
+         90.0f / 260},
     };
     for (const Case& c : cases) {
         Screen::SetSize(c.windowW, c.windowH);
@@ -52,7 +101,8 @@ TEST_F(VideoModeSupportTest, ScreensAreClassifiedBySizeAndAspect) {
         EXPECT_EQ(v->screenAspectMode, c.mode) << c.what;
         EXPECT_NEAR(VideoModeSupport::dpiFactor, c.dpiFactor, 1e-4f) << c.what;
         Resolution used = c.display.width > 0 ? c.display : Resolution{c.windowW, c.windowH, 0};
-        EXPECT_NEAR(VideoModeSupport::CalcPhysSize(static_cast<float>(VideoModeSupport::GetDPI()), used), c.inches, 0.01f)
+        EXPECT_NEAR(VideoModeSupport::CalcPhysSize(static_cast<float>(VideoModeSupport::GetDPI()), used),
+                    c.inches, 0.01f)
             << c.what;
         bool wide = c.mode == SCREEN_ASPECT_MODE::HD_WIDE || c.mode == SCREEN_ASPECT_MODE::MOBILE_WIDE;
         bool hd = c.mode == SCREEN_ASPECT_MODE::HD_WIDE || c.mode == SCREEN_ASPECT_MODE::HD_QUAD;
@@ -72,6 +122,26 @@ TEST_F(VideoModeSupportTest, InitLogsWhatItFound) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Aspect: 1.777778"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Resolution: 1080x1920"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Physical inch size: 4.589"));
+}
+
+TEST_F(VideoModeSupportTest, DensityFactorIsAgainstTheTunablesReference) {
+    GamePrefs* prefs = GamePrefs::instance();
+    const int saved = prefs->REFERENCE_DPI;
+    Screen::dpi = 480;
+    struct Case {
+        int reference;
+        float factor;
+        int errors;
+    };
+    for (Case c :
+         {Case{160, 3, 0}, Case{260, 480.0f / 260, 0}, Case{0, 480.0f / 260, 1}, Case{-1, 480.0f / 260, 1}}) {
+        prefs->REFERENCE_DPI = c.reference;
+        LogCapture log;
+        Make()->Init();
+        EXPECT_NEAR(VideoModeSupport::dpiFactor, c.factor, 1e-5f) << c.reference;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.reference;
+    }
+    prefs->REFERENCE_DPI = saved;
 }
 
 TEST_F(VideoModeSupportTest, DensityIsTruncatedAndUnknownMeans90) {
