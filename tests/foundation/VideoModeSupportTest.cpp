@@ -168,7 +168,7 @@ protected:
         GUITest::SetUp();
         // A 2048 x 1536 screen: the reference canvas 1024 x 768 at scale 2, 1024 GUI units wide.
         Screen::SetSize(2048, 1536);
-        AspectKeeper::AdjustCameraAspect(2048, 1536);
+        AspectKeeper::AdjustCameraAspect();
     }
     void TearDown() override {
         AspectKeeper::nativeSize = {0, 0};
