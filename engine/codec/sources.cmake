@@ -1,0 +1,7 @@
+list(APPEND ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BigEndian.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LittleEndian.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Lzf.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Scramble.cpp
+)

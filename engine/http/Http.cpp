@@ -1,0 +1,303 @@
+#include "engine/http/Http.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace bd {
+
+namespace {
+
+constexpr size_t kMaxHeaders = 200;
+
+struct Request {
+    int id;
+    std::string url;
+    HttpOptions options;
+};
+
+// One transfer, owned by the worker thread.
+struct Transfer {
+    int id = 0;
+    CURL* easy = nullptr;
+    HttpOptions options;
+    HttpResponse response;
+    bool overCap = false;
+    bool tooManyHeaders = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t->response.body.size() + n > t->options.maxBodyBytes) {
+        t->overCap = true;
+        return 0; // aborts the transfer
+    }
+    t->response.body.insert(t->response.body.end(), data, data + n);
+    return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    std::string_view line(data, n);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    // A status line starts the headers of a new reply (after a redirect or a 100 Continue).
+    if (line.rfind("HTTP/", 0) == 0) {
+        t->response.headers.clear();
+        return n;
+    }
+    size_t colon = line.find(':');
+    if (line.empty() || colon == std::string_view::npos) return n;
+    if (t->response.headers.size() >= kMaxHeaders) {
+        t->tooManyHeaders = true;
+        return 0;
+    }
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    t->response.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+    return n;
+}
+
+class Worker {
+public:
+    Worker() {
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Worker() {
+        stop_ = true;
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        for (auto& [id, t] : active_) {
+            curl_multi_remove_handle(multi_, t->easy);
+            curl_easy_cleanup(t->easy);
+        }
+        curl_multi_cleanup(multi_);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    void Start(Request r) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(r));
+        }
+        curl_multi_wakeup(multi_);
+    }
+    void Cancel(int id) {
+        {
+            std::lock_guard lock(mutex_);
+            cancels_.push_back(id);
+        }
+        curl_multi_wakeup(multi_);
+    }
+    std::deque<std::pair<int, HttpResponse>> TakeDone() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(done_, {});
+    }
+    int DoneCount() {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(done_.size());
+    }
+
+private:
+    void Run() {
+        while (!stop_) {
+            std::deque<Request> starts;
+            std::vector<int> cancels;
+            {
+                std::lock_guard lock(mutex_);
+                starts.swap(incoming_);
+                cancels.swap(cancels_);
+            }
+            for (int id : cancels) {
+                auto it = active_.find(id);
+                if (it == active_.end()) continue;
+                curl_multi_remove_handle(multi_, it->second->easy);
+                curl_easy_cleanup(it->second->easy);
+                active_.erase(it);
+            }
+            for (Request& r : starts)
+                Begin(r);
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+                if (msg->msg == CURLMSG_DONE) Finish(msg);
+            if (!stop_) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void Begin(Request& r) {
+        auto t = std::make_unique<Transfer>();
+        t->id = r.id;
+        t->options = r.options;
+        t->response.url = r.url;
+        CURL* e = curl_easy_init();
+        t->easy = e;
+        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, r.options.timeoutMs)));
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options.maxBodyBytes));
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_USERAGENT, "beadline");
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        curl_multi_add_handle(multi_, e);
+        active_.emplace(r.id, std::move(t));
+    }
+
+    void Finish(CURLMsg* msg) {
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        if (!t) return;
+        CURLcode code = msg->data.result;
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        HttpResponse& r = t->response;
+        r.status = static_cast<int>(status);
+        if (code != CURLE_OK) {
+            if (t->overCap || code == CURLE_FILESIZE_EXCEEDED)
+                r.error = "reply body over " + std::to_string(t->options.maxBodyBytes) + " bytes";
+            else if (t->tooManyHeaders)
+                r.error = "reply with more than " + std::to_string(kMaxHeaders) + " headers";
+            else if (code == CURLE_OPERATION_TIMEDOUT)
+                r.error = "timed out after " + std::to_string(t->options.timeoutMs) + " ms";
+            else
+                r.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+            r.body.clear();
+        }
+        int id = t->id;
+        HttpResponse out = std::move(r);
+        curl_multi_remove_handle(multi_, t->easy);
+        curl_easy_cleanup(t->easy);
+        active_.erase(id);
+        std::lock_guard lock(mutex_);
+        done_.emplace_back(id, std::move(out));
+    }
+
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::deque<Request> incoming_;                    // under mutex_
+    std::vector<int> cancels_;                        // under mutex_
+    std::deque<std::pair<int, HttpResponse>> done_;   // under mutex_
+    std::map<int, std::unique_ptr<Transfer>> active_; // worker thread only
+};
+
+struct Waiting {
+    std::string url;
+    Http::Completion done;
+};
+
+// Main-thread state.
+struct State {
+    std::unique_ptr<Worker> worker;
+    std::map<int, Waiting> waiting;
+    int nextId = 1;
+    bool hooked = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void EnsureStarted() {
+    State& s = S();
+    if (!s.hooked) {
+        s.hooked = true;
+        World::Get().AddHook(FramePhase::AfterUpdate, [] { Http::DeliverCompleted(); });
+        World::Get().AddResetListener([] { Http::Shutdown(); });
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    }
+    if (!s.worker) s.worker = std::make_unique<Worker>();
+}
+
+} // namespace
+
+std::string_view HttpResponse::Header(std::string_view name) const {
+    for (const auto& [n, v] : headers) {
+        if (n.size() != name.size()) continue;
+        bool same = std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+        if (same) return v;
+    }
+    return {};
+}
+
+int Http::Get(std::string url, Completion done, const HttpOptions& options) {
+    EnsureStarted();
+    State& s = S();
+    int id = s.nextId++;
+    s.waiting.emplace(id, Waiting{url, std::move(done)});
+    s.worker->Start(Request{id, std::move(url), options});
+    return id;
+}
+
+void Http::Cancel(int id) {
+    State& s = S();
+    if (s.waiting.erase(id) && s.worker) s.worker->Cancel(id);
+}
+
+int Http::DeliverCompleted() {
+    State& s = S();
+    if (!s.worker) return 0;
+    int ran = 0;
+    for (auto& [id, response] : s.worker->TakeDone()) {
+        auto it = s.waiting.find(id);
+        if (it == s.waiting.end()) continue; // cancelled
+        Completion done = std::move(it->second.done);
+        s.waiting.erase(it);
+        ++ran;
+        try {
+            if (done) done(response);
+        } catch (const std::exception& e) {
+            Log::Error("HTTP completion for " + response.url + " failed: " + e.what());
+        }
+    }
+    return ran;
+}
+
+int Http::Pending() {
+    return static_cast<int>(S().waiting.size());
+}
+
+int Http::Arrived() {
+    State& s = S();
+    return s.worker ? s.worker->DoneCount() : 0;
+}
+
+void Http::Shutdown() {
+    State& s = S();
+    s.worker.reset();
+    s.waiting.clear();
+}
+
+} // namespace bd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/prefs/PrefsBackend.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bd {
+
+// The game's key-value settings store. Sets are seen at once by later gets; Save makes them stick, as one
+// transaction. A value of another kind than asked, or a damaged one, reads as the default and is logged
+// (once per key until it is set again). Main thread only.
+//
+// Start-up picks the backend: OpenDataRoot() for the player's file, OpenMemory() for tests. Using the
+// store before either opens an in-memory one, with a warning.
+class Prefs final {
+public:
+    // The store's file name under the data root.
+    static constexpr const char* kFileName = "settings.db";
+
+    // Opens kFileName under Files::DataRoot(), making the folder; falls back to memory (logged) and
+    // answers false when the file cannot be used.
+    static bool OpenDataRoot();
+    // Opens the SQLite store at `path`, with the same fallback.
+    static bool OpenFile(const std::string& path);
+    // Starts an empty in-memory store.
+    static void OpenMemory();
+    // Uses `backend`, loading what it holds; the store open before is saved and closed first.
+    static void Open(std::unique_ptr<PrefsBackend> backend);
+    // Saves and closes the store (at exit).
+    static void Close();
+    static bool IsOpen();
+    // The open backend, or null.
+    static PrefsBackend* Backend();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    // A NaN is refused (logged) and the old value kept.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the changes since the last save in one transaction; false (logged) when that failed, and the
+    // changes stay pending for the next save.
+    static bool Save();
+};
+
+} // namespace bd

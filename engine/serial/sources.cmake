@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Serial.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SerialError.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/XmlText.cpp
+)
