@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"
 #include "level/BaseLevel.h"
@@ -142,8 +144,19 @@ void Bonus_TimerBomb::ShowNumber() {
     if (number) SetNumberText(std::to_string(timer));
 }
 
-GameObject* Bonus_TimerBomb::FindBonusFx(Ball* /*ball*/) { return nullptr; }
-GameObject* Bonus_TimerBomb::FindNumber(Ball* /*ball*/) { return nullptr; }
-void Bonus_TimerBomb::SetNumberText(const std::string& /*text*/) {}
+GameObject* Bonus_TimerBomb::FindBonusFx(Ball* ball) {
+    ParticleSystem* ps = ball->gameObject()->GetComponentInChildren<ParticleSystem>(true);
+    return ps ? ps->gameObject() : nullptr;
+}
+
+GameObject* Bonus_TimerBomb::FindNumber(Ball* ball) {
+    SpriteText* text = ball->gameObject()->GetComponentInChildren<SpriteText>(true);
+    return text ? text->gameObject() : nullptr;
+}
+
+void Bonus_TimerBomb::SetNumberText(const std::string& text) {
+    if (!number) return;
+    if (SpriteText* t = number->GetComponent<SpriteText>()) t->text = text;
+}
 
 } // namespace bd
