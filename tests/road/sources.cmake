@@ -10,4 +10,5 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallTestWorld.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallsPoolTest.cpp
 )
