@@ -111,18 +111,22 @@ void Bonus_TimerBomb::GoOff() {
     std::shared_ptr<Bonus> keep = shared_from_this(); // the ball drops its bonus when freed
     Ball* ball = GetBall();
     if (!ball) return;
-    Spell spell(SpellType::BLACKSPELL);
-    const int damage = GamePrefs::instance()->TIME_BOMB_DAMAGE;
-    if (damage != 0) {
-        spell.value = static_cast<float>(damage);
-    } else if (Personage* player = DuelComponent::GetPlayerInfo()) {
-        spell.value = static_cast<float>(player->rpg_params.life);
-    }
+    const Spell spell = BlastSpell();
     if (DuelComponent* duel = DuelComponent::instance.get())
         if (Gui_DuelPanel* panel = duel->guiPanel.get())
             if (SpellInstance* caster = panel->spellInstance.get())
                 caster->CastSpell(true, spell, ball->transform().position(), false);
     ball->DestroyBall(true);
+}
+
+Spell Bonus_TimerBomb::BlastSpell() const {
+    Spell spell(SpellType::BLACKSPELL);
+    const int damage = GamePrefs::instance()->TIME_BOMB_DAMAGE;
+    if (damage != 0)
+        spell.value = static_cast<float>(damage);
+    else if (Personage* player = DuelComponent::GetPlayerInfo())
+        spell.value = static_cast<float>(player->rpg_params.life);
+    return spell;
 }
 
 void Bonus_TimerBomb::OnBallDie() { turnSubscription_.Reset(); }
