@@ -14,4 +14,5 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallGeneratorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallSetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BonusTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallZonesTest.cpp
 )
