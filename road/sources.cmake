@@ -1,11 +1,24 @@
 set(ROAD_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Ball.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallCollider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallGenerator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallKillTrigger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallReflector.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallsPool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_Coin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_RadiusExplode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_TimerBomb.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Crossroad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Edge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Graph.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphPathSplineProxy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Layer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MagnetedBall.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Node.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlainRoadPiece.cpp
@@ -14,6 +27,8 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplinePath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplinePathProxy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Train.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UnCollide.cpp
 )
 # Road numbers must come out the same on every machine: no fused multiply-adds.
 set_source_files_properties(${ROAD_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
