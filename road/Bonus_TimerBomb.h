@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "level/LogicEvents.h"
+#include "road/Bonus.h"
+
+namespace bd {
+
+class SpriteText;
+
+// A chain ball of a normal colour that counts the duel's turns while on screen, then hits the
+// player with a black spell.
+class Bonus_TimerBomb final : public Bonus {
+public:
+    BONUS_TYPE GetBonusType() const override { return BONUS_TYPE::TIME_BOMB; }
+    void SetBall(Ball* ball) override;
+    // Sets the turns, subscribes to turn changes, takes the number sprite; the count is stopped.
+    void SetTimer(int timer);
+    void Update() override;
+    void OnBallDie() override;
+
+    void StartTimer();
+    void StopTimer();
+    // The turn handler.
+    void OnChangePlayer(bool is_player);
+
+    int timer = 0;
+    Ref<GameObject> number;
+    bool enemyStepComplete = false;
+    int initTimer = 0;
+    bool isVisible = false;
+    Ref<GameObject> fxGo;
+    Rect playZoneRect;
+    Vec3 numberOffset;
+    float lastBallSplinePos = -1;
+
+private:
+    void ShowNumber();
+    void PlaceNumber();
+    void GoOff();
+    void SpawnSwitchFx(bool visible);
+
+    EventSubscription turnSubscription_;
+};
+
+} // namespace bd
