@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/resources/Asset.h"
 #include "road/BonusParams.h"
 
@@ -18,19 +19,15 @@ enum class BALL_SHADOW_TYPE : int32_t { NONE = 0, SPRITE = 1 };
 
 // The game's tunables, one data asset named "GamePrefs". Only the fields read so far.
 class GamePrefs final : public Asset {
-public:
-    static const TypeInfo& StaticType() {
-        static const TypeInfo info{"GamePrefs", &Asset::StaticType()};
-        return info;
-    }
-    const TypeInfo& GetType() const override { return StaticType(); }
+    BD_TYPE(GamePrefs, Asset)
 
+public:
     GamePrefs();
     ~GamePrefs() override;
 
     // Loads "GamePrefs" on first use (and again after the held record was destroyed); throws
     // "GamePrefs not found! Use KobKob/Game/Create GamePrefs" when there is none.
-    static GamePrefs& instance();
+    static GamePrefs* instance();
     // BALLS[type], or null outside the table.
     BallInfo* GetBall(BALL_TYPE type) const;
 

@@ -4,6 +4,7 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Graph.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphPathSplineProxy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Layer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Node.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlainRoadPiece.cpp

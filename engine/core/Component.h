@@ -14,6 +14,8 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+class Collider;
+struct Collision;
 
 // A behaviour attached to a game object. Override the callbacks the component needs.
 class Component : public Object {
@@ -49,6 +51,15 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Physics reports, made once per fixed step (engine/physics), to the components of both objects.
+    // `other` is the other collider; a collision carries it with the first contact point.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/gui/GUIContent.h"
+#include "engine/gui/GUIStyle.h"
+
+#include <initializer_list>
+
+namespace bd {
+
+class Component;
+
+// Automatic layout on top of GUI: areas stack their controls vertically, horizontal rows put them
+// side by side, flexible spaces take the spare room. The Layout pass gathers sizes; the later passes
+// of the frame place the same calls in the same order. Rectangles are relative to the open area.
+class GUILayout final {
+public:
+    struct Option {
+        enum class Kind { Width, Height, ExpandWidth, ExpandHeight };
+        Kind kind;
+        float value;
+    };
+    using Options = std::initializer_list<Option>;
+    static Option Width(float w) { return {Option::Kind::Width, w}; }
+    static Option Height(float h) { return {Option::Kind::Height, h}; }
+    static Option ExpandWidth(bool on) { return {Option::Kind::ExpandWidth, on ? 1.0f : 0.0f}; }
+    static Option ExpandHeight(bool on) { return {Option::Kind::ExpandHeight, on ? 1.0f : 0.0f}; }
+
+    // A fixed area that lays out its contents vertically; clips and moves the origin like a group.
+    static void BeginArea(const Rect& rect, const GUIContent& content = {}, const GUIStyle& style = GUIStyle::none());
+    static void EndArea();
+    static void BeginHorizontal(const GUIStyle& style = GUIStyle::none(), Options options = {});
+    static void EndHorizontal();
+    static void BeginVertical(const GUIStyle& style = GUIStyle::none(), Options options = {});
+    static void EndVertical();
+    // Room that grows to fill what the row (or column) leaves over.
+    static void FlexibleSpace();
+    static void Space(float units);
+
+    static void Label(const GUIContent& content, Options options = {});
+    static void Label(const GUIContent& content, const GUIStyle& style, Options options = {});
+    static void Box(const GUIContent& content, Options options = {});
+    static void Box(const GUIContent& content, const GUIStyle& style, Options options = {});
+    static bool Button(const GUIContent& content, Options options = {});
+    static bool Button(const GUIContent& content, const GUIStyle& style, Options options = {});
+    static bool Toggle(bool value, const GUIContent& content, Options options = {});
+    static bool Toggle(bool value, const GUIContent& content, const GUIStyle& style, Options options = {});
+    static float HorizontalSlider(float value, float leftValue, float rightValue, Options options = {});
+
+    // Reserves room for a control of this content and style and answers its rectangle.
+    static Rect GetRect(const GUIContent& content, const GUIStyle& style, Options options = {});
+    // The rectangle of the last control placed; a dummy (0, 0, 1, 1) in the Layout pass.
+    static Rect GetLastRect();
+
+private:
+    friend class GUISystem;
+    static void BeginFrame();
+    static void BeginPass(Component* c, bool layoutPass);
+    static void EndPass();
+};
+
+} // namespace bd

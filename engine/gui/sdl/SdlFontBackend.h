@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/gui/FontBackend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace bd {
+
+// Text through SDL2_ttf and the DejaVu font files. The only place that calls SDL_ttf.
+class SdlFontBackend final : public FontBackend {
+public:
+    explicit SdlFontBackend(std::string fontsDirectory = "/usr/share/fonts/truetype/dejavu");
+    ~SdlFontBackend() override;
+    SdlFontBackend(const SdlFontBackend&) = delete;
+    SdlFontBackend& operator=(const SdlFontBackend&) = delete;
+
+    float LineHeight(const FontSpec& font) override;
+    float MeasureWidth(const FontSpec& font, std::string_view text) override;
+    Image Render(const FontSpec& font, std::string_view text) override;
+
+    // The file a face resolves to, for tests and diagnostics; empty when none is found.
+    std::string FontFile(const FontSpec& font) const;
+
+private:
+    struct OpenFont;
+    OpenFont* Get(const FontSpec& font);
+
+    std::string dir_;
+    bool ttfReady_ = false;
+    std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<OpenFont>> fonts_;
+};
+
+} // namespace bd

@@ -1,0 +1,6 @@
+list(APPEND ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Ease.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Sequence.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tweens.cpp
+)

@@ -1,0 +1,7 @@
+#include "profile/AchievementManager.h"
+
+namespace bd {
+
+void AchievementManager::Send(Achieve::EVENT /*event*/, int /*value*/) {}
+
+} // namespace bd

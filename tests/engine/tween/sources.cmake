@@ -1,0 +1,5 @@
+list(APPEND ENGINE_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EaseTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SequenceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TweenTest.cpp
+)
