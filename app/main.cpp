@@ -1,8 +1,12 @@
 // The beadline executable: parses the command line and runs the game.
+#include "app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/http/Http.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,9 +77,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
-    bd::Application::isHeadless = true;
-    int frames = opts.frames >= 0 ? opts.frames : 60;
-    bd::Engine::RunHeadless(frames);
-    bd::World::Reset();
-    return 0;
+    if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
+    bd::Prefs::OpenDataRoot();
+    int code = 0;
+    if (!opts.screenshot.empty()) code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1);
+    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames);
+    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60);
+    bd::Http::Shutdown();
+    bd::Prefs::Close();
+    return code;
 }

@@ -17,6 +17,8 @@ namespace bd {
 class Collider;
 class GameObject;
 class Rigidbody;
+class SphereCollider;
+struct Collision;
 class Spline;
 class SplineProxy;
 class Transform;
@@ -179,6 +181,8 @@ public:
     // --- Engine hooks ------------------------------------------------------------------------
     void Update() override;
     void OnDestroy() override;
+    // The contact hook: hands over to OnBallContact.
+    void OnCollisionEnter(const Collision& collision) override;
 
     // --- Fields ------------------------------------------------------------------------------
     int parent_id = -1;
@@ -199,6 +203,9 @@ public:
     FORCE_INSERT_SIDE force_side = FORCE_INSERT_SIDE::NONE;
     std::vector<const TypeInfo*> valid_types;
     int last_collision_frame = -1;
+    // Grows each time the pool hands the ball out, so a holder can tell a reused ball from the
+    // one it held.
+    uint32_t life_id = 0;
 
 private:
     void LeaveState(State old_state);
@@ -209,7 +216,11 @@ private:
     void ShowShadow();
     void HideShadow();
     void PlaceOnRoad(Vec3 pos, float heading, float delta);
-    Collider* BallCollider() const;
+    void SetLayer(int layer);
+    Rigidbody* Body() const;
+    Transform* FindMeshTransform() const;
+
+    SphereCollider* collider_ = nullptr;
 };
 
 } // namespace bd

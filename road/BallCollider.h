@@ -4,7 +4,9 @@
 
 namespace bd {
 
+class Collider;
 class GameObject;
+struct Collision;
 
 // Destroys balls that touch it (by contact, or by entering its trigger), as its flags say.
 class BallCollider final : public Component {
@@ -18,6 +20,10 @@ public:
 
     bool destroyBallOnCollide = false;
     bool destroyBallOnTrigger = false;
+
+    // Physics hooks.
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 } // namespace bd

@@ -4,7 +4,9 @@
 
 namespace bd {
 
+class Collider;
 class GameObject;
+struct Collision;
 
 // A volume at the edge of play: catches balls that enter it (destroyOnEnterAndFX) or destroys
 // balls that leave it. In a local two-player game it always destroys leaving balls.
@@ -17,6 +19,10 @@ public:
     void OnBallExit(GameObject* other);
 
     bool destroyOnEnterAndFX = false;
+
+    // Physics hooks.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 } // namespace bd

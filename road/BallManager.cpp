@@ -1,22 +1,18 @@
 #include "road/BallManager.h"
 
-#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "road/Ball.h"
 
 namespace bd {
 
-BallManager* BallManager::instance() {
-    if (!instance_.alive()) instance_ = Ref<BallManager>(World::FindObjectOfType<BallManager>());
-    return instance_.get();
-}
+Ref<BallManager> BallManager::instance;
 
 void BallManager::Awake() {
-    if (!instance_.alive()) instance_ = Ref<BallManager>(this);
+    if (!instance) instance = this;
 }
 
 void BallManager::OnDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance == this) instance.reset();
 }
 
 Ball* BallManager::CreateBallForSequence(BALL_TYPE ball_type, bool /*allow_bonus*/) {

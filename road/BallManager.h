@@ -10,16 +10,16 @@ namespace bd {
 class Ball;
 enum class BALL_TYPE : int32_t;
 
-// The scene object of a road level that owns the chain system. So far: the colour rule, the
-// level speed factor and the making of spawned sequence balls.
+// The level's ball manager: the parent of every ball and the owner of the chain system. Only
+// the members used so far: the colour rule, the level speed factor and the making of spawned
+// sequence balls.
 class BallManager final : public Component {
     BD_TYPE(BallManager, Component)
 
 public:
     BallManager() = default;
 
-    // The live ball manager of the loaded scenes, or null.
-    static BallManager* instance();
+    static Ref<BallManager> instance;
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,9 +37,6 @@ public:
 
     // Multiplies the base train speed.
     float levelSpeedFactor = 1;
-
-private:
-    static inline Ref<BallManager> instance_;
 };
 
 } // namespace bd

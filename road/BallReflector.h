@@ -4,7 +4,9 @@
 
 namespace bd {
 
+class Collider;
 class GameObject;
+struct Collision;
 
 // Re-fires a ball that enters it, away from its centre in the play plane.
 class BallReflector final : public Component {
@@ -13,6 +15,9 @@ class BallReflector final : public Component {
 public:
     void Start() override;
     void OnBallEnter(GameObject* other);
+
+    // Physics hooks.
+    void OnTriggerEnter(Collider& other) override;
 };
 
 } // namespace bd

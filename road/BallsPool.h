@@ -45,6 +45,9 @@ public:
     int defaultPoolSize = 3;
 
 private:
+    // Black balls share the game manager's black-power material.
+    void ApplyBlackPower(Ball* ball);
+
     static Ref<BallsPool> _instance;
     bool registered_ = false;
 };

@@ -15,6 +15,10 @@ public:
 
     COINT_TYPE type = COINT_TYPE::COIN;
     bool is_catched = false;
+
+private:
+    // The coin visual's sprite animation plays its default clip from a random point.
+    void PlayVisualFromRandomPoint(Ball* ball);
 };
 
 } // namespace bd

@@ -4,6 +4,8 @@
 #include "level/LogicEvents.h"
 #include "road/Bonus.h"
 
+#include <string>
+
 namespace bd {
 
 class SpriteText;
@@ -39,6 +41,10 @@ private:
     void PlaceNumber();
     void GoOff();
     void SpawnSwitchFx(bool visible);
+    // The first particle system's object and the first text sprite's object under the ball.
+    static GameObject* FindBonusFx(Ball* ball);
+    static GameObject* FindNumber(Ball* ball);
+    void SetNumberText(const std::string& text);
 
     EventSubscription turnSubscription_;
 };

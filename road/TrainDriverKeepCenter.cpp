@@ -27,7 +27,7 @@ void TrainDriverKeepCenter::Drive() {
     }
 
     float delta = CenterDelta();
-    const BallManager* manager = BallManager::instance();
+    const BallManager* manager = BallManager::instance.get();
     const float speedFactor = manager ? manager->levelSpeedFactor : 1.0f;
     if (std::fabs(delta) < Ball::RADIUS() / 5 * speedFactor) {
         TrainEnvironment::SendAchievement(TrainEnvironment::AchieveEvent::END_ROLLOUT);

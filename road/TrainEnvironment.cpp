@@ -19,11 +19,11 @@ std::function<void()> TrainEnvironment::launcherFireSink;
 
 TrainDynamics& TrainEnvironment::Dynamics() { return DynamicsRecord(); }
 
-float TrainEnvironment::ReferenceBallDiameter() { return GamePrefs::instance().REFERENCE_BALL_DIAMETER; }
+float TrainEnvironment::ReferenceBallDiameter() { return GamePrefs::instance()->REFERENCE_BALL_DIAMETER; }
 
-float TrainEnvironment::RollbackTime() { return GamePrefs::instance().BONUS_PARAMS.ROLLBACK_TIME; }
+float TrainEnvironment::RollbackTime() { return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_TIME; }
 
-float TrainEnvironment::RollbackSpeed() { return GamePrefs::instance().BONUS_PARAMS.ROLLBACK_SPEED; }
+float TrainEnvironment::RollbackSpeed() { return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_SPEED; }
 
 void TrainEnvironment::SendAchievement(AchieveEvent event) {
     if (achievementSink) achievementSink(event);

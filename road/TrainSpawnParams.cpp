@@ -7,7 +7,7 @@ namespace bd {
 
 BALL_TYPE TrainSpawnParams::GenerateBallType() {
     if (overrideBalls.Valid()) return overrideBalls.GetRandomType();
-    if (BallManager* manager = BallManager::instance()) return manager->GenerateBallType();
+    if (BallManager* manager = BallManager::instance.get()) return manager->GenerateBallType();
     return BallColor(Random::Range(0, kBallColorCount));
 }
 
@@ -20,7 +20,7 @@ std::vector<SpawnBall> TrainSpawnParams::Generate(int count) {
 
 int32_t TrainSpawnParams::GetBallsMask() const {
     if (overrideBalls.Valid()) return overrideBalls.GetMask();
-    return BallManager::instance() ? 4 : 0x3FFF;
+    return BallManager::instance.get() ? 4 : 0x3FFF;
 }
 
 } // namespace bd

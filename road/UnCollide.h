@@ -4,7 +4,9 @@
 
 namespace bd {
 
+class Collider;
 class GameObject;
+struct Collision;
 
 // A zone in which balls pass through chains.
 class UnCollide final : public Component {
@@ -14,6 +16,10 @@ public:
     void Awake() override;
     void OnBallEnter(GameObject* other);
     void OnBallExit(GameObject* other);
+
+    // Physics hooks.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 } // namespace bd

@@ -85,7 +85,7 @@ std::unique_ptr<Wagon> WagonSpawner::SpawnNextWagon(Train& train) {
     if (IsEmpty()) return nullptr;
     const SpawnBall next = GetNextSpawnBall(train);
     ++spawned;
-    BallManager* manager = BallManager::instance();
+    BallManager* manager = BallManager::instance.get();
     Ball* ball = nullptr;
     if (next.flags == SpawnBall::Flags::OneBomb) {
         ball = Bonus::Create(BONUS_TYPE::TIME_BOMB, next.type);

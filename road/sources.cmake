@@ -13,12 +13,27 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplinePath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplinePathProxy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Train.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Ball.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallCollider.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallKillTrigger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallReflector.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallsPool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_Coin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_RadiusExplode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Bonus_TimerBomb.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MagnetedBall.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UnCollide.cpp
 )
 # Road numbers must come out the same on every machine: no fused multiply-adds.
 set_source_files_properties(${ROAD_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_SOURCES})
 set(ROAD_TRAIN_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/BallManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Railroad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpawnBall.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainDriver.cpp
@@ -27,7 +42,6 @@ set(ROAD_TRAIN_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrainDriverZ.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainEnvironment.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TrainManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainSpawnParams.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Wagon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WagonList.cpp

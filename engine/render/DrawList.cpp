@@ -9,20 +9,27 @@ void DrawList::Clear() {
     labels.clear();
     curTexture_.reset();
     curClip_.reset();
+    curBlend_ = BlendMode::Alpha;
     haveState_ = false;
 }
 
 void DrawList::SetState(const TexturePtr& texture, const std::optional<Rect>& clip) {
-    if (haveState_ && texture == curTexture_ && clip == curClip_) return;
+    SetState(texture, clip, BlendMode::Alpha);
+}
+
+void DrawList::SetState(const TexturePtr& texture, const std::optional<Rect>& clip, BlendMode blend) {
+    if (haveState_ && texture == curTexture_ && clip == curClip_ && blend == curBlend_) return;
     curTexture_ = texture;
     curClip_ = clip;
+    curBlend_ = blend;
     haveState_ = true;
     if (!commands.empty() && commands.back().indexCount == 0) {
         commands.back().texture = texture;
         commands.back().clip = clip;
+        commands.back().blend = blend;
         return;
     }
-    commands.push_back({texture, clip, static_cast<uint32_t>(indices.size()), 0});
+    commands.push_back({texture, clip, static_cast<uint32_t>(indices.size()), 0, blend});
 }
 
 void DrawList::AddTriangles(const DrawVertex* verts, size_t vertCount, const uint32_t* idx, size_t idxCount) {

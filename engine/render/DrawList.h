@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/BlendMode.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct DrawCommand {
     std::optional<Rect> clip; // screen pixels
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 // Drawing requests of one frame, in painter's order. Filled by the scene renderer and the GUI,
@@ -31,6 +33,7 @@ public:
     void Clear();
     // Starts a new command when texture or clip changes.
     void SetState(const TexturePtr& texture, const std::optional<Rect>& clip);
+    void SetState(const TexturePtr& texture, const std::optional<Rect>& clip, BlendMode blend);
     // Adds triangles; indices are relative to the first of `verts`.
     void AddTriangles(const DrawVertex* verts, size_t vertCount, const uint32_t* idx, size_t idxCount);
     // Axis-aligned quad with UVs from uv0 (top-left) to uv1 (bottom-right).
@@ -46,6 +49,7 @@ public:
 private:
     TexturePtr curTexture_;
     std::optional<Rect> curClip_;
+    BlendMode curBlend_ = BlendMode::Alpha;
     bool haveState_ = false;
 };
 

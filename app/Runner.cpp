@@ -1,0 +1,161 @@
+#include "app/Runner.h"
+
+#include "content/art/ArtTestScene.h"
+#include "content/sound/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace bd {
+
+namespace {
+
+// Escape closes the test scene.
+class QuitOnEscape final : public Component {
+    BD_TYPE(QuitOnEscape, Component)
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
+    }
+};
+
+void BuildScene() {
+    Sounds::Init();
+    Camera* cam = ArtTestScene::Build();
+    cam->gameObject()->AddComponent<AudioListener>();
+    GameObject* music = GameObject::Create("Music");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = Sounds::Get("Sounds/Music/menuMusic");
+    source->loop = true;
+    source->channel = AudioChannel::Music;
+    source->volume = 0.5f;
+    source->Play();
+    GameObject::Create("Quit")->AddComponent<QuitOnEscape>();
+}
+
+// Sound when there is a sound card; otherwise the game runs silently.
+void StartAudio() {
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (device->Open()) Audio::SetDevice(std::move(device));
+    else Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+}
+
+bool StartRender(bool offscreen) {
+    RenderDeviceConfig cfg;
+    cfg.offscreen = offscreen;
+    auto device = std::make_unique<SdlRenderDevice>();
+    if (!device->Init(cfg)) return false;
+    Graphics::SetDevice(std::move(device));
+    return true;
+}
+
+void Shutdown() {
+    World::Reset();
+    Input::SetBackend(nullptr);
+    Audio::SetDevice(nullptr);
+    Graphics::SetDevice(nullptr);
+}
+
+// Window events of the frame: closing, focus.
+void HandleWindowEvents() {
+    for (const InputEvent& e : Input::frameEvents()) {
+        if (e.type == InputEventType::FocusGained) Application::SetFocus(true);
+        if (e.type == InputEventType::FocusLost) Application::SetFocus(false);
+    }
+    if (Input::quitRequested()) Application::Quit();
+}
+
+} // namespace
+
+int Runner::RunWindow(int frames) {
+    Application::isHeadless = false;
+    if (!StartRender(false)) {
+        Log::Error("No window: run with --headless or --screenshot FILE on a machine without a display");
+        Shutdown();
+        return 1;
+    }
+    Input::SetBackend(std::make_unique<SdlInputBackend>());
+    StartAudio();
+    GUIPresenter::Install();
+    BuildScene();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int run = 0;
+    while (!Application::IsQuitRequested() && (frames < 0 || run < frames)) {
+        Input::NewFrame();
+        HandleWindowEvents();
+        if (Application::IsQuitRequested()) break;
+        Graphics::device()->SyncScreen();
+        auto now = Clock::now();
+        float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        World::Get().Step(std::clamp(real, 0.0f, 0.1f), real);
+        ++run;
+    }
+    Shutdown();
+    return 0;
+}
+
+int Runner::RunHeadless(int frames) {
+    Application::isHeadless = true;
+    Input::SetBackend(std::make_unique<RecordingInputBackend>());
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    GUIPresenter::Install();
+    Engine::RunHeadless(frames);
+    Shutdown();
+    return 0;
+}
+
+int Runner::RunScreenshot(const std::string& file, int frames) {
+    Application::isHeadless = true;
+    if (!StartRender(true)) {
+        Shutdown();
+        return 1;
+    }
+    Input::SetBackend(std::make_unique<RecordingInputBackend>());
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    GUIPresenter::Install();
+    BuildScene();
+    int last = std::max(1, frames);
+    std::optional<Image> picture;
+    for (int i = 1; i <= last && !Application::IsQuitRequested(); ++i) {
+        if (i == last) Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame();
+        if (i == last) picture = Graphics::TakeCapture();
+    }
+    int code = 0;
+    std::string error;
+    if (!picture) {
+        Log::Error("No picture was drawn");
+        code = 1;
+    } else if (!SavePng(*picture, file, &error)) {
+        Log::Error("Cannot write " + file + ": " + error);
+        code = 1;
+    } else {
+        Log::Info("Screenshot written to " + file);
+    }
+    Shutdown();
+    return code;
+}
+
+} // namespace bd

@@ -1,0 +1,92 @@
+#include "content/art/Art.h"
+
+#include "content/art/BallArt.h"
+#include "content/art/FieldArt.h"
+#include "content/art/GuiArt.h"
+#include "content/art/IconArt.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace bd {
+
+namespace {
+
+bool g_ready = false;
+
+TexturePtr Register(const std::string& name, Image img, WrapMode wrap = WrapMode::Clamp) {
+    auto t = std::make_shared<bd::Texture>("Art/" + name, std::move(img));
+    t->wrapMode = wrap;
+    Resources::Register<bd::Texture>("Art/" + name, t);
+    return t;
+}
+
+void RegisterAtlas(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) {
+    Resources::Register<SpriteAtlas>("Art/" + name, std::move(atlas));
+}
+
+} // namespace
+
+bool Art::IsReady() { return g_ready && Resources::Load<SpriteAtlas>("Art/Balls") != nullptr; }
+
+std::string Art::BallFrameName(int type, int phase) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s_%02d", BallArt::ColorName(type), phase);
+    return buf;
+}
+
+void Art::Init() {
+    if (IsReady()) return;
+    std::vector<std::pair<std::string, Image>> balls;
+    for (int type = 0; type < BallArt::kColors; ++type)
+        for (int phase = 0; phase < BallArt::kFrames; ++phase) {
+            balls.emplace_back(BallFrameName(type, phase), BallArt::DrawBall(type, phase));
+            if (phase == 0) Register(std::string("Balls/") + BallArt::ColorName(type), balls.back().second);
+        }
+    RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
+
+    auto icons = IconArt::DrawAll();
+    for (auto& [name, img] : icons) Register("Icons/" + name, img);
+    RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
+
+    std::vector<std::pair<std::string, Image>> launchers = {{"Player", FieldArt::DrawLauncher(false)},
+                                                            {"Enemy", FieldArt::DrawLauncher(true)}};
+    for (auto& [name, img] : launchers) Register("Launchers/" + name, img);
+    RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));
+
+    std::vector<std::pair<std::string, Image>> fx = {{"Dot", FieldArt::DrawParticleDot()},
+                                                     {"Spark", FieldArt::DrawSpark()},
+                                                     {"Glow", FieldArt::DrawGlow()},
+                                                     {"AimRay", FieldArt::DrawAimRay()},
+                                                     {"ProgressSector", FieldArt::DrawProgressSector()}};
+    for (auto& [name, img] : fx) Register("FX/" + name, img);
+    RegisterAtlas("FX", SpriteAtlas::Pack("Art/FX", fx, 64, false));
+
+    Register("Gui/Window", GuiArt::DrawWindowFrame());
+    Register("Gui/Panel", GuiArt::DrawPanel());
+    Register("Gui/Button", GuiArt::DrawButton(GuiArt::ButtonState::Normal));
+    Register("Gui/ButtonHover", GuiArt::DrawButton(GuiArt::ButtonState::Hover));
+    Register("Gui/ButtonPressed", GuiArt::DrawButton(GuiArt::ButtonState::Pressed));
+    Register("Gui/ButtonDisabled", GuiArt::DrawButton(GuiArt::ButtonState::Disabled));
+    Register("Gui/WhiteBox", GuiArt::DrawWhiteBox());
+    Register("Gui/ToggleOff", GuiArt::DrawToggle(false));
+    Register("Gui/ToggleOn", GuiArt::DrawToggle(true));
+    Register("Road/Band", FieldArt::DrawRoadBand(), WrapMode::Repeat);
+    Image hole = FieldArt::DrawHole();
+    Register("Road/Hole", hole);
+    RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
+    Register("Field/Background", FieldArt::DrawFieldBackground(), WrapMode::Repeat);
+    g_ready = true;
+}
+
+SpriteAtlasPtr Art::Balls() { return Resources::Load<SpriteAtlas>("Art/Balls"); }
+SpriteAtlasPtr Art::Icons() { return Resources::Load<SpriteAtlas>("Art/Icons"); }
+SpriteAtlasPtr Art::Launchers() { return Resources::Load<SpriteAtlas>("Art/Launchers"); }
+SpriteAtlasPtr Art::Road() { return Resources::Load<SpriteAtlas>("Art/Road"); }
+SpriteAtlasPtr Art::Fx() { return Resources::Load<SpriteAtlas>("Art/FX"); }
+TexturePtr Art::Texture(std::string_view name) { return Resources::Load<bd::Texture>("Art/" + std::string(name)); }
+
+} // namespace bd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <string_view>
+
+namespace bd {
+
+// The game's procedural pictures. Init draws them once and registers them as resources:
+// atlases (Resources::Load<SpriteAtlas>) "Art/Balls", "Art/Icons", "Art/Launchers", "Art/Road", "Art/FX";
+// textures (LoadTexture / Resources::Load<Texture>) "Art/Balls/<COLOUR>", "Art/Icons/<Name>",
+// "Art/Gui/Window", "Art/Gui/Panel", "Art/Gui/Button", "Art/Gui/ButtonHover", "Art/Gui/ButtonPressed",
+// "Art/Gui/ButtonDisabled", "Art/Gui/WhiteBox", "Art/Gui/ToggleOff", "Art/Gui/ToggleOn", "Art/Road/Band",
+// "Art/Road/Hole", "Art/Field/Background", "Art/Launchers/Player", "Art/Launchers/Enemy", "Art/FX/Dot",
+// "Art/FX/Spark", "Art/FX/Glow", "Art/FX/AimRay", "Art/FX/ProgressSector".
+class Art final {
+public:
+    // Draws and registers everything; later calls do nothing. Main thread, at start-up.
+    static void Init();
+    static bool IsReady();
+
+    // Ball frames are named "<COLOUR>_<phase>", e.g. "COLOR3_RED_07"; phase 0..15.
+    static std::string BallFrameName(int type, int phase);
+    static SpriteAtlasPtr Balls();
+    static SpriteAtlasPtr Icons();
+    static SpriteAtlasPtr Launchers(); // frames "Player", "Enemy"
+    static SpriteAtlasPtr Road();      // frame "Hole"
+    static SpriteAtlasPtr Fx();        // frames "Dot", "Spark", "Glow", "AimRay", "ProgressSector"
+    // A registered texture by its name under "Art/" ("Gui/Button"); null when unknown.
+    static TexturePtr Texture(std::string_view name);
+};
+
+} // namespace bd

@@ -1,0 +1,106 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <algorithm>
+
+namespace bd {
+
+int SpriteAtlas::AddFrame(SpriteFrame frame) {
+    int index = static_cast<int>(frames_.size());
+    byName_.try_emplace(frame.name, index);
+    frames_.push_back(std::move(frame));
+    return index;
+}
+
+int SpriteAtlas::FindFrame(std::string_view frameName) const {
+    auto it = byName_.find(frameName);
+    return it == byName_.end() ? -1 : it->second;
+}
+
+const SpriteFrame* SpriteAtlas::GetFrame(int index) const {
+    return index >= 0 && index < static_cast<int>(frames_.size()) ? &frames_[index] : nullptr;
+}
+
+namespace {
+
+struct TrimBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+TrimBox FindOpaqueBox(const Image& img, bool trim) {
+    if (!trim) return {0, 0, img.width, img.height};
+    int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if ((img.at(x, y) >> 24) != 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0, 0, 1, 1}; // fully transparent: keep one pixel
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+} // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
+                                               const std::vector<std::pair<std::string, Image>>& pictures,
+                                               float pixelsPerUnit, bool trim) {
+    constexpr int kPad = 2;
+    std::vector<TrimBox> boxes;
+    long area = 0;
+    int widest = 1;
+    for (auto& [n, img] : pictures) {
+        boxes.push_back(FindOpaqueBox(img, trim));
+        area += static_cast<long>(boxes.back().w + kPad) * (boxes.back().h + kPad);
+        widest = std::max(widest, boxes.back().w + kPad * 2);
+    }
+    int side = 64;
+    while (static_cast<long>(side) * side < area * 5 / 4 || side < widest) side *= 2;
+
+    // Shelf packing, tallest first.
+    std::vector<size_t> order(pictures.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].h > boxes[b].h; });
+    std::vector<std::pair<int, int>> placed(pictures.size());
+    int x = kPad, y = kPad, shelf = 0;
+    for (size_t i : order) {
+        if (x + boxes[i].w + kPad > side) {
+            x = kPad;
+            y += shelf + kPad;
+            shelf = 0;
+        }
+        placed[i] = {x, y};
+        x += boxes[i].w + kPad;
+        shelf = std::max(shelf, boxes[i].h);
+    }
+    int height = 1;
+    while (height < y + shelf + kPad) height *= 2;
+
+    Image sheet(side, height, 0);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Image& img = pictures[i].second;
+        const TrimBox& b = boxes[i];
+        for (int yy = 0; yy < b.h; ++yy)
+            for (int xx = 0; xx < b.w; ++xx) {
+                int sx = b.x + xx, sy = b.y + yy;
+                uint32_t p = (sx < img.width && sy < img.height) ? img.at(sx, sy) : 0;
+                sheet.at(placed[i].first + xx, placed[i].second + yy) = p;
+            }
+    }
+    auto atlas = std::make_shared<SpriteAtlas>(name, std::make_shared<Texture>(name, std::move(sheet)));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const TrimBox& b = boxes[i];
+        SpriteFrame f;
+        f.name = pictures[i].first;
+        f.rect = {static_cast<float>(placed[i].first), static_cast<float>(placed[i].second), static_cast<float>(b.w),
+                  static_cast<float>(b.h)};
+        f.sourceSize = {static_cast<float>(pictures[i].second.width), static_cast<float>(pictures[i].second.height)};
+        f.trimOffset = {static_cast<float>(b.x), static_cast<float>(b.y)};
+        f.pixelsPerUnit = pixelsPerUnit;
+        atlas->AddFrame(std::move(f));
+    }
+    return atlas;
+}
+
+} // namespace bd

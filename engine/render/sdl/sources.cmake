@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SdlFontLoader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlImageCodec.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDevice.cpp
+)

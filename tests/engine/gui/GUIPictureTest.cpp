@@ -1,0 +1,98 @@
+#include "GUITestSupport.h"
+
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+#include <map>
+#include <set>
+
+namespace bd {
+namespace {
+
+// A small window drawn through the real font and the offscreen SDL renderer: a framed box, a
+// header label and a button that the mouse clicks through the input module.
+class PictureWindow final : public Component {
+    BD_TYPE(PictureWindow, Component)
+public:
+    std::shared_ptr<GUISkin> skin = std::make_shared<GUISkin>();
+    int clicks = 0;
+
+    PictureWindow() {
+        auto frame = std::make_shared<Texture>("frame", Image(8, 8, Image::Pack({0.2f, 0.3f, 0.8f, 1})));
+        GUIStyle& box = skin->AddStyle(GUIStyle("Frame"));
+        box.normal.background = frame;
+        GUIStyle& label = skin->AddStyle(GUIStyle("Header"));
+        label.fontSize = 28;
+        label.normal.textColor = Color::White();
+        label.alignment = TextAnchor::MiddleCenter;
+        GUIStyle& button = skin->AddStyle(GUIStyle("Button"));
+        button.normal.background = std::make_shared<Texture>("btn", Image(8, 8, Image::Pack({0.9f, 0.6f, 0.1f, 1})));
+        button.normal.textColor = Color::Black();
+        button.fontSize = 16;
+        button.alignment = TextAnchor::MiddleCenter;
+    }
+    void OnGUI() override {
+        GUI::Box({40, 30, 240, 180}, "", skin->GetStyle("Frame"));
+        GUI::Label({40, 40, 240, 50}, "Options", skin->GetStyle("Header"));
+        if (GUI::Button({100, 140, 120, 40}, "Play", skin->GetStyle("Button"))) ++clicks;
+    }
+};
+
+uint32_t At(const Image& img, int x, int y) { return img.at(x, y); }
+
+TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
+    auto device = std::make_unique<SdlRenderDevice>();
+    RenderDeviceConfig cfg;
+    cfg.offscreen = true;
+    cfg.width = 320;
+    cfg.height = 240;
+    ASSERT_TRUE(device->Init(cfg));
+    Graphics::SetDevice(std::move(device));
+    Graphics::clearColor = Color::Black();
+    auto input = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* rec = input.get();
+    Input::SetBackend(std::move(input));
+    GUIPresenter::Install();
+    auto* w = GameObject::Create("Gui_Picture")->AddComponent<PictureWindow>();
+
+    Engine::StepFrame();
+    Graphics::RequestCapture();
+    Engine::StepFrame();
+    auto shot = Graphics::TakeCapture();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 320);
+    // Outside the window: the clear colour; inside the frame: its blue; the button: orange.
+    EXPECT_EQ(Image::Unpack(At(*shot, 5, 5)).b, 0.0f);
+    Color frame = Image::Unpack(At(*shot, 50, 120));
+    EXPECT_GT(frame.b, 0.7f);
+    EXPECT_LT(frame.r, 0.3f);
+    Color button = Image::Unpack(At(*shot, 105, 145));
+    EXPECT_GT(button.r, 0.8f);
+    // The header's text: light pixels inside the header row, which is otherwise plain blue.
+    int light = 0;
+    for (int y = 40; y < 90; ++y)
+        for (int x = 40; x < 280; ++x)
+            if (Image::Unpack(At(*shot, x, y)).r > 0.8f) ++light;
+    EXPECT_GT(light, 50);
+    std::set<uint32_t> colours(shot->pixels.begin(), shot->pixels.end());
+    EXPECT_GT(colours.size(), 8u);
+
+    rec->MouseMove({160, 160});
+    rec->MouseDown({160, 160});
+    Engine::StepFrame();
+    rec->MouseUp({160, 160});
+    Engine::StepFrame();
+    EXPECT_EQ(w->clicks, 1);
+
+    Input::SetBackend(nullptr);
+    Graphics::SetDevice(nullptr);
+    Screen::Reset();
+}
+
+} // namespace
+} // namespace bd

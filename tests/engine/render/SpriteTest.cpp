@@ -1,0 +1,111 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace bd {
+namespace {
+
+// A 4 x 4 picture with a 2 x 1 opaque block at (1, 2).
+Image Block() {
+    Image img(4, 4, 0);
+    img.at(1, 2) = img.at(2, 2) = 0xff0000ffu;
+    return img;
+}
+
+SpriteAtlasPtr TwoFrames() {
+    return SpriteAtlas::Pack("Test", {{"block", Block()}, {"full", Image(8, 8, 0xffffffffu)}}, 4);
+}
+
+TEST(SpriteAtlas, FramesByIndexAndName) {
+    auto atlas = TwoFrames();
+    ASSERT_EQ(atlas->frameCount(), 2);
+    EXPECT_EQ(atlas->FindFrame("full"), 1);
+    EXPECT_EQ(atlas->FindFrame("missing"), -1);
+    EXPECT_EQ(atlas->GetFrame(2), nullptr);
+    EXPECT_EQ(atlas->GetFrame(-1), nullptr);
+    EXPECT_EQ(atlas->GetFrame("block")->name, "block");
+}
+
+TEST(SpriteAtlas, PackTrimsTransparentBordersAndKeepsPixels) {
+    auto atlas = TwoFrames();
+    const SpriteFrame* f = atlas->GetFrame("block");
+    EXPECT_EQ(f->rect.width, 2);
+    EXPECT_EQ(f->rect.height, 1);
+    EXPECT_EQ(f->trimOffset, Vec2(1, 2));
+    EXPECT_EQ(f->sourceSize, Vec2(4, 4));
+    const Image& sheet = atlas->texture()->image;
+    EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x), static_cast<int>(f->rect.y)), 0xff0000ffu);
+    EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x) + 1, static_cast<int>(f->rect.y)), 0xff0000ffu);
+}
+
+TEST(Sprite, TrimmedBoundsStayWhereTheUntrimmedPictureHadThem) {
+    auto* s = GameObject::Create("s")->AddComponent<Sprite>(TwoFrames(), 0);
+    // 4 px per unit: the picture is 1 x 1 centred on the pivot, the block sits at x 0.25..0.75,
+    // y (from the bottom) 0.25..0.5, so -0.25..0.25 and -0.25..0.
+    Rect b = s->GetBounds();
+    EXPECT_FLOAT_EQ(b.x, -0.25f);
+    EXPECT_FLOAT_EQ(b.y, -0.25f);
+    EXPECT_FLOAT_EQ(b.width, 0.5f);
+    EXPECT_FLOAT_EQ(b.height, 0.25f);
+    Rect u = s->GetUntrimmedBounds();
+    EXPECT_FLOAT_EQ(u.x, -0.5f);
+    EXPECT_FLOAT_EQ(u.width, 1);
+}
+
+TEST(Sprite, WorldBoundsAndHitTestFollowTheTransform) {
+    auto* s = GameObject::Create("s")->AddComponent<Sprite>(TwoFrames(), 1);
+    s->transform().SetPosition({10, 0, 0});
+    s->transform().SetLocalScale({2, 2, 1});
+    Rect w = s->bounds();
+    EXPECT_FLOAT_EQ(w.x, 8);
+    EXPECT_FLOAT_EQ(w.width, 4);
+    EXPECT_TRUE(s->HitTest({11.9f, 1.9f, 0}));
+    EXPECT_FALSE(s->HitTest({12.1f, 0, 0}));
+    s->transform().SetRotation(Quat::AngleAxis(45, Vec3::Forward()));
+    EXPECT_TRUE(s->HitTest({10, 2.7f, 0}));   // the rotated square's corner reaches up to 2.83
+    EXPECT_FALSE(s->HitTest({11.9f, 1.9f, 0})); // the old corner is now outside
+}
+
+TEST(Sprite, SetSpriteRejectsUnknownFrames) {
+    auto* s = GameObject::Create("s")->AddComponent<Sprite>(TwoFrames(), 0);
+    EXPECT_FALSE(s->SetSprite("nope"));
+    EXPECT_FALSE(s->SetSprite(7));
+    EXPECT_EQ(s->frameIndex(), 0);
+    EXPECT_TRUE(s->SetSprite("full"));
+    EXPECT_EQ(s->frameIndex(), 1);
+    EXPECT_FALSE(s->SetSprite(nullptr, 0));
+}
+
+TEST(Sprite, DrawsItsFrameWithColourAlphaAndFlip) {
+    Screen::SetSize(100, 100);
+    GameObject* c = GameObject::Create("cam");
+    c->transform().SetPosition({0, 0, -10});
+    auto* cam = c->AddComponent<Camera>();
+    cam->clearFlags = CameraClear::Nothing;
+    cam->orthographicSize = 1; // 50 px per unit
+    auto* s = GameObject::Create("s")->AddComponent<Sprite>(TwoFrames(), 1);
+    s->color = Color{1, 0.5f, 0, 1};
+    s->SetAlpha(0.25f);
+    s->flipX = true;
+    DrawList list;
+    SceneRenderer::RenderCamera(*cam, list, 100, 100);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_EQ(list.vertices[0].color, Color(1, 0.5f, 0, 0.25f));
+    // Flipped: the first corner (bottom-left of the frame) is drawn on the right, at the bottom (y down).
+    EXPECT_NEAR(list.vertices[0].pos.x, 100, 1e-3f);
+    EXPECT_NEAR(list.vertices[0].pos.y, 100, 1e-3f);
+    const SpriteFrame* f = s->frame();
+    float tw = static_cast<float>(s->atlas()->texture()->width());
+    EXPECT_NEAR(list.vertices[0].uv.x, f->rect.x / tw, 1e-6f);
+    EXPECT_EQ(list.commands[0].texture, s->atlas()->texture());
+    EXPECT_EQ(list.labels.back(), "Test/full");
+    Screen::Reset();
+}
+
+} // namespace
+} // namespace bd
