@@ -13,7 +13,7 @@ TEST(TrainEngine, SpeedsUpToTheTargetAndHoldsIt) {
     EXPECT_TRUE(e.IsSpeedUp());
     e.Update(0.25f);
     EXPECT_FLOAT_EQ(e.cur_speed, 0.5f);
-    for (int i = 0; i < 10; ++i) e.Update(0.25f);
+    for (int i = 0; i < 3; ++i) e.Update(0.3f); // passes the target on the last step
     EXPECT_FLOAT_EQ(e.cur_speed, 2);
     EXPECT_EQ(e.acceleration, 0);
     EXPECT_TRUE(e.IsConstSpeed());
