@@ -1,10 +1,23 @@
+#include "road/Ball.h"
 #include "road/Train.h"
+#include "road/TrainDriverMoving.h"
+#include "road/TrainDriverZ.h"
+#include "road/Wagon.h"
+#include "road/WagonSpawner.h"
 #include "tests/road/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace bd {
 namespace {
+
+using Mode = Railroad::ROADMODE;
 
 // The usage example: a fired red ball goes in behind the second of two reds, grows to full
 // width and the three reds collapse in the same frame step.
@@ -19,6 +32,239 @@ TEST(Insertion, HelloThreeRedsCollapse) {
     EXPECT_EQ(f.inserted, 1);
     EXPECT_EQ(TrainFixture::Text(train), "B_G");
 }
+
+// A shot at `at` seconds into wagon `index` of the road's train `train` (0 = rear train);
+// a negative index counts from the front (−1 = the head wagon).
+struct Shot {
+    float at;
+    int train;
+    int index;
+    char letter;
+    bool back;
+};
+
+struct Scenario {
+    const char* name;
+    TrainRoadSetup road;
+    // Trains as letters and tail distance, added from the hole backwards; or a spawner.
+    std::vector<std::pair<const char*, float>> trains;
+    const char* spawner = nullptr;
+    int spawnCount = 0;
+    float normalSpeed = 0;
+    std::vector<Shot> shots;
+    float seconds = 2;
+    // The road's trains after the run (see TrainFixture::Text); null: not compared.
+    const char* expected = nullptr;
+    // Collapses in order, letters of the report, with a trailing '+' when more are expected.
+    std::vector<std::string> collapses;
+    std::function<void(TrainFixture&)> check;
+};
+
+TrainRoadSetup Road(Mode mode = Mode::KobKob, float length = 100, float rollout = 1, float nearHole = -1) {
+    TrainRoadSetup r;
+    r.layout = RoadLayouts::Straight(length);
+    r.mode = mode;
+    r.rollout = rollout;
+    r.nearHole = nearHole < 0 ? length - 5 : nearHole;
+    return r;
+}
+
+TrainRoadSetup CentreRoad() {
+    TrainRoadSetup r = Road(Mode::KeepCenter, 30, 5, 25);
+    r.extendedMarkers = true; // centre at 15
+    return r;
+}
+
+Train& OnlyTrain(TrainFixture& f) {
+    EXPECT_EQ(f.railroad->GetTrainsCount(), 1);
+    return *f.TrainAt(0);
+}
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> all = {
+        // Where the new wagon goes.
+        {"RearSideOfTheTouchedBall", Road(), {{"BRGY", 10}}, nullptr, 0, 0, {{0, 0, 1, 'Y', true}}, 1, "BYRGY", {}, {}},
+        {"FrontSideOfTheTouchedBall", Road(), {{"BRGY", 10}}, nullptr, 0, 0, {{0, 0, 1, 'Y', false}}, 1, "BRYGY", {}, {}},
+        {"BackOfTheTouchedBallCompletesARun", Road(), {{"BRRG", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 1,
+         "B_G", {"RRR"}, {}},
+        {"FrontOfTheTouchedBallCompletesARun", Road(), {{"BRRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', false}}, 1,
+         "B_G", {"RRR"}, {}},
+        {"AtTheTrainsRear", Road(), {{"GGRB", 10}}, nullptr, 0, 0, {{0, 0, 0, 'G', true}}, 2, "RB", {"GGG"}, {}},
+        {"AtTheTrainsHead", Road(), {{"BRGG", 10}}, nullptr, 0, 0, {{0, 0, -1, 'G', false}}, 1, "BR", {"GGG"}, {}},
+        // The inserted red grows into the gap's front part; the blues left on both sides of the
+        // collapse then close up by match gravity and collapse too.
+        {"IntoAGap", Road(), {{"BB RRB", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 3, "", {"RRR+", "BBB"}, {}},
+        // Runs of three, four and five.
+        {"RunOfFour", Road(), {{"BRRRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1, "B_G", {"RRRR"}, {}},
+        {"RunOfFive", Road(), {{"BRRRRG", 10}}, nullptr, 0, 0, {{0, 0, 4, 'R', false}}, 1, "B_G", {"RRRRR"}, {}},
+        // The any-colour ball joins red and blue into one run; the greens then meet.
+        {"AnyColourJoinsTwoColours", Road(), {{"GR*BG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 3, "GG",
+         {"RR*B"}, {}},
+        {"AnyColourStopsAtTheUniqueBall", Road(), {{"BR*U", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1,
+         "B_U", {"RR*"}, {}},
+        // The unique ball ends a run and matches nothing, not even itself.
+        {"UniqueBallBreaksARun", Road(), {{"GRRUR", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', false}}, 1, "G_UR",
+         {"RRR"}, {}},
+        {"UniqueBallsNeverCollapse", Road(), {{"BUUB", 10}}, nullptr, 0, 0, {{0, 0, 1, 'U', false}}, 1, "BUUUB", {}, {}},
+        {"TwoOfAColourDoNotCollapse", Road(), {{"BRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1, "BRRG", {}, {}},
+        // Chain reactions through match gravity.
+        {"ChainReaction", Road(), {{"GBBRRBG", 10}}, nullptr, 0, 0, {{0, 0, 3, 'R', true}}, 3, "GG",
+         {"RRR+", "BBB"}, {}},
+        {"DoubleChainReaction", Road(), {{"YGGBBRRBBGGY", 10}}, nullptr, 0, 0, {{0, 0, 5, 'R', false}}, 5, "YY",
+         {"RRR+", "BBBB+", "GGGG"}, {}},
+        // A gap whose ends differ stays open while the train stands.
+        {"DifferentEndsKeepTheirGap", Road(), {{"GBRRYG", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 3, "GB_YG",
+         {"RRR"}, {}},
+        // A run at the rear rolls the train back by the run's length plus 2.
+        {"RollbackAfterATailCollapse", Road(), {{"GGRB", 10}}, nullptr, 0, 0, {{0, 0, 1, 'G', false}}, 2, "RB",
+         {"GGG"},
+         [](TrainFixture& f) {
+             const float d = Ball::DIAMETER();
+             // The remaining pair started where the run ended, then rolled back 3d + 2.
+             EXPECT_NEAR(OnlyTrain(f).GetTailPosition(), 10 + 3 * d - (3 * d + 2), 0.6f);
+         }},
+        // A stuck train refuses the ball, which is destroyed.
+        {"StuckTrainRefusesTheBall", Road(), {{"GG", 8.0f}, {"BB", 6.5f}, {"RR", 5.0f}}, nullptr, 0, 0,
+         {{0, 1, 0, 'B', true}}, 0, "RR | BB | GG", {},
+         [](TrainFixture& f) { EXPECT_EQ(f.destroyedBalls, 1); }},
+        // Moving trains: the rear part pushes the front part on and the gap closes.
+        {"MovingTrainClosesTheGapByPushing", Road(), {{"BRRGY", 10}}, nullptr, 0, 1.5f, {{0.5f, 0, 2, 'R', true}},
+         3, "BGY", {"RRR"}, {}},
+        {"MovingTrainChainReaction", Road(), {{"GBBRRBG", 10}}, nullptr, 0, 1.5f, {{0.5f, 0, 3, 'R', true}}, 4,
+         "GG", {"RRR+", "BBB"}, {}},
+
+        // Each road mode's driver with its spawner.
+        // Classic: rolls out fast, then runs at normal speed; a shot collapses the greens and the
+        // rear part closes the gap by pushing.
+        {"ClassicDriver", Road(Mode::KobKob, 100, 5), {}, "RRGGBBYYRR", 10, 1.5f, {{3, 0, 6, 'G', true}}, 5,
+         "RRYYBBRR", {"GGG"},
+         [](TrainFixture& f) {
+             Train& t = OnlyTrain(f);
+             EXPECT_EQ(f.rolloutMarkers, 1);
+             auto* driver = static_cast<TrainDriverZ*>(t.GetDriver());
+             EXPECT_TRUE(driver->roll_out_complete);
+             EXPECT_EQ(driver->state, TrainDriverZ::State::NORMAL_MOVE);
+             EXPECT_NEAR(t.engine.cur_speed, 1.5f, 1e-4f);
+         }},
+        // Single train: when every ball has collapsed the spawner makes a new batch and a new
+        // train.
+        {"SingleTrainDriver", Road(Mode::SingleTrain, 100, 5), {}, "BBRRB", 5, 1.5f, {{1.5f, 0, 1, 'R', true}}, 4,
+         "BRRBB", {"RRR+", "BBB"},
+         [](TrainFixture& f) {
+             EXPECT_EQ(f.spawnedTrains, 2);
+             EXPECT_EQ(f.diedTrains, 1);
+         }},
+        // Centred: the chain settles around the centre; a collapse is topped up from the rear at
+        // once and the chain returns to the centre.
+        {"CentredDriver", CentreRoad(), {}, "GGBYRBYRBY", 10, 1.5f, {{3, 0, -1, 'G', false}}, 6, "GGYBRYBRYB",
+         {"GGG"},
+         [](TrainFixture& f) {
+             Train& t = OnlyTrain(f);
+             EXPECT_EQ(t.GetWagonsCount(), 10);
+             const float middle = t.GetTailPosition() + Ball::RADIUS() * 10;
+             EXPECT_NEAR(middle, 15, Ball::RADIUS());
+             EXPECT_FALSE(t.GetDriver()->IsBusy());
+         }},
+        // Moving: the chain runs to the hole and loses balls there.
+        {"MovingDriver", Road(Mode::Moving, 20), {}, "RRGBYV", 6, 1.5f, {{0.5f, 0, -1, 'R', false}}, 4, nullptr,
+         {"RRR"},
+         [](TrainFixture& f) {
+             Train& t = OnlyTrain(f);
+             EXPECT_EQ(static_cast<TrainDriverMoving*>(t.GetDriver())->state, TrainDriverMoving::State::NORMAL_MOVE);
+             EXPECT_EQ(f.rolloutMarkers, 1);
+             EXPECT_GT(f.reachedEnd, 0);
+             EXPECT_GT(f.destroyedBalls, 3);
+         }},
+        // Cycled: balls that pass the hole enter again at the rear; none is lost.
+        {"CycledDriver", Road(Mode::MovingCycled, 20), {}, "RRGBYV", 6, 1.5f, {{0.5f, 0, -1, 'R', false}}, 4,
+         nullptr, {"RRR"},
+         [](TrainFixture& f) {
+             OnlyTrain(f);
+             EXPECT_EQ(f.reachedEnd, 0);
+             EXPECT_EQ(f.destroyedBalls, 3);
+         }},
+    };
+    return all;
+}
+
+struct Case {
+    Scenario scenario;
+    float dt;
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.scenario.name << " at " << c.dt; }
+
+class InsertionScenario : public ::testing::TestWithParam<Case> {};
+
+Wagon* WagonAt(Train& train, int index) {
+    if (index < 0) {
+        Wagon* w = train.GetLastWagon();
+        for (int i = -1; w && i > index; --i)
+            w = w->Previous();
+        return w;
+    }
+    Wagon* w = train.GetFirstWagon();
+    for (int i = 0; w && i < index; ++i)
+        w = w->Next();
+    return w;
+}
+
+int IndexOf(Train& train, const Wagon* wagon) {
+    int i = 0;
+    for (const Wagon* w = train.GetFirstWagon(); w; w = w->Next(), ++i)
+        if (w == wagon) return i;
+    return -1;
+}
+
+TEST_P(InsertionScenario, EndsAsExpected) {
+    const Scenario& s = GetParam().scenario;
+    const float dt = GetParam().dt;
+    TrainFixture f(s.road);
+    f.manager.CURRENT_TRAIN_NORMAL_SPEED = s.normalSpeed;
+    for (const auto& [letters, tail] : s.trains) {
+        Train& t = f.AddTrain(letters, tail);
+        if (s.normalSpeed > 0) t.engine.cur_speed = t.engine.to_speed = s.normalSpeed;
+    }
+    if (s.spawner) f.AttachSpawner(s.spawner, s.spawnCount);
+
+    size_t nextShot = 0;
+    const int frames = static_cast<int>(std::lround(s.seconds / dt));
+    for (int frame = 0; frame <= frames; ++frame) {
+        const float now = static_cast<float>(frame) * dt;
+        while (nextShot < s.shots.size() && s.shots[nextShot].at <= now + dt * 0.5f) {
+            const Shot& shot = s.shots[nextShot++];
+            Train* train = f.TrainAt(shot.train);
+            ASSERT_NE(train, nullptr) << "no train " << shot.train;
+            Wagon* target = WagonAt(*train, shot.index);
+            ASSERT_NE(target, nullptr) << "no wagon " << shot.index;
+            const bool in = f.Shoot(*train, IndexOf(*train, target), shot.letter, shot.back);
+            EXPECT_EQ(in, train->GetWagonsCount() > 0 && !train->IsStuck()) << "shot " << nextShot;
+        }
+        if (frame < frames) f.Step(dt);
+    }
+
+    if (s.expected) {
+        EXPECT_EQ(f.Text(), s.expected);
+    }
+    std::vector<std::string> got;
+    for (const auto& c : f.collapses)
+        got.push_back(c.letters + (c.final ? "" : "+"));
+    EXPECT_EQ(got, s.collapses);
+    if (s.check) s.check(f);
+}
+
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (float dt : {1.0f / 60, 0.1f})
+        for (const Scenario& s : Scenarios())
+            cases.push_back({s, dt});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InsertionScenario, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.scenario.name) + (info.param.dt > 0.05f ? "_Step100ms" : "_Step60Hz");
+                         });
 
 } // namespace
 } // namespace bd

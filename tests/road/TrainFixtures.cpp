@@ -17,6 +17,7 @@
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
+#include "road/WagonSpawner.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -137,10 +138,15 @@ Ball* BallWorld::MakeBall(char letter) {
 
 // --- TrainFixture ----------------------------------------------------------------------------
 
-TrainFixture::TrainFixture(const RoadLayout& layout, Railroad::ROADMODE mode, int routeIndex) : roads(layout) {
+TrainFixture::TrainFixture(const TrainRoadSetup& setup) : roads(setup.layout) {
     RoadGraph& graph = roads.Init();
-    route = graph.pathes.at(static_cast<size_t>(routeIndex));
-    railroad = std::make_unique<Railroad>(*route, mode);
+    route = graph.pathes.at(static_cast<size_t>(setup.route));
+    RoadPiece& first = *route->edges.front()->spline_path;
+    RoadPiece& last = *route->edges.back()->spline_path;
+    first.rollout_marker = setup.rollout;
+    first.extended_markers = setup.extendedMarkers;
+    last.nearhole_marker = last.spline.GetLength() - (route->length - setup.nearHole);
+    railroad = std::make_unique<Railroad>(*route, setup.mode);
 
     subscriptions_.push_back(LogicEvents::OnCollapseBallsEnd.Add([this](const LogicEvents::BallList& list, bool final) {
         std::string letters;
@@ -152,6 +158,7 @@ TrainFixture::TrainFixture(const RoadLayout& layout, Railroad::ROADMODE mode, in
             b->DestroyBall(true);
     }));
     subscriptions_.push_back(LogicEvents::OnBallDestroy.Add([this](Ball* ball) {
+        ++destroyedBalls;
         if (ball->parent_id < 0) return;
         if (Train* t = railroad->FindTrain(ball->parent_id)) t->ClearBall(ball);
     }));
@@ -203,6 +210,11 @@ bool TrainFixture::Shoot(Train& train, int index, char letter, bool back, int pl
     const bool in = train.InsertBall(ball, target->GetBall(), player_id, matched);
     if (!in) ball->DestroyBall(true);
     return in;
+}
+
+void TrainFixture::AttachSpawner(std::string_view letters, int count) {
+    params_.push_back(std::make_unique<ScriptedSpawnParams>(letters));
+    railroad->AddSpawner(std::make_unique<WagonSpawner>(params_.back().get(), count));
 }
 
 void TrainFixture::Step(float dt) {

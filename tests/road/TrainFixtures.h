@@ -46,13 +46,23 @@ public:
     static Ball* MakeBall(char letter);
 };
 
+// The road a train test runs on: a layout, the route, its mode and its markers as route
+// distances (the rollout marker on the first piece, the near-hole marker on the last).
+struct TrainRoadSetup {
+    RoadLayout layout = RoadLayouts::Straight(100);
+    Railroad::ROADMODE mode = Railroad::ROADMODE::KobKob;
+    int route = 0;
+    float rollout = 1;
+    float nearHole = 95;
+    bool extendedMarkers = false;
+};
+
 // One railroad over a road layout, with hand-built trains, scripted shots and a record of
 // what the chain system reported. Stands in for the ball manager's reactions: collapsed balls
 // are destroyed and destroyed balls leave their trains.
 class TrainFixture {
 public:
-    explicit TrainFixture(const RoadLayout& layout = RoadLayouts::Straight(100),
-                          Railroad::ROADMODE mode = Railroad::ROADMODE::KobKob, int route = 0);
+    explicit TrainFixture(const TrainRoadSetup& setup = {});
     ~TrainFixture();
     TrainFixture(const TrainFixture&) = delete;
     TrainFixture& operator=(const TrainFixture&) = delete;
@@ -64,6 +74,9 @@ public:
     // Fires a ball of `letter` into the wagon at `index` (0 = rear) on its rear side (`back`)
     // or front side, as the train manager hands it over. Answers whether it went in.
     bool Shoot(Train& train, int index, char letter, bool back, int player_id = 0);
+    // Attaches a spawner of `count` balls handing out `letters` in order, as the spawn
+    // manager does; the road starts its train at once.
+    void AttachSpawner(std::string_view letters, int count);
     // One frame: the level's time step, the road, then the engine frame.
     void Step(float dt);
     // Frames of `dt` for `seconds`.
@@ -92,8 +105,10 @@ public:
     int reachedEnd = 0;
     int spawnedTrains = 0;
     int diedTrains = 0;
+    int destroyedBalls = 0;
 
 private:
+    std::vector<std::unique_ptr<ScriptedSpawnParams>> params_;
     std::vector<EventSubscription> subscriptions_;
 };
 
