@@ -13,7 +13,9 @@
 #include "road/BallsPool.h"
 #include "road/GraphPath.h"
 #include "road/RoadPiece.h"
+#include "road/Crossroad.h"
 #include "road/Edge.h"
+#include "road/Node.h"
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
@@ -161,6 +163,8 @@ TrainFixture::TrainFixture(const TrainRoadSetup& setup) : roads(setup.layout) {
         ++destroyedBalls;
         if (ball->parent_id < 0) return;
         if (Train* t = railroad->FindTrain(ball->parent_id)) t->ClearBall(ball);
+        for (auto& r : otherRoads)
+            if (Train* t = r->FindTrain(ball->parent_id)) t->ClearBall(ball);
     }));
     subscriptions_.push_back(LogicEvents::OnBallInserted.Add([this](Ball*) { ++inserted; }));
     subscriptions_.push_back(LogicEvents::OnTrainReachRolloutMarker.Add([this](Train*) { ++rolloutMarkers; }));
@@ -171,11 +175,38 @@ TrainFixture::TrainFixture(const TrainRoadSetup& setup) : roads(setup.layout) {
 
 TrainFixture::~TrainFixture() {
     subscriptions_.clear();
+    otherRoads.clear();
     railroad.reset();
 }
 
-Train& TrainFixture::AddTrain(std::string_view letters, float tail, float gap) {
-    Train& train = *railroad->CreateTrain();
+Railroad& TrainFixture::AddRoad(int routeIndex, Railroad::ROADMODE mode) {
+    GraphPath* path = roads.graph.pathes.at(static_cast<size_t>(routeIndex));
+    otherRoads.push_back(std::make_unique<Railroad>(*path, mode));
+    return *otherRoads.back();
+}
+
+void TrainFixture::LinkCrossroads() {
+    std::vector<Railroad*> all{railroad.get()};
+    for (auto& r : otherRoads)
+        all.push_back(r.get());
+    for (Railroad* r : all)
+        for (const Edge* e : r->graph_path.edges)
+            for (Node* node : {e->start_node, e->end_node}) {
+                if (!node->is_cross_node()) continue;
+                Crossroad* found = nullptr;
+                for (auto& c : crossroads)
+                    if (c->node == node) found = c.get();
+                if (!found) {
+                    crossroads.push_back(std::make_unique<Crossroad>(*node));
+                    found = crossroads.back().get();
+                }
+                r->Add(found);
+            }
+}
+
+Train& TrainFixture::AddTrain(std::string_view letters, float tail, float gap, Railroad* on) {
+    Railroad& road = on ? *on : *railroad;
+    Train& train = *road.CreateTrain();
     train.engine.Stop();
     float pos = tail;
     for (char c : letters) {
@@ -190,7 +221,7 @@ Train& TrainFixture::AddTrain(std::string_view letters, float tail, float gap) {
         pos = w->end();
         train.wagons.AddLast(std::move(owned));
         w->SetBallTrainId(train.train_id);
-        w->UpdateBallPos(*railroad, true);
+        w->UpdateBallPos(road, true);
         w->disable_match = false;
     }
     train.max_gap_size = -1;
@@ -220,6 +251,8 @@ void TrainFixture::AttachSpawner(std::string_view letters, int count) {
 void TrainFixture::Step(float dt) {
     GameManager::dt = dt;
     railroad->Update();
+    for (auto& r : otherRoads)
+        r->Update();
     if (Train* reached = manager.reached_hole_train) {
         manager.reached_hole_train = nullptr;
         LogicEvents::OnBallReachEnd.Raise(reached);

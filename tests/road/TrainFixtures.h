@@ -14,6 +14,7 @@
 
 namespace bd {
 
+class Crossroad;
 class GraphPath;
 class Train;
 
@@ -70,7 +71,12 @@ public:
     // A train holding `letters` rear to front, touching, from road distance `tail`; a blank
     // leaves a gap of `gap` units. The engine stands still. Trains become the road's newest,
     // so add them from the hole backwards.
-    Train& AddTrain(std::string_view letters, float tail, float gap = 1);
+    Train& AddTrain(std::string_view letters, float tail, float gap = 1, Railroad* on = nullptr);
+    // Another railroad over route `routeIndex` of the same layout.
+    Railroad& AddRoad(int routeIndex, Railroad::ROADMODE mode = Railroad::ROADMODE::KobKob);
+    // One crossroad per crossing node of the roads, listed on every road that passes it, as
+    // the train manager does.
+    void LinkCrossroads();
     // Fires a ball of `letter` into the wagon at `index` (0 = rear) on its rear side (`back`)
     // or front side, as the train manager hands it over. Answers whether it went in.
     bool Shoot(Train& train, int index, char letter, bool back, int player_id = 0);
@@ -98,6 +104,8 @@ public:
     GraphPath* route = nullptr;
     TrainManager manager;
     std::unique_ptr<Railroad> railroad;
+    std::vector<std::unique_ptr<Railroad>> otherRoads;
+    std::vector<std::unique_ptr<Crossroad>> crossroads;
 
     std::vector<Collapse> collapses;
     int inserted = 0;
