@@ -23,11 +23,12 @@ std::vector<Train*> Train::near_hole_trains;
 
 float Train::BREAK_DISTANCE() { return TrainEnvironment::Dynamics().BRAKE_DISTANCE + 1; }
 
-Train::Train()
-    : train_id(next_id++), cached_ball_radius(Ball::RADIUS()), cached_ball_diameter(Ball::DIAMETER()),
-      cached_max_ball_connect_distance(TrainEnvironment::Dynamics().MAX_BALL_CONNECT_DIST) {}
+Train::Train() : train_id(next_id++) {}
 
 Train::Train(Railroad& railroad) : Train() {
+    cached_ball_radius = Ball::RADIUS();
+    cached_ball_diameter = Ball::DIAMETER();
+    cached_max_ball_connect_distance = TrainEnvironment::Dynamics().MAX_BALL_CONNECT_DIST;
     road = &railroad;
     driver = TrainDriver::Create(*this, railroad.mode);
 }

@@ -65,7 +65,7 @@ public:
 
     // A train on `road` with the driver of the road's mode.
     explicit Train(Railroad& road);
-    // A train on no road and without a driver.
+    // A train on no road and without a driver; it caches no ball sizes.
     Train();
     ~Train();
     Train(const Train&) = delete;
