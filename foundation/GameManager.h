@@ -5,12 +5,14 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace bd {
 
 class BallInfo;
+class Material;
 class GameObject;
 enum class BALL_TYPE : int32_t;
 enum class BONUS_TYPE : int32_t;
@@ -50,8 +52,8 @@ public:
     std::string spriteShadow;
     // One visual template per bonus kind, indexed by the kind.
     std::vector<std::string> bonusMeshes;
-    // Name of the material of the black-ball power effect.
-    std::string blackBallPowerMaterial;
+    // Material of the black-ball power effect, shared by every black ball.
+    std::shared_ptr<Material> blackBallPowerMaterial;
     // Pause range before a coin is caught automatically; (0, 0) catches none.
     Vec2 autoCatchCoinsPause;
     // Local two-player game.

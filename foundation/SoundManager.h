@@ -7,7 +7,7 @@
 namespace bd {
 
 // Plays the game's music and sounds. Only the members called so far; clips are named by
-// resource path. Until the sound manager exists these play nothing.
+// resource path; a clip that is not registered plays nothing.
 class SoundManager final {
 public:
     SoundManager() = delete;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "road/Ball.h"
@@ -68,7 +69,10 @@ GameObject* SFXManager::CreateBonusSFX(BONUS_TYPE bonus_type, Ball* bonus_ball) 
 
 GameObject* SFXManager::SpawnFX(std::string_view fx_name, Vec3 pos) { return Make("FX/" + std::string(fx_name), pos); }
 
-void SFXManager::SetParticleColor(GameObject* /*fx*/, Color /*color*/) {}
+void SFXManager::SetParticleColor(GameObject* fx, Color color) {
+    if (!fx) return;
+    if (ParticleSystem* ps = fx->GetComponentInChildren<ParticleSystem>(true)) ps->startColor = color;
+}
 
 void SFXManager::UpdateColor(GameObject* fx, BALL_TYPE type) {
     if (!fx || !Ball::IsCommonColor(type)) return;

@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
@@ -474,12 +476,22 @@ void Ball::ShowShadow() {
 }
 
 Transform* Ball::FindMeshTransform() const {
-    // The visible mesh hangs below the node.
+    // The visible mesh hangs below the node; the first renderer there is it.
     Transform* node = node_cached_transform ? node_cached_transform : &transform();
+    if (Renderer* r = node->gameObject()->GetComponentInChildren<Renderer>(true)) return &r->transform();
     return node->childCount() > 0 ? node->GetChild(0) : node;
 }
 
-void Ball::FreeAttachedPS() {}
+void Ball::FreeAttachedPS() {
+    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+        if (ps->IsDestroying() || ps->gameObject()->IsDestroying()) continue;
+        GameObject* go = ps->gameObject();
+        go->SetActive(true);
+        ps->Play();
+        go->transform().SetParent(nullptr, true);
+        World::Destroy(go, ps->duration);
+    }
+}
 
 void Ball::HideShadow() {
     if (shadow_go && !shadow_go->IsDestroying()) shadow_go->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "foundation/GameManager.h"
 #include "foundation/Utils.h"
 
@@ -95,7 +96,14 @@ Ball* BallsPool::CreateBall(BALL_TYPE type) {
     return ball;
 }
 
-void BallsPool::ApplyBlackPower(Ball* /*ball*/) {}
+void BallsPool::ApplyBlackPower(Ball* ball) {
+    GameManager* gm = GameManager::instance.get();
+    Transform* mesh = ball->MeshTransform();
+    if (!gm || !gm->blackBallPowerMaterial || !mesh) return;
+    // The mesh's second renderer carries the black-power glow.
+    std::vector<Renderer*> renderers = mesh->gameObject()->GetComponentsInChildren<Renderer>(true);
+    if (renderers.size() >= 2) renderers[1]->sharedMaterial = gm->blackBallPowerMaterial;
+}
 
 void BallsPool::DeactivateBall(Ball* ball) {
     if (!ball) return;

@@ -1,5 +1,7 @@
 #include "road/Bonus_Coin.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "foundation/GameManager.h"
@@ -20,7 +22,13 @@ void Bonus_Coin::SetBall(Ball* ball) {
     if ((pause.x != 0 || pause.y != 0) && !planeLevel) ball->StartAutoCatch(Random::Range(pause.x, pause.y));
 }
 
-void Bonus_Coin::PlayVisualFromRandomPoint(Ball* /*ball*/) {}
+void Bonus_Coin::PlayVisualFromRandomPoint(Ball* ball) {
+    Transform* mesh = ball->MeshTransform();
+    Animation* anim = mesh ? mesh->gameObject()->GetComponent<Animation>() : nullptr;
+    if (!anim || !anim->Play()) return;
+    for (const auto& st : anim->States())
+        if (st->enabled) st->time = Random::value() * st->length();
+}
 
 void Bonus_Coin::OnCatched(Collider* /*collider*/) {
     if (is_catched) return;

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"
 #include "level/BaseLevel.h"
@@ -109,18 +111,22 @@ void Bonus_TimerBomb::GoOff() {
     std::shared_ptr<Bonus> keep = shared_from_this(); // the ball drops its bonus when freed
     Ball* ball = GetBall();
     if (!ball) return;
-    Spell spell(SpellType::BLACKSPELL);
-    const int damage = GamePrefs::instance()->TIME_BOMB_DAMAGE;
-    if (damage != 0) {
-        spell.value = static_cast<float>(damage);
-    } else if (Personage* player = DuelComponent::GetPlayerInfo()) {
-        spell.value = static_cast<float>(player->rpg_params.life);
-    }
+    const Spell spell = BlastSpell();
     if (DuelComponent* duel = DuelComponent::instance.get())
         if (Gui_DuelPanel* panel = duel->guiPanel.get())
             if (SpellInstance* caster = panel->spellInstance.get())
                 caster->CastSpell(true, spell, ball->transform().position(), false);
     ball->DestroyBall(true);
+}
+
+Spell Bonus_TimerBomb::BlastSpell() const {
+    Spell spell(SpellType::BLACKSPELL);
+    const int damage = GamePrefs::instance()->TIME_BOMB_DAMAGE;
+    if (damage != 0)
+        spell.value = static_cast<float>(damage);
+    else if (Personage* player = DuelComponent::GetPlayerInfo())
+        spell.value = static_cast<float>(player->rpg_params.life);
+    return spell;
 }
 
 void Bonus_TimerBomb::OnBallDie() { turnSubscription_.Reset(); }
@@ -142,8 +148,19 @@ void Bonus_TimerBomb::ShowNumber() {
     if (number) SetNumberText(std::to_string(timer));
 }
 
-GameObject* Bonus_TimerBomb::FindBonusFx(Ball* /*ball*/) { return nullptr; }
-GameObject* Bonus_TimerBomb::FindNumber(Ball* /*ball*/) { return nullptr; }
-void Bonus_TimerBomb::SetNumberText(const std::string& /*text*/) {}
+GameObject* Bonus_TimerBomb::FindBonusFx(Ball* ball) {
+    ParticleSystem* ps = ball->gameObject()->GetComponentInChildren<ParticleSystem>(true);
+    return ps ? ps->gameObject() : nullptr;
+}
+
+GameObject* Bonus_TimerBomb::FindNumber(Ball* ball) {
+    SpriteText* text = ball->gameObject()->GetComponentInChildren<SpriteText>(true);
+    return text ? text->gameObject() : nullptr;
+}
+
+void Bonus_TimerBomb::SetNumberText(const std::string& text) {
+    if (!number) return;
+    if (SpriteText* t = number->GetComponent<SpriteText>()) t->text = text;
+}
 
 } // namespace bd

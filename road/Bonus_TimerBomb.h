@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/Spell.h"
 #include "engine/core/Math.h"
 #include "level/LogicEvents.h"
 #include "road/Bonus.h"
@@ -7,8 +8,6 @@
 #include <string>
 
 namespace bd {
-
-class SpriteText;
 
 // A chain ball of a normal colour that counts the duel's turns while on screen, then hits the
 // player with a black spell.
@@ -25,6 +24,9 @@ public:
     void StopTimer();
     // The turn handler.
     void OnChangePlayer(bool is_player);
+    // The black spell the bomb hits the player with: TIME_BOMB_DAMAGE, or the player's life when
+    // that is 0.
+    Spell BlastSpell() const;
 
     int timer = 0;
     Ref<GameObject> number;
