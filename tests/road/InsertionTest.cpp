@@ -1,3 +1,4 @@
+#include "level/LogicEvents.h"
 #include "road/Ball.h"
 #include "road/Train.h"
 #include "road/TrainDriverMoving.h"
@@ -31,6 +32,159 @@ TEST(Insertion, HelloThreeRedsCollapse) {
     EXPECT_EQ(f.collapses[0].letters, "RRR");
     EXPECT_EQ(f.inserted, 1);
     EXPECT_EQ(TrainFixture::Text(train), "B_G");
+}
+
+Wagon* NthWagon(const Train& t, int index) {
+    Wagon* w = t.GetFirstWagon();
+    for (int i = 0; w && i < index; ++i)
+        w = w->Next();
+    return w;
+}
+
+TEST(Insertion, NewWagonStartsEmptyBesideTheTouchedBall) {
+    TrainFixture f;
+    Train& t = f.AddTrain("RGB", 10);
+    const Wagon* green = NthWagon(t, 1);
+    ASSERT_TRUE(f.Shoot(t, 1, 'Y', true));
+    const Wagon* rear = NthWagon(t, 1);
+    EXPECT_FLOAT_EQ(rear->transform.position, green->transform.position);
+    ASSERT_TRUE(f.Shoot(t, 2, 'V', false));
+    const Wagon* front = NthWagon(t, 3);
+    EXPECT_FLOAT_EQ(front->transform.position, green->end());
+    for (const Wagon* w : {rear, front}) {
+        EXPECT_EQ(w->transform.width, 0);
+        EXPECT_TRUE(w->is_insertion);
+        EXPECT_EQ(w->player_id, 0);
+        EXPECT_EQ(w->GetBall()->parent_id, t.train_id);
+        EXPECT_EQ(w->GetBall()->GetState(), Ball::State::TRAJECTORY);
+    }
+    EXPECT_TRUE(t.is_insertion);
+    EXPECT_EQ(TrainFixture::Text(t), "RYGVB");
+}
+
+TEST(Insertion, TellsWhetherTheBallMatchesANeighbour) {
+    TrainFixture f;
+    Train& t = f.AddTrain("RGB", 10);
+    struct Row {
+        int index;
+        char letter;
+        bool back;
+        bool matched;
+    };
+    for (const Row& r : {Row{0, 'R', false, true}, Row{2, 'Y', true, false}, Row{3, 'G', false, true},
+                         Row{0, '*', true, true}, Row{0, 'U', true, false}}) {
+        Ball* ball = BallWorld::MakeBall(r.letter);
+        ball->force_side = r.back ? Ball::FORCE_INSERT_SIDE::BACK : Ball::FORCE_INSERT_SIDE::FRONT;
+        bool matched = !r.matched;
+        ASSERT_TRUE(t.InsertBall(ball, NthWagon(t, r.index)->GetBall(), 1, matched));
+        EXPECT_EQ(matched, r.matched) << r.letter;
+    }
+}
+
+TEST(Insertion, BallWithoutATrainWagonIsNotInserted) {
+    TrainFixture f;
+    Train& t = f.AddTrain("RGB", 10);
+    Ball* stray = BallWorld::MakeBall('R');
+    Ball* ball = BallWorld::MakeBall('R');
+    bool matched = true;
+    EXPECT_FALSE(t.InsertBall(ball, stray, 0, matched));
+    EXPECT_FALSE(matched);
+    EXPECT_EQ(t.GetWagonsCount(), 3);
+    EXPECT_TRUE(ball->IsLive()); // left to the ball's own collision handling
+}
+
+TEST(Insertion, CollapseListsTheFoundBallThenTheRearThenTheFront) {
+    TrainFixture f;
+    Train& t = f.AddTrain("GRRRRG", 10);
+    std::vector<Ball*> reported;
+    EventSubscription s = LogicEvents::OnCollapseBallsBegin.Add(
+        [&](const LogicEvents::BallList& balls, bool) { reported = balls; });
+    std::vector<Ball*> reds;
+    for (int i = 1; i <= 4; ++i)
+        reds.push_back(NthWagon(t, i)->GetBall());
+    NthWagon(t, 3)->need_check_match3 = true; // as if the third red just arrived
+    EXPECT_TRUE(t.CheckMatch3());
+    ASSERT_EQ(reported.size(), 4u);
+    EXPECT_EQ(reported[0], reds[2]);
+    EXPECT_EQ(reported[1], reds[1]);
+    EXPECT_EQ(reported[2], reds[0]);
+    EXPECT_EQ(reported[3], reds[3]);
+    EXPECT_FALSE(t.CheckMatch3()); // no flag left
+}
+
+TEST(Insertion, FinalCollapseFlagLooksBeyondTheGap) {
+    struct Row {
+        const char* chain; // the run is the three reds
+        bool final;
+    };
+    for (const Row& r : {Row{"BBRRRB", false}, Row{"BRRRBB", false}, Row{"BRRRG", true}, Row{"BRRRB", true},
+                         Row{"RRRB", true}, Row{"GBRRRBG", true}, Row{"*BRRRB", false}}) {
+        TrainFixture f;
+        Train& t = f.AddTrain(r.chain, 10);
+        const std::string chain = r.chain;
+        const int first = static_cast<int>(chain.find("RRR"));
+        MatchWagons m;
+        m.left_node = NthWagon(t, first);
+        m.right_node = NthWagon(t, first + 2);
+        t.UpdateLastCollapseFlag(m);
+        EXPECT_EQ(m.is_last_match, r.final) << r.chain;
+    }
+}
+
+TEST(Insertion, FreshlySpawnedNeighboursAskForNoCheckOnce) {
+    TrainFixture f;
+    Train& t = f.AddTrain("R R", 10, 0.5f);
+    Wagon* rear = NthWagon(t, 0);
+    Wagon* front = NthWagon(t, 1);
+    front->disable_match = true;
+    t.NeedCheckMatch3(rear, true);
+    EXPECT_FALSE(rear->need_check_match3);
+    EXPECT_FALSE(front->disable_match);
+    EXPECT_FALSE(rear->disable_match);
+    t.NeedCheckMatch3(rear, true); // the next contact counts
+    EXPECT_TRUE(rear->need_check_match3);
+}
+
+TEST(Insertion, WholeTrainAndSingleBallCollapse) {
+    TrainFixture f;
+    Train& t = f.AddTrain("RGB", 10);
+    t.MatchBall(NthWagon(t, 1)->GetBall());
+    ASSERT_EQ(f.collapses.size(), 1u);
+    EXPECT_EQ(f.collapses[0].letters, "G");
+    EXPECT_EQ(TrainFixture::Text(t), "R_B");
+    t.MatchBall(nullptr); // no wagon holds it: nothing
+    t.MatchAll();
+    ASSERT_EQ(f.collapses.size(), 2u);
+    EXPECT_EQ(f.collapses[1].letters, "RB");
+    EXPECT_TRUE(t.IsEmpty());
+}
+
+TEST(Insertion, RunAtTheHeadOfATrainNearTheHoleLeavesTheRegistry) {
+    TrainFixture f;
+    Train& t = f.AddTrain("BRRR", 10);
+    t.OnNearHoleEnter();
+    MatchWagons m;
+    m.left_node = NthWagon(t, 1);
+    m.right_node = t.GetLastWagon();
+    m.balls = {m.left_node->GetBall()};
+    t.OnMatch(m);
+    EXPECT_FALSE(t.IsNearHole());
+}
+
+// A classic road still spawning keeps feeding one wagon at a time after a collapse; only a
+// keep-count road rebuilds its train at once.
+TEST(Insertion, CollapseOnAClassicRoadDoesNotLoadTheRestOfTheBatch) {
+    TrainFixture f;
+    f.AttachSpawner("RRRBBBGGGYYY", 12);
+    Train& t = *f.TrainAt(0);
+    ASSERT_EQ(t.GetWagonsCount(), 5);
+    MatchWagons m;
+    m.left_node = NthWagon(t, 2);
+    m.right_node = NthWagon(t, 4);
+    m.balls = {m.left_node->GetBall()};
+    t.OnMatch(m);
+    EXPECT_EQ(t.GetWagonsCount(), 2);
+    EXPECT_EQ(f.railroad->GetSpawner()->GetReadyToSpawn(), 7);
 }
 
 // A shot at `at` seconds into wagon `index` of the road's train `train` (0 = rear train);

@@ -176,6 +176,18 @@ TEST(WagonSpawner, NetworkQueueOfTheTrainGivesTheColours) {
     EXPECT_TRUE(TrainEnvironment::trainList[0].empty());
 }
 
+TEST(WagonSpawner, QueueLookUpOutsideTheListFallsBackToTheBatch) {
+    TrainFixture f;
+    Train::next_id = 3;
+    Train& t = f.AddTrain("R", 10);
+    TrainEnvironment::activeNetGame = true;
+    TrainEnvironment::trainList = {{static_cast<int>(BALL_TYPE::COLOR6_WHITE)}};
+    ScriptedSpawnParams params("G");
+    WagonSpawner sp(&params, 1);
+    EXPECT_EQ(sp.GetNextSpawnBall(t).type, BALL_TYPE::COLOR2_GREEN);
+    EXPECT_EQ(TrainEnvironment::trainList[0].size(), 1u);
+}
+
 TEST(WagonSpawner, FeedsOneWagonWhenTheTailLeavesTheStart) {
     TrainRoadSetup s;
     s.rollout = 10;
