@@ -19,7 +19,9 @@ Ball* BallManager::CreateBallForSequence(BALL_TYPE ball_type, bool /*allow_bonus
     return Ball::Create(ball_type);
 }
 
-BALL_TYPE BallManager::GenerateBallType() { return BallColor(Random::Range(0, 3)); }
+BALL_TYPE BallManager::GenerateBallType() {
+    return BallColor(Random::Range(0, 3));
+}
 
 bool BallManager::IsBallMatch(const Ball* ball1, const Ball* ball2) {
     if (!ball1 || !ball2) return false;
@@ -27,7 +29,8 @@ bool BallManager::IsBallMatch(const Ball* ball1, const Ball* ball2) {
 }
 
 bool BallManager::IsColorMatch(BALL_TYPE a, BALL_TYPE b) {
-    return (a != BALL_TYPE::COLOR_UNIQUE && a == b) || (a == BALL_TYPE::COLOR_ANY && b != BALL_TYPE::COLOR_UNIQUE) ||
+    return (a != BALL_TYPE::COLOR_UNIQUE && a == b) ||
+           (a == BALL_TYPE::COLOR_ANY && b != BALL_TYPE::COLOR_UNIQUE) ||
            (b == BALL_TYPE::COLOR_ANY && a != BALL_TYPE::COLOR_UNIQUE);
 }
 

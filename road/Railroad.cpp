@@ -1,6 +1,7 @@
 #include "road/Railroad.h"
 
 #include "engine/log/Log.h"
+#include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
 #include "road/Crossroad.h"
@@ -13,7 +14,6 @@
 #include "road/TrainDriver.h"
 #include "road/TrainEnvironment.h"
 #include "road/WagonSpawner.h"
-#include "foundation/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,8 @@ Railroad::Railroad(GraphPath& route, ROADMODE roadMode) : mode(roadMode), graph_
     if (!route.edges.empty()) length = route.GetDistance(*route.edges.back()->end_node);
     rollout_distance = route.GetRolloutDistance();
     nearhole_distance = route.GetNearHoldeDistance();
-    if (mode == ROADMODE::KeepCenter && !route.edges.empty() && route.edges.front()->spline_path->extended_markers)
+    if (mode == ROADMODE::KeepCenter && !route.edges.empty() &&
+        route.edges.front()->spline_path->extended_markers)
         rollout_distance = rollout_distance + (nearhole_distance - rollout_distance) * 0.5f;
 }
 
@@ -36,11 +37,16 @@ Railroad::~Railroad() {
 
 std::string Railroad::ModeName(ROADMODE m) {
     switch (m) {
-    case ROADMODE::KobKob: return "KobKob";
-    case ROADMODE::KeepCenter: return "KeepCenter";
-    case ROADMODE::Moving: return "Moving";
-    case ROADMODE::MovingCycled: return "MovingCycled";
-    case ROADMODE::SingleTrain: return "SingleTrain";
+    case ROADMODE::KobKob:
+        return "KobKob";
+    case ROADMODE::KeepCenter:
+        return "KeepCenter";
+    case ROADMODE::Moving:
+        return "Moving";
+    case ROADMODE::MovingCycled:
+        return "MovingCycled";
+    case ROADMODE::SingleTrain:
+        return "SingleTrain";
     }
     return std::to_string(static_cast<int32_t>(m));
 }
@@ -105,7 +111,9 @@ void Railroad::AddSpawner(std::unique_ptr<WagonSpawner> spawner) {
     if (wagon_spawner) ballsMask = wagon_spawner->GetBallsMask();
 }
 
-void Railroad::ClearSpawner() { wagon_spawner.reset(); }
+void Railroad::ClearSpawner() {
+    wagon_spawner.reset();
+}
 
 Train* Railroad::CreateTrain() {
     auto owned = std::make_unique<Train>(*this);
@@ -180,8 +188,9 @@ void Railroad::LinkTrains(Train* t1, Train* t2) {
     const int i1 = IndexOf(t1);
     const int i2 = IndexOf(t2);
     if (i1 < 0 || i2 < 0 || std::abs(i1 - i2) != 1)
-        throw std::runtime_error("Link trains error, invalid trains: " + (t1 ? t1->ToString() : std::string()) +
-                                 " and " + (t2 ? t2->ToString() : std::string()));
+        throw std::runtime_error(
+            "Link trains error, invalid trains: " + (t1 ? t1->ToString() : std::string()) + " and " +
+            (t2 ? t2->ToString() : std::string()));
     Train* rear = i1 < i2 ? t1 : t2;
     Train* front = i1 < i2 ? t2 : t1;
     rear->CaptureWagonsFrom(*front);
@@ -282,10 +291,12 @@ void Railroad::RecalculateBallsCount() {
         length -= graph_path.length - graph_path.beforeScaleLength;
         return;
     }
-    const float scale = graph_path.beforeScaleLength == 0 ? 1 : graph_path.length / graph_path.beforeScaleLength;
+    const float scale =
+        graph_path.beforeScaleLength == 0 ? 1 : graph_path.length / graph_path.beforeScaleLength;
     // The ratio first: equal diameters must give exactly the scaled count.
     const float diameterRatio = TrainEnvironment::ReferenceBallDiameter() / Ball::DIAMETER();
-    const int count = static_cast<int>(std::ceil(scale * diameterRatio * static_cast<float>(wagon_spawner->to_spawn)));
+    const int count =
+        static_cast<int>(std::ceil(scale * diameterRatio * static_cast<float>(wagon_spawner->to_spawn)));
     wagon_spawner->ResetBallsToSpawn(count);
 }
 

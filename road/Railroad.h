@@ -19,7 +19,13 @@ class WagonSpawner;
 // distances, 0 at the start and `length` at the hole. Owned by the train manager.
 class Railroad final {
 public:
-    enum class ROADMODE : int32_t { KobKob = 0, KeepCenter = 1, Moving = 2, MovingCycled = 3, SingleTrain = 4 };
+    enum class ROADMODE : int32_t {
+        KobKob = 0,
+        KeepCenter = 1,
+        Moving = 2,
+        MovingCycled = 3,
+        SingleTrain = 4
+    };
 
     // A crossroad on this road and its cross node's distance along the road.
     struct RoadCross {

@@ -1,5 +1,6 @@
 #include "road/Train.h"
 
+#include "engine/log/Log.h"
 #include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
@@ -10,7 +11,6 @@
 #include "road/TrainManager.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
-#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -21,7 +21,9 @@ namespace bd {
 int Train::next_id = 0;
 std::vector<Train*> Train::near_hole_trains;
 
-float Train::BREAK_DISTANCE() { return TrainEnvironment::Dynamics().BRAKE_DISTANCE + 1; }
+float Train::BREAK_DISTANCE() {
+    return TrainEnvironment::Dynamics().BRAKE_DISTANCE + 1;
+}
 
 Train::Train() : train_id(next_id++) {}
 
@@ -37,7 +39,9 @@ Train::~Train() {
     std::erase(near_hole_trains, this);
 }
 
-void Train::SetDriver(std::unique_ptr<TrainDriver> newDriver) { driver = std::move(newDriver); }
+void Train::SetDriver(std::unique_ptr<TrainDriver> newDriver) {
+    driver = std::move(newDriver);
+}
 
 void Train::Update() {
     is_last_move = false;
@@ -73,8 +77,10 @@ void Train::Move(float move, bool allow_safe_zone, bool allow_insertion) {
     if (free >= SAFE_ZONE) return;
     // One push back restores the safe zone; there is never a third push.
     const float back = SAFE_ZONE - free;
-    if (forward) PushWagons(wagons.Last(), false, -back, false);
-    else PushWagons(wagons.First(), true, back, false);
+    if (forward)
+        PushWagons(wagons.Last(), false, -back, false);
+    else
+        PushWagons(wagons.First(), true, back, false);
 }
 
 float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insertion) {
@@ -90,8 +96,10 @@ float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insert
         const float before = GetDirectionDistance(w, forward);
         w->Move(move, allow_insertion);
         const float after = GetDirectionDistance(w, forward);
-        if (before <= connect) w->disable_match = false;
-        else if (after <= connect) NeedCheckMatch3(w, forward);
+        if (before <= connect)
+            w->disable_match = false;
+        else if (after <= connect)
+            NeedCheckMatch3(w, forward);
         // The overlap travels on; zero moves still visit every wagon so growing ones grow.
         move = after < 0 ? (forward ? -after : after) : 0;
     }
@@ -120,16 +128,22 @@ bool Train::CanMove(float move) const {
     return (move >= 0 ? GetFreeDistanceForward() : GetFreeDistanceBackward()) >= SAFE_ZONE;
 }
 
-bool Train::IsStuck() const { return GetFreeDistanceForward() < SAFE_ZONE && GetFreeDistanceBackward() < SAFE_ZONE; }
+bool Train::IsStuck() const {
+    return GetFreeDistanceForward() < SAFE_ZONE && GetFreeDistanceBackward() < SAFE_ZONE;
+}
 
 float Train::GetDistance(const Wagon* left, const Wagon* right) {
     if (!left || !right) return FLT_MAX;
     return right->transform.position - left->end();
 }
 
-float Train::GetNextDistance(const Wagon* node) { return node ? GetDistance(node, node->Next()) : FLT_MAX; }
+float Train::GetNextDistance(const Wagon* node) {
+    return node ? GetDistance(node, node->Next()) : FLT_MAX;
+}
 
-float Train::GetPrevDistance(const Wagon* node) { return node ? GetDistance(node->Previous(), node) : FLT_MAX; }
+float Train::GetPrevDistance(const Wagon* node) {
+    return node ? GetDistance(node->Previous(), node) : FLT_MAX;
+}
 
 float Train::GetDirectionDistance(const Wagon* node, bool forward) {
     return forward ? GetNextDistance(node) : GetPrevDistance(node);
@@ -140,28 +154,38 @@ float Train::GetMaxGapSize() {
     if (wagons.Count() < 2) return -1;
     float largest = -FLT_MAX;
     for (const Wagon* w = wagons.First(); w->Next(); w = w->Next())
-        largest = std::max(largest, w->Next()->transform.position - w->transform.position - cached_ball_diameter);
+        largest =
+            std::max(largest, w->Next()->transform.position - w->transform.position - cached_ball_diameter);
     max_gap_size = largest;
     return largest;
 }
 
-bool Train::IsHasGaps() { return GetMaxGapSize() > ConnectDistance(); }
+bool Train::IsHasGaps() {
+    return GetMaxGapSize() > ConnectDistance();
+}
 
 bool Train::IsCanMatchCollapse() {
     if (!IsHasGaps()) return false;
     for (const Wagon* w = wagons.First(); w && w->Next(); w = w->Next())
-        if (GetDistance(w, w->Next()) > ConnectDistance() && BallManager::IsBallMatch(w->GetBall(), w->Next()->GetBall()))
+        if (GetDistance(w, w->Next()) > ConnectDistance() &&
+            BallManager::IsBallMatch(w->GetBall(), w->Next()->GetBall()))
             return true;
     return false;
 }
 
-bool Train::IsCollapsionActive() { return is_insertion || IsCanMatchCollapse(); }
+bool Train::IsCollapsionActive() {
+    return is_insertion || IsCanMatchCollapse();
+}
 
 // --- Geometry -------------------------------------------------------------------------------
 
-float Train::GetTailPosition() const { return wagons.Empty() ? 0 : wagons.First()->transform.position; }
+float Train::GetTailPosition() const {
+    return wagons.Empty() ? 0 : wagons.First()->transform.position;
+}
 
-float Train::GetHeadPosition() const { return wagons.Empty() ? 0 : wagons.Last()->end(); }
+float Train::GetHeadPosition() const {
+    return wagons.Empty() ? 0 : wagons.Last()->end();
+}
 
 std::vector<Ball*> Train::GetWagonBalls() const {
     std::vector<Ball*> balls;
@@ -293,7 +317,8 @@ void Train::InsertToBegin(Ball* ball) {
 // --- Frame step helpers ---------------------------------------------------------------------
 
 bool Train::RemoveWagonsPastEnd() {
-    if (!road || TrainEnvironment::IsBotGame() || TrainEnvironment::IsActiveNetGame() || is_insertion) return false;
+    if (!road || TrainEnvironment::IsBotGame() || TrainEnvironment::IsActiveNetGame() || is_insertion)
+        return false;
     bool lost = false;
     // Bounded by the wagon count, so a cycled road can never spin here.
     for (int guard = wagons.Count(); guard > 0; --guard) {
@@ -384,15 +409,15 @@ bool Train::CheckMatch3() {
         MatchWagons match;
         match.balls.push_back(first);
         Wagon* left = start;
-        for (Wagon* p = left->Previous(); p && IsConnectedLeftRight(p, left) &&
-                                          BallManager::IsBallMatch(left->GetBall(), p->GetBall());
+        for (Wagon* p = left->Previous();
+             p && IsConnectedLeftRight(p, left) && BallManager::IsBallMatch(left->GetBall(), p->GetBall());
              p = left->Previous()) {
             match.balls.push_back(p->GetBall());
             left = p;
         }
         Wagon* right = start;
-        for (Wagon* n = right->Next(); n && IsConnectedLeftRight(right, n) &&
-                                       BallManager::IsBallMatch(right->GetBall(), n->GetBall());
+        for (Wagon* n = right->Next();
+             n && IsConnectedLeftRight(right, n) && BallManager::IsBallMatch(right->GetBall(), n->GetBall());
              n = right->Next()) {
             match.balls.push_back(n->GetBall());
             right = n;
@@ -412,8 +437,9 @@ void Train::UpdateLastCollapseFlag(MatchWagons& match) const {
     const Wagon* behind = match.left_node->Previous();
     const Wagon* front = match.right_node->Next();
     if (!behind || !front || !BallManager::IsBallMatch(behind->GetBall(), front->GetBall())) return;
-    const bool outer = (behind->Previous() && BallManager::IsBallMatch(behind->GetBall(), behind->Previous()->GetBall())) ||
-                       (front->Next() && BallManager::IsBallMatch(front->GetBall(), front->Next()->GetBall()));
+    const bool outer =
+        (behind->Previous() && BallManager::IsBallMatch(behind->GetBall(), behind->Previous()->GetBall())) ||
+        (front->Next() && BallManager::IsBallMatch(front->GetBall(), front->Next()->GetBall()));
     if (outer) match.is_last_match = false;
 }
 
@@ -440,7 +466,8 @@ void Train::RemoveWagons(Wagon* left, Wagon* right) {
     }
     max_gap_size = -1;
     // A road that keeps its count rebuilds the train from the rear at once.
-    if (road && road->wagon_spawner && road->wagon_spawner->keep_count_spawned) road->wagon_spawner->AddWagons(*this);
+    if (road && road->wagon_spawner && road->wagon_spawner->keep_count_spawned)
+        road->wagon_spawner->AddWagons(*this);
 }
 
 bool Train::IsNeighborNodeMatch(const Wagon* node, bool forward) const {
@@ -475,8 +502,8 @@ void Train::MatchBall(const Ball* ball) {
     OnMatch(match);
 }
 
-std::optional<Train::Sequence> Train::FindMatchSequence(const Sequence* offset, BALL_TYPE match_type, int min_balls,
-                                                        bool allow_gaps) const {
+std::optional<Train::Sequence> Train::FindMatchSequence(const Sequence* offset, BALL_TYPE match_type,
+                                                        int min_balls, bool allow_gaps) const {
     Wagon* start = offset ? offset->NextNode() : wagons.First();
     if (!start) return std::nullopt;
     const int needed = std::max(1, min_balls);
@@ -544,7 +571,9 @@ Wagon* Advance(Wagon* w, int steps) {
 }
 } // namespace
 
-Wagon* Train::Sequence::NextNode() const { return start_node ? Advance(start_node, count) : nullptr; }
+Wagon* Train::Sequence::NextNode() const {
+    return start_node ? Advance(start_node, count) : nullptr;
+}
 
 Ball* Train::Sequence::LastBall() const {
     Wagon* w = start_node ? Advance(start_node, count - 1) : nullptr;

@@ -11,7 +11,8 @@
 namespace bd {
 
 float TrainDriverKeepCenter::CenterDelta() const {
-    return road().rollout_distance - (train.GetTailPosition() + Ball::RADIUS() * static_cast<float>(train.GetWagonsCount()));
+    return road().rollout_distance -
+           (train.GetTailPosition() + Ball::RADIUS() * static_cast<float>(train.GetWagonsCount()));
 }
 
 void TrainDriverKeepCenter::Drive() {
@@ -39,7 +40,9 @@ void TrainDriverKeepCenter::Drive() {
     train.Move(sign * speed * dt, false, true);
 }
 
-bool TrainDriverKeepCenter::IsBusy() const { return CenterDelta() > Ball::RADIUS(); }
+bool TrainDriverKeepCenter::IsBusy() const {
+    return CenterDelta() > Ball::RADIUS();
+}
 
 void TrainDriverKeepCenter::GetTailDeltas(float& rear, float& front) const {
     const float half = Ball::RADIUS() * static_cast<float>(train.GetWagonsCount());

@@ -9,7 +9,8 @@
 namespace bd {
 
 TrainDriverMoving::TrainDriverMoving(Train& driven, bool rollToCollapseGaps, bool singleTrainMode)
-    : TrainDriver(driven), need_roll_to_collapse_gaps(rollToCollapseGaps), is_single_train_mode(singleTrainMode) {
+    : TrainDriver(driven), need_roll_to_collapse_gaps(rollToCollapseGaps),
+      is_single_train_mode(singleTrainMode) {
     // No target yet: the train keeps the rollout speed.
     roll_out_distance = is_single_train_mode ? road().rollout_distance : road().length;
 }
@@ -17,8 +18,10 @@ TrainDriverMoving::TrainDriverMoving(Train& driven, bool rollToCollapseGaps, boo
 void TrainDriverMoving::Drive() {
     const float dt = GameManager::dt;
     train.engine.Update(dt);
-    if (state == State::ROLLOUT) RolloutStep();
-    else NormalStep();
+    if (state == State::ROLLOUT)
+        RolloutStep();
+    else
+        NormalStep();
     train.Move(dt * train.engine.cur_speed, false, true);
     UpdateMatchGravity();
 }
@@ -26,7 +29,8 @@ void TrainDriverMoving::Drive() {
 void TrainDriverMoving::RolloutStep() {
     if (train.GetHeadPosition() <= roll_out_distance - Ball::RADIUS()) return;
     if (need_roll_to_collapse_gaps && train.GetMaxGapSize() > train.cached_max_ball_connect_distance) return;
-    train.engine.ChangeSpeedByTime(GetTrainSpeed(train.is_near_hole), TrainEnvironment::Dynamics().ROLLOUT_TIME_TO_BRAKE);
+    train.engine.ChangeSpeedByTime(GetTrainSpeed(train.is_near_hole),
+                                   TrainEnvironment::Dynamics().ROLLOUT_TIME_TO_BRAKE);
     LogicEvents::OnTrainReachRolloutMarker.Raise(&train);
     state = State::NORMAL_MOVE;
     TrainEnvironment::SendAchievement(TrainEnvironment::AchieveEvent::END_ROLLOUT);

@@ -67,7 +67,8 @@ void TrainDriverZ::SafeMovingCheck() {
     }
     if (state == State::BREAKING) return;
     Train* obstacle = nullptr;
-    const float free = engine.cur_speed > 0 ? train.GetFreeDistanceForward(&obstacle) : train.GetFreeDistanceBackward();
+    const float free =
+        engine.cur_speed > 0 ? train.GetFreeDistanceForward(&obstacle) : train.GetFreeDistanceBackward();
     if (free >= Train::BREAK_DISTANCE()) return;
     if (obstacle && obstacle->is_near_hole) {
         road().LinkTrains(&train, obstacle);
@@ -95,7 +96,8 @@ void TrainDriverZ::NearHoleCheck() {
         if (gaps || nearHole > head) train.OnNearHoleLeave();
     } else if (head > nearHole) {
         train.OnNearHoleEnter();
-        train.engine.ChangeSpeedByTime(GetTrainSpeed(true), TrainEnvironment::Dynamics().NEAR_HOLE_TIME_TO_SLOWDOWN);
+        train.engine.ChangeSpeedByTime(GetTrainSpeed(true),
+                                       TrainEnvironment::Dynamics().NEAR_HOLE_TIME_TO_SLOWDOWN);
     }
 }
 
@@ -113,7 +115,8 @@ void TrainDriverZ::BeginNormalRun() {
         return;
     }
     state = State::NORMAL_MOVE;
-    train.engine.ChangeSpeedByTime(GetTrainSpeed(train.is_near_hole), TrainEnvironment::Dynamics().TIME_TO_SPEEDUP);
+    train.engine.ChangeSpeedByTime(GetTrainSpeed(train.is_near_hole),
+                                   TrainEnvironment::Dynamics().TIME_TO_SPEEDUP);
 }
 
 void TrainDriverZ::Stop() {
@@ -122,7 +125,9 @@ void TrainDriverZ::Stop() {
     state = State::STOPED;
 }
 
-void TrainDriverZ::Rollback() { RollbackDistance(TrainEnvironment::Dynamics().AFTER_COLLAPSE_ROLLBACK_DISTANCE); }
+void TrainDriverZ::Rollback() {
+    RollbackDistance(TrainEnvironment::Dynamics().AFTER_COLLAPSE_ROLLBACK_DISTANCE);
+}
 
 void TrainDriverZ::RollbackDistance(float distance) {
     TrainDriver::RollbackDistance(distance);
@@ -150,12 +155,18 @@ void TrainDriverZ::UpdateNormalSpeed() {
 
 const char* TrainDriverZ::StateName(State s) {
     switch (s) {
-    case State::SPAWNOUT: return "SPAWNOUT";
-    case State::NORMAL_MOVE: return "NORMAL_MOVE";
-    case State::ROLLBACK: return "ROLLBACK";
-    case State::BREAKING: return "BREAKING";
-    case State::STOPED: return "STOPED";
-    case State::GOOUT: return "GOOUT";
+    case State::SPAWNOUT:
+        return "SPAWNOUT";
+    case State::NORMAL_MOVE:
+        return "NORMAL_MOVE";
+    case State::ROLLBACK:
+        return "ROLLBACK";
+    case State::BREAKING:
+        return "BREAKING";
+    case State::STOPED:
+        return "STOPED";
+    case State::GOOUT:
+        return "GOOUT";
     }
     return "";
 }

@@ -12,7 +12,14 @@ namespace bd {
 // it back after collapses.
 class TrainDriverZ final : public TrainDriver {
 public:
-    enum class State : int32_t { SPAWNOUT = 0, NORMAL_MOVE = 1, ROLLBACK = 2, BREAKING = 3, STOPED = 4, GOOUT = 5 };
+    enum class State : int32_t {
+        SPAWNOUT = 0,
+        NORMAL_MOVE = 1,
+        ROLLBACK = 2,
+        BREAKING = 3,
+        STOPED = 4,
+        GOOUT = 5
+    };
 
     explicit TrainDriverZ(Train& driven);
 

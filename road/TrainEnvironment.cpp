@@ -17,13 +17,21 @@ std::vector<std::deque<int>> TrainEnvironment::trainList;
 std::function<void(TrainEnvironment::AchieveEvent)> TrainEnvironment::achievementSink;
 std::function<void()> TrainEnvironment::launcherFireSink;
 
-TrainDynamics& TrainEnvironment::Dynamics() { return DynamicsRecord(); }
+TrainDynamics& TrainEnvironment::Dynamics() {
+    return DynamicsRecord();
+}
 
-float TrainEnvironment::ReferenceBallDiameter() { return GamePrefs::instance()->REFERENCE_BALL_DIAMETER; }
+float TrainEnvironment::ReferenceBallDiameter() {
+    return GamePrefs::instance()->REFERENCE_BALL_DIAMETER;
+}
 
-float TrainEnvironment::RollbackTime() { return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_TIME; }
+float TrainEnvironment::RollbackTime() {
+    return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_TIME;
+}
 
-float TrainEnvironment::RollbackSpeed() { return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_SPEED; }
+float TrainEnvironment::RollbackSpeed() {
+    return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_SPEED;
+}
 
 void TrainEnvironment::SendAchievement(AchieveEvent event) {
     if (achievementSink) achievementSink(event);

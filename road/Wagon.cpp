@@ -74,7 +74,8 @@ void Wagon::UpdateInsertionPos() {
 }
 
 void Wagon::UpdateBall(const Railroad& road) {
-    if (!ball.alive() && spawn_type != BALL_TYPE::NONE && transform.position > 0) SetBall(Ball::Create(spawn_type));
+    if (!ball.alive() && spawn_type != BALL_TYPE::NONE && transform.position > 0)
+        SetBall(Ball::Create(spawn_type));
     UpdateBallPos(road, true);
     if (is_insertion) UpdateInsertionPos();
 }
@@ -98,7 +99,8 @@ void Wagon::SetBallPos(const GraphPath& path, float distance, bool allowResetDis
 }
 
 void Wagon::InitWidth() {
-    if (transform.width == 0 && (ball.alive() || spawn_type != BALL_TYPE::NONE)) transform.width = Ball::RADIUS();
+    if (transform.width == 0 && (ball.alive() || spawn_type != BALL_TYPE::NONE))
+        transform.width = Ball::RADIUS();
 }
 
 std::string Wagon::ToString() const {

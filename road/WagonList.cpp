@@ -6,18 +6,26 @@
 
 namespace bd {
 
-WagonList::~WagonList() { Clear(); }
+WagonList::~WagonList() {
+    Clear();
+}
 
-bool WagonList::Contains(const Wagon* wagon) const { return wagon && wagon->list_ == this; }
+bool WagonList::Contains(const Wagon* wagon) const {
+    return wagon && wagon->list_ == this;
+}
 
 void WagonList::Link(Wagon* prev, Wagon* wagon, Wagon* next) {
     wagon->prev_ = prev;
     wagon->next_ = next;
     wagon->list_ = this;
-    if (prev) prev->next_ = wagon;
-    else first_ = wagon;
-    if (next) next->prev_ = wagon;
-    else last_ = wagon;
+    if (prev)
+        prev->next_ = wagon;
+    else
+        first_ = wagon;
+    if (next)
+        next->prev_ = wagon;
+    else
+        last_ = wagon;
     ++count_;
 }
 
@@ -43,10 +51,14 @@ void WagonList::InsertAfter(Wagon* at, std::unique_ptr<Wagon> wagon) {
 
 std::unique_ptr<Wagon> WagonList::Remove(Wagon* wagon) {
     if (!Contains(wagon)) return nullptr;
-    if (wagon->prev_) wagon->prev_->next_ = wagon->next_;
-    else first_ = wagon->next_;
-    if (wagon->next_) wagon->next_->prev_ = wagon->prev_;
-    else last_ = wagon->prev_;
+    if (wagon->prev_)
+        wagon->prev_->next_ = wagon->next_;
+    else
+        first_ = wagon->next_;
+    if (wagon->next_)
+        wagon->next_->prev_ = wagon->prev_;
+    else
+        last_ = wagon->prev_;
     wagon->prev_ = wagon->next_ = nullptr;
     wagon->list_ = nullptr;
     --count_;
@@ -54,7 +66,8 @@ std::unique_ptr<Wagon> WagonList::Remove(Wagon* wagon) {
 }
 
 void WagonList::Clear() {
-    while (first_) Remove(first_);
+    while (first_)
+        Remove(first_);
 }
 
 } // namespace bd

@@ -126,7 +126,9 @@ int WagonSpawner::GetReadyToSpawn() const {
     return generated_types.empty() ? 0 : static_cast<int>(generated_types.size()) - spawned;
 }
 
-int32_t WagonSpawner::GetBallsMask() const { return ball_generator ? ball_generator->GetBallsMask() : 0; }
+int32_t WagonSpawner::GetBallsMask() const {
+    return ball_generator ? ball_generator->GetBallsMask() : 0;
+}
 
 std::vector<BALL_TYPE> WagonSpawner::GetNextToSpawnForEditor() const {
     std::vector<BALL_TYPE> colours;

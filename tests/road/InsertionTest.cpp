@@ -198,7 +198,7 @@ struct Shot {
 };
 
 struct Scenario {
-    const char* name;
+    const char* name = nullptr;
     TrainRoadSetup road;
     // Trains as letters and tail distance, added from the hole backwards; or a spawner.
     std::vector<std::pair<const char*, float>> trains;
@@ -234,109 +234,149 @@ Train& OnlyTrain(TrainFixture& f) {
     return *f.TrainAt(0);
 }
 
+using Check = std::function<void(TrainFixture&)>;
+using Collapses = std::vector<std::string>;
+
+// One standing classic train "chain" with its tail at 10.
+Scenario Standing(const char* name, const char* chain, std::vector<Shot> shots, float seconds,
+                  const char* expected, Collapses collapses, Check check = {}) {
+    Scenario s;
+    s.name = name;
+    s.road = Road();
+    s.trains = {{chain, 10}};
+    s.shots = std::move(shots);
+    s.seconds = seconds;
+    s.expected = expected;
+    s.collapses = std::move(collapses);
+    s.check = std::move(check);
+    return s;
+}
+
+// The same train running at normal speed.
+Scenario Running(const char* name, const char* chain, std::vector<Shot> shots, float seconds,
+                 const char* expected, Collapses collapses) {
+    Scenario s = Standing(name, chain, std::move(shots), seconds, expected, std::move(collapses));
+    s.normalSpeed = 1.5f;
+    return s;
+}
+
+// A road whose spawner starts the train, at normal speed 1.5.
+Scenario Spawned(const char* name, TrainRoadSetup road, const char* spawner, std::vector<Shot> shots,
+                 float seconds, const char* expected, Collapses collapses, Check check) {
+    Scenario s;
+    s.name = name;
+    s.road = std::move(road);
+    s.spawner = spawner;
+    s.spawnCount = static_cast<int>(std::string_view(spawner).size());
+    s.normalSpeed = 1.5f;
+    s.shots = std::move(shots);
+    s.seconds = seconds;
+    s.expected = expected;
+    s.collapses = std::move(collapses);
+    s.check = std::move(check);
+    return s;
+}
+
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> all = {
-        // Where the new wagon goes.
-        {"RearSideOfTheTouchedBall", Road(), {{"BRGY", 10}}, nullptr, 0, 0, {{0, 0, 1, 'Y', true}}, 1, "BYRGY", {}, {}},
-        {"FrontSideOfTheTouchedBall", Road(), {{"BRGY", 10}}, nullptr, 0, 0, {{0, 0, 1, 'Y', false}}, 1, "BRYGY", {}, {}},
-        {"BackOfTheTouchedBallCompletesARun", Road(), {{"BRRG", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 1,
-         "B_G", {"RRR"}, {}},
-        {"FrontOfTheTouchedBallCompletesARun", Road(), {{"BRRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', false}}, 1,
-         "B_G", {"RRR"}, {}},
-        {"AtTheTrainsRear", Road(), {{"GGRB", 10}}, nullptr, 0, 0, {{0, 0, 0, 'G', true}}, 2, "RB", {"GGG"}, {}},
-        {"AtTheTrainsHead", Road(), {{"BRGG", 10}}, nullptr, 0, 0, {{0, 0, -1, 'G', false}}, 1, "BR", {"GGG"}, {}},
-        // The inserted red grows into the gap's front part; the blues left on both sides of the
-        // collapse then close up by match gravity and collapse too.
-        {"IntoAGap", Road(), {{"BB RRB", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 3, "", {"RRR+", "BBB"}, {}},
+        // Where the new wagon goes: behind (rear side) or in front of the touched ball.
+        Standing("RearSideOfTheTouchedBall", "BRGY", {{0, 0, 1, 'Y', true}}, 1, "BYRGY", {}),
+        Standing("FrontSideOfTheTouchedBall", "BRGY", {{0, 0, 1, 'Y', false}}, 1, "BRYGY", {}),
+        Standing("BackOfTheTouchedBallCompletesARun", "BRRG", {{0, 0, 2, 'R', true}}, 1, "B_G", {"RRR"}),
+        Standing("FrontOfTheTouchedBallCompletesARun", "BRRG", {{0, 0, 1, 'R', false}}, 1, "B_G", {"RRR"}),
+        // At a train's ends.
+        Standing("AtTheTrainsRear", "GGRB", {{0, 0, 0, 'G', true}}, 2, "RB", {"GGG"}),
+        Standing("AtTheTrainsHead", "BRGG", {{0, 0, -1, 'G', false}}, 1, "BR", {"GGG"}),
+        // The inserted red grows into the gap's front part; the blues left on both sides of
+        // the collapse then close up by match gravity and collapse too.
+        Standing("IntoAGap", "BB RRB", {{0, 0, 2, 'R', true}}, 3, "", {"RRR+", "BBB"}),
         // Runs of three, four and five.
-        {"RunOfFour", Road(), {{"BRRRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1, "B_G", {"RRRR"}, {}},
-        {"RunOfFive", Road(), {{"BRRRRG", 10}}, nullptr, 0, 0, {{0, 0, 4, 'R', false}}, 1, "B_G", {"RRRRR"}, {}},
+        Standing("RunOfFour", "BRRRG", {{0, 0, 1, 'R', true}}, 1, "B_G", {"RRRR"}),
+        Standing("RunOfFive", "BRRRRG", {{0, 0, 4, 'R', false}}, 1, "B_G", {"RRRRR"}),
         // The any-colour ball joins red and blue into one run; the greens then meet.
-        {"AnyColourJoinsTwoColours", Road(), {{"GR*BG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 3, "GG",
-         {"RR*B"}, {}},
-        {"AnyColourStopsAtTheUniqueBall", Road(), {{"BR*U", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1,
-         "B_U", {"RR*"}, {}},
+        Standing("AnyColourJoinsTwoColours", "GR*BG", {{0, 0, 1, 'R', true}}, 3, "GG", {"RR*B"}),
+        Standing("AnyColourStopsAtTheUniqueBall", "BR*U", {{0, 0, 1, 'R', true}}, 1, "B_U", {"RR*"}),
         // The unique ball ends a run and matches nothing, not even itself.
-        {"UniqueBallBreaksARun", Road(), {{"GRRUR", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', false}}, 1, "G_UR",
-         {"RRR"}, {}},
-        {"UniqueBallsNeverCollapse", Road(), {{"BUUB", 10}}, nullptr, 0, 0, {{0, 0, 1, 'U', false}}, 1, "BUUUB", {}, {}},
-        {"TwoOfAColourDoNotCollapse", Road(), {{"BRG", 10}}, nullptr, 0, 0, {{0, 0, 1, 'R', true}}, 1, "BRRG", {}, {}},
+        Standing("UniqueBallBreaksARun", "GRRUR", {{0, 0, 2, 'R', false}}, 1, "G_UR", {"RRR"}),
+        Standing("UniqueBallsNeverCollapse", "BUUB", {{0, 0, 1, 'U', false}}, 1, "BUUUB", {}),
+        Standing("TwoOfAColourDoNotCollapse", "BRG", {{0, 0, 1, 'R', true}}, 1, "BRRG", {}),
         // Chain reactions through match gravity.
-        {"ChainReaction", Road(), {{"GBBRRBG", 10}}, nullptr, 0, 0, {{0, 0, 3, 'R', true}}, 3, "GG",
-         {"RRR+", "BBB"}, {}},
-        {"DoubleChainReaction", Road(), {{"YGGBBRRBBGGY", 10}}, nullptr, 0, 0, {{0, 0, 5, 'R', false}}, 5, "YY",
-         {"RRR+", "BBBB+", "GGGG"}, {}},
+        Standing("ChainReaction", "GBBRRBG", {{0, 0, 3, 'R', true}}, 3, "GG", {"RRR+", "BBB"}),
+        Standing("DoubleChainReaction", "YGGBBRRBBGGY", {{0, 0, 5, 'R', false}}, 5, "YY",
+                 {"RRR+", "BBBB+", "GGGG"}),
         // A gap whose ends differ stays open while the train stands.
-        {"DifferentEndsKeepTheirGap", Road(), {{"GBRRYG", 10}}, nullptr, 0, 0, {{0, 0, 2, 'R', true}}, 3, "GB_YG",
-         {"RRR"}, {}},
+        Standing("DifferentEndsKeepTheirGap", "GBRRYG", {{0, 0, 2, 'R', true}}, 3, "GB_YG", {"RRR"}),
         // A run at the rear rolls the train back by the run's length plus 2.
-        {"RollbackAfterATailCollapse", Road(), {{"GGRB", 10}}, nullptr, 0, 0, {{0, 0, 1, 'G', false}}, 2, "RB",
-         {"GGG"},
-         [](TrainFixture& f) {
-             const float d = Ball::DIAMETER();
-             // The remaining pair started where the run ended, then rolled back 3d + 2.
-             EXPECT_NEAR(OnlyTrain(f).GetTailPosition(), 10 + 3 * d - (3 * d + 2), 0.6f);
-         }},
-        // A stuck train refuses the ball, which is destroyed.
-        {"StuckTrainRefusesTheBall", Road(), {{"GG", 8.0f}, {"BB", 6.5f}, {"RR", 5.0f}}, nullptr, 0, 0,
-         {{0, 1, 0, 'B', true}}, 0, "RR | BB | GG", {},
-         [](TrainFixture& f) { EXPECT_EQ(f.destroyedBalls, 1); }},
-        // Moving trains: the rear part pushes the front part on and the gap closes.
-        {"MovingTrainClosesTheGapByPushing", Road(), {{"BRRGY", 10}}, nullptr, 0, 1.5f, {{0.5f, 0, 2, 'R', true}},
-         3, "BGY", {"RRR"}, {}},
-        {"MovingTrainChainReaction", Road(), {{"GBBRRBG", 10}}, nullptr, 0, 1.5f, {{0.5f, 0, 3, 'R', true}}, 4,
-         "GG", {"RRR+", "BBB"}, {}},
+        Standing("RollbackAfterATailCollapse", "GGRB", {{0, 0, 1, 'G', false}}, 2, "RB", {"GGG"},
+                 [](TrainFixture& f) {
+                     const float d = Ball::DIAMETER();
+                     // The pair left started where the run ended, then rolled back 3d + 2.
+                     EXPECT_NEAR(OnlyTrain(f).GetTailPosition(), 10 + 3 * d - (3 * d + 2), 0.6f);
+                 }),
+        // A train with less than a unit free both ways refuses the ball, which is destroyed.
+        [] {
+            Scenario s = Standing("StuckTrainRefusesTheBall", "GG", {{0, 1, 0, 'B', true}}, 0,
+                                  "RR | BB | GG", {},
+                                  [](TrainFixture& f) { EXPECT_EQ(f.destroyedBalls, 1); });
+            s.trains = {{"GG", 8.0f}, {"BB", 6.5f}, {"RR", 5.0f}};
+            return s;
+        }(),
+        // Running trains: the rear part pushes on into the front part and the gap closes.
+        Running("RunningTrainClosesTheGapByPushing", "BRRGY", {{0.5f, 0, 2, 'R', true}}, 3, "BGY", {"RRR"}),
+        Running("RunningTrainChainReaction", "GBBRRBG", {{0.5f, 0, 3, 'R', true}}, 4, "GG", {"RRR+", "BBB"}),
 
         // Each road mode's driver with its spawner.
-        // Classic: rolls out fast, then runs at normal speed; a shot collapses the greens and the
-        // rear part closes the gap by pushing.
-        {"ClassicDriver", Road(Mode::KobKob, 100, 5), {}, "RRGGBBYYRR", 10, 1.5f, {{3, 0, 6, 'G', true}}, 5,
-         "RRYYBBRR", {"GGG"},
-         [](TrainFixture& f) {
-             Train& t = OnlyTrain(f);
-             EXPECT_EQ(f.rolloutMarkers, 1);
-             auto* driver = static_cast<TrainDriverZ*>(t.GetDriver());
-             EXPECT_TRUE(driver->roll_out_complete);
-             EXPECT_EQ(driver->state, TrainDriverZ::State::NORMAL_MOVE);
-             EXPECT_NEAR(t.engine.cur_speed, 1.5f, 1e-4f);
-         }},
+        // Classic: rolls out fast, then runs at normal speed; a shot collapses the greens and
+        // the rear part closes the gap by pushing.
+        Spawned("ClassicDriver", Road(Mode::KobKob, 100, 5), "RRGGBBYYRR", {{3, 0, 6, 'G', true}}, 5,
+                "RRYYBBRR",
+                {"GGG"},
+                [](TrainFixture& f) {
+                    Train& t = OnlyTrain(f);
+                    EXPECT_EQ(f.rolloutMarkers, 1);
+                    auto* driver = static_cast<TrainDriverZ*>(t.GetDriver());
+                    EXPECT_TRUE(driver->roll_out_complete);
+                    EXPECT_EQ(driver->state, TrainDriverZ::State::NORMAL_MOVE);
+                    EXPECT_NEAR(t.engine.cur_speed, 1.5f, 1e-4f);
+                }),
         // Single train: when every ball has collapsed the spawner makes a new batch and a new
         // train.
-        {"SingleTrainDriver", Road(Mode::SingleTrain, 100, 5), {}, "BBRRB", 5, 1.5f, {{1.5f, 0, 1, 'R', true}}, 4,
-         "BRRBB", {"RRR+", "BBB"},
-         [](TrainFixture& f) {
-             EXPECT_EQ(f.spawnedTrains, 2);
-             EXPECT_EQ(f.diedTrains, 1);
-         }},
-        // Centred: the chain settles around the centre; a collapse is topped up from the rear at
-        // once and the chain returns to the centre.
-        {"CentredDriver", CentreRoad(), {}, "GGBYRBYRBY", 10, 1.5f, {{3, 0, -1, 'G', false}}, 6, "GGYBRYBRYB",
-         {"GGG"},
-         [](TrainFixture& f) {
-             Train& t = OnlyTrain(f);
-             EXPECT_EQ(t.GetWagonsCount(), 10);
-             const float middle = t.GetTailPosition() + Ball::RADIUS() * 10;
-             EXPECT_NEAR(middle, 15, Ball::RADIUS());
-             EXPECT_FALSE(t.GetDriver()->IsBusy());
-         }},
+        Spawned("SingleTrainDriver", Road(Mode::SingleTrain, 100, 5), "BBRRB", {{1.5f, 0, 1, 'R', true}}, 4,
+                "BRRBB", {"RRR+", "BBB"},
+                [](TrainFixture& f) {
+                    EXPECT_EQ(f.spawnedTrains, 2);
+                    EXPECT_EQ(f.diedTrains, 1);
+                }),
+        // Centred: the chain settles around the centre; a collapse is topped up from the road
+        // start at once and the chain closes up and returns to the centre.
+        Spawned("CentredDriver", CentreRoad(), "GGBYRBYRBY", {{3, 0, -1, 'G', false}}, 6, "GGYBRYBRYB",
+                {"GGG"},
+                [](TrainFixture& f) {
+                    Train& t = OnlyTrain(f);
+                    EXPECT_EQ(t.GetWagonsCount(), 10);
+                    EXPECT_NEAR(t.GetTailPosition() + Ball::RADIUS() * 10, 15, Ball::RADIUS());
+                    EXPECT_FALSE(t.GetDriver()->IsBusy());
+                }),
         // Moving: the chain runs to the hole and loses balls there.
-        {"MovingDriver", Road(Mode::Moving, 20), {}, "RRGBYV", 6, 1.5f, {{0.5f, 0, -1, 'R', false}}, 4, nullptr,
-         {"RRR"},
-         [](TrainFixture& f) {
-             Train& t = OnlyTrain(f);
-             EXPECT_EQ(static_cast<TrainDriverMoving*>(t.GetDriver())->state, TrainDriverMoving::State::NORMAL_MOVE);
-             EXPECT_EQ(f.rolloutMarkers, 1);
-             EXPECT_GT(f.reachedEnd, 0);
-             EXPECT_GT(f.destroyedBalls, 3);
-         }},
+        Spawned("MovingDriver", Road(Mode::Moving, 20), "RRGBYV", {{0.5f, 0, -1, 'R', false}}, 4, nullptr,
+                {"RRR"},
+                [](TrainFixture& f) {
+                    Train& t = OnlyTrain(f);
+                    EXPECT_EQ(static_cast<TrainDriverMoving*>(t.GetDriver())->state,
+                              TrainDriverMoving::State::NORMAL_MOVE);
+                    EXPECT_EQ(f.rolloutMarkers, 1);
+                    EXPECT_GT(f.reachedEnd, 0);
+                    EXPECT_GT(f.destroyedBalls, 3);
+                }),
         // Cycled: balls that pass the hole enter again at the rear; none is lost.
-        {"CycledDriver", Road(Mode::MovingCycled, 20), {}, "RRGBYV", 6, 1.5f, {{0.5f, 0, -1, 'R', false}}, 4,
-         nullptr, {"RRR"},
-         [](TrainFixture& f) {
-             OnlyTrain(f);
-             EXPECT_EQ(f.reachedEnd, 0);
-             EXPECT_EQ(f.destroyedBalls, 3);
-         }},
+        Spawned("CycledDriver", Road(Mode::MovingCycled, 20), "RRGBYV", {{0.5f, 0, -1, 'R', false}}, 4,
+                nullptr,
+                {"RRR"},
+                [](TrainFixture& f) {
+                    OnlyTrain(f);
+                    EXPECT_EQ(f.reachedEnd, 0);
+                    EXPECT_EQ(f.destroyedBalls, 3);
+                }),
     };
     return all;
 }
@@ -346,7 +386,9 @@ struct Case {
     float dt;
 };
 
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.scenario.name << " at " << c.dt; }
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.scenario.name << " at " << c.dt;
+}
 
 class InsertionScenario : public ::testing::TestWithParam<Case> {};
 
@@ -417,7 +459,8 @@ std::vector<Case> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Table, InsertionScenario, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.scenario.name) + (info.param.dt > 0.05f ? "_Step100ms" : "_Step60Hz");
+                             return std::string(info.param.scenario.name) +
+                                    (info.param.dt > 0.05f ? "_Step100ms" : "_Step60Hz");
                          });
 
 } // namespace

@@ -62,7 +62,8 @@ TEST(Railroad, FreeDistancesStopAtOtherTrains) {
                 50 - (20 + 2 * d), 1e-4f);
     EXPECT_EQ(obstacle, &front);
     // Behind, keeping one unit behind the other train's head.
-    EXPECT_NEAR(f.railroad->GetBackwardFreeDistance(front.GetTailPosition(), &front), 50 - (20 + 2 * d + 1), 1e-4f);
+    EXPECT_NEAR(f.railroad->GetBackwardFreeDistance(front.GetTailPosition(), &front), 50 - (20 + 2 * d + 1),
+                1e-4f);
     EXPECT_NEAR(rear.GetFreeDistanceForward(), 50 - (20 + 2 * d), 1e-4f);
     EXPECT_NEAR(front.GetFreeDistanceBackward(), 50 - (20 + 2 * d + 1), 1e-4f);
 }
@@ -152,7 +153,8 @@ TEST(Railroad, LinkingNonNeighboursIsAnError) {
         f.railroad->LinkTrains(&c, &a);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Link trains error, invalid trains: " + c.ToString() + " and " + a.ToString());
+        EXPECT_EQ(std::string(e.what()),
+                  "Link trains error, invalid trains: " + c.ToString() + " and " + a.ToString());
     }
     try {
         f.railroad->LinkTrains(&c, nullptr);
@@ -221,8 +223,9 @@ TEST(Railroad, ModesSetTheirSpawners) {
         Mode mode;
         bool neverEnd, keepCount, single;
     };
-    for (const Row& r : {Row{Mode::KobKob, false, false, false}, Row{Mode::Moving, true, false, false},
-                         Row{Mode::MovingCycled, true, false, false}, Row{Mode::SingleTrain, false, false, true}}) {
+    for (const Row& r :
+         {Row{Mode::KobKob, false, false, false}, Row{Mode::Moving, true, false, false},
+          Row{Mode::MovingCycled, true, false, false}, Row{Mode::SingleTrain, false, false, true}}) {
         TrainRoadSetup s;
         s.mode = r.mode;
         TrainFixture f(s);

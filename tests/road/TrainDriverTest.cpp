@@ -23,7 +23,9 @@ using Mode = Railroad::ROADMODE;
 using ZState = TrainDriverZ::State;
 constexpr float kStep = 1.0f / 60;
 
-TrainDriverZ& Classic(Train& t) { return static_cast<TrainDriverZ&>(*t.GetDriver()); }
+TrainDriverZ& Classic(Train& t) {
+    return static_cast<TrainDriverZ&>(*t.GetDriver());
+}
 
 Wagon* WagonAt(const Train& t, int index) {
     Wagon* w = t.GetFirstWagon();

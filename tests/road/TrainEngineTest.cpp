@@ -13,7 +13,8 @@ TEST(TrainEngine, SpeedsUpToTheTargetAndHoldsIt) {
     EXPECT_TRUE(e.IsSpeedUp());
     e.Update(0.25f);
     EXPECT_FLOAT_EQ(e.cur_speed, 0.5f);
-    for (int i = 0; i < 3; ++i) e.Update(0.3f); // passes the target on the last step
+    for (int i = 0; i < 3; ++i)
+        e.Update(0.3f); // passes the target on the last step
     EXPECT_FLOAT_EQ(e.cur_speed, 2);
     EXPECT_EQ(e.acceleration, 0);
     EXPECT_TRUE(e.IsConstSpeed());
@@ -30,7 +31,8 @@ TEST(TrainEngine, ZeroAccelerationReachesAHigherTargetAtOnceAndALowerOneNever) {
     TrainEngine down;
     down.cur_speed = 3;
     down.to_speed = 1;
-    for (int i = 0; i < 100; ++i) down.Update(0.1f);
+    for (int i = 0; i < 100; ++i)
+        down.Update(0.1f);
     EXPECT_EQ(down.cur_speed, 3);
 }
 

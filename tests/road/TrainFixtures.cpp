@@ -11,11 +11,11 @@
 #include "road/BallInfo.h"
 #include "road/BallManager.h"
 #include "road/BallsPool.h"
-#include "road/GraphPath.h"
-#include "road/RoadPiece.h"
 #include "road/Crossroad.h"
 #include "road/Edge.h"
+#include "road/GraphPath.h"
 #include "road/Node.h"
+#include "road/RoadPiece.h"
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
@@ -33,31 +33,50 @@ constexpr const char* kBallMesh = "Tests/TrainBallMesh";
 
 BALL_TYPE ColorOfLetter(char letter) {
     switch (letter) {
-    case 'B': return BALL_TYPE::COLOR1_BLUE;
-    case 'G': return BALL_TYPE::COLOR2_GREEN;
-    case 'R': return BALL_TYPE::COLOR3_RED;
-    case 'Y': return BALL_TYPE::COLOR4_YELLOW;
-    case 'V': return BALL_TYPE::COLOR5_VIOLET;
-    case 'W': return BALL_TYPE::COLOR6_WHITE;
-    case 'K': return BALL_TYPE::COLOR7_BLACK;
-    case '*': return BALL_TYPE::COLOR_ANY;
-    case 'U': return BALL_TYPE::COLOR_UNIQUE;
+    case 'B':
+        return BALL_TYPE::COLOR1_BLUE;
+    case 'G':
+        return BALL_TYPE::COLOR2_GREEN;
+    case 'R':
+        return BALL_TYPE::COLOR3_RED;
+    case 'Y':
+        return BALL_TYPE::COLOR4_YELLOW;
+    case 'V':
+        return BALL_TYPE::COLOR5_VIOLET;
+    case 'W':
+        return BALL_TYPE::COLOR6_WHITE;
+    case 'K':
+        return BALL_TYPE::COLOR7_BLACK;
+    case '*':
+        return BALL_TYPE::COLOR_ANY;
+    case 'U':
+        return BALL_TYPE::COLOR_UNIQUE;
     }
     throw std::invalid_argument(std::string("no ball colour for letter ") + letter);
 }
 
 char LetterOfColor(BALL_TYPE type) {
     switch (type) {
-    case BALL_TYPE::COLOR1_BLUE: return 'B';
-    case BALL_TYPE::COLOR2_GREEN: return 'G';
-    case BALL_TYPE::COLOR3_RED: return 'R';
-    case BALL_TYPE::COLOR4_YELLOW: return 'Y';
-    case BALL_TYPE::COLOR5_VIOLET: return 'V';
-    case BALL_TYPE::COLOR6_WHITE: return 'W';
-    case BALL_TYPE::COLOR7_BLACK: return 'K';
-    case BALL_TYPE::COLOR_ANY: return '*';
-    case BALL_TYPE::COLOR_UNIQUE: return 'U';
-    default: return '?';
+    case BALL_TYPE::COLOR1_BLUE:
+        return 'B';
+    case BALL_TYPE::COLOR2_GREEN:
+        return 'G';
+    case BALL_TYPE::COLOR3_RED:
+        return 'R';
+    case BALL_TYPE::COLOR4_YELLOW:
+        return 'Y';
+    case BALL_TYPE::COLOR5_VIOLET:
+        return 'V';
+    case BALL_TYPE::COLOR6_WHITE:
+        return 'W';
+    case BALL_TYPE::COLOR7_BLACK:
+        return 'K';
+    case BALL_TYPE::COLOR_ANY:
+        return '*';
+    case BALL_TYPE::COLOR_UNIQUE:
+        return 'U';
+    default:
+        return '?';
     }
 }
 
@@ -150,15 +169,16 @@ TrainFixture::TrainFixture(const TrainRoadSetup& setup) : roads(setup.layout) {
     last.nearhole_marker = last.spline.GetLength() - (route->length - setup.nearHole);
     railroad = std::make_unique<Railroad>(*route, setup.mode);
 
-    subscriptions_.push_back(LogicEvents::OnCollapseBallsEnd.Add([this](const LogicEvents::BallList& list, bool final) {
-        std::string letters;
-        for (const Ball* b : list)
-            letters += LetterOfColor(b->type);
-        collapses.push_back({letters, final});
-        // As the ball manager does: the collapsed balls end.
-        for (Ball* b : list)
-            b->DestroyBall(true);
-    }));
+    subscriptions_.push_back(
+        LogicEvents::OnCollapseBallsEnd.Add([this](const LogicEvents::BallList& list, bool final) {
+            std::string letters;
+            for (const Ball* b : list)
+                letters += LetterOfColor(b->type);
+            collapses.push_back({letters, final});
+            // As the ball manager does: the collapsed balls end.
+            for (Ball* b : list)
+                b->DestroyBall(true);
+        }));
     subscriptions_.push_back(LogicEvents::OnBallDestroy.Add([this](Ball* ball) {
         ++destroyedBalls;
         if (ball->parent_id < 0) return;
@@ -167,7 +187,8 @@ TrainFixture::TrainFixture(const TrainRoadSetup& setup) : roads(setup.layout) {
             if (Train* t = r->FindTrain(ball->parent_id)) t->ClearBall(ball);
     }));
     subscriptions_.push_back(LogicEvents::OnBallInserted.Add([this](Ball*) { ++inserted; }));
-    subscriptions_.push_back(LogicEvents::OnTrainReachRolloutMarker.Add([this](Train*) { ++rolloutMarkers; }));
+    subscriptions_.push_back(
+        LogicEvents::OnTrainReachRolloutMarker.Add([this](Train*) { ++rolloutMarkers; }));
     subscriptions_.push_back(LogicEvents::OnBallReachEnd.Add([this](Train*) { ++reachedEnd; }));
     subscriptions_.push_back(LogicEvents::OnTrainSpawn.Add([this](Train*) { ++spawnedTrains; }));
     subscriptions_.push_back(LogicEvents::OnTrainDie.Add([this](Train*) { ++diedTrains; }));
@@ -271,7 +292,8 @@ std::string TrainFixture::Text(const Train& train) {
     for (const Wagon* w = train.GetFirstWagon(); w; w = w->Next()) {
         const Ball* b = w->GetBall();
         text += b ? LetterOfColor(b->type) : '.';
-        if (w->Next() && Train::GetDistance(w, w->Next()) > train.cached_max_ball_connect_distance) text += '_';
+        if (w->Next() && Train::GetDistance(w, w->Next()) > train.cached_max_ball_connect_distance)
+            text += '_';
     }
     return text;
 }
@@ -287,7 +309,8 @@ std::string TrainFixture::Text() const {
 
 Train* TrainFixture::TrainAt(int index) const {
     const auto& trains = railroad->GetTrains();
-    return index >= 0 && index < static_cast<int>(trains.size()) ? trains[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(trains.size()) ? trains[static_cast<size_t>(index)]
+                                                                 : nullptr;
 }
 
 } // namespace bd

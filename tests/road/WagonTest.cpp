@@ -34,7 +34,9 @@ public:
     std::string ToString() const override { return "STANDING"; }
 };
 
-void Stand(Train& t) { t.SetDriver(std::make_unique<StandingDriver>(t)); }
+void Stand(Train& t) {
+    t.SetDriver(std::make_unique<StandingDriver>(t));
+}
 
 TEST(Wagon, HoldsABallAtFullWidth) {
     TrainFixture f;
@@ -105,8 +107,9 @@ TEST(Wagon, InsertedBallBlendsFromWhereItHit) {
     const Vec3 expect = hit + (onRoad - hit) * share;
     EXPECT_NEAR(Vec3::Distance(w->GetBall()->transform().position(), expect), 0, 1e-4f);
     f.Run(0.5f, kStep);
-    EXPECT_NEAR(Vec3::Distance(w->GetBall()->transform().position(), f.railroad->GetPositionOnRoad(w->center())), 0,
-                1e-4f);
+    EXPECT_NEAR(
+        Vec3::Distance(w->GetBall()->transform().position(), f.railroad->GetPositionOnRoad(w->center())), 0,
+        1e-4f);
 }
 
 TEST(Wagon, InsertionGrowsTowardTheRearWhilePushedBack) {
