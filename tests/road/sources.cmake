@@ -8,4 +8,20 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplinePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplineProxyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallTestWorld.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallsPoolTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallGeneratorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallSetTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BonusTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallZonesTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/InsertionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RailroadTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriverTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainEngineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonTest.cpp
 )

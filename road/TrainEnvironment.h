@@ -1,0 +1,48 @@
+#pragma once
+
+#include "road/TrainDynamics.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace bd {
+
+// What the chain system reads from the game around it beyond the game manager and the
+// tunables record: the tunables of chain motion, the network and bot-game switches, the
+// network's per-train ball supply, and the two outside calls the drivers and spawners make.
+// Main thread only.
+class TrainEnvironment final {
+public:
+    TrainEnvironment() = delete;
+
+    // Chain motion tunables.
+    static TrainDynamics& Dynamics();
+    // Ball diameter at ball scale 1 (tunables).
+    static float ReferenceBallDiameter();
+    // Seconds and speed of a road's roll-back of all its trains (bonus parameters).
+    static float RollbackTime();
+    static float RollbackSpeed();
+
+    // A network game against a person is on; in it, and in a bot game, no ball leaves a road.
+    static bool IsActiveNetGame() { return activeNetGame; }
+    static bool IsBotGame() { return botGame; }
+    static bool activeNetGame;
+    static bool botGame;
+    // The network game's ball colours per train id, taken from the front.
+    static std::vector<std::deque<int>> trainList;
+
+    // Achievement events sent by the chain system.
+    enum class AchieveEvent { END_ROLLOUT = 23 };
+    // Sends an achievement event; nothing happens while no achievement service listens.
+    static void SendAchievement(AchieveEvent event);
+    static std::function<void(AchieveEvent)> achievementSink;
+    // Lets the current launcher fire again (a keep-count road refilled its train).
+    static void AllowCurrentLauncherFire();
+    static std::function<void()> launcherFireSink;
+
+    // Back to the start values (tests).
+    static void Reset();
+};
+
+} // namespace bd

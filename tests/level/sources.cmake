@@ -1,0 +1,6 @@
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LogicEventsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayStatsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SFXManagerTest.cpp
+)
