@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
+#include "foundation/Utils.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 #include "road/Bonus.h"
@@ -18,13 +19,14 @@ namespace bd {
 namespace {
 
 // An instance of the template at `pos` with no rotation; a missing template is logged and
-// answers none.
+// answers none, so the error never reaches the frame that asked.
 GameObject* Make(const std::string& path, Vec3 pos) {
-    if (!Resources::HasTemplate(path)) {
-        Log::Error("Instantiate Resource: " + path);
+    try {
+        return Utils::InstantiateResource(path, pos);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
         return nullptr;
     }
-    return Resources::Instantiate(path, pos, Quat::Identity(), nullptr);
 }
 
 } // namespace

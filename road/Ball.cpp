@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
@@ -464,8 +465,7 @@ void Ball::ShowShadow() {
     if ((!shadow_go || shadow_go->IsDestroying()) && prefs.SHADOW_TYPE == BALL_SHADOW_TYPE::SPRITE &&
         Resources::HasTemplate(gm->spriteShadow)) {
         if (GameObject* s = Resources::Instantiate(gm->spriteShadow)) {
-            // Under the ball with the template's own local placement.
-            s->transform().SetParent(&transform(), false);
+            ExtensionMethods::AttachLocal(transform(), s->transform());
             shadow_go = s;
         }
     }

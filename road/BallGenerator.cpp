@@ -1,20 +1,8 @@
 #include "road/BallGenerator.h"
 
-#include "engine/random/Random.h"
-
-#include <utility>
+#include "foundation/ExtensionMethods.h"
 
 namespace bd {
-
-namespace {
-// Fisher–Yates in place.
-void ShuffleList(std::vector<BALL_TYPE>& list) {
-    for (size_t n = list.size(); n > 1; --n) {
-        size_t k = static_cast<size_t>(Random::Engine().Below(n));
-        std::swap(list[k], list[n - 1]);
-    }
-}
-} // namespace
 
 BallGenerator::BallGenerator() {
     next.reserve(kBallColorCount);
@@ -23,7 +11,7 @@ BallGenerator::BallGenerator() {
 }
 
 void BallGenerator::ShuffleNext() {
-    if (!disableShuffle) ShuffleList(next);
+    if (!disableShuffle) ExtensionMethods::Shuffle(next);
 }
 
 void BallGenerator::SetBalls(const std::vector<BALL_TYPE>& types) {

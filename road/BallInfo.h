@@ -2,11 +2,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/resources/Asset.h"
-#include "road/Ball.h"
+#include "engine/serial/RecordType.h"
 
+#include <cstdint>
 #include <string>
 
 namespace bd {
+
+enum class BALL_TYPE : int32_t;
 
 // The description of one ball colour; the tunables hold one per colour in colour order.
 // Templates, clips and textures are named by their resource paths.
@@ -18,9 +21,12 @@ public:
     }
     const TypeInfo& GetType() const override { return StaticType(); }
 
+    // The XML form: <BallInfo><type>COLOR1_BLUE</type><color>...</color>...</BallInfo>.
+    static const RecordType<BallInfo>& Fields();
+    // Reads the fields below from the children of `root`; throws SerialError on bad data.
     void Read(const pugi::xml_node& root) override;
 
-    BALL_TYPE type = BALL_TYPE::NONE;
+    BALL_TYPE type = static_cast<BALL_TYPE>(-1); // NONE
     Color color;
     std::string colorName;
     std::string mesh;          // template of the visible mesh

@@ -1,6 +1,6 @@
 #include "road/BallSet.h"
 
-#include "engine/random/Random.h"
+#include "foundation/ExtensionMethods.h"
 
 #include <pugixml.hpp>
 
@@ -26,7 +26,7 @@ void BallSet::SetByMask(int32_t mask) {
 
 BALL_TYPE BallSet::GetRandomType() const {
     if (types.empty()) return BALL_TYPE::NONE;
-    return types[static_cast<size_t>(Random::Range(0, static_cast<int>(types.size())))];
+    return ExtensionMethods::RandomElement(types);
 }
 
 std::unique_ptr<BallSet> BallSet::Clone() const {

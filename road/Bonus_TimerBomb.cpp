@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/GamePrefs.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
@@ -40,9 +41,7 @@ void Bonus_TimerBomb::SetTimer(int t) {
         numberOffset = number->transform().localPosition();
     }
     const Rect zone = BaseLevel::instance ? BaseLevel::instance->playZoneRect : Rect{};
-    const float r = Ball::RADIUS();
-    // Widened by -r on each side and lowered by -r: x + r, y - r, width - 2r, height + 2r.
-    playZoneRect = Rect{zone.x + r, zone.y - r, zone.width - 2 * r, zone.height + 2 * r};
+    playZoneRect = ExtensionMethods::GrowBy(zone, -Ball::RADIUS(), -Ball::RADIUS());
     StopTimer();
 }
 

@@ -1,18 +1,4 @@
 set(ROAD_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/Crossroad.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Edge.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Graph.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GraphPath.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GraphPathSplineProxy.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Layer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Node.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PathPoint.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PlainRoadPiece.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RoadGraph.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Spline.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SplinePath.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SplinePathProxy.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Train.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Ball.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallCollider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallGenerator.cpp
@@ -26,7 +12,21 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Bonus_Coin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Bonus_RadiusExplode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Bonus_TimerBomb.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Crossroad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Edge.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Graph.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GraphPath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GraphPathSplineProxy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Layer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MagnetedBall.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Node.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathPoint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlainRoadPiece.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoadGraph.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Spline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SplinePath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SplinePathProxy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Train.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UnCollide.cpp
 )

@@ -17,7 +17,7 @@ namespace {
 
 bool g_ready = false;
 
-TexturePtr Register(const std::string& name, Image img, WrapMode wrap = WrapMode::Clamp) {
+TexturePtr Register(const std::string& name, Image img, TextureWrapMode wrap = TextureWrapMode::Clamp) {
     auto t = std::make_shared<bd::Texture>("Art/" + name, std::move(img));
     t->wrapMode = wrap;
     Resources::Register<bd::Texture>("Art/" + name, t);
@@ -74,11 +74,11 @@ void Art::Init() {
     Register("Gui/WhiteBox", GuiArt::DrawWhiteBox());
     Register("Gui/ToggleOff", GuiArt::DrawToggle(false));
     Register("Gui/ToggleOn", GuiArt::DrawToggle(true));
-    Register("Road/Band", FieldArt::DrawRoadBand(), WrapMode::Repeat);
+    Register("Road/Band", FieldArt::DrawRoadBand(), TextureWrapMode::Repeat);
     Image hole = FieldArt::DrawHole();
     Register("Road/Hole", hole);
     RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
-    Register("Field/Background", FieldArt::DrawFieldBackground(), WrapMode::Repeat);
+    Register("Field/Background", FieldArt::DrawFieldBackground(), TextureWrapMode::Repeat);
     g_ready = true;
 }
 

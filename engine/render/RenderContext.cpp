@@ -94,7 +94,7 @@ void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, 
         if (verts[i].uv.x < -1e-4f || verts[i].uv.x > 1.0001f || verts[i].uv.y < -1e-4f || verts[i].uv.y > 1.0001f)
             outside = true;
     }
-    if (!(tex && outside && tex->wrapMode == WrapMode::Repeat)) {
+    if (!(tex && outside && tex->wrapMode == TextureWrapMode::Repeat)) {
         std::vector<uint32_t> idx;
         idx.reserve(indexCount);
         for (size_t i = 0; i + 2 < indexCount; i += 3) {

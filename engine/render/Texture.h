@@ -8,7 +8,7 @@
 namespace bd {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrapMode { Clamp, Repeat };
 
 // A picture the renderer can draw. The pixels stay in memory; backends upload them on first use
 // and again after `version` changes.
@@ -25,7 +25,7 @@ public:
     std::string name;
     Image image;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Clamp;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
     unsigned version = 0;
     // Backend-owned upload of this texture.
     std::shared_ptr<void> backendHandle;

@@ -68,7 +68,7 @@ TEST(Art, ScreensHaveFramesButtonsAndIcons) {
     }
     EXPECT_EQ(Art::Texture("Gui/Window")->width(), GuiArt::kWindowSize);
     EXPECT_EQ(Art::Texture("Gui/Button")->height(), GuiArt::kButtonHeight);
-    EXPECT_EQ(Art::Texture("Road/Band")->wrapMode, WrapMode::Repeat);
+    EXPECT_EQ(Art::Texture("Road/Band")->wrapMode, TextureWrapMode::Repeat);
     EXPECT_GE(Art::Icons()->FindFrame("StarEmpty"), 0);
     EXPECT_GE(Art::Road()->FindFrame("Hole"), 0);
     EXPECT_GE(Art::Launchers()->FindFrame("Enemy"), 0);

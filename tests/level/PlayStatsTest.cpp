@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace bd {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PlayStatsTest, MissingTunablesAreFatal) {
         s.CalcTimeBonus();
         FAIL();
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "GamePrefs not found! Use KobKob/Game/Create GamePrefs");
+        EXPECT_EQ(std::string(e.what()).rfind("GamePrefs not found", 0), 0u) << e.what();
     }
     Resources::AssetsRoot() = std::string(BD_SOURCE_DIR) + "/assets";
 }

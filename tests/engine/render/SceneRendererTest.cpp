@@ -163,7 +163,7 @@ TEST_F(SceneFixture, MeshUsesVertexColoursTimesMaterialColourAnd32BitIndices) {
 
 TEST_F(SceneFixture, RepeatingTextureIsSplitIntoTiles) {
     auto tex = std::make_shared<Texture>("tile", Image(4, 4, 0xffffffffu));
-    tex->wrapMode = WrapMode::Repeat;
+    tex->wrapMode = TextureWrapMode::Repeat;
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices = {{-2, -1, 0}, {2, -1, 0}, {2, 1, 0}, {-2, 1, 0}};
     mesh->uv = {{0, 3}, {1, 3}, {1, 0}, {0, 0}}; // three repeats along v

@@ -1,0 +1,23 @@
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BuildDataTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ENUMTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethodsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamePrefsAssetTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InstanceAssetTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InstanceComponentTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IsoMathTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelNumberingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LocalizedLabelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LocDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MonoSingletonTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PredictableRndTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RealTimerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SingletonPrefabTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SingletonTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionAnimationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StringExtensionsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UtilsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/XMLSerializatorTest.cpp
+)
