@@ -4,13 +4,6 @@
 
 namespace bd {
 
-namespace {
-TrainDynamics& DynamicsRecord() {
-    static TrainDynamics record;
-    return record;
-}
-} // namespace
-
 bool TrainEnvironment::activeNetGame = false;
 bool TrainEnvironment::botGame = false;
 std::vector<std::deque<int>> TrainEnvironment::trainList;
@@ -18,7 +11,7 @@ std::function<void(TrainEnvironment::AchieveEvent)> TrainEnvironment::achievemen
 std::function<void()> TrainEnvironment::launcherFireSink;
 
 TrainDynamics& TrainEnvironment::Dynamics() {
-    return DynamicsRecord();
+    return GamePrefs::instance()->TRAIN_DYNAMICS;
 }
 
 float TrainEnvironment::ReferenceBallDiameter() {
@@ -42,7 +35,6 @@ void TrainEnvironment::AllowCurrentLauncherFire() {
 }
 
 void TrainEnvironment::Reset() {
-    DynamicsRecord() = TrainDynamics{};
     activeNetGame = false;
     botGame = false;
     trainList.clear();

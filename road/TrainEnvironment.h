@@ -8,15 +8,14 @@
 
 namespace bd {
 
-// What the chain system reads from the game around it beyond the game manager and the
-// tunables record: the tunables of chain motion, the network and bot-game switches, the
-// network's per-train ball supply, and the two outside calls the drivers and spawners make.
-// Main thread only.
+// What the chain system reads from the game around it: the tunables it uses, the network and
+// bot-game switches, the network's per-train ball supply, and the two outside calls the
+// drivers and spawners make. Main thread only.
 class TrainEnvironment final {
 public:
     TrainEnvironment() = delete;
 
-    // Chain motion tunables.
+    // Chain motion tunables (the tunables record's TRAIN_DYNAMICS).
     static TrainDynamics& Dynamics();
     // Ball diameter at ball scale 1 (tunables).
     static float ReferenceBallDiameter();
