@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace bd {
+
+class BonusSpriteButton;
+
+// The level's bonus bar: buttons that slide out to choose a bonus.
+class BonusPlanka final : public Component {
+    BD_TYPE(BonusPlanka, Component)
+
+public:
+    // The buttons are slid out (the bonus slide selector state is current).
+    bool IsSlideModeActive() const;
+    // The buttons are in place and not disabled.
+    bool IsButtonsReady() const;
+    void PullOutButtons();
+    void ReturnButtonsToHome();
+
+    std::vector<Ref<BonusSpriteButton>> buttons;
+    bool forceToClose = false;
+};
+
+} // namespace bd

@@ -1,0 +1,30 @@
+#include "map/Gui_SelectLevel.h"
+
+#include "engine/core/GameObject.h"
+#include "map/SpecialLevels.h"
+
+namespace bd {
+
+// The map's points, camera, buttons and letters come with the world-map screen; until then the screen
+// reports itself busy and ignores the points.
+bool Gui_SelectLevel::IsNotBusy() const {
+    return false;
+}
+
+void Gui_SelectLevel::FocusToPos(Transform* /*target*/) {}
+
+void Gui_SelectLevel::OnSelectLevelPoint(LevelPoint* /*point*/) {}
+
+void Gui_SelectLevel::ActivateLevlPoint(LevelPoint* /*point*/) {}
+
+void Gui_SelectLevel::SetUpgradeButtonPos() {}
+
+bool Gui_SelectLevel::IsHaveLetters() const {
+    return false;
+}
+
+bool Gui_SelectLevel::isSpecialLevels() const {
+    return gameObject()->GetComponent<SpecialLevels>() != nullptr;
+}
+
+} // namespace bd

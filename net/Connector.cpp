@@ -1,0 +1,36 @@
+#include "net/Connector.h"
+
+#include "net/NetworkDuel.h"
+#include "road/Train.h"
+
+namespace bd {
+
+Connector::Connector() : firstBall(static_cast<BALL_TYPE>(-1)) {}
+
+Connector* Connector::instance() {
+    static Connector connector;
+    return &connector;
+}
+
+// A network duel needs a connection, which never comes.
+void Connector::ChangeBallKoef() {}
+
+void Connector::RefreshConnector() {
+    error.clear();
+}
+
+void Connector::Release() {
+    gameCreator = false;
+    enemySplineLen = 0;
+    NetworkDuel::instance()->Release();
+    Train::next_id = 0;
+    trainList.clear();
+    rocketPlayerQueue.clear();
+    rocketEnemyQueue.clear();
+    rocketPosX = EMPTY_ROCKET_POS;
+    enemyRocket.clear();
+    botGame = false;
+    fullConnect = false;
+}
+
+} // namespace bd

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace bd {
+
+enum class BALL_TYPE : int32_t;
+
+// The client of the game server. The transport is switched off: the connector never connects and every
+// request has no effect; what remains is the state of a network game, which stays empty.
+class Connector final {
+public:
+    // No opponent launcher position known.
+    static constexpr float EMPTY_ROCKET_POS = -10000;
+
+    // The one connector, made on first use.
+    static Connector* instance();
+
+    Connector(const Connector&) = delete;
+    Connector& operator=(const Connector&) = delete;
+
+    // Always false.
+    bool isConnected() const { return false; }
+    // Matches the ball scale to both players' road lengths in a network duel; nothing outside one.
+    void ChangeBallKoef();
+    // Requests to the server: no effect.
+    void SendSplineLen() {}
+    void SendPause(bool /*pause*/) {}
+    void EndNetGame(bool /*bothDied*/) {}
+    void EndNetBotGame(bool /*bothDied*/, bool /*win*/) {}
+    void SendDebugMessage(const std::string& /*message*/) {}
+    // Clears the last error text.
+    void RefreshConnector();
+    // Ends all state of a network game; the game id and the opponent's identity stay.
+    void Release();
+
+    // A server game is on while above 0.
+    int32_t gameId = 0;
+    // The opponent is a bot.
+    bool botGame = false;
+    // This side created the game.
+    bool gameCreator = false;
+    // This side moves first.
+    bool firstStep = false;
+    // Own and opponent road lengths.
+    float splineLen = 0;
+    float enemySplineLen = 0;
+    // The opponent's data arrived.
+    bool continueInit = false;
+    bool fullConnect = false;
+    // Localization key of a pending message.
+    std::string dlgMessage;
+    // Last network error key.
+    std::string error;
+    // The opponent's launcher name.
+    std::string enemyRocket;
+    // One queue of ball colours per train id: the network game's ball supply.
+    std::vector<std::deque<BALL_TYPE>> trainList;
+    // Ball types received for the player's and the opponent's launcher.
+    std::deque<BALL_TYPE> rocketPlayerQueue;
+    std::deque<BALL_TYPE> rocketEnemyQueue;
+    // The opponent's launcher position as a fraction of its slide range; EMPTY_ROCKET_POS for none.
+    float rocketPosX = EMPTY_ROCKET_POS;
+    // The opponent's shot is being processed.
+    bool ballProcessed = false;
+    // Ball type of the opponent's current ball; -1 for none.
+    BALL_TYPE firstBall;
+
+private:
+    Connector();
+};
+
+} // namespace bd

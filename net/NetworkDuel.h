@@ -1,0 +1,27 @@
+#pragma once
+
+namespace bd {
+
+// The glue between a duel and the server connection in a network game.
+class NetworkDuel final {
+public:
+    // The one network duel, made on first use.
+    static NetworkDuel* instance();
+
+    NetworkDuel(const NetworkDuel&) = delete;
+    NetworkDuel& operator=(const NetworkDuel&) = delete;
+
+    // Builds the ball supply of the level's trains and launchers, appends it to the connector's queues and
+    // hands it to the connection for sending.
+    void PrepareBallInfo(bool join, bool genTrainBalls, bool genRocketBalls);
+    // Ends the duel's turn state.
+    void Release();
+
+    // No inserted ball is still settling; while false no launcher may fire or swap in a network game.
+    bool collapseEnd = true;
+
+private:
+    NetworkDuel() = default;
+};
+
+} // namespace bd

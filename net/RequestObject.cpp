@@ -1,0 +1,7 @@
+#include "net/RequestObject.h"
+
+namespace bd {
+
+void RequestObject::Logout(bool /*clearCookies*/) {}
+
+} // namespace bd

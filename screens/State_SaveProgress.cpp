@@ -1,0 +1,7 @@
+#include "screens/State_SaveProgress.h"
+
+namespace bd {
+
+void State_SaveProgress::Show() {}
+
+} // namespace bd

@@ -1,0 +1,7 @@
+#include "screens/State_Upgrades.h"
+
+namespace bd {
+
+void State_Upgrades::Show() {}
+
+} // namespace bd

@@ -1,0 +1,110 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "map/BonusPlanka.h"
+#include "map/BonusSpriteButton.h"
+#include "map/GameButtonsArray.h"
+#include "map/GotoMapPoint.h"
+#include "map/Gui_LevelInfo.h"
+#include "map/Gui_OptionsCallButton.h"
+#include "map/Gui_SelectLevel.h"
+#include "map/LevelPoint.h"
+#include "map/MoneyPanel.h"
+#include "map/SpecialLevels.h"
+#include "map/StarsProgress.h"
+
+#include <gtest/gtest.h>
+
+namespace bd {
+namespace {
+
+TEST(Gui_SelectLevel, SeasonalMapIsMarkedOnTheScreensObject) {
+    GameObject* common = GameObject::Create("SelectLevel");
+    Gui_SelectLevel* map = common->AddComponent<Gui_SelectLevel>();
+    EXPECT_FALSE(map->isSpecialLevels());
+    GameObject* seasonal = GameObject::Create("ChristmasLevels");
+    Gui_SelectLevel* special = seasonal->AddComponent<Gui_SelectLevel>();
+    seasonal->AddComponent<SpecialLevels>();
+    EXPECT_TRUE(special->isSpecialLevels());
+    // A marker elsewhere in the scene does not count.
+    GameObject::Create("Marker")->AddComponent<SpecialLevels>();
+    EXPECT_FALSE(map->isSpecialLevels());
+}
+
+TEST(GameButtonsArray, ShowTiesVisibilityAndEnabling) {
+    GameObject* go = GameObject::Create("GameButtons");
+    GameButtonsArray* buttons = go->AddComponent<GameButtonsArray>();
+    buttons->Init();
+    buttons->SetActive(false);
+    EXPECT_FALSE(go->activeSelf());
+    buttons->SetActive(true);
+    EXPECT_TRUE(go->activeSelf());
+    buttons->Show(false);
+    EXPECT_FALSE(buttons->visible);
+    EXPECT_TRUE(buttons->isDisableButtons);
+    buttons->Show(true);
+    EXPECT_TRUE(buttons->visible);
+    EXPECT_FALSE(buttons->isDisableButtons);
+    buttons->UpdateBonusCounts();
+}
+
+TEST(Gui_OptionsCallButton, HideButtonActsOnTheLiveButtonOnly) {
+    Gui_OptionsCallButton::HideButton();
+    GameObject* go = GameObject::Create("OptionsButton");
+    Gui_OptionsCallButton* button = go->AddComponent<Gui_OptionsCallButton>();
+    EXPECT_EQ(Gui_OptionsCallButton::instance.get(), button);
+    EXPECT_TRUE(button->showButton);
+    Gui_OptionsCallButton::HideButton();
+    EXPECT_FALSE(button->showButton);
+    World::Destroy(go);
+    Engine::StepFrame();
+    EXPECT_FALSE(Gui_OptionsCallButton::instance.alive());
+    Gui_OptionsCallButton::HideButton();
+}
+
+TEST(StarsProgress, HidesWithoutTheLevelsStarsEntry) {
+    GameObject* go = GameObject::Create("StarsProgress");
+    StarsProgress* bar = go->AddComponent<StarsProgress>();
+    bar->Init();
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST(MapWidgets, AnswerNeutrallyBeforeTheMapExists) {
+    GameObject* go = GameObject::Create("Map");
+    LevelPoint* point = go->AddComponent<LevelPoint>();
+    GotoMapPoint* gate = go->AddComponent<GotoMapPoint>();
+    BonusPlanka* planka = go->AddComponent<BonusPlanka>();
+    Gui_SelectLevel* map = go->AddComponent<Gui_SelectLevel>();
+    MoneyPanel* money = go->AddComponent<MoneyPanel>();
+    gate->parentPoint = point;
+    EXPECT_NO_THROW({
+        point->ZoomButFromJoy();
+        point->unZoomButFromJoy();
+        gate->OnMouseDown();
+        planka->PullOutButtons();
+        planka->ReturnButtonsToHome();
+        map->FocusToPos(&go->transform());
+        map->OnSelectLevelPoint(point);
+        map->ActivateLevlPoint(point);
+        map->SetUpgradeButtonPos();
+        money->UpdateMoney(40);
+        money->Ping();
+        money->ResetTween();
+        money->StopTween();
+    });
+    EXPECT_FALSE(planka->IsSlideModeActive());
+    EXPECT_FALSE(planka->IsButtonsReady());
+    EXPECT_FALSE(map->IsHaveLetters());
+    EXPECT_EQ(money->old_money, 40);
+    EXPECT_EQ(go->AddComponent<BonusSpriteButton>()->bonus, BONUS::NONE);
+}
+
+TEST(MapWidgets, WindowsAreFoundThroughTheirBase) {
+    GameObject* go = GameObject::Create("Gui_LevelInfo");
+    Gui_LevelInfo* info = go->AddComponent<Gui_LevelInfo>();
+    EXPECT_EQ(World::FindObjectOfType<Gui_WindowBase2>(), info);
+    EXPECT_EQ(Gui_WindowBase2::globalSlideInProgress, 0);
+}
+
+} // namespace
+} // namespace bd
