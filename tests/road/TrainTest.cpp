@@ -226,8 +226,8 @@ TEST(Train, NoBallLeavesTheRoadInANetworkOrBotGameOrWhileInserting) {
         const float d = Ball::DIAMETER();
         Train& t = f.AddTrain("RGBY", f.railroad->length - 3.5f * d + 0.01f);
         Record(t);
-        if (variant == 0) TrainEnvironment::activeNetGame = true;
-        if (variant == 1) TrainEnvironment::botGame = true;
+        if (variant == 0) StartNetGame(false);
+        if (variant == 1) StartNetGame(true);
         if (variant == 2) {
             ASSERT_TRUE(f.Shoot(t, 0, 'V', true));
         }
