@@ -32,6 +32,8 @@ public:
 
     // The play zone in world units.
     Rect playZoneRect;
+    // The waiting step has run; launchers are driven only after it.
+    bool level_loaded = false;
 };
 
 } // namespace bd
