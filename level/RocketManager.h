@@ -1,48 +1,51 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "foundation/SingletonPrefab.h"
-#include "level/Rocket.h"
 
 #include <vector>
 
 namespace bd {
 
-// The launchers of a level scene. Only the members called so far; the per-launcher work waits for
-// the launcher's own steps.
-class RocketManager : public SingletonPrefab<RocketManager> {
+class DuelEnemyRocketSlide;
+class Rocket;
+
+// The level scene's register of launchers: the player's launcher first, the duel opponent's
+// second. It names the current launcher, drives it after the frame's updates and runs the
+// whole-set operations.
+class RocketManager final : public SingletonPrefab<RocketManager> {
     BD_TYPE(RocketManager, SingletonPrefab<RocketManager>)
 
 public:
-    // The player's launcher first, the duel opponent's second.
-    std::vector<Ref<Rocket>> rockets;
+    RocketManager() = default;
 
-    // true: rockets[0]; false: rockets[1], or none with fewer than two.
-    Rocket* GetRocket(bool is_player) const {
-        const size_t index = is_player ? 0 : 1;
-        return index < rockets.size() ? rockets[index].get() : nullptr;
-    }
-    // Drives the current launcher after the frame's updates; nothing yet.
-    void UpdateRockets() {}
-    // Lays out the sliding launchers in the play zone; nothing yet.
-    void InitSlideRockets() {}
-    // Every launcher's after-level-init step; nothing yet.
-    static void OnLevelInit() {}
-    // Every launcher loses its balls and is disabled; nothing yet.
-    void DisableRockets() {}
-    // Deactivates / activates every launcher's object when a manager exists.
-    static void HideAllRocets() { SetAllActive(false); }
-    static void ShowAllRockets() { SetAllActive(true); }
+    // Registers the single instance, asks for a ball check and collects the launchers.
+    void Awake() override;
+
+    // Every launcher in the scene, the player's first; throws when there is none.
+    void CollectRockets();
+    // The player's launcher, or the opponent's (none with one launcher).
+    Rocket* GetRocket(bool is_player) const;
+    // The current launcher's step, once the level is loaded; in a network game the opponent's
+    // position and ball from the server.
+    void UpdateRockets();
+    void FilterInvalidBalls();
+    // The sliding launchers' ranges from the play zone.
+    void InitSlideRockets();
+    // Every launcher's after-level-init step, when a manager exists.
+    static void OnLevelInit();
+    // The turn passes to the next player-controlled launcher.
+    void NextRocket();
+    // Balls cleared with their effect, every launcher disabled.
+    void DisableRockets();
+    static void HideAllRocets();
+    static void ShowAllRockets();
+
+    std::vector<Ref<Rocket>> rockets;
+    Ref<DuelEnemyRocketSlide> enemyRocket;
 
 private:
-    static void SetAllActive(bool on) {
-        RocketManager* manager = World::FindObjectOfType<RocketManager>();
-        if (!manager) return;
-        for (const Ref<Rocket>& r : manager->rockets)
-            if (Rocket* rocket = r.get()) rocket->gameObject()->SetActive(on);
-    }
+    void ApplyNetEnemyPosition();
 };
 
 } // namespace bd
