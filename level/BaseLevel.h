@@ -32,6 +32,8 @@ public:
 
     // The play zone in world units.
     Rect playZoneRect;
+    // The level's number when the scene sets it, in place of the one its scene index gives; 0 for none.
+    int32_t overrideLevelNum = 0;
 };
 
 } // namespace bd
