@@ -23,6 +23,7 @@
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "map/GameButtonsArray.h"
+#include "map/Gui_OptionsCallButton.h"
 #include "map/MoneyPanel.h"
 #include "map/SpecialLevels.h"
 #include "map/StarsProgress.h"
@@ -58,7 +59,7 @@ void BaseLevel::Start() {
 void BaseLevel::Update() {
     // Set every frame, also before play and while other states are current.
     GameManager::dt = std::min(Time::deltaTime, 0.1f);
-    if (!States::play_level.is_current() && !BaseLevelServices::IsMutliPlayerGame()) return;
+    if (!States::play_level.is_current() && !GameManager::IsMutliPlayerGame()) return;
 
     OnUpdate();
 
@@ -105,7 +106,7 @@ void BaseLevel::OnApplicationFocus(bool focused) {
         TryMenu();
         return;
     }
-    if (Internet::inetExist && !BaseLevelServices::IsMutliPlayerGame()) Connector::instance()->Release();
+    if (Internet::inetExist && !GameManager::IsMutliPlayerGame()) Connector::instance()->Release();
 }
 
 // --- Creation and loading --------------------------------------------------------------------
@@ -151,7 +152,7 @@ void BaseLevel::OnFirstFrame() {
     SetGuiVisible(false);
     SetShtorki(true, true);
     RocketManager::HideAllRocets();
-    if (BaseLevelServices::IsSteamBuild()) BaseLevelServices::HideOptionsButton();
+    if (BaseLevelServices::IsSteamBuild()) Gui_OptionsCallButton::HideButton();
 }
 
 void BaseLevel::OnLoaded() {
@@ -163,7 +164,7 @@ void BaseLevel::OnLoaded() {
     moneyPanel = World::FindObjectOfType<MoneyPanel>();
     starsProgress = World::FindObjectOfType<StarsProgress>();
     if (StarsProgress* bar = starsProgress.get()) {
-        if (BaseLevelServices::IsMutliPlayerGame()) {
+        if (GameManager::IsMutliPlayerGame()) {
             World::Destroy(bar->gameObject());
             starsProgress.reset();
         } else if (SpecialLevels::IsAdditional(level_state.level_num)) {
@@ -371,7 +372,7 @@ void BaseLevel::UpdateGameButtons() {
 void BaseLevel::TryMenu() {
     if (States::root.IsEmpty() || !States::play_level.is_current()) return;
     if (BaseLevel* level = instance.get(); level && level->sequences_in_progress) return;
-    if (!BaseLevelServices::IsMutliPlayerGame()) return;
+    if (!GameManager::IsMutliPlayerGame()) return;
     States::root.ChangeState(&States::net_ingame_menu);
     Connector* connector = Connector::instance();
     if (GamePrefs::instance()->NETWORK_WITH_PAUSE && !connector->trainList.empty()) connector->SendPause(true);

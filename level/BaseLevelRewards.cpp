@@ -115,7 +115,7 @@ void BaseLevel::ThrowCoins(const std::vector<Vec3>& positions, COINT_TYPE kind) 
 void BaseLevel::ThrowCoinsFrom(Vec3 position, int coins) {
     int sapphires = 0;
     int diamonds = 0;
-    BaseLevelServices::ChangeCoins(coins, sapphires, diamonds);
+    GameManager::ChangeCoins(coins, sapphires, diamonds);
     for (int i = 0; i < coins; ++i) ThrowCoinFrom(position, COINT_TYPE::COIN);
     for (int i = 0; i < sapphires; ++i) ThrowCoinFrom(position, COINT_TYPE::SAPPHIRE);
     for (int i = 0; i < diamonds; ++i) ThrowCoinFrom(position, COINT_TYPE::DIAMOND);
@@ -126,7 +126,7 @@ Routine BaseLevel::ThrowReward(Vec3 position, int crystals) {
     position.z = -1;
     WinReward reward;
     reward.coins = crystals;
-    BaseLevelServices::ChangeCoins(reward.coins, reward.sapphires, reward.diamonds);
+    GameManager::ChangeCoins(reward.coins, reward.sapphires, reward.diamonds);
     const std::vector<COINT_TYPE> items = reward.GetShuffledList();
     Log::Info("Spawn coins: " + std::to_string(items.size()));
 
@@ -152,7 +152,7 @@ void BaseLevel::OnCatchCoin(Bonus_Coin* coin) {
 }
 
 void BaseLevel::AddMoney(COINT_TYPE kind) {
-    const int value = BaseLevelServices::GetCointAmmount(kind);
+    const int value = GameManager::GetCointAmmount(kind);
     const float now = Time::realtimeSinceStartup;
     if (now - last_coint_catch_time > kCoinCatchSeriesTime)
         AchievementManager::Send(Achieve::EVENT::CATCH_COINT_COUNTER_RESET);

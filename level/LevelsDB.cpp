@@ -6,7 +6,7 @@
 
 namespace bd {
 
-const RecordType<LevelsDB::LevelDesc>& LevelsDB::LevelDesc::Fields() {
+const RecordType<LevelDesc>& LevelDesc::Fields() {
     static const RecordType<LevelDesc> type("LevelDesc", {
                                                              BD_FIELD(LevelDesc, levelName),
                                                              BD_FIELD(LevelDesc, levelType),
@@ -20,7 +20,7 @@ const RecordType<LevelsDB::LevelDesc>& LevelsDB::LevelDesc::Fields() {
     return type;
 }
 
-const RecordType<LevelsDB::MapScene>& LevelsDB::MapScene::Fields() {
+const RecordType<MapScene>& MapScene::Fields() {
     static const RecordType<MapScene> type("MapScene", {
                                                            BD_FIELD(MapScene, scene),
                                                            BD_FIELD(MapScene, lastLevel),
@@ -73,16 +73,11 @@ void LevelsDB::Read(const pugi::xml_node& root) {
     }
 }
 
-std::string LevelsDB::MapScene::GetSceneName() const {
-    return scene.empty() ? std::string(kDefaultMapScene) : scene;
+std::string MapScene::GetSceneName() const {
+    return scene.empty() ? std::string(LevelsDB::kDefaultMapScene) : scene;
 }
 
-const LevelsDB::LevelDesc* LevelsDB::GetLevelDesc(int32_t levelNum) const {
-    if (levelNum <= 0 || levelNum > static_cast<int32_t>(descArray.size())) return nullptr;
-    return &descArray[static_cast<size_t>(levelNum - 1)];
-}
-
-const LevelsDB::MapScene* LevelsDB::FindMapScene(int32_t level) const {
+const MapScene* LevelsDB::FindMapScene(int32_t level) const {
     int32_t first = 1;
     for (const MapScene& map : mapScenes) {
         if (level >= first && level <= map.lastLevel) return &map;
@@ -93,7 +88,7 @@ const LevelsDB::MapScene* LevelsDB::FindMapScene(int32_t level) const {
 
 std::string LevelsDB::FindMapSceneName(int32_t level) const {
     const MapScene* map = FindMapScene(level);
-    return map ? map->GetSceneName() : std::string(kDefaultMapScene);
+    return map ? map->GetSceneName() : std::string(LevelsDB::kDefaultMapScene);
 }
 
 bool LevelsDB::IsMapSceneHaveLevels(size_t index, int32_t allLevelsCount) const {

@@ -12,42 +12,42 @@
 
 namespace bd {
 
+// One level's description.
+struct LevelDesc {
+    std::string levelName;
+    LEVEL_TYPE levelType = LEVEL_TYPE::NOTINIT;
+    // Frame names in the avatars atlas (AvatarsDB).
+    std::string playerAvatarName;
+    // The player's steps per turn in the duel.
+    int32_t playerStepsCount = 0;
+    std::string enemyAvatarName;
+    int32_t enemyStepsCount = 0;
+    // The opponent's starting health.
+    int32_t enemyStartLife = 0;
+    SpellFactors enemySpellFactors;
+    // Text key of the opponent's description.
+    std::string enemyDescID;
+
+    // Every field but enemySpellFactors, which the levels table reads by hand.
+    static const RecordType<LevelDesc>& Fields();
+};
+
+// A world map scene: it shows the levels after the previous entry's lastLevel up to its own.
+struct MapScene {
+    std::string scene;
+    int32_t lastLevel = 0;
+
+    static const RecordType<MapScene>& Fields();
+    // `scene`, or "SelectLevel" when it is empty.
+    std::string GetSceneName() const;
+};
+
 // The levels table, the data asset "LevelsDB" (assets/LevelsDB.xml): a description of every level for
 // the duel and the level-info window, and the world map scenes with the levels each one shows.
 class LevelsDB final : public Asset {
     BD_TYPE(LevelsDB, Asset)
 
 public:
-    // One level's description.
-    struct LevelDesc {
-        std::string levelName;
-        LEVEL_TYPE levelType = LEVEL_TYPE::NOTINIT;
-        // Frame names in the avatars atlas (AvatarsDB).
-        std::string playerAvatarName;
-        // The player's steps per turn in the duel.
-        int32_t playerStepsCount = 0;
-        std::string enemyAvatarName;
-        int32_t enemyStepsCount = 0;
-        // The opponent's starting health.
-        int32_t enemyStartLife = 0;
-        SpellFactors enemySpellFactors;
-        // Text key of the opponent's description.
-        std::string enemyDescID;
-
-        // Every field but enemySpellFactors, which LevelsDB::Read reads by hand.
-        static const RecordType<LevelDesc>& Fields();
-    };
-
-    // A world map scene: it shows the levels after the previous entry's lastLevel up to its own.
-    struct MapScene {
-        std::string scene;
-        int32_t lastLevel = 0;
-
-        static const RecordType<MapScene>& Fields();
-        // `scene`, or "SelectLevel" when it is empty.
-        std::string GetSceneName() const;
-    };
-
     // The map scene used when no entry holds a level.
     static constexpr const char* kDefaultMapScene = "SelectLevel";
 
@@ -63,8 +63,6 @@ public:
     // Throws SerialError on a malformed value.
     void Read(const pugi::xml_node& root) override;
 
-    // The description of level `levelNum`; null for 0 or less or beyond descArray.
-    const LevelDesc* GetLevelDesc(int32_t levelNum) const;
     // The first map scene whose range holds `level`, or null.
     const MapScene* FindMapScene(int32_t level) const;
     // That map scene's name, kDefaultMapScene when none holds the level.

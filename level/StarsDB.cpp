@@ -111,10 +111,4 @@ int32_t StarsDB::GetStarsBlockIndex(int32_t levelNum) const {
     return kMaxStarsBlockIndex;
 }
 
-int32_t StarsDB::CalcStarsForLevel(int32_t level, int32_t steps) const {
-    const LevelStars* stars = GetStars(level);
-    if (!stars || steps == 0 || stars->stepsTo3Stars == 0) return 0;
-    return stars->GetStarsForSteps(steps);
-}
-
 } // namespace bd

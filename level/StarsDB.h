@@ -74,9 +74,6 @@ public:
     int32_t GetStarsToPass(int32_t levelNum) const;
     // Index of the first gate at `levelNum` in passData, at most kMaxStarsBlockIndex; that for no gate.
     int32_t GetStarsBlockIndex(int32_t levelNum) const;
-    // The stars `steps` shots earn on `level` as the profile counts them: 0 without an entry, for 0 steps
-    // or when the entry's stepsTo3Stars is 0.
-    int32_t CalcStarsForLevel(int32_t level, int32_t steps) const;
 };
 
 } // namespace bd
