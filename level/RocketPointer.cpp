@@ -105,8 +105,10 @@ bool RocketPointer::GetHitPoint() {
 
 void RocketPointer::SetPointerVisibility(bool visible) {
     GameObject* p = pointer.get();
+    GameObject* ray = GlowAimRay.get();
     if (!visible) {
         if (p && p->activeSelf()) p->SetActive(false);
+        if (ray && ray->activeSelf()) ray->SetActive(false);
         is_pointer_visible = false;
         return;
     }
@@ -114,7 +116,8 @@ void RocketPointer::SetPointerVisibility(bool visible) {
     if (radius == 0) radius = Ball::RADIUS();
     const Vec3 contact = hit_point + hit_normal * radius;
     if (p) p->transform().SetPosition(contact);
-    if (GameObject* ray = GlowAimRay.get()) {
+    if (ray) {
+        if (!ray->activeSelf()) ray->SetActive(true);
         const Rocket* r = rocket.get();
         const float d = r ? Vec3::Distance(contact, r->transform().position()) : 0;
         Vec3 pos = ray->transform().position();

@@ -1,0 +1,207 @@
+#include "content/launchers/LauncherTemplates.h"
+
+#include "content/art/Art.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "level/RocketAnimCtrl.h"
+#include "level/RocketButtonControl.h"
+#include "level/RocketCatcher.h"
+#include "level/RocketControl.h"
+#include "level/RocketFilter.h"
+#include "level/RocketManager.h"
+#include "level/RocketPointer.h"
+#include "level/RocketSwapBallsFX.h"
+#include "level/SlideRocket.h"
+#include "road/BallKillTrigger.h"
+#include "road/Layer.h"
+
+#include <memory>
+#include <string>
+
+namespace bd {
+
+namespace {
+
+// The camera size the field is laid out for.
+constexpr float kReferenceCameraSize = 5;
+// Drawing order on the field: launcher body, its balls above it, the pointer above the chains.
+constexpr int kOrderRay = 4;
+constexpr int kOrderBody = 5;
+constexpr int kOrderPointer = 7;
+
+Sprite* AddSprite(GameObject* go, const SpriteAtlasPtr& atlas, const char* frame, float size, int order,
+                  Color color = Color::White()) {
+    auto* s = go->AddComponent<Sprite>();
+    if (atlas) s->SetSprite(atlas, frame);
+    s->scale = Vec3{size, size, 1};
+    s->sortingOrder = order;
+    s->color = color;
+    return s;
+}
+
+GameObject* Child(const char* name, GameObject* parent, Vec3 localPosition = {}) {
+    GameObject* go = GameObject::Create(name, &parent->transform());
+    go->transform().SetLocalPosition(localPosition);
+    return go;
+}
+
+// The body's clips: a slow breath at rest, a wobble while sliding, a recoil per shot and now and
+// then a look around. The two single clips end in the controller's end event.
+void AddBodyAnimation(GameObject* body) {
+    auto idle = std::make_shared<AnimationClip>("Idle", 2.0f, WrapMode::Loop);
+    idle->LocalScale("", {{0, {1, 1, 1}}, {1, {1.03f, 0.97f, 1}}, {2, {1, 1, 1}}});
+    auto move = std::make_shared<AnimationClip>("Move", 0.4f, WrapMode::Loop);
+    move->LocalEulerAngles("", {{0, {0, 0, 0}}, {0.1f, {0, 0, 2}}, {0.3f, {0, 0, -2}}, {0.4f, {0, 0, 0}}});
+    auto fire = std::make_shared<AnimationClip>("Fire", 0.25f, WrapMode::Once);
+    fire->LocalPosition("", {{0, {0, 0, 0}}, {0.05f, {0, -0.12f, 0}}, {0.25f, {0, 0, 0}}});
+    fire->LocalScale("", {{0, {1, 1, 1}}, {0.05f, {1.06f, 0.92f, 1}}, {0.25f, {1, 1, 1}}});
+    fire->AddEvent(0.25f, RocketAnimCtrl::kEndEvent);
+    auto idle2 = std::make_shared<AnimationClip>("Idle2", 0.8f, WrapMode::Once);
+    idle2->LocalEulerAngles("", {{0, {0, 0, 0}}, {0.2f, {0, 0, 6}}, {0.5f, {0, 0, -6}}, {0.8f, {0, 0, 0}}});
+    idle2->AddEvent(0.8f, RocketAnimCtrl::kEndEvent);
+
+    auto* anim = body->AddComponent<Animation>();
+    for (const auto& clip : {idle, move, fire, idle2})
+        anim->AddClip(clip);
+    anim->defaultClip = "Idle";
+
+    auto* ctrl = body->AddComponent<RocketAnimCtrl>();
+    ctrl->idleAnimation = idle;
+    ctrl->moveAnimation = move;
+    ctrl->fireAnimation = fire;
+    ctrl->idle2Animation = idle2;
+    ctrl->idle2MinPause = 6;
+    ctrl->idle2Delta = 6;
+}
+
+ParticleSystem* AddSwapFlash(GameObject* parent) {
+    GameObject* go = Child("SwapFX", parent, {0, 0.3f, -0.2f});
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->texture = Art::IsReady() ? Art::Texture("FX/Spark") : nullptr;
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.4f;
+    ps->rateOverTime = 0;
+    ps->burstCount = 16;
+    ps->maxParticles = 16;
+    ps->startLifetime = 0.4f;
+    ps->startSpeed = 2.5f;
+    ps->startSize = 0.16f;
+    ps->endSizeFactor = 0.3f;
+    ps->shapeRadius = 0.25f;
+    ps->useColorOverLifetime = true;
+    ps->colorOverLifetimeStart = Color::White();
+    ps->colorOverLifetimeEnd = Color{1, 1, 1, 0};
+    return ps;
+}
+
+// The player's sliding launcher. `desktop` lets an ordinary mouse click count as a tap.
+GameObject* MakePlayerRocket(bool desktop) {
+    const bool art = Art::IsReady();
+    GameObject* root = GameObject::Create(desktop ? LauncherTemplates::kPlayerRocket
+                                                  : LauncherTemplates::kPlayerRocketMobile);
+    root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
+
+    GameObject* body = Child("Body", root);
+    AddSprite(body, art ? Art::Launchers() : nullptr, "Player", 1.2f, kOrderBody);
+    AddBodyAnimation(body);
+
+    GameObject* active = Child("ActiveBall", root, {0, 0.3f, -0.1f});
+    GameObject* second = Child("SecondBall", root, {0, -0.34f, -0.1f});
+    second->transform().SetLocalScale(Vec3{0.75f, 0.75f, 1});
+
+    GameObject* catcher = Child("Catcher", root, {0, 0.1f, 0});
+    catcher->layer = Layer::INDEX_CATCHER();
+    auto* catchVolume = catcher->AddComponent<SphereCollider>();
+    catchVolume->SetRadius(0.8f);
+    catchVolume->SetTrigger(true);
+    catcher->AddComponent<RocketCatcher>();
+
+    GameObject* ray = Child("GlowAimRay", root, {0, 0, 0.1f});
+    // The ray picture is 0.25 x 2 units; as 1 x 0.5 the pointer's stretch spans 0.9 of the way.
+    Sprite* raySprite = AddSprite(ray, art ? Art::Fx() : nullptr, "AimRay", 1, kOrderRay, Color{1, 1, 0.8f, 0.6f});
+    raySprite->scale = Vec3{4, 0.25f, 1};
+
+    ParticleSystem* flash = AddSwapFlash(root);
+
+    auto* rocket = root->AddComponent<SlideRocket>();
+    rocket->activeBallTransform = &active->transform();
+    rocket->secondBallTransform = &second->transform();
+    rocket->sideOffset = 1;
+
+    auto* touch = root->AddComponent<RocketControl>();
+    touch->rocketZone = LauncherTemplates::kTapZone;
+    touch->dragZoneOffset = LauncherTemplates::DragZoneOffset();
+    if (desktop) touch->maxTapTimeDelta = 0.25f;
+
+    auto* keys = root->AddComponent<RocketButtonControl>();
+    keys->moveAcceleration = 30;
+    keys->moveMaxSpeed = 8;
+
+    auto* pointer = root->AddComponent<RocketPointer>();
+    pointer->pointerLocatorPrefab = LauncherTemplates::kPointer;
+    pointer->showMarker = true;
+    pointer->marker_depth = -0.05f;
+    pointer->enemy = 1;
+    pointer->GlowAimRay = ray;
+
+    root->AddComponent<RocketFilter>();
+    root->AddComponent<RocketSwapBallsFX>()->ps = flash;
+    return root;
+}
+
+GameObject* MakePointer() {
+    const bool art = Art::IsReady();
+    const SpriteAtlasPtr fx = art ? Art::Fx() : nullptr;
+    GameObject* root = GameObject::Create("Pointer");
+    AddSprite(root, fx, "Glow", 1.6f, kOrderPointer, Color{1, 1, 1, 0.55f});
+    GameObject* first = Child("PrimaryPart", root, {0, 0, -0.05f});
+    first->transform().SetLocalScale(Vec3{0.55f, 0.55f, 1});
+    GameObject* second = Child("SecondaryPart", root, {0.3f, -0.3f, -0.05f});
+    second->transform().SetLocalScale(Vec3{0.3f, 0.3f, 1});
+    GameObject* marker = Child("InsertMarker", root);
+    AddSprite(marker, fx, "Dot", 0.9f, kOrderPointer + 1, Color{1, 0.92f, 0.3f, 0.9f});
+    return root;
+}
+
+GameObject* MakeKillArea() {
+    GameObject* root = GameObject::Create(LauncherTemplates::kBallKillArea);
+    const Rect f = LauncherTemplates::kField;
+    const float m = LauncherTemplates::kKillMargin;
+    root->transform().SetPosition(Vec3{f.center().x, f.center().y, 0});
+    auto* box = root->AddComponent<BoxCollider>();
+    box->SetSize(Vec3{f.width + 2 * m, f.height + 2 * m, 4});
+    box->SetTrigger(true);
+    root->AddComponent<BallKillTrigger>()->destroyOnEnterAndFX = false;
+    return root;
+}
+
+} // namespace
+
+float LauncherTemplates::DragZoneOffset() {
+    if (const Camera* cam = Camera::main()) return cam->transform().position().y + cam->orthographicSize - 2;
+    return kReferenceCameraSize - 2;
+}
+
+void LauncherTemplates::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Resources::RegisterTemplate(kPlayerRocket, [] { return MakePlayerRocket(true); });
+    Resources::RegisterTemplate(kPlayerRocketMobile, [] { return MakePlayerRocket(false); });
+    Resources::RegisterTemplate(kPointer, MakePointer);
+    Resources::RegisterTemplate(kRocketManager, [] {
+        GameObject* go = GameObject::Create(kRocketManager);
+        go->AddComponent<RocketManager>();
+        return go;
+    });
+    Resources::RegisterTemplate(kBallKillArea, MakeKillArea);
+}
+
+} // namespace bd

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace bd {
+
+class GameObject;
+
+// The launcher templates of the play field:
+//   "Duel Player Rocket"         the player's sliding launcher on the desktop (mouse and keys)
+//   "Duel Player Rocket Mobile"  the same for touch screens
+//   "Launchers/Pointer"          the aim pointer with "PrimaryPart", "SecondaryPart" and "InsertMarker"
+//   "RocketManager"              the level's launcher register
+//   "BallKillArea"               the volume around the field; balls leaving it (thrown balls and
+//                                coins falling below the field, missed shots) are removed
+// A launcher holds its balls in "ActiveBall" and "SecondBall", animates its "Body", catches thrown
+// balls with its "Catcher" and flashes "SwapFX" after a swap; "GlowAimRay" runs up to the pointer.
+class LauncherTemplates final {
+public:
+    LauncherTemplates() = delete;
+
+    static constexpr const char* kPlayerRocket = "Duel Player Rocket";
+    static constexpr const char* kPlayerRocketMobile = "Duel Player Rocket Mobile";
+    static constexpr const char* kPointer = "Launchers/Pointer";
+    static constexpr const char* kRocketManager = "RocketManager";
+    static constexpr const char* kBallKillArea = "BallKillArea";
+
+    // Where the player's launcher stands on the reference field, and how close a tap must be.
+    static constexpr float kLauncherY = -4.3f;
+    // The launcher-relative tap zone: the whole field width, from below the launcher up past the
+    // line above which no gesture starts.
+    static constexpr Rect kTapZone{-12, -1.5f, 24, 9};
+    // The field the kill area surrounds (reference camera, widest screen), and its margin.
+    static constexpr Rect kField{-9, -5, 18, 10};
+    static constexpr float kKillMargin = 2;
+
+    // Registers every template; later calls do nothing. Uses the art when it is ready.
+    static void Register();
+    // The line above which no gesture starts: two units below the top of the main camera's view
+    // (of the reference view without a camera), leaving the top bar to the level's buttons.
+    static float DragZoneOffset();
+};
+
+} // namespace bd
