@@ -1,5 +1,6 @@
 #include "level/RocketFilter.h"
 
+#include "engine/core/GameObject.h"
 #include "foundation/GameManager.h"
 #include "level/Rocket.h"
 #include "road/BallInfo.h"

@@ -4,3 +4,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlayStatsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManagerTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LauncherFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketControlTest.cpp
+)
