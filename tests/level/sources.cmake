@@ -8,3 +8,9 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LauncherFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketControlTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AvatarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
+)
