@@ -71,6 +71,8 @@ GameObject* SFXManager::CreateBonusSFX(BONUS_TYPE bonus_type, Ball* bonus_ball) 
 
 GameObject* SFXManager::SpawnFX(std::string_view fx_name, Vec3 pos) { return Make("FX/" + std::string(fx_name), pos); }
 
+GameObject* SFXManager::CreateFX(std::string_view path, Vec3 pos) { return Make(std::string(path), pos); }
+
 void SFXManager::SetParticleColor(GameObject* fx, Color color) {
     if (!fx) return;
     if (ParticleSystem* ps = fx->GetComponentInChildren<ParticleSystem>(true)) ps->startColor = color;

@@ -26,6 +26,9 @@ public:
     static GameObject* CreateBonusSFX(BONUS_TYPE bonus_type, Ball* bonus_ball);
     // "FX/" + fx_name at `pos`.
     static GameObject* SpawnFX(std::string_view fx_name, Vec3 pos);
+    // The effect template `path` at `pos` with no rotation; a missing or failing template is
+    // logged and answers none.
+    static GameObject* CreateFX(std::string_view path, Vec3 pos);
     // The start colour of the particle system on `fx`.
     static void SetParticleColor(GameObject* fx, Color color);
     // Tints `fx` with the colour of an ordinary ball type; other types leave it.

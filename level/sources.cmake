@@ -34,3 +34,12 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SlideRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TweenNavedenie.cpp
 )
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AddLifeNum.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_FireFromHole.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_ShowRoad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketDuelSFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShadowAnimator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpellCastFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteShadow.cpp
+)

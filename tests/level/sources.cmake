@@ -14,3 +14,9 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StarsDBTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
+)
