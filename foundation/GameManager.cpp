@@ -101,7 +101,7 @@ void GameManager::Stop(const std::string& message) {
 
 void GameManager::Awake() {
     started_ = RunStartUp();
-    if (started_) Log::Info("GameManager started", gameObject());
+    if (started_) Log::Info("GameManager started");
 }
 
 bool GameManager::RunStartUp() {
@@ -177,7 +177,7 @@ bool GameManager::RunStartUp() {
         {"diagnostic logging", [] { diagnosticLogging = Platform::Build().editor; }},
     };
     for (const Step& s : steps) {
-        Log::Info(std::string("GameManager start-up: ") + s.name, gameObject());
+        Log::Info(std::string("GameManager start-up: ") + s.name);
         if (!RunStep("Start-up", s.name, s.run) && TunablesMissing()) {
             Stop("GamePrefs not found");
             return false;

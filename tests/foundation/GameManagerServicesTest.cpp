@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/BuildData.h"
 #include "foundation/LocDB.h"
+#include "level/BaseLevel.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
 #include "net/Connector.h"
@@ -72,6 +73,17 @@ TEST_F(GameManagerServices, LevelDescriptionsAreNumberedFromOne) {
     EXPECT_EQ(gm->GetLevelDesc(3), nullptr);
     Resources::UnloadAsset("Test/LevelsDB");
     EXPECT_EQ(gm->GetLevelDesc(1), nullptr);
+}
+
+TEST_F(GameManagerServices, TheLevelNumberComesFromTheSceneUnlessTheLevelSetsItsOwn) {
+    World::Get().currentSceneIndex = 8;
+    EXPECT_EQ(gm->CalculateLevelNumber(), 3);
+    GameObject* go = GameObject::Create("Level");
+    auto* level = go->AddComponent<BaseLevel>();
+    EXPECT_EQ(gm->CalculateLevelNumber(), 3);
+    level->overrideLevelNum = 135;
+    EXPECT_EQ(gm->CalculateLevelNumber(), 135);
+    EXPECT_EQ(GameManager::lbLevelsCount, 0);
 }
 
 TEST_F(GameManagerServices, QualityLevelChangesOnlyOutsideMobileBuilds) {
