@@ -33,3 +33,20 @@ set(ROAD_SOURCES
 # Road numbers must come out the same on every machine: no fused multiply-adds.
 set_source_files_properties(${ROAD_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_SOURCES})
+set(ROAD_TRAIN_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Railroad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnBall.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriverKeepCenter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriverMoving.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriverZ.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainEnvironment.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainSpawnParams.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Wagon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonSpawner.cpp
+)
+# Chain motion must come out the same on every machine too.
+set_source_files_properties(${ROAD_TRAIN_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
+list(APPEND GAME_SOURCES ${ROAD_TRAIN_SOURCES})

@@ -16,3 +16,12 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BonusTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallZonesTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/InsertionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RailroadTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainDriverTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainEngineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonTest.cpp
+)
