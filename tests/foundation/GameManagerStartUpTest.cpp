@@ -1,9 +1,13 @@
 // The game manager's creation from its template: the order of its start-up steps, what each leaves
 // behind, the failures it survives and the two that stop the game; and its first step.
 #include "editor/GameEditor.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/LoadingProgress.h"
 #include "foundation/LocDB.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VideoModeSupport.h"
@@ -100,7 +104,12 @@ TEST_F(GameManagerTest, TheTemplateCarriesEveryReference) {
     EXPECT_TRUE(gm->lifeMoney);
     EXPECT_EQ(gm->loadingProgress, "loadingProgress");
     EXPECT_TRUE(Resources::HasTemplate(gm->loadingProgress));
-    EXPECT_NE(gm->gameSkin, nullptr);
+    ASSERT_NE(gm->gameSkin, nullptr);
+    for (const char* style : {"LevelHeaderFone", "LevelHeaderProgressFill"}) {
+        const GUIStyle* st = gm->gameSkin->FindStyle(style);
+        ASSERT_NE(st, nullptr) << style;
+        EXPECT_NE(st->normal.background, nullptr) << style;
+    }
     EXPECT_NE(gm->foneTexture, nullptr);
     for (const std::string& path : {gm->ballTemplate, gm->blobShadow, gm->spriteShadow})
         EXPECT_TRUE(Resources::HasTemplate(path)) << path;
@@ -122,6 +131,44 @@ TEST_F(GameManagerTest, ASecondSpawnerOnlyRemovesItself) {
     EXPECT_EQ(GameManager::instance.get(), first);
     EXPECT_EQ(World::FindObjectsOfType<GameManager>().size(), 1u);
     EXPECT_FALSE(log.Contains(LogLevel::Info, "2Instantiate"));
+}
+
+// A scene with its own listener, as every scene of the game has.
+void RegisterElsewhere() {
+    SceneManager::RegisterScene(78, "Elsewhere", [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
+}
+
+TEST_F(GameManagerTest, SceneLoadsKeepTheGameManager) {
+    RegisterElsewhere();
+    GameManager* gm = Spawn();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(78));
+    Engine::StepFrame();
+    EXPECT_EQ(GameManager::instance.get(), gm);
+    EXPECT_TRUE(gm->isStarted());
+}
+
+TEST_F(GameManagerTest, TheLoadingScreenTemplateRunsASceneLoadAndRemovesItself) {
+    RegisterElsewhere();
+    GameManager* gm = Spawn();
+    ASSERT_NE(gm, nullptr);
+    LogCapture log;
+    GameObject* go = Resources::Instantiate(gm->loadingProgress);
+    ASSERT_NE(go, nullptr);
+    World::DontDestroyOnLoad(go);
+    auto* screen = go->GetComponent<LoadingProgress>();
+    ASSERT_NE(screen, nullptr);
+    screen->Init(78, "");
+    int frames = 0;
+    while (LoadingProgress::is_exist && frames < 600) {
+        Engine::StepFrame();
+        ++frames;
+    }
+    EXPECT_FALSE(LoadingProgress::is_exist);
+    EXPECT_EQ(SceneManager::GetActiveSceneIndex(), 78);
+    EXPECT_EQ(GameManager::instance.get(), gm);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(GameManagerTest, AMissingTemplateIsLoggedAndNothingIsMade) {
