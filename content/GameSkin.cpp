@@ -25,7 +25,8 @@ std::shared_ptr<GUISkin> Build() {
     const Color text{0.96f, 0.94f, 0.88f, 1};
 
     skin->window.normal.background = Art::Texture("Gui/Window");
-    skin->window.border = {GuiArt::kWindowBorder, GuiArt::kWindowBorder, GuiArt::kWindowBorder, GuiArt::kWindowBorder};
+    skin->window.border = {GuiArt::kWindowBorder, GuiArt::kWindowBorder, GuiArt::kWindowBorder,
+                           GuiArt::kWindowBorder};
     skin->window.padding = {24, 24, 40, 24};
 
     skin->box.normal.background = Art::Texture("Gui/Panel");
@@ -36,7 +37,8 @@ std::shared_ptr<GUISkin> Build() {
     skin->button.hover.background = Art::Texture("Gui/ButtonHover");
     skin->button.active.background = Art::Texture("Gui/ButtonPressed");
     skin->button.onNormal = skin->button.active;
-    skin->button.border = {GuiArt::kButtonBorder, GuiArt::kButtonBorder, GuiArt::kButtonBorder, GuiArt::kButtonBorder};
+    skin->button.border = {GuiArt::kButtonBorder, GuiArt::kButtonBorder, GuiArt::kButtonBorder,
+                           GuiArt::kButtonBorder};
     skin->button.padding = {12, 12, 6, 6};
     skin->button.normal.textColor = skin->button.hover.textColor = skin->button.active.textColor = text;
 

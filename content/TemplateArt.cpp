@@ -37,7 +37,8 @@ Image TemplateArt::DrawFone() {
 
 Image TemplateArt::DrawHeaderFill() {
     Image img(64, 24, 0);
-    Painter(img).FillRoundRectGradient({1, 1, 62, 22}, 10, Color{0.55f, 0.95f, 0.4f, 1}, Color{0.15f, 0.6f, 0.2f, 1});
+    Painter(img).FillRoundRectGradient({1, 1, 62, 22}, 10, Color{0.55f, 0.95f, 0.4f, 1},
+                                       Color{0.15f, 0.6f, 0.2f, 1});
     return img;
 }
 
@@ -68,14 +69,15 @@ Image TemplateArt::DrawLoadingBar() {
 
 Image TemplateArt::DrawLoadingFill() {
     Image img(kW, kH, 0);
-    Painter(img).FillRoundRectGradient({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, kH * 0.5f, kBarRight,
-                                       kBarLeft);
+    Painter(img).FillRoundRectGradient({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, kH * 0.5f,
+                                       kBarRight, kBarLeft);
     return img;
 }
 
 Image TemplateArt::DrawLoadingFrame() {
     Image img(kW + 16, kH + 16, 0);
-    Painter(img).StrokeRoundRect({3, 3, kW + 10.0f, kH + 10.0f}, kH * 0.5f + 5, 4, Color{0.85f, 0.85f, 0.95f, 1});
+    Painter(img).StrokeRoundRect({3, 3, kW + 10.0f, kH + 10.0f}, kH * 0.5f + 5, 4,
+                                 Color{0.85f, 0.85f, 0.95f, 1});
     return img;
 }
 

@@ -35,7 +35,9 @@ public:
             return stars == 1 ? reward1Stars : stars == 2 ? reward2Stars : stars == 3 ? reward3Stars : 0;
         }
         // 3 up to stepsTo3Stars, 2 up to stepsTo2Stars, else 1.
-        int GetStarsForSteps(int steps) const { return steps <= stepsTo3Stars ? 3 : steps <= stepsTo2Stars ? 2 : 1; }
+        int GetStarsForSteps(int steps) const {
+            return steps <= stepsTo3Stars ? 3 : steps <= stepsTo2Stars ? 2 : 1;
+        }
 
         static const RecordType<LevelStars>& Fields() {
             static const RecordType<LevelStars> type("LevelStars", {
@@ -71,11 +73,13 @@ public:
 
     // The entry of a common (below 10000) or special (10000 to 19999) level; none otherwise.
     const LevelStars* GetStars(int level) const {
-        if (level >= 1 && level < 10000) return level < static_cast<int>(db.size()) ? &db[static_cast<size_t>(level)] : nullptr;
+        if (level >= 1 && level < 10000)
+            return level < static_cast<int>(db.size()) ? &db[static_cast<size_t>(level)] : nullptr;
         if (level >= 10000 && level < 20000) {
             const int local = level - 10010;
-            return local >= 0 && local < static_cast<int>(specialDb.size()) ? &specialDb[static_cast<size_t>(local)]
-                                                                           : nullptr;
+            return local >= 0 && local < static_cast<int>(specialDb.size())
+                       ? &specialDb[static_cast<size_t>(local)]
+                       : nullptr;
         }
         return nullptr;
     }

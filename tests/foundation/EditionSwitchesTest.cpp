@@ -93,7 +93,8 @@ TEST_F(RemoteLoggerTest, SixEntriesGoAsFiveThenOne) {
     RemoteLogger* logger = Make();
     EXPECT_EQ(RemoteLogger::instance.get(), logger);
     EXPECT_TRUE(logger->gameObject()->keepOnLoad());
-    for (int i = 1; i <= 6; ++i) RemoteLogger::Log("entry " + std::to_string(i));
+    for (int i = 1; i <= 6; ++i)
+        RemoteLogger::Log("entry " + std::to_string(i));
     Engine::StepFrame();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "\nentry 1\nentry 2\nentry 3\nentry 4\nentry 5");

@@ -134,7 +134,8 @@ TEST_F(GameManagerFrame, CheckLoadedLevelsRequestRecountsTheLevels) {
 TEST_F(GameManagerFrame, SaveProgressRequestWaitsForOneOfItsScreens) {
     // No state of the listed screens is current in this build, so the request stays until one is.
     GameManager::needShowSaveProgress = true;
-    for (int i = 0; i < 3; ++i) Engine::StepFrame();
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame();
     EXPECT_TRUE(GameManager::needShowSaveProgress);
 }
 

@@ -309,7 +309,8 @@ TEST_F(GameManagerServices, CounterTweensRunInRealTime) {
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->IsRealTime());
     Time::timeScale = 0;
-    for (int i = 0; i < 70; ++i) Engine::StepFrame();
+    for (int i = 0; i < 70; ++i)
+        Engine::StepFrame();
     Time::timeScale = 1;
     EXPECT_EQ(counter->value, 100);
 }
@@ -318,9 +319,12 @@ TEST_F(GameManagerServices, ClearingNullTweensKillsThoseWithoutALiveTarget) {
     GameObject* live = GameObject::Create("Live");
     GameObject* dying = GameObject::Create("Dying");
     float field = 0;
-    TweenPtr kept = Tweens::FloatTo(live, [&] { return field; }, [&](float v) { field = v; }, 1, 5);
-    TweenPtr orphan = Tweens::FloatTo(dying, [&] { return field; }, [&](float v) { field = v; }, 1, 5);
-    TweenPtr targetless = Tweens::FloatTo(TweenTarget(), [&] { return field; }, [&](float v) { field = v; }, 1, 5);
+    TweenPtr kept = Tweens::FloatTo(
+        live, [&] { return field; }, [&](float v) { field = v; }, 1, 5);
+    TweenPtr orphan = Tweens::FloatTo(
+        dying, [&] { return field; }, [&](float v) { field = v; }, 1, 5);
+    TweenPtr targetless = Tweens::FloatTo(
+        TweenTarget(), [&] { return field; }, [&](float v) { field = v; }, 1, 5);
     World::Destroy(dying);
     Engine::StepFrame();
     EXPECT_GE(GameManager::ClearNullTweens(), 1);

@@ -26,11 +26,25 @@ namespace {
 using test::GameManagerTest;
 
 const std::vector<std::string> kStartUpOrder = {
-    "instance",      "keep across scene loads", "video modes",        "ball descriptions",
-    "profile",       "payer segment",           "level counts",       "sound",
-    "sound settings", "volumes",                "language",           "shop tables",
-    "money panel",   "ball speed",              "editor parameters",  "input",
-    "states",        "black-ball material",     "diagnostic logging",
+    "instance",
+    "keep across scene loads",
+    "video modes",
+    "ball descriptions",
+    "profile",
+    "payer segment",
+    "level counts",
+    "sound",
+    "sound settings",
+    "volumes",
+    "language",
+    "shop tables",
+    "money panel",
+    "ball speed",
+    "editor parameters",
+    "input",
+    "states",
+    "black-ball material",
+    "diagnostic logging",
 };
 
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
@@ -114,8 +128,10 @@ TEST_F(GameManagerTest, TheTemplateCarriesEveryReference) {
     for (const std::string& path : {gm->ballTemplate, gm->blobShadow, gm->spriteShadow})
         EXPECT_TRUE(Resources::HasTemplate(path)) << path;
     ASSERT_EQ(gm->bonusMeshes.size(), 5u);
-    for (const std::string& path : gm->bonusMeshes) EXPECT_TRUE(Resources::HasTemplate(path)) << path;
-    for (const auto& info : gm->ballsCache) EXPECT_TRUE(Resources::HasTemplate(info->mesh)) << info->mesh;
+    for (const std::string& path : gm->bonusMeshes)
+        EXPECT_TRUE(Resources::HasTemplate(path)) << path;
+    for (const auto& info : gm->ballsCache)
+        EXPECT_TRUE(Resources::HasTemplate(info->mesh)) << info->mesh;
     EXPECT_NE(gm->blackBallPowerMaterial, nullptr);
     EXPECT_LT(gm->autoCatchCoinsPause.x, gm->autoCatchCoinsPause.y);
 }
@@ -135,7 +151,8 @@ TEST_F(GameManagerTest, ASecondSpawnerOnlyRemovesItself) {
 
 // A scene with its own listener, as every scene of the game has.
 void RegisterElsewhere() {
-    SceneManager::RegisterScene(78, "Elsewhere", [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
+    SceneManager::RegisterScene(78, "Elsewhere",
+                                [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
 }
 
 TEST_F(GameManagerTest, SceneLoadsKeepTheGameManager) {
@@ -257,7 +274,8 @@ TEST_F(GameManagerTest, FirstStepMakesTheAchievementManagerOnPlatformsThatHaveOn
 
 TEST_F(GameManagerTest, FirstStepLogsAMissingAchievementTemplateAndGoesOn) {
     Platform::SetId(PlatformId::IOS);
-    Resources::RegisterTemplate(GameManagerTemplate::kAchievements, [] { return GameObject::Create("Empty"); });
+    Resources::RegisterTemplate(GameManagerTemplate::kAchievements,
+                                [] { return GameObject::Create("Empty"); });
     LogCapture log;
     GameManager* gm = Spawn();
     ASSERT_NE(gm, nullptr);

@@ -74,7 +74,8 @@ protected:
 
 void ExpectNear(const std::vector<float>& got, const std::vector<float>& want) {
     ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-5f) << "frame " << i;
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], want[i], 1e-5f) << "frame " << i;
 }
 
 TEST_F(LoadingProgressTest, ExistsWhileTheScreenLives) {
@@ -159,7 +160,8 @@ TEST_F(LoadingProgressTest, AZeroPreBufferTimeNeedsNoDivision) {
         if (live) shown.push_back(live->shownProgress());
     }
     ASSERT_FALSE(shown.empty());
-    for (float p : shown) EXPECT_TRUE(std::isfinite(p));
+    for (float p : shown)
+        EXPECT_TRUE(std::isfinite(p));
     // The creep falls back to 0.5 a second: from 0.3 towards the load's 0.39, by at most 3 * 0.05.
     EXPECT_NEAR(shown[0], 0.39f, 1e-5f);
     EXPECT_FALSE(LoadingProgress::is_exist);
@@ -205,7 +207,8 @@ TEST_F(LoadingProgressTest, FadesOutAndIsGoneFullShowPlusFadeTimeAfterTheFinalRa
     screen->postbufTime = 0.1f;
     screen->postbufK1 = 0.5f;
     Start(0.05f);
-    while (!screen->isFadingOut()) Engine::StepFrame(0.05f);
+    while (!screen->isFadingOut())
+        Engine::StepFrame(0.05f);
     Ref<LoadingProgress> live(screen);
     float elapsed = 0;
     while (live && elapsed < 5) {
@@ -267,7 +270,8 @@ TEST_F(LoadingProgressTest, AnUnknownSceneDoesNotHoldTheScreenForever) {
     LogCapture log;
     Start(0.1f, -1, "NoSuchScene");
     Ref<LoadingProgress> live(screen);
-    for (int i = 0; i < 40 && live; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 40 && live; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(live);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene NoSuchScene is not registered"));
 }
