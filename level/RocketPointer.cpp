@@ -88,6 +88,9 @@ bool RocketPointer::GetHitPoint() {
     Rocket* r = rocket.get();
     if (!r) return false;
     const Transform* holder = r->activeBallTransform ? r->activeBallTransform : &r->transform();
+    // A template radius of 0 means the ball's own, from the first cast on (a ray would miss the
+    // edges of the balls the shot touches).
+    if (radius == 0) radius = Ball::RADIUS();
     Vec3 dir = r->transform().up();
     dir = dir.Length() <= 0.00001f ? Vec3::Zero() : dir.Normalized();
     auto hit = Physics::SphereCast(holder->position(), radius, dir, 100,

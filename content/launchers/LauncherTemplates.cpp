@@ -112,8 +112,8 @@ GameObject* MakePlayerRocket(bool desktop) {
     AddSprite(body, art ? Art::Launchers() : nullptr, "Player", 1.2f, kOrderBody);
     AddBodyAnimation(body);
 
-    GameObject* active = Child("ActiveBall", root, {0, 0.3f, -0.1f});
-    GameObject* second = Child("SecondBall", root, {0, -0.34f, -0.1f});
+    GameObject* active = Child("ActiveBall", root, {0, 0.3f, 0});
+    GameObject* second = Child("SecondBall", root, {0, -0.34f, 0});
     second->transform().SetLocalScale(Vec3{0.75f, 0.75f, 1});
 
     GameObject* catcher = Child("Catcher", root, {0, 0.1f, 0});
@@ -170,15 +170,30 @@ GameObject* MakePointer() {
     return root;
 }
 
+// Bands just outside the field. A ball is removed when it leaves a band, so it goes on crossing
+// the field freely; a volume over the field itself would also remove a shot the moment it joins a
+// chain there (its layer change ends its contact with the volume).
 GameObject* MakeKillArea() {
     GameObject* root = GameObject::Create(LauncherTemplates::kBallKillArea);
     const Rect f = LauncherTemplates::kField;
-    const float m = LauncherTemplates::kKillMargin;
     root->transform().SetPosition(Vec3{f.center().x, f.center().y, 0});
-    auto* box = root->AddComponent<BoxCollider>();
-    box->SetSize(Vec3{f.width + 2 * m, f.height + 2 * m, 4});
-    box->SetTrigger(true);
-    root->AddComponent<BallKillTrigger>()->destroyOnEnterAndFX = false;
+    const float w = f.width * 0.5f + LauncherTemplates::kKillMargin;
+    const float h = f.height * 0.5f + LauncherTemplates::kKillMargin;
+    const float t = LauncherTemplates::kKillBand;
+    const float wide = LauncherTemplates::kKillWidth;
+    struct Band {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+    };
+    for (const Band& b : {Band{"Below", {0, -h - t * 0.5f, 0}, {wide, t, 4}}, Band{"Above", {0, h + t * 0.5f, 0}, {wide, t, 4}},
+                          Band{"Left", {-w - t * 0.5f, 0, 0}, {t, 2 * h, 4}}, Band{"Right", {w + t * 0.5f, 0, 0}, {t, 2 * h, 4}}}) {
+        GameObject* band = Child(b.name, root, b.centre);
+        auto* box = band->AddComponent<BoxCollider>();
+        box->SetSize(b.size);
+        box->SetTrigger(true);
+        band->AddComponent<BallKillTrigger>()->destroyOnEnterAndFX = false;
+    }
     return root;
 }
 

@@ -11,8 +11,8 @@ class GameObject;
 //   "Duel Player Rocket Mobile"  the same for touch screens
 //   "Launchers/Pointer"          the aim pointer with "PrimaryPart", "SecondaryPart" and "InsertMarker"
 //   "RocketManager"              the level's launcher register
-//   "BallKillArea"               the volume around the field; balls leaving it (thrown balls and
-//                                coins falling below the field, missed shots) are removed
+//   "BallKillArea"               bands around the field that remove the balls crossing them: thrown
+//                                balls and coins falling below the field, shots that missed
 // A launcher holds its balls in "ActiveBall" and "SecondBall", animates its "Body", catches thrown
 // balls with its "Catcher" and flashes "SwapFX" after a swap; "GlowAimRay" runs up to the pointer.
 class LauncherTemplates final {
@@ -30,9 +30,12 @@ public:
     // The launcher-relative tap zone: the whole field width, from below the launcher up past the
     // line above which no gesture starts.
     static constexpr Rect kTapZone{-12, -1.5f, 24, 9};
-    // The field the kill area surrounds (reference camera, widest screen), and its margin.
+    // The field the kill area surrounds (reference camera, widest screen), the gap between field
+    // and bands, the bands' thickness and the length of the bands above and below.
     static constexpr Rect kField{-9, -5, 18, 10};
     static constexpr float kKillMargin = 2;
+    static constexpr float kKillBand = 3;
+    static constexpr float kKillWidth = 80;
 
     // Registers every template; later calls do nothing. Uses the art when it is ready.
     static void Register();
