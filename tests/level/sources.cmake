@@ -10,3 +10,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/StarsDBTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BaseLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
+)
