@@ -109,11 +109,13 @@ protected:
     }
     void Frame() { World::Get().Step(kFrame); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
     // Steps frames until `done` or the frame limit.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 200) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            Frame();
         return done();
     }
     // Creation, first frame, the play-level state's loaded call, and the intro to the start of play.
@@ -149,7 +151,8 @@ TEST_F(LevelLifeCycle, AWinRunsTheOutroThroughTheWindowsToTheClose) {
     EXPECT_TRUE(level->levelWasEnding);
     ASSERT_TRUE(RunUntil([level] { return level->IsReadyToClose(); }));
 
-    EXPECT_EQ(level->steps, (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
+    EXPECT_EQ(level->steps,
+              (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
     EXPECT_EQ(events, (Steps{"gui-hidden", "start-play", "gui-shown", "end-play", "gui-hidden"}));
     EXPECT_EQ(level->level_state.result, Result::WIN);
     EXPECT_FALSE(level->IsSequenceInProgress());
@@ -172,7 +175,8 @@ TEST_F(LevelLifeCycle, TheFirstResultWinsAndRunsTheOnlyOutro) {
     Frames(20);
 
     EXPECT_EQ(level->level_state.result, Result::WIN);
-    EXPECT_EQ(level->steps, (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
+    EXPECT_EQ(level->steps,
+              (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
 }
 
 TEST_F(LevelLifeCycle, TheOutroPausesFollowTheResult) {
@@ -267,7 +271,8 @@ TEST_F(LevelLifeCycle, ANetworkEndOverwritesTheResultButNeverStartsASecondOutro)
     level->MultiplayerLevelEnd();
     EXPECT_EQ(level->level_state.result, Result::LOOSE);
     ASSERT_TRUE(RunUntil([level] { return level->IsReadyToClose(); }));
-    EXPECT_EQ(level->steps, (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
+    EXPECT_EQ(level->steps,
+              (Steps{"loaded", "start", "end", "level-end", "win-window", "comics", "lose-window"}));
     EXPECT_EQ(level->level_state.result, Result::LOOSE);
 }
 

@@ -76,7 +76,8 @@ TEST_F(PlayZone, TheZoneIs43OfTheScreenHeightBelowTheHeader) {
         EXPECT_NEAR(level->guiPlayZoneRect.width, 1024, 1e-2) << at;
         EXPECT_NEAR(level->guiPlayZoneRect.height, 768 - BaseLevel::kHeaderHeight, 1e-2) << at;
         // The header bar is centred at the top of the visible GUI.
-        EXPECT_NEAR(level->realProgressRect.x, (AspectKeeper::actualNativeSize.x - BaseLevel::kHeaderWidth) / 2, 1e-3)
+        EXPECT_NEAR(level->realProgressRect.x,
+                    (AspectKeeper::actualNativeSize.x - BaseLevel::kHeaderWidth) / 2, 1e-3)
             << at;
         EXPECT_FLOAT_EQ(level->realProgressRect.y, 0) << at;
     }
@@ -96,7 +97,11 @@ TEST_F(PlayZone, SomeSceneIndicesForceAWideLeftStrip) {
     const struct {
         int sceneIndex;
         float left;
-    } cases[] = {{10, 230}, {24, 230}, {25, (1920.0f / 1080 * 768 - 1024) / 2}, {99, 230}, {96, (1920.0f / 1080 * 768 - 1024) / 2}};
+    } cases[] = {{10, 230},
+                 {24, 230},
+                 {25, (1920.0f / 1080 * 768 - 1024) / 2},
+                 {99, 230},
+                 {96, (1920.0f / 1080 * 768 - 1024) / 2}};
     for (const auto& c : cases) {
         World::Reset();
         BaseLevel* level = nullptr;
@@ -131,7 +136,7 @@ TEST_F(PlayZone, TapsFireOnlyInsideTheZone) {
         float x, y;
         bool fires;
     } cases[] = {{960, 540, true}, {100, 540, false}, {1800, 540, false}, {960, 1000, false},
-                 {960, 0, true},   {241, 1, true},    {1679, 953, true}, {960, 954, false}};
+                 {960, 0, true},   {241, 1, true},    {1679, 953, true},  {960, 954, false}};
     for (const auto& c : cases)
         EXPECT_EQ(LogicEvents::IsCanRocketFireOnClickAt(c.x, c.y), c.fires) << c.x << ", " << c.y;
 }
@@ -149,7 +154,8 @@ TEST_F(PlayZone, ShuttersMoveInRealTimeOrJumpWhenAsked) {
     level->SetShtorki(false, false);
     World::Get().Step(0.25f, 0.25f);
     EXPECT_GT(level->curLeftShtorka, 0);
-    for (int i = 0; i < 6; ++i) World::Get().Step(0.25f, 0.25f);
+    for (int i = 0; i < 6; ++i)
+        World::Get().Step(0.25f, 0.25f);
     EXPECT_FLOAT_EQ(level->curLeftShtorka, 0);
     EXPECT_FLOAT_EQ(level->curRightShtorka, 0);
     Time::timeScale = 1;

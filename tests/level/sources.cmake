@@ -12,5 +12,6 @@ list(APPEND GAME_TEST_SOURCES
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BaseLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelCoinsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
 )
