@@ -41,7 +41,8 @@ void BaseLevel::OnCalcHideZones() {
                            std::fabs(right.y - left.y));
     hideZoneGuiRight = AspectKeeper::actualNativeSize.x - right.x;
     const std::vector<int>& wide = WideLeftStripScenes();
-    const bool wideLeft = std::find(wide.begin(), wide.end(), SceneManager::GetActiveSceneIndex()) != wide.end();
+    const bool wideLeft =
+        std::find(wide.begin(), wide.end(), SceneManager::GetActiveSceneIndex()) != wide.end();
     hideZoneGuiLeft = wideLeft ? kHideZoneGuiLeftWide : left.x;
 }
 
@@ -58,7 +59,8 @@ void BaseLevel::SetShtorki(bool flag, bool skipAnimation) {
     if (left == curLeftShtorka && right == curRightShtorka) return;
     // Real time: the shutters also move while the game's time scale is 0.
     Tweens::FieldTo(TweenTarget(&curLeftShtorka, this), &curLeftShtorka, left, shtokriSpeed)->SetRealTime();
-    Tweens::FieldTo(TweenTarget(&curRightShtorka, this), &curRightShtorka, right, shtokriSpeed)->SetRealTime();
+    Tweens::FieldTo(TweenTarget(&curRightShtorka, this), &curRightShtorka, right, shtokriSpeed)
+        ->SetRealTime();
 }
 
 void BaseLevel::SetGuiVisible(bool flag) {
@@ -96,7 +98,8 @@ void BaseLevel::DrawHeader() const {
     if (!fill) return;
     const Rect& f = levelProgressFillRect;
     // The fill is revealed from the left: the clip grows, the label inside keeps its full size.
-    GUI::BeginGroup(Rect(realProgressRect.x + f.x, realProgressRect.y + f.y, f.width * show_progress, f.height));
+    GUI::BeginGroup(
+        Rect(realProgressRect.x + f.x, realProgressRect.y + f.y, f.width * show_progress, f.height));
     GUI::Label(Rect(0, 0, f.width, f.height), GUIContent{}, *fill);
     GUI::EndGroup();
 }

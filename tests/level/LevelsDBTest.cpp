@@ -30,7 +30,8 @@ TEST(LevelsDB, MapScenesHoldTheLevelsAfterThePreviousOne) {
         const char* scene;
     } cases[] = {{0, "SelectLevel"}, {1, "SelectLevel"}, {30, "SelectLevel"}, {31, "Map2"},
                  {60, "Map2"},       {61, "Map3"},       {91, "Map3"},        {92, "SelectLevel"}};
-    for (const auto& c : cases) EXPECT_EQ(db.FindMapSceneName(c.level), c.scene) << c.level;
+    for (const auto& c : cases)
+        EXPECT_EQ(db.FindMapSceneName(c.level), c.scene) << c.level;
     EXPECT_EQ(db.FindMapScene(92), nullptr);
     EXPECT_EQ(db.FindMapScene(31), &db.mapScenes[1]);
 }
@@ -120,7 +121,9 @@ TEST_F(AuthoredLevels, OpponentsGrowStrongerAlongTheMap) {
     EXPECT_GT(last.enemyStartLife, first.enemyStartLife);
     EXPECT_GT(last.enemySpellFactors.attack, first.enemySpellFactors.attack);
     for (size_t i = 1; i < 91; ++i)
-        EXPECT_GE(levels->descArray[i].enemySpellFactors.life, levels->descArray[i - 1].enemySpellFactors.life) << i;
+        EXPECT_GE(levels->descArray[i].enemySpellFactors.life,
+                  levels->descArray[i - 1].enemySpellFactors.life)
+            << i;
 }
 
 TEST_F(AuthoredLevels, EveryLevelLiesOnAMapScene) {

@@ -23,14 +23,16 @@ TEST(StarsDB, StarsFallWithTheStepsButNeverToZero) {
     const struct {
         int steps, stars;
     } cases[] = {{0, 3}, {10, 3}, {11, 2}, {15, 2}, {16, 1}, {30, 1}, {500, 1}};
-    for (const auto& c : cases) EXPECT_EQ(e.GetStarsForSteps(c.steps), c.stars) << c.steps << " steps";
+    for (const auto& c : cases)
+        EXPECT_EQ(e.GetStarsForSteps(c.steps), c.stars) << c.steps << " steps";
 }
 
 TEST(StarsDB, EachStarAddsItsShareOfTheReward) {
     const StarsDB::LevelStars e = Stars(10, 15, 30, 40, 25, 10);
     const struct {
         int stars, total, added, steps;
-    } cases[] = {{0, 0, 0, 0}, {1, 10, 10, 30}, {2, 25, 15, 15}, {3, 40, 15, 10}, {4, 0, 0, 0}, {-1, 0, 0, 0}};
+    } cases[] = {{0, 0, 0, 0},    {1, 10, 10, 30}, {2, 25, 15, 15},
+                 {3, 40, 15, 10}, {4, 0, 0, 0},    {-1, 0, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(e.CalcCrystalsForStars(c.stars), c.total) << c.stars;
         EXPECT_EQ(e.GetCrystalsForOneStar(c.stars), c.added) << c.stars;
@@ -68,7 +70,8 @@ TEST(StarsDB, LooksUpCommonAndSpecialLevelsByTheirOwnNumbers) {
 
 TEST(StarsDB, GatesAskTheirStarsAndCapTheBlockIndex) {
     StarsDB db;
-    for (int i = 0; i < 9; ++i) db.passData.push_back({10 * (i + 1), 5 * (i + 1)});
+    for (int i = 0; i < 9; ++i)
+        db.passData.push_back({10 * (i + 1), 5 * (i + 1)});
     db.passData.push_back({30, 999}); // a second entry for one level is never read
     EXPECT_EQ(db.GetStarsToPass(30), 15);
     EXPECT_EQ(db.GetStarsToPass(31), 0);

@@ -1,4 +1,8 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogicEventsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStatsTest.cpp
@@ -17,8 +21,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelCoinsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
 )
