@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 namespace bd {
 
 class BaseState;
 
 // Owns the stack of running states; the top one is current. The application has one, the registry's
-// root. The stack stays empty until the state machine is built: every query answers for an empty stack.
+// root. Until the state graph is built nothing but a direct push fills the stack (a level started on
+// its own pushes the play-level state); a world reset empties it.
 class HostState final {
 public:
     HostState() = default;
@@ -13,14 +16,22 @@ public:
     HostState& operator=(const HostState&) = delete;
 
     // The current state; none on an empty stack.
-    BaseState* cur_state() const { return nullptr; }
-    bool IsEmpty() const { return true; }
+    BaseState* cur_state() const { return stack_.empty() ? nullptr : stack_.back(); }
+    bool IsEmpty() const { return stack_.empty(); }
     // True when `state` is on the stack below the current state.
     bool IsPaused(const BaseState* state) const;
-    // Changes to `state` through the transition graph; nothing while the stack is empty.
+    // Changes the current state to `state`; nothing while the stack is empty.
     void ChangeState(BaseState* state);
-    // Once per frame: a pending automatic change, then the current state's Update.
+    // Puts `state` on top: the current one is paused, `state` entered.
+    void PushState(BaseState* state);
+    // Leaves the current state and resumes the one below it.
+    void PopState();
+    // Once per frame: the current state's Update.
     void Update();
+
+private:
+    std::vector<BaseState*> stack_;
+    bool resetHooked_ = false;
 };
 
 } // namespace bd
