@@ -3,9 +3,7 @@
 #include "duel/SpellInstance.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
-#include "foundation/ExtensionMethods.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/InputManager.h"
@@ -67,15 +65,8 @@ bool LevelObject_ShowRoad::IsDone() const {
 }
 
 void LevelObject_ShowRoad::Clear() {
-    GameObject* effect = fx.get();
+    SFXManager::StopAndRelease(fx.get());
     fx.reset();
-    if (!effect) return;
-    ExtensionMethods::SetAllPSEmit(*effect, false, true);
-    // The holder itself goes once its own particles, if any, are gone.
-    if (ParticleSystem* own = effect->GetComponent<ParticleSystem>())
-        own->Detach();
-    else
-        World::Destroy(effect);
 }
 
 } // namespace bd

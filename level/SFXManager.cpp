@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/GameManager.h"
 #include "foundation/Utils.h"
 #include "road/Ball.h"
@@ -72,6 +74,15 @@ GameObject* SFXManager::CreateBonusSFX(BONUS_TYPE bonus_type, Ball* bonus_ball) 
 GameObject* SFXManager::SpawnFX(std::string_view fx_name, Vec3 pos) { return Make("FX/" + std::string(fx_name), pos); }
 
 GameObject* SFXManager::CreateFX(std::string_view path, Vec3 pos) { return Make(std::string(path), pos); }
+
+void SFXManager::StopAndRelease(GameObject* fx) {
+    if (!fx) return;
+    ExtensionMethods::SetAllPSEmit(*fx, false, true);
+    if (ParticleSystem* own = fx->GetComponent<ParticleSystem>())
+        own->Detach();
+    else
+        World::Destroy(fx);
+}
 
 void SFXManager::SetParticleColor(GameObject* fx, Color color) {
     if (!fx) return;

@@ -29,6 +29,9 @@ public:
     // The effect template `path` at `pos` with no rotation; a missing or failing template is
     // logged and answers none.
     static GameObject* CreateFX(std::string_view path, Vec3 pos);
+    // Every emitter of `fx` stops and is let go so that its particles fade out on their own; the
+    // holder goes with them. Nothing for none.
+    static void StopAndRelease(GameObject* fx);
     // The start colour of the particle system on `fx`.
     static void SetParticleColor(GameObject* fx, Color color);
     // Tints `fx` with the colour of an ordinary ball type; other types leave it.

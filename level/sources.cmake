@@ -1,4 +1,13 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AddLifeNum.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_FireFromHole.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_ShowRoad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketDuelSFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShadowAnimator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpellCastFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteShadow.cpp
+)
+list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BaseLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Combo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KobkobLevel.cpp
@@ -33,13 +42,4 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RotateRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SlideRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TweenNavedenie.cpp
-)
-list(APPEND GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AddLifeNum.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_FireFromHole.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelObject_ShowRoad.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RocketDuelSFX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ShadowAnimator.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SpellCastFX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SpriteShadow.cpp
 )
