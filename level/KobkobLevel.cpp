@@ -21,6 +21,7 @@
 #include "road/BallManager.h"
 #include "road/Bonus.h"
 #include "road/Railroad.h"
+#include "road/SpawnManager.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/Wagon.h"
@@ -221,6 +222,14 @@ Routine KobkobLevel::IntroSequences() {
 void KobkobLevel::OnLevelStartPlay() {
     BaseLevel::OnLevelStartPlay();
     if (Rocket* current = Rocket::current.get()) current->SetDisabled(false);
+    // Spawners that give no train would leave the level waiting for ever: nothing to destroy
+    // is a won classic level.
+    const TrainManager* trains = GetTrainManager();
+    if (trains && trains->classic_kobkob_mode && trains->trains.empty() &&
+        (!trains->spawn_manager || trains->spawn_manager->IsEmpty())) {
+        Log::Warning("KobkobLevel: no train to spawn, the level ends", this);
+        SetLevelWin();
+    }
 }
 
 void KobkobLevel::OnUpdate() {

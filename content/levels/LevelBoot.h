@@ -1,0 +1,34 @@
+#pragma once
+
+#include "level/LevelState.h"
+
+#include <string>
+
+namespace bd {
+
+// Starts a level directly (`beadline --level N`): the game's start from the root scene when no
+// game manager runs yet, then, once the game manager has started, the level's scene, whose
+// starter begins the level. Tells when the level's outro is over and what the result was.
+class LevelBoot final {
+public:
+    LevelBoot() = delete;
+
+    // Call once before the frames run (not from inside a component callback). False when the
+    // level has no scene or the game could not start; the reason is logged.
+    static bool StartLevel(int n);
+    // Asks the application to quit once the outro is over (headless runs).
+    static void SetQuitWhenOver(bool quit);
+
+    // The level's outro has ended (or the level could not start).
+    static bool IsOutroOver();
+    // "level N: RESULT" with the result's name (NONE while the level runs).
+    static std::string ResultText();
+    static LevelState::Result Result();
+
+    // From the level's starter: the level ended with `result`.
+    static void ReportEnd(int levelNum, LevelState::Result result);
+    // The name of a result: "NONE", "WIN", "LOOSE", "BOTH_DIED".
+    static const char* ResultName(LevelState::Result result);
+};
+
+} // namespace bd
