@@ -36,6 +36,8 @@ namespace bd {
 
 namespace {
 
+// Drawing order: the ground, then the road (RoadBand), the balls at 0, effects and captions.
+constexpr int kOrderGround = -10;
 constexpr int kOrderCaption = 30;
 
 // Points of an arc about `centre` from `fromDeg` to `toDeg`, both ends excluded.
@@ -81,6 +83,7 @@ void MakeField() {
     auto* renderer = go->AddComponent<MeshRenderer>();
     renderer->sharedMaterial = std::make_shared<Material>("Unlit/Texture");
     renderer->sharedMaterial->SetMainTexture(Art::Texture("Field/Background"));
+    renderer->sortingOrder = kOrderGround;
 }
 
 void MakeRoad(const ClassicLevelSetup& setup) {

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "road/SplinePath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -17,8 +18,8 @@ namespace bd {
 
 namespace {
 
-constexpr int kOrderBand = 1;
-constexpr int kOrderHole = 2;
+constexpr int kOrderBand = -4;
+constexpr int kOrderHole = -3;
 // The band lies a little behind the balls.
 constexpr float kBandDepth = 0.2f;
 
@@ -37,21 +38,42 @@ void RoadBand::Start() {
     mesh->name = "RoadBand";
     const float length = spline->GetLength();
     const int sections = static_cast<int>(std::ceil(length / step));
-    for (int i = 0; i <= sections; ++i) {
-        const float d = std::min(length, static_cast<float>(i) * step);
+    auto at = [spline, length](float d) {
         float heading = 0;
-        const Vec3 p = spline->GetDistancePos(d, heading);
-        const Vec3 side{-std::sin(heading) * halfWidth, std::cos(heading) * halfWidth, 0};
-        mesh->vertices.push_back(Vec3{p.x + side.x, p.y + side.y, kBandDepth});
-        mesh->vertices.push_back(Vec3{p.x - side.x, p.y - side.y, kBandDepth});
-        mesh->uv.push_back({0, d});
-        mesh->uv.push_back({1, d});
-        mesh->colors.push_back(Color::White());
-        mesh->colors.push_back(Color::White());
-        if (i > 0) {
-            const auto a = static_cast<uint32_t>(i * 2 - 2);
-            mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-        }
+        return spline->GetDistancePos(std::clamp(d, 0.0f, length), heading);
+    };
+    // The band's sides at a distance, from the road's course around it.
+    auto edges = [&](float d, Vec3& left, Vec3& right) {
+        const Vec3 p = at(d);
+        Vec3 dir = at(d + step) - at(d - step);
+        dir.z = 0;
+        dir = dir.Normalized();
+        const Vec3 side{-dir.y * halfWidth, dir.x * halfWidth, 0};
+        left = Vec3{p.x + side.x, p.y + side.y, kBandDepth};
+        right = Vec3{p.x - side.x, p.y - side.y, kBandDepth};
+    };
+    // One quad per section, its texture rows inside one tile: the picture repeats once per
+    // world unit whatever the texture's wrap mode.
+    Vec3 l0, r0, l1, r1;
+    edges(0, l0, r0);
+    for (int i = 0; i < sections; ++i) {
+        const float d0 = static_cast<float>(i) * step;
+        const float d1 = std::min(length, d0 + step);
+        edges(d1, l1, r1);
+        const float v0 = d0 - std::floor(d0);
+        const float v1 = std::min(1.0f, v0 + (d1 - d0));
+        // Four triangles about the quad's centre: the software renderer draws a two-triangle
+        // rectangle as a plain blit, which lays the picture across the road on straight rows.
+        const auto a = static_cast<uint32_t>(mesh->vertices.size());
+        const Vec3 centre = (l0 + r0 + l1 + r1) * 0.25f;
+        mesh->vertices.insert(mesh->vertices.end(), {l0, r0, l1, r1, centre});
+        mesh->uv.insert(mesh->uv.end(),
+                        {Vec2{0, v0}, Vec2{1, v0}, Vec2{0, v1}, Vec2{1, v1}, Vec2{0.5f, (v0 + v1) / 2}});
+        mesh->colors.insert(mesh->colors.end(), 5, Color::White());
+        mesh->triangles.insert(mesh->triangles.end(),
+                               {a, a + 1, a + 4, a + 1, a + 3, a + 4, a + 3, a + 2, a + 4, a + 2, a, a + 4});
+        l0 = l1;
+        r0 = r1;
     }
     GameObject* band = GameObject::Create("Band", &transform());
     band->AddComponent<MeshFilter>()->sharedMesh = mesh;

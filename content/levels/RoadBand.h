@@ -14,9 +14,10 @@ public:
 
     void Start() override;
 
-    // Half the band's width and the distance between its sections, world units.
+    // Half the band's width and the distance between its sections, world units (a section
+    // length that divides one unit keeps every section inside one picture tile).
     float halfWidth = 0.42f;
-    float step = 0.1f;
+    float step = 0.125f;
     // Size of the hole's picture, world units.
     float holeSize = 1.3f;
 };

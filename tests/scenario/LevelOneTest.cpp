@@ -8,11 +8,19 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "road/Railroad.h"
+#include "road/Train.h"
+#include "road/TrainManager.h"
 #include "level/KobkobLevel.h"
 #include "tests/foundation/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <string>
 
 namespace bd {
@@ -40,11 +48,47 @@ TEST(LevelOne, WithoutInputIsLostWhenABallReachesTheHole) {
     EXPECT_TRUE(LevelBoot::IsOutroOver());
     EXPECT_EQ(LevelBoot::ResultText(), "level 1: LOOSE");
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << Problems(log);
-    printf("frames %d\n%s", frames, Problems(log).c_str());
 
     LevelBoot::SetQuitWhenOver(false);
     Application::ClearQuitRequest();
     World::Reset();
+    Audio::SetDevice(nullptr);
+    Prefs::OpenMemory();
+}
+
+// Drawn offscreen while the chain rolls in: field, road, balls and launcher are all on the
+// picture. With BD_SCREENSHOT_DIR set the frame is also written there as level1.png.
+TEST(LevelOne, IsDrawnWithItsChainOnTheRoad) {
+    test::TempDir data;
+    data.UseAsDataRoot();
+    Prefs::OpenMemory();
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    Application::ClearQuitRequest();
+
+    ASSERT_TRUE(LevelBoot::StartLevel(1));
+    Engine::RunHeadless(720);
+    ASSERT_TRUE(TrainManager::instance);
+    ASSERT_FALSE(TrainManager::instance->trains.empty());
+    EXPECT_GT(TrainManager::instance->trains.front()->GetWagonsCount(), 10);
+    // Only the pictured frame is drawn.
+    auto device = std::make_unique<SdlRenderDevice>();
+    RenderDeviceConfig cfg;
+    cfg.offscreen = true;
+    cfg.width = 1024;
+    cfg.height = 768;
+    ASSERT_TRUE(device->Init(cfg));
+    Graphics::SetDevice(std::move(device));
+    Graphics::RequestCapture();
+    Graphics::device()->SyncScreen();
+    Engine::StepFrame();
+    auto shot = Graphics::TakeCapture();
+    ASSERT_TRUE(shot);
+    std::set<uint32_t> colours(shot->pixels.begin(), shot->pixels.end());
+    EXPECT_GT(colours.size(), 200u);
+    if (const char* dir = std::getenv("BD_SCREENSHOT_DIR")) SavePng(*shot, std::string(dir) + "/level1.png");
+
+    World::Reset();
+    Graphics::SetDevice(nullptr);
     Audio::SetDevice(nullptr);
     Prefs::OpenMemory();
 }
