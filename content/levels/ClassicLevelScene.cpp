@@ -24,6 +24,7 @@
 #include "level/RocketManager.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
+#include "road/CustomSpawnParams.h"
 #include "road/Graph.h"
 #include "road/SpawnersList.h"
 #include "road/SplinePath.h"
@@ -103,11 +104,18 @@ void MakeBallManager(const ClassicLevelSetup& setup) {
     GameObject* go = GameObject::Create("BallManager");
     go->AddComponent<BallManager>();
     auto* list = go->AddComponent<SpawnersList>();
-    if (setup.ballsCount <= 0) return;
     TrainSpawnerToRoadLink link;
-    link.Init(SpawnParamsType::FullRandom);
-    link.train_spawner_params->overrideBalls.types = setup.colours;
-    link.balls_count = setup.ballsCount;
+    if (!setup.fixedBalls.empty()) {
+        link.Init(SpawnParamsType::Custom);
+        static_cast<CustomSpawnParams&>(*link.train_spawner_params).generated_types = setup.fixedBalls;
+        link.balls_count = static_cast<int32_t>(setup.fixedBalls.size());
+    } else if (setup.ballsCount > 0) {
+        link.Init(SpawnParamsType::FullRandom);
+        link.train_spawner_params->overrideBalls.types = setup.colours;
+        link.balls_count = setup.ballsCount;
+    } else {
+        return;
+    }
     link.pause_time = setup.spawnPause;
     link.abs_road_index = 0;
     list->spawners.push_back(std::move(link));

@@ -24,6 +24,8 @@ struct ClassicLevelSetup {
     // The spawner: balls of one train, its colours and its pause. No balls: no spawner at all.
     int ballsCount = 0;
     std::vector<BALL_TYPE> colours;
+    // A fixed list of balls, rear to front, in place of random colours (the count is its length).
+    std::vector<BALL_TYPE> fixedBalls;
     float spawnPause = 0;
     // Side strips of the play zone (GUI units): each side on wide screens, the left one on 4:3.
     float wideStrip = 0;

@@ -1,0 +1,69 @@
+#include "tests/scenario/GameRun.h"
+
+#include "content/Boot.h"
+#include "content/levels/ClassicLevelScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "level/KobkobLevel.h"
+
+namespace bd {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+} // namespace
+
+GameRun::GameRun() {
+    data.UseAsDataRoot();
+    Prefs::OpenMemory();
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    Application::ClearQuitRequest();
+}
+
+GameRun::~GameRun() {
+    Application::ClearQuitRequest();
+    World::Reset();
+    Audio::SetDevice(nullptr);
+    Prefs::OpenMemory();
+}
+
+bool GameRun::BootGame() {
+    if (!Boot::Start()) return false;
+    return RunUntil([] { return GameManager::instance && GameManager::instance->isStarted(); }, 5);
+}
+
+KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, int sceneIndex) {
+    SceneManager::RegisterScene(sceneIndex, "ScenarioLevel" + std::to_string(sceneIndex),
+                                [setup] { ClassicLevelScene::Build(setup); });
+    if (!SceneManager::LoadSceneNow(sceneIndex)) return nullptr;
+    return KobkobLevel::instance.get();
+}
+
+bool GameRun::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+        Engine::StepFrame(kFrame);
+        if (done()) return true;
+    }
+    return false;
+}
+
+void GameRun::Run(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame)
+        Engine::StepFrame(kFrame);
+}
+
+std::string GameRun::Problems() const {
+    std::string out;
+    for (const LogEntry& e : log.Entries())
+        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
+    return out;
+}
+
+} // namespace bd
