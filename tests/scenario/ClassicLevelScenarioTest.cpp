@@ -3,6 +3,11 @@
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/LevelBoot.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "level/RocketControl.h"
 #include "foundation/GamePrefs.h"
 #include "level/KobkobLevel.h"
 #include "level/PlayStats.h"
@@ -161,6 +166,9 @@ private:
 class ClassicLevelScenario : public ::testing::Test {
 protected:
     void SetUp() override {
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         level = run.LoadLevel(PairsLevel());
         ASSERT_NE(level, nullptr);
@@ -171,10 +179,44 @@ protected:
         ASSERT_NE(rocket, nullptr);
     }
 
+    void TearDown() override { Input::SetBackend(nullptr); }
+
+    // The window pixel (origin top-left) over a world point.
+    static Vec2 WindowOf(Vec3 world) {
+        const Vec3 s = Camera::main()->WorldToScreenPoint(world);
+        return Vec2{s.x, static_cast<float>(Screen::height) - s.y};
+    }
+
     GameRun run;
+    RecordingInputBackend* input = nullptr;
     KobkobLevel* level = nullptr;
     SlideRocket* rocket = nullptr;
 };
+
+TEST_F(ClassicLevelScenario, MouseDragMovesTheLauncherAndAClickFires) {
+    const Vec3 start = rocket->transform().position();
+    input->MouseMove(WindowOf(start));
+    input->MouseDown(WindowOf(start));
+    GameRun::Run(1.0f / 60);
+    for (int i = 1; i <= 20; ++i) {
+        input->MouseMove(WindowOf(start + Vec3{-0.1f * static_cast<float>(i), 0, 0}));
+        GameRun::Run(1.0f / 60);
+    }
+    input->MouseUp(WindowOf(start + Vec3{-2, 0, 0}));
+    GameRun::Run(0.5f);
+    EXPECT_NEAR(rocket->transform().position().x, start.x - 2, 1e-3);
+
+    ASSERT_TRUE(GameRun::RunUntil([&] { return rocket->cur_ball && rocket->IsReadyFire(); }, 5));
+    const Vec2 tap = WindowOf(Vec3{start.x - 2, 0, 0});
+    input->MouseMove(tap);
+    input->MouseDown(tap);
+    GameRun::Run(1.0f / 60);
+    input->MouseUp(tap);
+    GameRun::Run(1.0f / 60);
+    ASSERT_TRUE(PlayStats::instance);
+    EXPECT_EQ(PlayStats::instance->shotCount, 1);
+    EXPECT_EQ(Ball::fly_balls_counter, 1);
+}
 
 TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     EXPECT_EQ(level->train_balls_on_level, 12);
