@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/KobkobLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
 )

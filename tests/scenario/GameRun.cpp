@@ -39,9 +39,11 @@ bool GameRun::BootGame() {
     return RunUntil([] { return GameManager::instance && GameManager::instance->isStarted(); }, 5);
 }
 
-KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, int sceneIndex) {
-    SceneManager::RegisterScene(sceneIndex, "ScenarioLevel" + std::to_string(sceneIndex),
-                                [setup] { ClassicLevelScene::Build(setup); });
+KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, const std::function<void()>& more, int sceneIndex) {
+    SceneManager::RegisterScene(sceneIndex, "ScenarioLevel" + std::to_string(sceneIndex), [setup, more] {
+        ClassicLevelScene::Build(setup);
+        if (more) more();
+    });
     if (!SceneManager::LoadSceneNow(sceneIndex)) return nullptr;
     return KobkobLevel::instance.get();
 }

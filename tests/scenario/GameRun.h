@@ -23,9 +23,10 @@ public:
 
     // The root scene, then frames until the game manager has started; false when it never does.
     bool BootGame();
-    // Registers a scene built from `setup` at `sceneIndex` and loads it now; its starter begins
-    // the level in the first frame. Answers the level.
-    KobkobLevel* LoadLevel(const ClassicLevelSetup& setup, int sceneIndex = 60);
+    // Registers a scene built from `setup` (then `more`) at `sceneIndex` and loads it now; its
+    // starter begins the level in the first frame. Answers the level.
+    KobkobLevel* LoadLevel(const ClassicLevelSetup& setup, const std::function<void()>& more = {},
+                           int sceneIndex = 60);
     // Frames of 1/60 s until `done` answers true (checked after each frame) or `seconds` passed;
     // answers whether it did.
     static bool RunUntil(const std::function<bool()>& done, float seconds);
