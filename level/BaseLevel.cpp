@@ -1,6 +1,5 @@
 #include "level/BaseLevel.h"
 
-#include "duel/DuelComponent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -3,13 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/gui/GUISystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "level/LogicEvents.h"
 #include "profile/Profile.h"
 #include "screens/AspectKeeper.h"
+#include "tests/engine/gui/GUITestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +173,46 @@ TEST_F(PlayZone, ShuttersMoveInRealTimeOrJumpWhenAsked) {
     World::Get().Step(0.25f);
     World::Get().Step(0.25f);
     EXPECT_FLOAT_EQ(level->curLeftShtorka, 0);
+}
+
+TEST_F(PlayZone, TheHeaderFillIsRevealedFromTheLeft) {
+    GUISystem::Install();
+    std::shared_ptr<GUISkin> skin = GUISkin::Default();
+    GUIStyle back("LevelHeaderFone");
+    back.normal.background = std::make_shared<Texture>("HeaderBack", Image(4, 4, 0xffffffffu));
+    GUIStyle fill("LevelHeaderProgressFill");
+    fill.normal.background = std::make_shared<Texture>("HeaderFill", Image(4, 4, 0xffffffffu));
+    skin->AddStyle(back);
+    skin->AddStyle(fill);
+    auto drawn = [](const std::string& texture) {
+        std::vector<guitest::Quad> out;
+        for (const guitest::Quad& q : guitest::Quads(GUISystem::FrameDrawList()))
+            if (q.texture == texture) out.push_back(q);
+        return out;
+    };
+
+    MakeCamera(); // 1024 x 768: one GUI unit is one pixel
+    BaseLevel* level = MakeLevel();
+    World::Get().Step(0.25f);
+    EXPECT_TRUE(drawn("HeaderBack").empty()); // the first frame hides the level's GUI
+
+    level->SetGuiVisible(true);
+    level->show_progress = 0.5f;
+    World::Get().Step(0.25f);
+    ASSERT_EQ(drawn("HeaderBack").size(), 1u);
+    EXPECT_EQ(drawn("HeaderBack")[0].rect, level->realProgressRect);
+    const std::vector<guitest::Quad> fills = drawn("HeaderFill");
+    ASSERT_EQ(fills.size(), 1u);
+    const Rect& f = level->levelProgressFillRect;
+    // The fill picture keeps its full size and is cut at the progress: its left half shows.
+    EXPECT_FLOAT_EQ(fills[0].rect.x, level->realProgressRect.x + f.x);
+    EXPECT_FLOAT_EQ(fills[0].rect.width, f.width * 0.5f);
+    EXPECT_FLOAT_EQ(fills[0].uv0.x, 0);
+    EXPECT_FLOAT_EQ(fills[0].uv1.x, 0.5f);
+
+    level->disableTopGuiLine = true;
+    World::Get().Step(0.25f);
+    EXPECT_TRUE(drawn("HeaderBack").empty());
 }
 
 } // namespace
