@@ -51,7 +51,8 @@ void RocketFilter::InitFilterString() {
         const int n = counts.counts[static_cast<size_t>(t)];
         if (n <= 0) continue;
         const BallInfo* info = gm ? gm->GetBall(BallColor(t)) : nullptr;
-        const std::string name = info ? info->colorName : std::string(BallTypeName(BallColor(t)));
+        const std::string name =
+            info && !info->colorName.empty() ? info->colorName : std::string(BallTypeName(BallColor(t)));
         filterString += name + ":" + std::to_string(n * 100 / sum) + "% ";
     }
 }

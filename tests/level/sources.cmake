@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LauncherFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LauncherPartsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketControlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketPointerTest.cpp
