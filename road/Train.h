@@ -87,8 +87,6 @@ public:
     float PushWagons(Wagon* node, bool forward, float move, bool allow_insertion);
     // Every wagon moves by `move` without pushing.
     void GoOut(float move);
-    // Match gravity: front parts behind gaps with matching ends are drawn back.
-    void UpdateMatchGravity();
 
     float GetFreeDistanceForward(Train** obstacle = nullptr) const;
     float GetFreeDistanceBackward() const;
@@ -202,7 +200,6 @@ public:
     std::vector<Pair> check_collapse_list;
 
 private:
-    void LeaveHoleRegistry();
     bool RemoveWagonsPastEnd();
     void PlaceBalls();
     float ConnectDistance() const { return cached_max_ball_connect_distance; }

@@ -1,24 +1,16 @@
 #include "road/TrainEnvironment.h"
 
 #include "foundation/GamePrefs.h"
+#include "net/Connector.h"
+#include "profile/AchievementManager.h"
 
 namespace bd {
 
-namespace {
-TrainDynamics& DynamicsRecord() {
-    static TrainDynamics record;
-    return record;
-}
-} // namespace
-
-bool TrainEnvironment::activeNetGame = false;
-bool TrainEnvironment::botGame = false;
-std::vector<std::deque<int>> TrainEnvironment::trainList;
 std::function<void(TrainEnvironment::AchieveEvent)> TrainEnvironment::achievementSink;
 std::function<void()> TrainEnvironment::launcherFireSink;
 
 TrainDynamics& TrainEnvironment::Dynamics() {
-    return DynamicsRecord();
+    return GamePrefs::instance()->TRAIN_DYNAMICS;
 }
 
 float TrainEnvironment::ReferenceBallDiameter() {
@@ -33,7 +25,22 @@ float TrainEnvironment::RollbackSpeed() {
     return GamePrefs::instance()->BONUS_PARAMS.ROLLBACK_SPEED;
 }
 
+bool TrainEnvironment::IsActiveNetGame() {
+    const Connector& c = *Connector::instance();
+    return c.gameId > 0 && !c.botGame;
+}
+
+bool TrainEnvironment::IsBotGame() {
+    const Connector& c = *Connector::instance();
+    return c.gameId > 0 && c.botGame;
+}
+
+std::vector<std::deque<BALL_TYPE>>& TrainEnvironment::TrainQueues() {
+    return Connector::instance()->trainList;
+}
+
 void TrainEnvironment::SendAchievement(AchieveEvent event) {
+    if (event == AchieveEvent::END_ROLLOUT) AchievementManager::Send(Achieve::EVENT::END_ROLLOUT);
     if (achievementSink) achievementSink(event);
 }
 
@@ -42,10 +49,10 @@ void TrainEnvironment::AllowCurrentLauncherFire() {
 }
 
 void TrainEnvironment::Reset() {
-    DynamicsRecord() = TrainDynamics{};
-    activeNetGame = false;
-    botGame = false;
-    trainList.clear();
+    Connector& c = *Connector::instance();
+    c.gameId = 0;
+    c.botGame = false;
+    c.trainList.clear();
     achievementSink = nullptr;
     launcherFireSink = nullptr;
 }

@@ -8,15 +8,16 @@
 
 namespace bd {
 
-// What the chain system reads from the game around it beyond the game manager and the
-// tunables record: the tunables of chain motion, the network and bot-game switches, the
-// network's per-train ball supply, and the two outside calls the drivers and spawners make.
-// Main thread only.
+enum class BALL_TYPE : int32_t;
+
+// What the chain system reads from the game around it, in one place: the tunables it uses,
+// the network and bot-game switches, the network's per-train ball supply, and the two
+// outside calls the drivers and spawners make. Main thread only.
 class TrainEnvironment final {
 public:
     TrainEnvironment() = delete;
 
-    // Chain motion tunables.
+    // Chain motion tunables (the tunables record's TRAIN_DYNAMICS).
     static TrainDynamics& Dynamics();
     // Ball diameter at ball scale 1 (tunables).
     static float ReferenceBallDiameter();
@@ -24,24 +25,23 @@ public:
     static float RollbackTime();
     static float RollbackSpeed();
 
-    // A network game against a person is on; in it, and in a bot game, no ball leaves a road.
-    static bool IsActiveNetGame() { return activeNetGame; }
-    static bool IsBotGame() { return botGame; }
-    static bool activeNetGame;
-    static bool botGame;
+    // A server game against a person is on; in it, and in a bot game, no ball leaves a road.
+    static bool IsActiveNetGame();
+    static bool IsBotGame();
     // The network game's ball colours per train id, taken from the front.
-    static std::vector<std::deque<int>> trainList;
+    static std::vector<std::deque<BALL_TYPE>>& TrainQueues();
 
     // Achievement events sent by the chain system.
     enum class AchieveEvent { END_ROLLOUT = 23 };
-    // Sends an achievement event; nothing happens while no achievement service listens.
+    // Sends an achievement event to the achievement manager, then to `achievementSink`.
     static void SendAchievement(AchieveEvent event);
     static std::function<void(AchieveEvent)> achievementSink;
-    // Lets the current launcher fire again (a keep-count road refilled its train).
+    // Lets the current launcher fire again (a keep-count road refilled its train); the
+    // launcher's permission is handed to `launcherFireSink`.
     static void AllowCurrentLauncherFire();
     static std::function<void()> launcherFireSink;
 
-    // Back to the start values (tests).
+    // No network game, no sinks (tests).
     static void Reset();
 };
 

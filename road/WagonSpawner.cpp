@@ -54,7 +54,7 @@ void WagonSpawner::InitTrain(Train& train) {
     int count = std::min(kFirstWagons, to_spawn);
     if (TrainEnvironment::IsActiveNetGame()) {
         // Every train id gets its queue, however the ids were counted.
-        auto& queues = TrainEnvironment::trainList;
+        auto& queues = TrainEnvironment::TrainQueues();
         while (train.train_id >= 0 && static_cast<int>(queues.size()) <= train.train_id)
             queues.emplace_back();
         count = to_spawn;
@@ -107,14 +107,14 @@ std::unique_ptr<Wagon> WagonSpawner::SpawnNextWagon(Train& train) {
 }
 
 SpawnBall WagonSpawner::GetNextSpawnBall(const Train& train) {
-    const auto& queues = TrainEnvironment::trainList;
+    auto& queues = TrainEnvironment::TrainQueues();
     if (TrainEnvironment::IsActiveNetGame() && !queues.empty() && train.train_id >= 0 &&
         train.train_id < static_cast<int>(queues.size())) {
-        auto& queue = TrainEnvironment::trainList[static_cast<size_t>(train.train_id)];
+        auto& queue = queues[static_cast<size_t>(train.train_id)];
         if (!queue.empty()) {
-            const int type = queue.front();
+            const BALL_TYPE type = queue.front();
             queue.pop_front();
-            return SpawnBall(static_cast<BALL_TYPE>(type));
+            return SpawnBall(type);
         }
     }
     if (generated_types.empty()) return {};

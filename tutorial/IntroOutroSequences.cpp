@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "screens/State_PlayLevel.h"
+#include "screens/States.h"
 #include "tutorial/ComicsShower.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace bd {
 
 namespace {
 
-bool SkipIntroRequested() { return State_PlayLevel::instance && State_PlayLevel::instance->need_skip_intro; }
+bool SkipIntroRequested() { return States::play_level.need_skip_intro; }
 
 } // namespace
 
@@ -66,7 +66,7 @@ void IntroOutroSequences::OnSkipIntro() {
 }
 
 void IntroOutroSequences::addLastComics() {
-    if (!State_PlayLevel::instance || State_PlayLevel::instance->loadLevelNum != 180) return;
+    if (States::play_level.loadLevelNum != 180) return;
     constexpr const char* kFinal = "lv180ComicsFinal";
     GameObject* comics = Resources::Instantiate(kFinal, &transform());
     if (!comics) {

@@ -134,14 +134,14 @@ Routine::Awaiter Routine::promise_type::await_transform(EndOfFrame) {
     return {};
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+Routine::Awaiter Routine::promise_type::await_transform(const WaitForSeconds& w) {
     state->wait = WaitKind::GameTime;
     state->waitFrame = Time::frameCount;
     state->until = Time::time + w.seconds;
     return {};
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(WaitForRealSeconds w) {
+Routine::Awaiter Routine::promise_type::await_transform(const WaitForRealSeconds& w) {
     state->wait = WaitKind::RealTime;
     state->waitFrame = Time::frameCount;
     state->until = Time::realtimeSinceStartup + w.seconds;
@@ -149,16 +149,18 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitForRealSeconds w) {
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
-    if (w.predicate && w.predicate()) return {true};
+    std::unique_ptr<std::function<bool()>> pred(w.predicate);
+    if (!pred || !*pred || (*pred)()) return {true};
     state->wait = WaitKind::Until;
-    state->predicate = std::move(w.predicate);
+    state->predicate = std::move(*pred);
     return {};
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
-    if (!w.predicate || !w.predicate()) return {true};
+    std::unique_ptr<std::function<bool()>> pred(w.predicate);
+    if (!pred || !*pred || !(*pred)()) return {true};
     state->wait = WaitKind::While;
-    state->predicate = std::move(w.predicate);
+    state->predicate = std::move(*pred);
     return {};
 }
 
@@ -169,7 +171,7 @@ Routine::Awaiter Routine::promise_type::await_transform(const RoutineHandle& oth
     return {};
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(Routine nested) {
+Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
     Component* owner = state->owner.get();
     RoutineHandle h = RoutineScheduler::Start(owner, std::move(nested));
     if (!h.IsRunning()) return {true};

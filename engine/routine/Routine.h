@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace bd {
 
@@ -20,11 +21,27 @@ struct WaitForSeconds {
 struct WaitForRealSeconds {
     float seconds; // real time, ignores the time scale
 };
+// The predicate waits keep their callable on the heap and stay trivially destructible: g++ 12 may copy
+// an awaited temporary bit for bit and destroy both copies, which would free a captured handle twice.
+// For the same reason a callable that owns handles must be a named local, not a temporary (checked).
+// The awaiting routine takes the callable over; a wait that is never awaited leaks it.
+template <class F>
+constexpr bool kSafeAwaitedCallable =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
-    std::function<bool()> predicate; // checked once per frame
+    template <class F>
+    WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+        static_assert(kSafeAwaitedCallable<F>, "name a callable that captures handles before awaiting it");
+    }
+    std::function<bool()>* predicate; // checked once per frame
 };
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <class F>
+    WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+        static_assert(kSafeAwaitedCallable<F>, "name a callable that captures handles before awaiting it");
+    }
+    std::function<bool()>* predicate;
 };
 
 class RoutineHandle;
@@ -55,14 +72,14 @@ public:
 
         Awaiter await_transform(NextFrame);
         Awaiter await_transform(EndOfFrame);
-        Awaiter await_transform(WaitForSeconds w);
-        Awaiter await_transform(WaitForRealSeconds w);
+        Awaiter await_transform(const WaitForSeconds& w);
+        Awaiter await_transform(const WaitForRealSeconds& w);
         Awaiter await_transform(WaitUntil w);
         Awaiter await_transform(WaitWhile w);
         // Waits until another routine has ended.
         Awaiter await_transform(const RoutineHandle& other);
         // Starts a nested routine with the same owner and waits for it.
-        Awaiter await_transform(Routine nested);
+        Awaiter await_transform(Routine&& nested);
     };
 
     Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }

@@ -21,3 +21,10 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/UtilsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XMLSerializatorTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/InputManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoundDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoundManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoundRepeatTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VideoModeSupportTest.cpp
+)

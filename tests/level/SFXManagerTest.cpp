@@ -67,16 +67,17 @@ TEST_F(SFXManagerTest, BonusBallsUseTheirKindsDestroyEffect) {
 }
 
 TEST_F(SFXManagerTest, ColourSpecificBonusEffectIsPreferredAndNotTinted) {
-    Resources::RegisterTemplate("FX/FX_Bonus_TIME_BOMB_COLOR3_RED", [] {
+    // Registered templates stay for the whole run: a colour no other test gives a time bomb.
+    Resources::RegisterTemplate("FX/FX_Bonus_TIME_BOMB_COLOR12_GREENVIOLET", [] {
         GameObject* go = GameObject::Create("RedBomb");
         go->AddComponent<ParticleSystem>()->startColor = Color{0, 1, 0};
         return go;
     });
-    Ball* red = Ball::Create(kRed);
-    GameObject* fx = SFXManager::CreateBonusSFX(BONUS_TYPE::TIME_BOMB, red);
+    Ball* ball = Ball::Create(BALL_TYPE::COLOR12_GREENVIOLET);
+    GameObject* fx = SFXManager::CreateBonusSFX(BONUS_TYPE::TIME_BOMB, ball);
     ASSERT_NE(fx, nullptr);
-    EXPECT_EQ(fx->name, "FX_Bonus_TIME_BOMB_COLOR3_RED(Clone)");
-    EXPECT_EQ(fx->transform().parent(), red->MeshTransform());
+    EXPECT_EQ(fx->name, "FX_Bonus_TIME_BOMB_COLOR12_GREENVIOLET(Clone)");
+    EXPECT_EQ(fx->transform().parent(), ball->MeshTransform());
     EXPECT_EQ(fx->transform().localPosition(), Vec3::Zero());
     EXPECT_EQ(fx->GetComponent<ParticleSystem>()->startColor, (Color{0, 1, 0}));
 

@@ -12,7 +12,9 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/SoundDB.h"
+#include "foundation/SoundManager.h"
 #include "level/PlayStats.h"
 #include "road/BallInfo.h"
 #include "road/BallsPool.h"
@@ -25,8 +27,6 @@ namespace {
 std::shared_ptr<AudioClip> Clip(const std::string& name) {
     return std::make_shared<AudioClip>(name, 100, 1, std::vector<float>(10, 0.1f));
 }
-
-SoundDB g_sounds;
 
 void RegisterTestTemplates() {
     Resources::RegisterTemplate("Test/Ball", [] {
@@ -75,9 +75,6 @@ void BallTestWorld::SetUp() {
         Resources::Register<AudioClip>("Test/Collapse/" + std::to_string(c), Clip("Collapse" + std::to_string(c)));
     Resources::Register<AudioClip>("Test/Hit", Clip("Hit"));
     Resources::Register<AudioClip>("Test/Miss", Clip("Miss"));
-    g_sounds.collisionBall = "Test/Hit";
-    g_sounds.wrongCollisionBall = "Test/Miss";
-    SoundDB::instance = &g_sounds;
 
     Resources::UnloadAsset("GamePrefs");
     auto p = std::make_unique<GamePrefs>();
@@ -101,7 +98,14 @@ void BallTestWorld::SetUp() {
 
     blackPower = std::make_shared<Material>("BlackPower");
     GameObject* gmObject = GameObject::Create("GameManager");
+    gmObject->AddComponent<AudioSource>();
     gm = gmObject->AddComponent<GameManager>();
+    sounds = std::make_unique<SoundDB>();
+    sounds->collisionBall = "Test/Hit";
+    sounds->wrongCollisionBall = "Test/Miss";
+    SoundManager* sm = gmObject->AddComponent<SoundManager>();
+    sm->soundDB = sounds.get();
+    sm->Init();
     gm->ballTemplate = "Test/Ball";
     gm->spriteShadow = "Test/Shadow";
     gm->blackBallPowerMaterial = blackPower;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "foundation/SoundDB.h"
 #include "road/Ball.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
     GamePrefs* prefs = nullptr;
     RecordingAudioDevice* audio = nullptr;
     std::shared_ptr<Material> blackPower;
+    std::unique_ptr<SoundDB> sounds;
 };
 
 } // namespace bd

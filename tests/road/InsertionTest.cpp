@@ -1,3 +1,4 @@
+#include "engine/core/Transform.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
 #include "road/Train.h"
@@ -321,6 +322,16 @@ const std::vector<Scenario>& Scenarios() {
             s.trains = {{"GG", 8.0f}, {"BB", 6.5f}, {"RR", 5.0f}};
             return s;
         }(),
+        // On the X crossing's turning route the chain lies across the joint of two road pieces.
+        [] {
+            Scenario s = Running("AcrossTwoRoadPieces", "GBBRRBG", {{0.2f, 0, 3, 'R', true}}, 3, "GG",
+                                 {"RRR+", "BBB"});
+            s.road.layout = RoadLayouts::Crossing();
+            s.road.route = 1; // Road1 to Road4, turning at (0, 0) about 70.7 along
+            s.road.nearHole = 130;
+            s.trains = {{"GBBRRBG", 69}};
+            return s;
+        }(),
         // Running trains: the rear part pushes on into the front part and the gap closes.
         Running("RunningTrainClosesTheGapByPushing", "BRRGY", {{0.5f, 0, 2, 'R', true}}, 3, "BGY", {"RRR"}),
         Running("RunningTrainChainReaction", "GBBRRBG", {{0.5f, 0, 3, 'R', true}}, 4, "GG", {"RRR+", "BBB"}),
@@ -446,6 +457,15 @@ TEST_P(InsertionScenario, EndsAsExpected) {
     for (const auto& c : f.collapses)
         got.push_back(c.letters + (c.final ? "" : "+"));
     EXPECT_EQ(got, s.collapses);
+    // Every ball sits on the road at its wagon's centre, and knows its train.
+    for (const Train* t : f.railroad->GetTrains())
+        for (const Wagon* w = t->GetFirstWagon(); w; w = w->Next()) {
+            ASSERT_NE(w->GetBall(), nullptr);
+            EXPECT_EQ(w->GetBall()->parent_id, t->train_id);
+            if (w->is_insertion) continue;
+            const Vec3 onRoad = f.railroad->GetPositionOnRoad(w->center());
+            EXPECT_LT(Vec3::Distance(w->GetBall()->transform().position(), onRoad), 1e-3f);
+        }
     if (s.check) s.check(f);
 }
 

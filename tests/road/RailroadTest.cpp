@@ -144,6 +144,20 @@ TEST(Railroad, LinkAllTrainsLeavesOneTrainInRoadOrder) {
     EXPECT_EQ(f.diedTrains, 2);
 }
 
+// A never-ending spawner keeps empty trains; linking must still end with one train.
+TEST(Railroad, LinkAllTrainsEndsOnANeverEndingRoad) {
+    TrainRoadSetup s;
+    s.mode = Mode::Moving;
+    TrainFixture f(s);
+    f.AddTrain("YY", 60);
+    f.AddTrain("GG", 40);
+    f.AttachSpawner("RB", 2);
+    ASSERT_EQ(f.railroad->GetTrainsCount(), 3);
+    f.railroad->LinkAllTrains();
+    ASSERT_EQ(f.railroad->GetTrainsCount(), 1);
+    EXPECT_EQ(TrainFixture::Text(*f.TrainAt(0)), "BR_GG_YY");
+}
+
 TEST(Railroad, LinkingNonNeighboursIsAnError) {
     TrainFixture f;
     Train& a = f.AddTrain("YY", 60);

@@ -8,6 +8,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
+#include "net/Connector.h"
 #include "road/BallInfo.h"
 #include "road/BallManager.h"
 #include "road/BallsPool.h"
@@ -78,6 +79,11 @@ char LetterOfColor(BALL_TYPE type) {
     default:
         return '?';
     }
+}
+
+void StartNetGame(bool bot) {
+    Connector::instance()->gameId = 1;
+    Connector::instance()->botGame = bot;
 }
 
 // --- ScriptedSpawnParams ---------------------------------------------------------------------

@@ -23,6 +23,9 @@ class Train;
 BALL_TYPE ColorOfLetter(char letter);
 char LetterOfColor(BALL_TYPE type);
 
+// A server game is on, against a bot or against a person; the fixtures end it.
+void StartNetGame(bool bot);
+
 // Spawn parameters that hand out a fixed list of colours, in order, whatever count is asked.
 class ScriptedSpawnParams final : public TrainSpawnParams {
 public:

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <string>
 
 namespace bd {
 namespace {
@@ -224,8 +226,8 @@ TEST(Train, NoBallLeavesTheRoadInANetworkOrBotGameOrWhileInserting) {
         const float d = Ball::DIAMETER();
         Train& t = f.AddTrain("RGBY", f.railroad->length - 3.5f * d + 0.01f);
         Record(t);
-        if (variant == 0) TrainEnvironment::activeNetGame = true;
-        if (variant == 1) TrainEnvironment::botGame = true;
+        if (variant == 0) StartNetGame(false);
+        if (variant == 1) StartNetGame(true);
         if (variant == 2) {
             ASSERT_TRUE(f.Shoot(t, 0, 'V', true));
         }
@@ -373,6 +375,43 @@ TEST(Train, DebugSelfCheckReportsAMissedCollapse) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Prev collBall"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NOT COLLAPSED 1 dist = "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error COLLAPSE!"));
+}
+
+// A fixed level start played at a fixed step: the same chain every run, to the last digit.
+std::string PlayAndDump() {
+    TrainRoadSetup s;
+    s.rollout = 5;
+    s.nearHole = 40;
+    s.layout = RoadLayouts::Bend();
+    TrainFixture f(s);
+    f.manager.CURRENT_TRAIN_NORMAL_SPEED = 1.5f;
+    f.AttachSpawner("RRGGBBYYRRGGBBYYRRGG", 20);
+    std::string dump;
+    for (int frame = 0; frame < 900; ++frame) {
+        if (frame % 90 == 45 && f.TrainAt(0) && f.TrainAt(0)->GetWagonsCount() > 3)
+            f.Shoot(*f.TrainAt(0), frame % 4, "RGBY"[frame % 4], frame % 3 == 0);
+        f.Step(kStep);
+        if (frame % 150 == 149) {
+            char line[128];
+            const Train* t = f.TrainAt(0);
+            std::snprintf(line, sizeof line, "%d %s %.5f %.5f\n", frame, f.Text().c_str(),
+                          t ? t->GetTailPosition() : 0.0f, t ? t->GetHeadPosition() : 0.0f);
+            dump += line;
+        }
+    }
+    return dump + std::to_string(f.collapses.size());
+}
+
+TEST(Train, ChainSimulationIsDeterministic) {
+    const std::string first = PlayAndDump();
+    EXPECT_EQ(PlayAndDump(), first);
+    EXPECT_EQ(first, "149 BRR_BBGGRR -1.63668 4.70582\n"
+                     "299 RYYBBGRRBBGGRR -0.04714 7.51286\n"
+                     "449 RRBBGRRBBGGRR -0.64189 6.37811\n"
+                     "599 RGRBYBGRRBBGGRR 2.15322 10.25322\n"
+                     "749 RGRYBYBGRRBBGGRR 5.90324 14.54324\n"
+                     "899 RGGYRYBYBGRRBBGGRR 9.65322 19.37322\n"
+                     "4");
 }
 
 } // namespace

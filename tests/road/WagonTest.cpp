@@ -161,34 +161,33 @@ TEST(WagonSpawner, NewTrainStartsWithFiveWagonsOrAllInANetworkGame) {
     EXPECT_EQ(f.railroad->GetSpawner()->GetReadyToSpawn(), 7);
 
     TrainFixture g;
-    TrainEnvironment::activeNetGame = true;
+    StartNetGame(false);
     Train::next_id = 3; // ids counted past the queue list: it grows to fit
     g.AttachSpawner("RGBYVWKRGBYV", 12);
     EXPECT_EQ(g.TrainAt(0)->GetWagonsCount(), 12);
-    EXPECT_EQ(TrainEnvironment::trainList.size(), 4u);
+    EXPECT_EQ(TrainEnvironment::TrainQueues().size(), 4u);
 }
 
 TEST(WagonSpawner, NetworkQueueOfTheTrainGivesTheColours) {
     TrainFixture f;
-    TrainEnvironment::activeNetGame = true;
-    TrainEnvironment::trainList = {{}, {}};
-    TrainEnvironment::trainList[0] = {static_cast<int>(BALL_TYPE::COLOR6_WHITE)};
+    StartNetGame(false);
+    TrainEnvironment::TrainQueues() = {{BALL_TYPE::COLOR6_WHITE}, {}};
     f.AttachSpawner("RRR", 3);
     // The queue's white first, then the batch from where the count has got to.
     EXPECT_EQ(TrainFixture::Text(*f.TrainAt(0)), "RRW");
-    EXPECT_TRUE(TrainEnvironment::trainList[0].empty());
+    EXPECT_TRUE(TrainEnvironment::TrainQueues()[0].empty());
 }
 
 TEST(WagonSpawner, QueueLookUpOutsideTheListFallsBackToTheBatch) {
     TrainFixture f;
     Train::next_id = 3;
     Train& t = f.AddTrain("R", 10);
-    TrainEnvironment::activeNetGame = true;
-    TrainEnvironment::trainList = {{static_cast<int>(BALL_TYPE::COLOR6_WHITE)}};
+    StartNetGame(false);
+    TrainEnvironment::TrainQueues() = {{BALL_TYPE::COLOR6_WHITE}};
     ScriptedSpawnParams params("G");
     WagonSpawner sp(&params, 1);
     EXPECT_EQ(sp.GetNextSpawnBall(t).type, BALL_TYPE::COLOR2_GREEN);
-    EXPECT_EQ(TrainEnvironment::trainList[0].size(), 1u);
+    EXPECT_EQ(TrainEnvironment::TrainQueues()[0].size(), 1u);
 }
 
 TEST(WagonSpawner, FeedsOneWagonWhenTheTailLeavesTheStart) {

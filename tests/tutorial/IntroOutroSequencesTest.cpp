@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "screens/State_PlayLevel.h"
+#include "screens/States.h"
 #include "tutorial/ComicsShower.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +45,16 @@ protected:
     void SetUp() override {
         World::Reset();
         g_played.clear();
-        State_PlayLevel::instance = &state;
+        States::play_level.need_skip_intro = false;
+        States::play_level.loadLevelNum = 0;
         root = GameObject::Create("Sequences");
         seq = root->AddComponent<IntroOutroSequences>();
         runner = GameObject::Create("Level")->AddComponent<Runner>();
     }
     void TearDown() override {
         World::Reset();
-        State_PlayLevel::instance = nullptr;
+        States::play_level.need_skip_intro = false;
+        States::play_level.loadLevelNum = 0;
     }
     GameObject* Child(const std::string& name, bool comics = false) {
         GameObject* go = GameObject::Create(name, &root->transform());
@@ -66,7 +68,7 @@ protected:
         for (int i = 0; i < 50 && h.IsRunning(); ++i) Engine::StepFrame();
         EXPECT_FALSE(h.IsRunning());
     }
-    State_PlayLevel state;
+    State_PlayLevel& state = States::play_level;
     GameObject* root = nullptr;
     IntroOutroSequences* seq = nullptr;
     Runner* runner = nullptr;

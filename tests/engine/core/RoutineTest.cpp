@@ -131,3 +131,35 @@ TEST(Routine, InvokeCallsAfterGameTimeDelayAndCanBeCancelled) {
 
 } // namespace
 } // namespace bd
+
+namespace bd {
+namespace {
+
+class RefWaiter : public Component {
+    BD_TYPE(RefWaiter, Component)
+public:
+    Ref<GameObject> other;
+    bool done = false;
+    Routine WaitForOther() {
+        Ref<GameObject> o = other;
+        auto living = [o] { return o.alive(); };
+        auto gone = [o] { return !o.alive(); };
+        co_await WaitWhile{living};
+        co_await WaitUntil{gone};
+        done = true;
+    }
+};
+
+TEST(Routine, PredicateCapturingARefEndsCleanly) {
+    auto* w = GameObject::Create("w")->AddComponent<RefWaiter>();
+    auto* victim = GameObject::Create("victim");
+    w->other = victim;
+    w->StartRoutine(w->WaitForOther());
+    Engine::StepFrame();
+    World::Destroy(victim);
+    for (int i = 0; i < 3; ++i) Engine::StepFrame();
+    EXPECT_TRUE(w->done);
+}
+
+} // namespace
+} // namespace bd
