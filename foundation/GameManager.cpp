@@ -1,81 +1,361 @@
 #include "foundation/GameManager.h"
 
+#include "editor/GameEditor.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
+#include "foundation/BuildData.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/GamePrefs.h"
-#include "road/Ball.h"
-#include "road/BallInfo.h"
+#include "foundation/InputManager.h"
+#include "foundation/LocDB.h"
+#include "foundation/SoundManager.h"
+#include "foundation/VideoModeSupport.h"
+#include "level/LevelsDB.h"
+#include "map/Gui_SelectLevel.h"
+#include "net/RequestObject.h"
+#include "profile/AchievementManager.h"
+#include "profile/LifeMoney.h"
+#include "profile/Profile.h"
+#include "profile/ProfileManager.h"
+#include "profile/ShopDB.h"
+#include "screens/State_SaveProgress.h"
+#include "screens/State_SelectLevel.h"
+#include "screens/States.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace bd {
 
 Ref<GameManager> GameManager::instance;
 float GameManager::dt = 0;
+bool GameManager::touchMode = false;
+Vec2 GameManager::screenCursorPos{GameManager::kNoCursor, 0};
+bool GameManager::forceTouchMode = false;
+std::atomic<bool> GameManager::forceResetProfile{false};
+std::atomic<bool> GameManager::needShowSaveProgress{false};
+bool GameManager::netGame = false;
+std::string GameManager::premiumType;
+std::string GameManager::netPremiumType;
+std::vector<int32_t> GameManager::PrzTp;
+std::vector<int32_t> GameManager::PrzTpCount;
+bool GameManager::diagnosticLogging = false;
 
 namespace {
-// "Name(Clone)" -> "Name".
-std::string StripClone(std::string name) {
-    constexpr std::string_view suffix = "(Clone)";
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        name.resize(name.size() - suffix.size());
-    return name;
+
+constexpr const char* kTemplate = "GameManager";
+constexpr const char* kAchievementsTemplate = "AchivementManager";
+
+// Whether the tunables record can be had; asked after a failed step, since without it the game stops.
+bool TunablesMissing() {
+    try {
+        GamePrefs::instance();
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
+
 } // namespace
 
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() = default;
+
+void GameManager::InitGMInstance() {
+    GameObject* go = Resources::HasTemplate(kTemplate) ? Resources::Instantiate(kTemplate) : nullptr;
+    if (!go) {
+        Log::Error("GameManager prefab not found");
+        return;
+    }
+    ExtensionMethods::RemoveCloneFromName(go);
+    Log::Info("2Instantiate " + go->name);
+}
+
+bool GameManager::RunStep(const char* phase, const char* name, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(phase) + " step \"" + name + "\" failed: " + e.what(), gameObject());
+    } catch (...) {
+        Log::Error(std::string(phase) + " step \"" + name + "\" failed", gameObject());
+    }
+    return false;
+}
+
+void GameManager::Stop(const std::string& message) {
+    Log::Error(message, gameObject());
+    Log::Error("The game stops", gameObject());
+    started_ = false;
+    Application::Quit();
+}
+
 void GameManager::Awake() {
-    if (!instance) instance = this;
+    started_ = RunStartUp();
+    if (started_) Log::Info("GameManager started");
+}
+
+bool GameManager::RunStartUp() {
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    bool stop = false;
+    // The order is fixed: the profile before the level counts and sound, the settings before the
+    // volumes, the language before the shop tables, the states last, when every manager they use exists.
+    const Step steps[] = {
+        {"instance", [this] { instance = this; }},
+        // The engine's tweens outlive scene loads by themselves: there is nothing to set up for them.
+        {"keep across scene loads", [this] { World::DontDestroyOnLoad(gameObject()); }},
+        {"video modes",
+         [this] {
+             if (!videoMode) videoMode = GetComponent<VideoModeSupport>();
+             if (!videoMode) throw std::runtime_error("no video mode support on the game manager");
+             videoMode->Init();
+         }},
+        {"ball descriptions", [this] { ballsCache = GamePrefs::instance()->BALLS; }},
+        {"profile",
+         [this, &stop] {
+             profile_manager = std::make_unique<ProfileManager>();
+             if (!Profile::current) {
+                 Stop("ERROR! Profile is null!");
+                 stop = true;
+                 return;
+             }
+             NoteProfileChange();
+         }},
+        {"payer segment", [] { UpdateCowboys(); }},
+        {"level counts",
+         [this] {
+             ConnectLevelNumbering();
+             UpdateLevelCounts(false);
+         }},
+        {"sound",
+         [this] {
+             sound_manager = GetComponent<SoundManager>();
+             if (!sound_manager) throw std::runtime_error("no sound manager on the game manager");
+             sound_manager->Init();
+         }},
+        {"sound settings", [this] { LoadSettings(); }},
+        {"volumes",
+         [this] {
+             if (!sound_manager) throw std::runtime_error("no sound manager");
+             const GamePrefs& prefs = *GamePrefs::instance();
+             sound_manager->set_music_volume(prefs.MUSIC_VOLUME);
+             sound_manager->set_sound_volume(prefs.SOUND_VOLUME);
+         }},
+        {"language",
+         [this] {
+             if (!locDB) locDB = Resources::LoadAsset<LocDB>("LocDB");
+             if (!locDB) throw std::runtime_error("LocDB not found");
+             locDB->SetCurrentLanguage();
+         }},
+        {"shop tables",
+         [] {
+             ShopDB::Init();
+             ShopDB::LaodTables();
+             ShopDB::InitCurRegionGroup();
+         }},
+        {"money panel", [this] { SetMoneyLife(false, false); }},
+        {"ball speed", [] { GamePrefs::instance()->GLOBAL_BALL_SPEED_FACTOR = 1; }},
+        {"editor parameters", [] { GameEditor::ClearOldLevelsParams(); }},
+        {"input", [] { InputManager::Init(); }},
+        {"states", [] { States::Init(); }},
+        {"black-ball material",
+         [this] {
+             if (blackBallPowerMaterial) blackBallPowerMaterial = blackBallPowerMaterial->Clone();
+         }},
+        {"diagnostic logging", [] { diagnosticLogging = Platform::Build().editor; }},
+    };
+    for (const Step& s : steps) {
+        Log::Info(std::string("GameManager start-up: ") + s.name);
+        if (!RunStep("Start-up", s.name, s.run) && TunablesMissing()) {
+            Stop("GamePrefs not found");
+            return false;
+        }
+        if (stop) return false;
+    }
+    return true;
+}
+
+void GameManager::Start() {
+    if (!started_) return;
+    RunStep("First", "achievements", [] {
+        if (AchievementManager* am = AchievementManager::instance(); am && Profile::current)
+            am->RestoreFromString(Profile::current->achiev_states);
+    });
+    RunStep("First", "achievement manager", [this] { InitAchivementManager(); });
+    RunStep("First", "game parameters", [] { State_SelectLevel::ApplyGameParams(); });
+}
+
+void GameManager::InitAchivementManager() {
+    const PlatformId platform = Platform::Id();
+    const bool wanted = steam() || appleTV() || platform == PlatformId::Android ||
+                        platform == PlatformId::IOS || platform == PlatformId::WindowsEditor;
+    if (!wanted) return;
+    GameObject* go = Resources::HasTemplate(kAchievementsTemplate)
+                         ? Resources::Instantiate(kAchievementsTemplate, &transform())
+                         : nullptr;
+    AchievementManager* am = go ? go->GetComponent<AchievementManager>() : nullptr;
+    if (!am) {
+        if (go) World::Destroy(go);
+        Log::Error("AchivementManager prefab not found", gameObject());
+        return;
+    }
+    if (am->disableAchMngr) {
+        am->disableAchMngr = false;
+        am->Init();
+    }
+    if (Profile::current && AchievementManager::instance())
+        AchievementManager::instance()->RestoreFromString(Profile::current->achiev_states);
+}
+
+void GameManager::Update() {
+    if (!started_) return;
+    RunStep("Frame", "state for the scene", [] {
+        if (States::root_state.is_current()) States::SetStateForCurrentScene();
+    });
+    RunStep("Frame", "touch mode", [this] { UpdateTouchMode(); });
+    RunStep("Frame", "states", [] { States::root.Update(); });
+    // Each request is cleared before its work, so one made during that work runs next frame.
+    if (forceSaveProfile.exchange(false)) RunStep("Frame", "save profile", [] { SaveProfile(); });
+    if (forceResetProfile.exchange(false))
+        RunStep("Frame", "reset profile", [this] {
+            if (!profile_manager) throw std::runtime_error("no profile manager");
+            profile_manager->ResetProfile();
+            NoteProfileChange();
+        });
+    if (forceClearShopDB.exchange(false)) RunStep("Frame", "clear shop", [] { ShopDB::ClearPrefs(); });
+    if (forceCheckLoadedLevels.exchange(false))
+        RunStep("Frame", "check loaded levels", [this] { UpdateLevelCounts(true); });
+    if (needShowSaveProgress) RunStep("Frame", "save progress", [this] { CheckShowProgres(); });
+    RunStep("Frame", "shop", [] { ShopDB::Update(); });
+}
+
+void GameManager::UpdateTouchMode() {
+    touchMode = true;
+    screenCursorPos = Input::touchCount() > 0 ? Input::GetTouch(0).position : Vec2{kNoCursor, 0};
+}
+
+bool GameManager::isCursorPosValid() {
+    return !touchMode || Input::touchCount() > 0;
+}
+
+void GameManager::CheckShowProgres() {
+    const Gui_SelectLevel* map = States::select_level.gui.get();
+    // The no-lives and no-stars states join this list when the state registry holds them.
+    const bool ready = (States::select_level.is_current() && (!map || map->IsNotBusy())) ||
+                       States::main_menu.is_current() || States::level_result.is_current() ||
+                       IsCurrentStateIsLevelInfo();
+    if (!ready) return;
+    needShowSaveProgress = false;
+    State_SaveProgress::Show();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (LocDB* db = LocDB::Instance()) db->OnApplicationQuit();
 }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance.reset();
 }
 
-BallInfo* GameManager::GetBall(BALL_TYPE type) const {
-    if (!Ball::IsCommonColor(type)) return nullptr;
-    return GamePrefs::instance()->GetBall(type);
+// --- Settings
+
+void GameManager::LoadSettings() {
+    if (!sound_manager) throw std::runtime_error("no sound manager");
+    sound_manager->set_is_sound_mute(Prefs::GetInt(SETTINGS_SOUNDMUTE, 0) != 0);
+    sound_manager->set_is_music_mute(Prefs::GetInt(SETTINGS_MUSICMUTE, 0) != 0);
 }
 
-GameObject* GameManager::CreateBallForVisual(GameObject* visual) {
-    if (!visual) return nullptr;
-    GameObject* ball = Resources::Instantiate(ballTemplate);
-    if (!ball) {
-        Log::Error("Not found ball template: " + ballTemplate);
-        World::Destroy(visual);
-        return nullptr;
-    }
-    Transform* node = ball->transform().childCount() > 0 ? ball->transform().GetChild(0) : &ball->transform();
-    visual->transform().SetParent(node, false);
-    ball->name = StripClone(visual->name);
-    return ball;
+void GameManager::SaveSettings() {
+    SoundManager* sm = sound_manager.get();
+    if (!sm) return;
+    Prefs::SetInt(SETTINGS_SOUNDMUTE, sm->is_sound_mute() ? 1 : 0);
+    Prefs::SetInt(SETTINGS_MUSICMUTE, sm->is_music_mute() ? 1 : 0);
+    Prefs::Save();
 }
 
-GameObject* GameManager::InstantiateBall(BALL_TYPE type) {
-    BallInfo* info = GetBall(type);
-    if (!info) return nullptr;
-    GameObject* visual = Resources::Instantiate(info->mesh);
-    if (!visual) {
-        Log::Error("Not found ball mesh: " + info->mesh);
-        return nullptr;
-    }
-    visual->name = StripClone(visual->name);
-    return CreateBallForVisual(visual);
+// --- Profile glue
+
+void GameManager::SaveProfile() {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    if (AchievementManager* am = AchievementManager::instance(); am && Profile::current)
+        Profile::current->achiev_states = am->StoreToString();
+    UpdateCowboys();
+    if (gm->profile_manager) gm->profile_manager->SaveProfile();
+    OnUpdateLifeMoney();
 }
 
-GameObject* GameManager::InstantiateBonus(BONUS_TYPE kind) {
-    const int i = static_cast<int>(kind);
-    if (i < 0 || i >= static_cast<int>(bonusMeshes.size())) return nullptr;
-    GameObject* visual = Resources::Instantiate(bonusMeshes[static_cast<size_t>(i)]);
-    if (!visual) {
-        Log::Error("Not found bonus mesh: " + bonusMeshes[static_cast<size_t>(i)]);
-        return nullptr;
-    }
-    visual->name = StripClone(visual->name);
-    return CreateBallForVisual(visual);
+void GameManager::ResetProfile() {
+    RequestObject::Logout(true);
+    if (profile_manager) profile_manager->ResetProfile();
+    if (AchievementManager* am = AchievementManager::instance()) am->ResetAll();
+    NoteProfileChange();
 }
 
-bool GameManager::highQualityGraph() const { return qualityLevel > 0; }
+void GameManager::NoteProfileChange() {
+    if (Profile::current != currentProfile) OnCurrentProfileChanged();
+}
+
+void GameManager::OnCurrentProfileChanged() {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    gm->currentProfile = Profile::current;
+    if (AchievementManager* am = AchievementManager::instance(); am && gm->currentProfile)
+        am->RestoreFromString(gm->currentProfile->achiev_states);
+}
+
+void GameManager::OnUpdateProfile() {
+    OnUpdateLifeMoney();
+}
+
+bool GameManager::IsTutorialShowed(int id) const {
+    if (!Profile::current) return false;
+    const uint32_t bit = 1u << (static_cast<uint32_t>(id) & 31u);
+    return (static_cast<uint32_t>(Profile::current->tutorShowedMask) & bit) != 0;
+}
+
+void GameManager::SetTutorialShowed(int id) {
+    if (!Profile::current) return;
+    const uint32_t bit = 1u << (static_cast<uint32_t>(id) & 31u);
+    Profile::current->tutorShowedMask =
+        static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) | bit);
+}
+
+void GameManager::ResetTutorialShowed(int id) {
+    if (!Profile::current) return;
+    const uint32_t bit = 1u << (static_cast<uint32_t>(id) & 31u);
+    Profile::current->tutorShowedMask =
+        static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) & ~bit);
+}
+
+// --- Level counting
+
+void GameManager::ConnectLevelNumbering() {
+    levelNumbering.levelsStartIndex = levelsStartIndex();
+    levelNumbering.buildInLBLevelsCount = levelsDB ? levelsDB->buildInLBCount : 0;
+    // Downloaded blobs are counted by the blob loader once it exists; until then there are none.
+    levelNumbering.hooks.profileLevelVersions = []() -> std::vector<uint8_t>* {
+        return Profile::current ? &Profile::current->lbLevelVersion : nullptr;
+    };
+    levelNumbering.hooks.requestMapReload = [] {
+        if (States::select_level.is_current()) States::select_level.needReloadMap = true;
+    };
+}
+
+void GameManager::UpdateLevelCounts(bool allowReloadMap) {
+    levelNumbering.UpdateLevelCounts(allowReloadMap);
+}
 
 } // namespace bd

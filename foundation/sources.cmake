@@ -30,3 +30,16 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VideoModeSupport.cpp
 )
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerEconomy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerQueries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GraphicSwitch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OnEnableLog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PremiumManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PS4Scripts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RemoteLogger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReplayKitProcessor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/XboxManager.cpp
+)

@@ -34,6 +34,8 @@ public:
     Rect playZoneRect;
     // The waiting step has run; launchers are driven only after it.
     bool level_loaded = false;
+    // The level's number when the scene sets it, in place of the one its scene index gives; 0 for none.
+    int32_t overrideLevelNum = 0;
 };
 
 } // namespace bd

@@ -1,0 +1,29 @@
+#include "foundation/OnEnableLog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "screens/BaseState.h"
+#include "screens/States.h"
+
+#include <string>
+
+namespace bd {
+
+namespace {
+
+std::string CurrentStateName() {
+    const BaseState* state = States::root.cur_state();
+    return state ? state->name : std::string("none");
+}
+
+} // namespace
+
+void OnEnableLog::OnEnable() {
+    Log::Info("*** Enabled " + gameObject()->name + " in state " + CurrentStateName());
+}
+
+void OnEnableLog::OnDisable() {
+    Log::Info("*** Disabled " + gameObject()->name + " in state " + CurrentStateName());
+}
+
+} // namespace bd
