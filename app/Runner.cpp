@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "content/Boot.h"
 #include "content/art/ArtTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -38,10 +39,10 @@ public:
     }
 };
 
+// The game's start-up, then, until the menus exist, the art showcase in the root scene.
 void BuildScene() {
-    Sounds::Init();
-    Camera* cam = ArtTestScene::Build();
-    cam->gameObject()->AddComponent<AudioListener>();
+    Boot::Start();
+    ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
     auto* source = music->AddComponent<AudioSource>();
     source->clip = Sounds::Get("Sounds/Music/menuMusic");
@@ -120,6 +121,7 @@ int Runner::RunHeadless(int frames) {
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
+    Boot::Start();
     Engine::RunHeadless(frames);
     Shutdown();
     return 0;
