@@ -26,7 +26,8 @@ void TweenNavedenie::TargetTo(Vec3 pos) {
     if (d > 180.0f) d -= 360.0f;
     if (std::fabs(d) < 1e-4f || rotateSpeed <= 0) return;
     Tweens::Kill(&transform());
-    Tweens::RotateTo(transform(), Quat::Euler(0, heading, 0), std::fabs(d / rotateSpeed))->SetEase(Ease::OutSine);
+    Tweens::RotateTo(transform(), Quat::Euler(0, heading, 0), std::fabs(d / rotateSpeed))
+        ->SetEase(Ease::OutSine);
 }
 
 } // namespace bd

@@ -72,7 +72,8 @@ TEST(LauncherTemplates, PlayerLauncherCarriesItsParts) {
     EXPECT_EQ(pointer->pointer->transform().parent(), &go->transform());
     EXPECT_FALSE(pointer->pointer->activeSelf());
     EXPECT_EQ(pointer->GetFrstPointerPart()->gameObject()->name, "PrimaryPart");
-    EXPECT_EQ(pointer->GetPointerPartTransform(RocketPointer::PART_TYPE::SECOND)->gameObject()->name, "SecondaryPart");
+    EXPECT_EQ(pointer->GetPointerPartTransform(RocketPointer::PART_TYPE::SECOND)->gameObject()->name,
+              "SecondaryPart");
     EXPECT_EQ(pointer->insertMarker->name, "InsertMarker");
     EXPECT_TRUE(pointer->GlowAimRay);
 
@@ -129,7 +130,8 @@ private:
 TEST_F(CatchTest, LauncherCatchesABallFallingOnIt) {
     const Vec3 at = f.rocket->transform().position() + Vec3{0, 2, 0};
     Ball* ball = ThrowFrom(at, {0, 0});
-    for (int i = 0; i < 120 && !lastCaught; ++i) f.Step();
+    for (int i = 0; i < 120 && !lastCaught; ++i)
+        f.Step();
     EXPECT_EQ(lastCaught, ball);
     ASSERT_NE(catcher, nullptr);
     EXPECT_EQ(catcher->gameObject()->name, "Catcher");
@@ -137,7 +139,8 @@ TEST_F(CatchTest, LauncherCatchesABallFallingOnIt) {
 
 TEST_F(CatchTest, BallFallingBesideTheLauncherIsRemovedBelowTheField) {
     Ball* ball = ThrowFrom(f.rocket->transform().position() + Vec3{5, 2, 0}, {0, 0});
-    for (int i = 0; i < 240 && ball->IsLive(); ++i) f.Step();
+    for (int i = 0; i < 240 && ball->IsLive(); ++i)
+        f.Step();
     EXPECT_FALSE(ball->IsLive());
     EXPECT_EQ(lastDestroyed, ball);
     EXPECT_EQ(lastCaught, nullptr);
@@ -180,17 +183,19 @@ TEST(RocketFilter, SetReplacesTheColoursAndDescribesThem) {
     // Colours that are not on the roads come all the same.
     f.Step(30);
     ASSERT_TRUE(f.rocket->cur_ball);
-    EXPECT_TRUE(f.rocket->cur_ball->type == BALL_TYPE::COLOR1_BLUE || f.rocket->cur_ball->type == BALL_TYPE::COLOR4_YELLOW);
+    EXPECT_TRUE(f.rocket->cur_ball->type == BALL_TYPE::COLOR1_BLUE ||
+                f.rocket->cur_ball->type == BALL_TYPE::COLOR4_YELLOW);
 }
 
 TEST(BallTypeCounts, CountsAndRebuildsAList) {
     BallTypeCounts c;
     EXPECT_FALSE(c.IsNotZero());
-    c.InitFromArray({BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::NONE});
+    c.InitFromArray(
+        {BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::NONE});
     EXPECT_EQ(c.SumCounts(), 3);
     EXPECT_TRUE(c.IsNotZero());
-    EXPECT_EQ(c.CreateTypesArray(),
-              (std::vector<BALL_TYPE>{BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::COLOR4_YELLOW}));
+    EXPECT_EQ(c.CreateTypesArray(), (std::vector<BALL_TYPE>{BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR4_YELLOW,
+                                                            BALL_TYPE::COLOR4_YELLOW}));
     c.InitFromArray({});
     EXPECT_EQ(c.SumCounts(), 0);
 }
@@ -271,7 +276,8 @@ TEST(Navedenie, TurnsAtMostItsSpeedAndSnapsAtTheEnd) {
     struct Step {
         float target, maxStep, expected;
     };
-    for (const Step& s : {Step{90, 30, 30}, Step{90, 30, 60}, Step{90, 50, 90}, Step{-150, 40, 130}, Step{-150, 100, 210}}) {
+    for (const Step& s :
+         {Step{90, 30, 30}, Step{90, 30, 60}, Step{90, 50, 90}, Step{-150, 40, 130}, Step{-150, 100, 210}}) {
         t->TurnToward(s.target, s.maxStep);
         EXPECT_NEAR(Heading(go), math::Repeat(s.expected, 360), 1e-3f);
         EXPECT_NEAR(math::Repeat(t->angle + Heading(go) + 1, 360), 1, 1e-3f);
@@ -319,10 +325,11 @@ TEST(TweenNavedenie, EasesTowardTheTargetAtItsSpeed) {
 
 TEST(RocketParams, ReadsASkinAndRefusesABadService) {
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string("<RocketParams><rocketName>Crossbow</rocketName><rewardForLevel>12</rewardForLevel>"
-                                "<avaliableFrom>5</avaliableFrom><service>23</service><nameLocID>ROCKET_CROSSBOW</nameLocID>"
-                                "<iconTexture>Art/Launchers/Player</iconTexture>"
-                                "<spellsAdd><attack>0.5</attack><shield>0.25</shield></spellsAdd></RocketParams>"));
+    ASSERT_TRUE(doc.load_string(
+        "<RocketParams><rocketName>Crossbow</rocketName><rewardForLevel>12</rewardForLevel>"
+        "<avaliableFrom>5</avaliableFrom><service>23</service><nameLocID>ROCKET_CROSSBOW</nameLocID>"
+        "<iconTexture>Art/Launchers/Player</iconTexture>"
+        "<spellsAdd><attack>0.5</attack><shield>0.25</shield></spellsAdd></RocketParams>"));
     RocketParams p;
     p.Read(doc.document_element());
     EXPECT_EQ(p.rocketName, "Crossbow");
@@ -335,9 +342,10 @@ TEST(RocketParams, ReadsASkinAndRefusesABadService) {
     EXPECT_FLOAT_EQ(p.spellsAdd.shield, 0.25f);
     EXPECT_FLOAT_EQ(p.spellsAdd.life, 1);
 
-    for (const char* bad : {"<RocketParams><rocketName>X</rocketName><service>54</service></RocketParams>",
-                            "<RocketParams><rocketName>X</rocketName><service>-1</service></RocketParams>",
-                            "<RocketParams><rocketName>X</rocketName><rewardForLevel>many</rewardForLevel></RocketParams>"}) {
+    for (const char* bad :
+         {"<RocketParams><rocketName>X</rocketName><service>54</service></RocketParams>",
+          "<RocketParams><rocketName>X</rocketName><service>-1</service></RocketParams>",
+          "<RocketParams><rocketName>X</rocketName><rewardForLevel>many</rewardForLevel></RocketParams>"}) {
         pugi::xml_document d;
         ASSERT_TRUE(d.load_string(bad));
         EXPECT_THROW(p.Read(d.document_element()), SerialError) << bad;

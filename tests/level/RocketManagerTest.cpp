@@ -1,3 +1,4 @@
+#include "level/RocketManager.h"
 #include "duel/DuelEnemyRocketSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -6,7 +7,6 @@
 #include "foundation/GamePrefs.h"
 #include "level/BaseLevel.h"
 #include "level/Rocket.h"
-#include "level/RocketManager.h"
 #include "level/RotateRocket.h"
 #include "level/SlideRocket.h"
 #include "net/Connector.h"
@@ -232,8 +232,8 @@ TEST(RotateRocket, TurnsItsFireDirectionToTheTarget) {
         EXPECT_NEAR(up.z, 0, 1e-5f);
         rocket->targetCursorPos = go->transform().position();
         rocket->UpdateTransform(); // standing on the target changes nothing
-        EXPECT_NEAR(std::atan2(go->transform().up().y, go->transform().up().x) * kRad2Deg, r.expectedWorldAngle,
-                    0.05f);
+        EXPECT_NEAR(std::atan2(go->transform().up().y, go->transform().up().x) * kRad2Deg,
+                    r.expectedWorldAngle, 0.05f);
     }
 }
 
