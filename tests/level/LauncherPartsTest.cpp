@@ -1,3 +1,4 @@
+#include "content/art/Art.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/SerialError.h"
 #include "engine/tween/Tweens.h"
@@ -87,6 +90,24 @@ TEST(LauncherTemplates, PlayerLauncherCarriesItsParts) {
 
     GameObject* mobile = Resources::Instantiate(LauncherTemplates::kPlayerRocketMobile);
     EXPECT_FLOAT_EQ(mobile->GetComponent<RocketControl>()->maxTapTimeDelta, 0.1f);
+}
+
+TEST(LauncherTemplates, PartsAreDrawnWithTheLauncherArt) {
+    InputWorld world;
+    BallWorld balls;
+    Art::Init();
+    LauncherTemplates::Register();
+    GameObject* go = Resources::Instantiate(LauncherTemplates::kPlayerRocket);
+    auto frameOf = [](const Transform* t) -> std::string {
+        const Sprite* s = t ? t->gameObject()->GetComponent<Sprite>() : nullptr;
+        return s && s->frame() ? s->frame()->name : std::string();
+    };
+    EXPECT_EQ(frameOf(go->transform().Find("Body")), "Player");
+    EXPECT_EQ(frameOf(go->transform().Find("GlowAimRay")), "AimRay");
+    const auto* pointer = go->GetComponent<RocketPointer>();
+    EXPECT_EQ(frameOf(&pointer->pointer->transform()), "Glow");
+    EXPECT_EQ(frameOf(&pointer->insertMarker->transform()), "Dot");
+    EXPECT_NE(go->transform().Find("SwapFX")->gameObject()->GetComponent<ParticleSystem>()->texture, nullptr);
 }
 
 TEST(LauncherTemplates, DragLineFollowsTheCamera) {
