@@ -18,3 +18,9 @@ set(ROAD_SOURCES
 # Road numbers must come out the same on every machine: no fused multiply-adds.
 set_source_files_properties(${ROAD_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_SOURCES})
+set(ROAD_MESH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorParams.cpp
+)
+set_source_files_properties(${ROAD_MESH_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
+list(APPEND GAME_SOURCES ${ROAD_MESH_SOURCES})

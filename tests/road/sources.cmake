@@ -9,3 +9,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplineProxyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplineTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorTest.cpp
+)
