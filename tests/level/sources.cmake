@@ -1,4 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobFormatTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobLoaderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobSamples.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobValidatorTest.cpp
 )
