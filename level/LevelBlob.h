@@ -58,11 +58,15 @@ public:
     // Settings of the extra-shot spawners of one side.
     class NCAddShotSpawner final {
     public:
+        // Spelled out rather than as member initialisers, so that the record is constructible
+        // inside the blob's own definition (where it sits in an optional).
+        NCAddShotSpawner() : minTriggerCollapses(1), spawnCountsForCollapses(-1), countsStepMultiplier(1) {}
+
         static const RecordType<NCAddShotSpawner>& Fields();
 
-        int32_t minTriggerCollapses = 1;
-        int32_t spawnCountsForCollapses = -1;
-        int32_t countsStepMultiplier = 1;
+        int32_t minTriggerCollapses;
+        int32_t spawnCountsForCollapses;
+        int32_t countsStepMultiplier;
     };
 
     // One scenery object: a template placed, turned and scaled, with its sprite's scale and tint.

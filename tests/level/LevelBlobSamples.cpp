@@ -148,7 +148,10 @@ LevelBlob FullBlob() {
     lose.dialogID = "lvl5_lose_";
     blob.looseDialog = lose;
 
-    blob.playerShotSpawner = LevelBlob::NCAddShotSpawner{2, 3, 2};
+    blob.playerShotSpawner.emplace();
+    blob.playerShotSpawner->minTriggerCollapses = 2;
+    blob.playerShotSpawner->spawnCountsForCollapses = 3;
+    blob.playerShotSpawner->countsStepMultiplier = 2;
     return blob;
 }
 
