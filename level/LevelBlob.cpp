@@ -142,13 +142,14 @@ template <> struct XmlValue<AIBonusParams> {
 
 template <> struct XmlValue<BallsLine> {
     static const RecordType<BallsLine>& Type() {
-        static const RecordType<BallsLine> type("BallsLine", {
-                                                                 BD_FIELD(BallsLine, period),
-                                                                 BD_FIELD(BallsLine, length),
-                                                                 BD_FIELD(BallsLine, isCustomFixed),
-                                                                 BD_FIELD(BallsLine, isBombBall),
-                                                                 BallSetField("overrideBalls", &BallsLine::overrideBalls),
-                                                             });
+        static const RecordType<BallsLine> type("BallsLine",
+                                                {
+                                                    BD_FIELD(BallsLine, period),
+                                                    BD_FIELD(BallsLine, length),
+                                                    BD_FIELD(BallsLine, isCustomFixed),
+                                                    BD_FIELD(BallsLine, isBombBall),
+                                                    BallSetField("overrideBalls", &BallsLine::overrideBalls),
+                                                });
         return type;
     }
     static std::string_view ItemName() { return "BallsLine"; }
@@ -176,28 +177,20 @@ template <> struct XmlValue<TrajectoryBalls> {
 
 template <> struct XmlValue<EditLevelParams> {
     static const RecordType<EditLevelParams>& Type() {
-        static const RecordType<EditLevelParams> type("EditLevelParams",
-                                                      {
-                                                          BD_FIELD(EditLevelParams, playerStepsCount),
-                                                          BD_FIELD(EditLevelParams, enemyStepsCount),
-                                                          BD_FIELD(EditLevelParams, enemyStartLife),
-                                                          BD_FIELD(EditLevelParams, enemyAttack),
-                                                          BD_FIELD(EditLevelParams, enemyPowerup),
-                                                          BD_FIELD(EditLevelParams, enemyLife),
-                                                          BD_FIELD(EditLevelParams, enemyShield),
-                                                          BD_FIELD(EditLevelParams, enemyReflect),
-                                                          BD_FIELD(EditLevelParams, diffLevel),
-                                                          BD_FIELD(EditLevelParams, maxEnemyShield),
-                                                          BD_FIELD(EditLevelParams, maxEnemyReflect),
-                                                          BD_FIELD(EditLevelParams, blackSpallFactor),
-                                                          BD_FIELD(EditLevelParams, aiIntellect),
-                                                          BD_FIELD(EditLevelParams, playerBalls),
-                                                          BD_FIELD(EditLevelParams, enemyBalls),
-                                                          BD_FIELD(EditLevelParams, enemyRocketName),
-                                                          BD_FIELD(EditLevelParams, aiBonus1),
-                                                          BD_FIELD(EditLevelParams, aiBonus2),
-                                                          BD_FIELD(EditLevelParams, trajectoryBalls),
-                                                      });
+        static const RecordType<EditLevelParams> type(
+            "EditLevelParams",
+            {
+                BD_FIELD(EditLevelParams, playerStepsCount), BD_FIELD(EditLevelParams, enemyStepsCount),
+                BD_FIELD(EditLevelParams, enemyStartLife),   BD_FIELD(EditLevelParams, enemyAttack),
+                BD_FIELD(EditLevelParams, enemyPowerup),     BD_FIELD(EditLevelParams, enemyLife),
+                BD_FIELD(EditLevelParams, enemyShield),      BD_FIELD(EditLevelParams, enemyReflect),
+                BD_FIELD(EditLevelParams, diffLevel),        BD_FIELD(EditLevelParams, maxEnemyShield),
+                BD_FIELD(EditLevelParams, maxEnemyReflect),  BD_FIELD(EditLevelParams, blackSpallFactor),
+                BD_FIELD(EditLevelParams, aiIntellect),      BD_FIELD(EditLevelParams, playerBalls),
+                BD_FIELD(EditLevelParams, enemyBalls),       BD_FIELD(EditLevelParams, enemyRocketName),
+                BD_FIELD(EditLevelParams, aiBonus1),         BD_FIELD(EditLevelParams, aiBonus2),
+                BD_FIELD(EditLevelParams, trajectoryBalls),
+            });
         return type;
     }
     static std::string_view ItemName() { return "EditLevelParams"; }

@@ -55,7 +55,8 @@ std::unique_ptr<LevelBlob> LevelBlobLoader::LoadLevelBlob(int levelNum) {
     return blob;
 }
 
-std::unique_ptr<LevelBlob> LevelBlobLoader::LoadFrom(const std::string& place, std::span<const uint8_t> bytes) {
+std::unique_ptr<LevelBlob> LevelBlobLoader::LoadFrom(const std::string& place,
+                                                     std::span<const uint8_t> bytes) {
     std::string error;
     auto blob = LoadLevelBlobFromBuffer(bytes, &error);
     if (!blob) Log::Error("Level blob " + place + " refused: " + error);
@@ -74,7 +75,8 @@ std::unique_ptr<LevelBlob> LevelBlobLoader::LoadLevelBlobFromBuffer(std::span<co
     std::unique_ptr<LevelBlob> blob = LevelBlobFormat::Decode(bytes, *key, &why);
     if (!blob) return fail();
     if (blob->version > VERSION()) {
-        why = "version " + std::to_string(blob->version) + " is above LB_VERSION " + std::to_string(VERSION());
+        why =
+            "version " + std::to_string(blob->version) + " is above LB_VERSION " + std::to_string(VERSION());
         return fail();
     }
     if (std::optional<std::string> fault = Validate(*blob)) {

@@ -162,7 +162,8 @@ public:
 
 private:
     void NeedTemplate(const std::string& path, const std::string& name) {
-        if (c.hasTemplate && !c.hasTemplate(name)) Fail(path, "no template " + Quoted(name) + " is registered");
+        if (c.hasTemplate && !c.hasTemplate(name))
+            Fail(path, "no template " + Quoted(name) + " is registered");
     }
     void NeedTexture(const std::string& path, const std::string& name) {
         if (name.empty()) Fail(path, "a texture path is needed");
@@ -198,7 +199,9 @@ private:
             if (!names.insert(r.splineName).second)
                 Fail(at + "/splineName", "two roads are named " + Quoted(r.splineName));
             const size_t n = r.splinePoints.size();
-            if (n < 4) Fail(at + "/splinePoints", "a road needs at least 4 points, this one has " + std::to_string(n));
+            if (n < 4)
+                Fail(at + "/splinePoints",
+                     "a road needs at least 4 points, this one has " + std::to_string(n));
             if (n > static_cast<size_t>(LevelBlobValidator::kMaxPointsPerRoad))
                 Fail(at + "/splinePoints", std::to_string(n) + " points are more than " +
                                                std::to_string(LevelBlobValidator::kMaxPointsPerRoad));
@@ -223,7 +226,8 @@ private:
         for (auto& p : pieces)
             raw.push_back(p.get());
         if (CountRoutes(raw) < 0)
-            Fail(path, "the roads make more than " + std::to_string(LevelBlobValidator::kMaxRoutes) + " routes");
+            Fail(path,
+                 "the roads make more than " + std::to_string(LevelBlobValidator::kMaxRoutes) + " routes");
 
         RoadGraph graph;
         graph.SetPieces(std::vector<RoadPiece*>(raw.begin(), raw.end()));
@@ -246,12 +250,14 @@ private:
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string at = Item(path, "SpawnerParams", i);
             const int type = static_cast<int>(list[i].type);
-            if (type < 0 || type > 2) Fail(at + "/type", "value " + std::to_string(type) + " is not a spawn kind");
+            if (type < 0 || type > 2)
+                Fail(at + "/type", "value " + std::to_string(type) + " is not a spawn kind");
             InRange(at + "/balls_count", list[i].balls_count, 1, LevelBlobValidator::kMaxBallsCount);
             const int road = list[i].abs_road_index;
             if (road < 0 || road >= routes)
-                Fail(at + "/abs_road_index", "road " + std::to_string(road) + " does not exist; the roads make " +
-                                                 std::to_string(routes) + " route" + (routes == 1 ? "" : "s"));
+                Fail(at + "/abs_road_index", "road " + std::to_string(road) +
+                                                 " does not exist; the roads make " + std::to_string(routes) +
+                                                 " route" + (routes == 1 ? "" : "s"));
         }
     }
 
@@ -267,7 +273,8 @@ private:
             sum += v[i];
         }
         if (sum > LevelBlobValidator::kMaxBallsCount)
-            Fail(path + "/counts", "the counts add up to more than " + std::to_string(LevelBlobValidator::kMaxBallsCount));
+            Fail(path + "/counts",
+                 "the counts add up to more than " + std::to_string(LevelBlobValidator::kMaxBallsCount));
     }
 
     void CheckBonus(const std::string& path, const std::optional<AIBonusParams>& bonus) {
@@ -286,7 +293,8 @@ private:
         CheckBonus(path + "/aiBonus1", p.aiBonus1);
         CheckBonus(path + "/aiBonus2", p.aiBonus2);
         if (p.trajectoryBalls.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
-            Fail(path + "/trajectoryBalls", std::to_string(p.trajectoryBalls.size()) + " roads are more than " +
+            Fail(path + "/trajectoryBalls", std::to_string(p.trajectoryBalls.size()) +
+                                                " roads are more than " +
                                                 std::to_string(LevelBlobValidator::kMaxSpawners));
         for (size_t i = 0; i < p.trajectoryBalls.size(); ++i) {
             const TrajectoryBalls& t = p.trajectoryBalls[i];
@@ -353,7 +361,8 @@ private:
                                            [&](const Blob::Road& r) { return r.splineName == m.splineName; });
             if (!known) Fail(at + "/splineName", "no road of the level is named " + Quoted(m.splineName));
             NeedTexture(at + "/texturePath", m.texturePath);
-            if (!std::isfinite(m.width) || !(m.width > 0)) Fail(at + "/width", Num(m.width) + " is not a number above 0");
+            if (!std::isfinite(m.width) || !(m.width > 0))
+                Fail(at + "/width", Num(m.width) + " is not a number above 0");
             if (!std::isfinite(m.alphaOffset) || m.alphaOffset < 0 || m.alphaOffset > 1)
                 Fail(at + "/alphaOffset", Num(m.alphaOffset) + " is outside 0 ... 1");
             InRange(at + "/segmentsCount", m.segmentsCount, 1, LevelBlobValidator::kMaxRoadMeshQuads);
@@ -381,8 +390,8 @@ private:
             if (c.backgroundOf) {
                 const int bg = c.backgroundOf(d.avatars[i]);
                 if (bg < 1 || static_cast<size_t>(bg) > avatars)
-                    Fail(at, "background number " + std::to_string(bg) + " of avatar " + Quoted(d.avatars[i]) +
-                                 " is outside 1 ... " + std::to_string(avatars));
+                    Fail(at, "background number " + std::to_string(bg) + " of avatar " +
+                                 Quoted(d.avatars[i]) + " is outside 1 ... " + std::to_string(avatars));
             }
         }
         if (d.mirrors.size() != avatars)
@@ -408,7 +417,8 @@ private:
 
 } // namespace
 
-std::optional<std::string> LevelBlobValidator::Validate(const LevelBlob& blob, const LevelBlobCatalog& catalog) {
+std::optional<std::string> LevelBlobValidator::Validate(const LevelBlob& blob,
+                                                        const LevelBlobCatalog& catalog) {
     try {
         Checker(blob, catalog).Run();
     } catch (const Fault& f) {

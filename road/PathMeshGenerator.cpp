@@ -76,8 +76,8 @@ GameObject* PathMeshGenerator::Generate() {
     }
 
     std::vector<uint32_t> indices = GenerateIndices(6 * segments * strips);
-    return CreateRoadObject(origin, std::move(vertices), std::move(normals), std::move(uvs), std::move(colors),
-                            std::move(indices), texture, p.showNormals);
+    return CreateRoadObject(origin, std::move(vertices), std::move(normals), std::move(uvs),
+                            std::move(colors), std::move(indices), texture, p.showNormals);
 }
 
 bool PathMeshGenerator::ValidateResource() {

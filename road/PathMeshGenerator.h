@@ -55,8 +55,8 @@ public:
     // Puts the mesh on this object (mesh holder and renderer made when missing) and sets the shared
     // material's texture and colour.
     GameObject* CreateRoadObject(Vec3 position, std::vector<Vec3> vertices, std::vector<Vec3> normals,
-                                 std::vector<Vec2> uvs, std::vector<Color> colors, std::vector<uint32_t> indices,
-                                 TexturePtr tex, bool showNormals);
+                                 std::vector<Vec2> uvs, std::vector<Color> colors,
+                                 std::vector<uint32_t> indices, TexturePtr tex, bool showNormals);
 
     // The road texture once loaded.
     TexturePtr texture;

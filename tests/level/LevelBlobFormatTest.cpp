@@ -62,8 +62,10 @@ std::vector<uint8_t> Scrambled(std::vector<uint8_t> bytes, const char* key) {
 // `depth` elements nested in one another.
 std::string Nested(int depth) {
     std::string s;
-    for (int i = 0; i < depth; ++i) s += "<a>";
-    for (int i = 0; i < depth; ++i) s += "</a>";
+    for (int i = 0; i < depth; ++i)
+        s += "<a>";
+    for (int i = 0; i < depth; ++i)
+        s += "</a>";
     return s;
 }
 
@@ -98,14 +100,16 @@ std::vector<BadBytes> BadByteCases() {
         {"missing required element", test::PackText(noRoads, kKey),
          "LevelBlob: the required element roads is missing"},
         {"road without points",
-         test::PackText("<LevelBlob><version>1</version><roadModes/><levelSpeedFactor>1</levelSpeedFactor>"
-                        "<roadMask>1</roadMask><roads><Road><splineName>R</splineName></Road></roads></LevelBlob>",
-                        kKey),
+         test::PackText(
+             "<LevelBlob><version>1</version><roadModes/><levelSpeedFactor>1</levelSpeedFactor>"
+             "<roadMask>1</roadMask><roads><Road><splineName>R</splineName></Road></roads></LevelBlob>",
+             kKey),
          "LevelBlob/roads/Road: the required element splinePoints is missing"},
         {"DTD with an external entity",
-         test::PackText("<?xml version=\"1.0\"?><!DOCTYPE LevelBlob [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                        "<LevelBlob><name>&x;</name></LevelBlob>",
-                        kKey),
+         test::PackText(
+             "<?xml version=\"1.0\"?><!DOCTYPE LevelBlob [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+             "<LevelBlob><name>&x;</name></LevelBlob>",
+             kKey),
          "a document type declaration is not allowed"},
         {"unknown road mode",
          test::PackText("<LevelBlob><version>1</version><roadModes><ROADMODE>Sideways</ROADMODE></roadModes>"
@@ -151,7 +155,8 @@ TEST(LevelBlobFormat, FindsElementsTheRecordDoesNotRead) {
     typo.replace(typo.find("<smoooth>10</smoooth>"), 21, "<smooth>10</smooth>");
     auto typoBlob = LevelBlobFormat::FromXml(typo);
     ASSERT_TRUE(typoBlob);
-    EXPECT_EQ(LevelBlobFormat::FindUnreadElement(typo, *typoBlob), "LevelBlob/roads/Road[0]/smooth: unknown or repeated element");
+    EXPECT_EQ(LevelBlobFormat::FindUnreadElement(typo, *typoBlob),
+              "LevelBlob/roads/Road[0]/smooth: unknown or repeated element");
 
     std::string wrongItem = good;
     wrongItem.replace(wrongItem.find("<ROADMODE>KobKob</ROADMODE>"), 27, "<Mode>KobKob</Mode>");

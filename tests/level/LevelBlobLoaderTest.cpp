@@ -117,7 +117,8 @@ std::vector<BadBlob> BadBlobs() {
              return lzf;
          },
          "the LZF data expands past the cap"},
-        {"version above LB_VERSION", spoiled([](LevelBlob& b) { b.version = 2; }), "version 2 is above LB_VERSION 1"},
+        {"version above LB_VERSION", spoiled([](LevelBlob& b) { b.version = 2; }),
+         "version 2 is above LB_VERSION 1"},
         {"missing required element",
          [](const std::string& key) {
              std::string xml = LevelBlobFormat::ToXml(test::FullBlob());
@@ -148,8 +149,8 @@ TEST_F(LevelBlobLoaderTest, BadDownloadedBlobsFallBackToTheBuiltInOne) {
         EXPECT_EQ(blob->name, "Built-in") << bad.what;
         const std::string refused = "Level blob " + LevelBlobLoader::GetUpdatedLevelPath(95) + " refused: ";
         EXPECT_TRUE(log.Contains(LogLevel::Error, refused)) << bad.what;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, bad.reason)) << bad.what << ": "
-                                                               << (log.Entries().empty() ? "" : log.Entries()[0].message);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, bad.reason))
+            << bad.what << ": " << (log.Entries().empty() ? "" : log.Entries()[0].message);
     }
 }
 
@@ -236,7 +237,8 @@ TEST_F(LevelBlobLoaderTest, ScrambleKeyComesFromTheSettings) {
     std::string error;
     EXPECT_FALSE(LevelBlobLoader::LoadLevelBlobFromBuffer(withShippedKey, &error));
     EXPECT_NE(error.find("the LZF data is corrupt"), std::string::npos) << error;
-    EXPECT_TRUE(LevelBlobLoader::LoadLevelBlobFromBuffer(LevelBlobFormat::Encode(test::MinimalBlob(), otherKey)));
+    EXPECT_TRUE(
+        LevelBlobLoader::LoadLevelBlobFromBuffer(LevelBlobFormat::Encode(test::MinimalBlob(), otherKey)));
     auto saved = LevelBlobLoader::SaveLevelBlobToBuffer(test::MinimalBlob());
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, LevelBlobFormat::Encode(test::MinimalBlob(), otherKey));

@@ -28,7 +28,8 @@ const std::set<std::string, std::less<>>& Templates() {
 }
 
 const std::set<std::string, std::less<>>& Textures() {
-    static const std::set<std::string, std::less<>> names{kSampleTexture, "Test/Blob/Heroine", "Test/Blob/Owl"};
+    static const std::set<std::string, std::less<>> names{kSampleTexture, "Test/Blob/Heroine",
+                                                          "Test/Blob/Owl"};
     return names;
 }
 

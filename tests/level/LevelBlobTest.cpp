@@ -22,11 +22,11 @@ std::unique_ptr<LevelBlob> Parse(const std::string& xml) {
 
 // Hello level blob: a record written as XML and read back unchanged.
 TEST(LevelBlob, HelloRoundTrip) {
-    LevelBlob blob = test::FullBlob();                 // every field set
-    std::string xml = LevelBlobFormat::ToXml(blob);    // the element-per-field form
-    std::unique_ptr<LevelBlob> back = Parse(xml);      // parsed (and required elements checked)
+    LevelBlob blob = test::FullBlob();              // every field set
+    std::string xml = LevelBlobFormat::ToXml(blob); // the element-per-field form
+    std::unique_ptr<LevelBlob> back = Parse(xml);   // parsed (and required elements checked)
     ASSERT_TRUE(back);
-    EXPECT_EQ(LevelBlobFormat::ToXml(*back), xml);     // nothing lost, nothing added
+    EXPECT_EQ(LevelBlobFormat::ToXml(*back), xml); // nothing lost, nothing added
 }
 
 TEST(LevelBlob, NewRecordDefaults) {
@@ -73,7 +73,8 @@ TEST(LevelBlob, XmlFormOfNestedRecordsAndArrays) {
     pugi::xml_node point = road.child("splinePoints").first_child();
     EXPECT_STREQ(point.first_child().name(), "x");
     EXPECT_STREQ(point.last_child().name(), "z");
-    EXPECT_STREQ(root.child("spawnParams").child("SpawnerParams").child("type").text().get(), "PredictableRandom");
+    EXPECT_STREQ(root.child("spawnParams").child("SpawnerParams").child("type").text().get(),
+                 "PredictableRandom");
     pugi::xml_node decoration = root.child("decoration");
     EXPECT_STREQ(decoration.child("roads").first_child().name(), "PathMeshGeneratorParams");
     EXPECT_STREQ(decoration.child("groundGroups").child("Group").child("objects").first_child().name(),
@@ -90,8 +91,13 @@ TEST(LevelBlob, XmlFormOfNestedRecordsAndArrays) {
     EXPECT_FALSE(params.child("aiBonus2"));
     pugi::xml_node trajectory = params.child("trajectoryBalls").child("TrajectoryBalls");
     EXPECT_STREQ(trajectory.child("overrideBalls").child("types").first_child().text().get(), "COLOR1_BLUE");
-    EXPECT_STREQ(trajectory.child("ballsLines").child("BallsLine").child("overrideBalls").child("types")
-                     .child("BALL_TYPE").text().get(),
+    EXPECT_STREQ(trajectory.child("ballsLines")
+                     .child("BallsLine")
+                     .child("overrideBalls")
+                     .child("types")
+                     .child("BALL_TYPE")
+                     .text()
+                     .get(),
                  "COLOR3_RED");
     EXPECT_STREQ(trajectory.next_sibling().child("customTypes").last_child().text().get(), "COLOR6_WHITE");
 }

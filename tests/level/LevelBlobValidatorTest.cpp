@@ -24,7 +24,8 @@ std::optional<std::string> Check(const LevelBlob& blob) {
 TEST(LevelBlobValidator, SamplesPass) {
     EXPECT_EQ(Check(test::FullBlob()), std::nullopt);
     EXPECT_EQ(Check(test::MinimalBlob()), std::nullopt);
-    EXPECT_EQ(LevelBlobValidator::Validate(test::FullBlob(), LevelBlobCatalog::StructureOnly()), std::nullopt);
+    EXPECT_EQ(LevelBlobValidator::Validate(test::FullBlob(), LevelBlobCatalog::StructureOnly()),
+              std::nullopt);
 }
 
 struct Fault {
@@ -36,19 +37,23 @@ struct Fault {
 TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Fault faults[] = {
-        {"speed", [](LevelBlob& b) { b.levelSpeedFactor = 0; }, "LevelBlob/levelSpeedFactor: 0 is not a number above 0"},
-        {"speed NaN", [&](LevelBlob& b) { b.levelSpeedFactor = nan; }, "LevelBlob/levelSpeedFactor: NaN is not"},
+        {"speed", [](LevelBlob& b) { b.levelSpeedFactor = 0; },
+         "LevelBlob/levelSpeedFactor: 0 is not a number above 0"},
+        {"speed NaN", [&](LevelBlob& b) { b.levelSpeedFactor = nan; },
+         "LevelBlob/levelSpeedFactor: NaN is not"},
         {"music", [](LevelBlob& b) { b.music = "Sounds/Music/Nope"; },
          "LevelBlob/music: no sound clip \"Sounds/Music/Nope\" is registered"},
         {"tutorial", [](LevelBlob& b) { b.tutorial = "Tutorials/Nope"; },
          "LevelBlob/tutorial: no template \"Tutorials/Nope\" is registered"},
         {"road mode", [](LevelBlob& b) { b.roadModes[1] = static_cast<LevelBlob::ROADMODE>(9); },
          "LevelBlob/roadModes/ROADMODE[1]: value 9 is not a road mode"},
-        {"no roads", [](LevelBlob& b) { b.roads.clear(); }, "LevelBlob/roads: a level needs at least one road"},
+        {"no roads", [](LevelBlob& b) { b.roads.clear(); },
+         "LevelBlob/roads: a level needs at least one road"},
         {"too many roads",
          [](LevelBlob& b) {
              for (int i = 0; i < 40; ++i)
-                 b.roads.push_back(test::StraightRoad("R" + std::to_string(i), 0, 10.0f * i, 20, 10.0f * i + 1));
+                 b.roads.push_back(
+                     test::StraightRoad("R" + std::to_string(i), 0, 10.0f * i, 20, 10.0f * i + 1));
          },
          "LevelBlob/roads: 42 roads are more than 32"},
         {"nameless road", [](LevelBlob& b) { b.roads[1].splineName.clear(); },
@@ -59,7 +64,8 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          "LevelBlob/roads/Road[0]/splinePoints: a road needs at least 4 points, this one has 3"},
         {"point NaN", [&](LevelBlob& b) { b.roads[0].splinePoints[2].y = nan; },
          "LevelBlob/roads/Road[0]/splinePoints/Vector3[2]/y: NaN is not a finite number"},
-        {"smooth", [](LevelBlob& b) { b.roads[0].smoooth = 0; }, "LevelBlob/roads/Road[0]/smoooth: 0 is outside 1 ... 200"},
+        {"smooth", [](LevelBlob& b) { b.roads[0].smoooth = 0; },
+         "LevelBlob/roads/Road[0]/smoooth: 0 is outside 1 ... 200"},
         {"no enabled road", [](LevelBlob& b) { b.roadMask = 4; },
          "LevelBlob/roads: Not found valid roads, select Graph and set checkboxes for valid Roads"},
         {"closed roads",
@@ -70,7 +76,8 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          },
          "LevelBlob/roads: Graph error, check start or end nodes"},
         {"spawner road", [](LevelBlob& b) { (*b.spawnParams)[1].abs_road_index = 2; },
-         "LevelBlob/spawnParams/SpawnerParams[1]/abs_road_index: road 2 does not exist; the roads make 2 routes"},
+         "LevelBlob/spawnParams/SpawnerParams[1]/abs_road_index: road 2 does not exist; the roads make 2 "
+         "routes"},
         {"spawner road negative", [](LevelBlob& b) { (*b.spawnParams)[0].abs_road_index = -1; },
          "SpawnerParams[0]/abs_road_index: road -1 does not exist"},
         {"spawner kind", [](LevelBlob& b) { (*b.spawnParams)[0].type = static_cast<SpawnParamsType>(3); },
@@ -89,18 +96,22 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[0].type = static_cast<SpawnParamsType>(-1); },
          "trajectoryBalls/TrajectoryBalls[0]/type: -1 is outside 0 ... 2"},
         {"trajectory colour",
-         [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[1].customTypes[0] = static_cast<BALL_TYPE>(14); },
+         [](LevelBlob& b) {
+             b.levelPlayParams.trajectoryBalls[1].customTypes[0] = static_cast<BALL_TYPE>(14);
+         },
          "TrajectoryBalls[1]/customTypes/BALL_TYPE[0]: value 14 is not a ball colour"},
         {"line colour",
          [](LevelBlob& b) {
              b.levelPlayParams.trajectoryBalls[0].ballsLines[0].overrideBalls[0] = static_cast<BALL_TYPE>(-1);
          },
          "ballsLines/BallsLine[0]/overrideBalls/types/BALL_TYPE[0]: value -1 is not a ball colour"},
-        {"line length", [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[0].ballsLines[1].length = 2000000000; },
+        {"line length",
+         [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[0].ballsLines[1].length = 2000000000; },
          "BallsLine[1]/length: 2000000000 balls are more than 10000"},
         {"ground", [](LevelBlob& b) { b.decoration.groundName = "Desert"; },
          "LevelBlob/decoration/groundName: no template \"LevelStuff/Fones/Desert\" is registered"},
-        {"unknown template", [](LevelBlob& b) { b.decoration.groundGroups[0].objects[1].templateName = "Scenery/Nope"; },
+        {"unknown template",
+         [](LevelBlob& b) { b.decoration.groundGroups[0].objects[1].templateName = "Scenery/Nope"; },
          "LevelBlob/decoration/groundGroups/Group[0]/objects/GroundObject[1]/templateName: no template "
          "\"Scenery/Nope\" is registered"},
         {"head", [](LevelBlob& b) { b.decoration.heads[0].name = "Cat"; },
@@ -108,7 +119,8 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
         {"scale NaN", [&](LevelBlob& b) { b.decoration.heads[0].scale.z = nan; },
          "LevelBlob/decoration/heads/Head[0]/scale/z: NaN is not a finite number"},
         {"mesh road", [](LevelBlob& b) { b.decoration.roads[0].splineName = "Road7"; },
-         "LevelBlob/decoration/roads/PathMeshGeneratorParams[0]/splineName: no road of the level is named \"Road7\""},
+         "LevelBlob/decoration/roads/PathMeshGeneratorParams[0]/splineName: no road of the level is named "
+         "\"Road7\""},
         {"mesh texture", [](LevelBlob& b) { b.decoration.roads[0].texturePath = "Art/Nope"; },
          "PathMeshGeneratorParams[0]/texturePath: no texture \"Art/Nope\" is registered"},
         {"mesh strips", [](LevelBlob& b) { b.decoration.roads[0].roadStrips = 0; },
@@ -124,12 +136,14 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          },
          "LevelBlob/decoration/roads: the road meshes would have more than 65536 quads"},
         {"foreign dialog key", [](LevelBlob& b) { b.beginDialog->locIDs[1] = "menu_start"; },
-         "LevelBlob/beginDialog/locIDs/string[1]: key \"menu_start\" does not start with the dialog's dialogID "
+         "LevelBlob/beginDialog/locIDs/string[1]: key \"menu_start\" does not start with the dialog's "
+         "dialogID "
          "\"lvl5_intro_\""},
         {"dialog without prefix", [](LevelBlob& b) { b.looseDialog->dialogID.clear(); },
          "LevelBlob/looseDialog/dialogID: a dialog needs the prefix of its text keys"},
         {"texts count", [](LevelBlob& b) { b.beginDialog->locStrings[1].texts.pop_back(); },
-         "LevelBlob/beginDialog/locStrings/LocStrings[1]: Dialog localization invalid, keys != strings for: Russian"},
+         "LevelBlob/beginDialog/locStrings/LocStrings[1]: Dialog localization invalid, keys != strings for: "
+         "Russian"},
         {"mirrors", [](LevelBlob& b) { b.beginDialog->mirrors.pop_back(); },
          "LevelBlob/beginDialog/mirrors: has 1 entries for 2 avatars"},
         {"portrait", [](LevelBlob& b) { b.looseDialog->avatars[0] = "Test/Blob/Cat"; },
@@ -151,8 +165,9 @@ TEST(LevelBlobValidator, AvatarBackgroundsMustFitTheDialog) {
     // The intro has two avatars, so background 2 fits; the lose dialog has one.
     std::optional<std::string> error = LevelBlobValidator::Validate(blob, catalog);
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "LevelBlob/looseDialog/avatars/string[0]: background number 2 of avatar \"Test/Blob/Owl\" "
-                      "is outside 1 ... 1");
+    EXPECT_EQ(*error,
+              "LevelBlob/looseDialog/avatars/string[0]: background number 2 of avatar \"Test/Blob/Owl\" "
+              "is outside 1 ... 1");
     blob.looseDialog.reset();
     EXPECT_EQ(LevelBlobValidator::Validate(blob, catalog), std::nullopt);
 }

@@ -159,7 +159,8 @@ TEST(PathMeshGenerator, AlphasFadeTowardTheEdges) {
             PathMeshGenerator::CalculateAlphas(c.strips, c.width, c.width / c.strips, c.offset);
         ASSERT_EQ(got.size(), c.alphas.size()) << c.strips;
         for (size_t i = 0; i < got.size(); ++i)
-            EXPECT_NEAR(got[i], c.alphas[i], 1e-5f) << "strips " << c.strips << " offset " << c.offset << " line " << i;
+            EXPECT_NEAR(got[i], c.alphas[i], 1e-5f)
+                << "strips " << c.strips << " offset " << c.offset << " line " << i;
     }
 }
 

@@ -38,7 +38,8 @@ int main() {
         std::optional<std::vector<uint8_t>> bytes = Resources::LoadBytes(resource);
         Expect(bytes && !bytes->empty(), resource + " registered");
         if (!bytes) continue;
-        std::optional<std::string> xml = LevelBlobFormat::DecodeXml(*bytes, *LevelBlobSettings::ScrambleKey());
+        std::optional<std::string> xml =
+            LevelBlobFormat::DecodeXml(*bytes, *LevelBlobSettings::ScrambleKey());
         Expect(xml && xml->find("<scene") == std::string::npos, resource + " holds no scene section");
         std::unique_ptr<LevelBlob> blob = LevelBlobLoader::LoadLevelBlob(level);
         Expect(blob && blob->name == name, resource + " loads as \"" + name + "\"");

@@ -109,7 +109,8 @@ TEST_F(LbPackTest, BadFilesFailWithStatus1AndTheReason) {
         {"not XML", "level one", "bad XML"},
         {"typo", with("<smoooth>10</smoooth>", "<smooth>10</smooth>"),
          "LevelBlob/roads/Road[0]/smooth: unknown or repeated element"},
-        {"newer version", with("<version>1</version>", "<version>2</version>"), "version 2 is above LB_VERSION 1"},
+        {"newer version", with("<version>1</version>", "<version>2</version>"),
+         "version 2 is above LB_VERSION 1"},
         {"missing roads", with("<roadMask>3</roadMask>", "<roadMaskk>3</roadMaskk>"),
          "LevelBlob: the required element roadMask is missing"},
         {"spawner index", with("<abs_road_index>1</abs_road_index>", "<abs_road_index>4</abs_road_index>"),
@@ -163,7 +164,8 @@ TEST_F(LbPackTest, ExecutableExitStatuses) {
     const std::string exe = BD_LBPACK_PATH;
     ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
     auto run = [&](const std::string& args) {
-        const int raw = std::system(("'" + exe + "' " + args + " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "'").c_str());
+        const int raw = std::system(
+            ("'" + exe + "' " + args + " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "'").c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     };
     EXPECT_EQ(run(""), 2);

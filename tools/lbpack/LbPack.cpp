@@ -34,7 +34,8 @@ std::string ReadFile(const std::string& path, size_t maxBytes) {
     const auto size = fs::file_size(path, ec);
     if (ec) throw BadFile(path + ": cannot read it");
     if (size > maxBytes)
-        throw BadFile(path + ": " + std::to_string(size) + " bytes are more than " + std::to_string(maxBytes));
+        throw BadFile(path + ": " + std::to_string(size) + " bytes are more than " +
+                      std::to_string(maxBytes));
     std::ifstream in(path, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw BadFile(path + ": cannot read it");
@@ -44,7 +45,8 @@ std::string ReadFile(const std::string& path, size_t maxBytes) {
 // Replaces the file atomically, so a failed run never leaves half a file behind.
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     const fs::path p = fs::absolute(path);
-    if (!Files(p.parent_path()).WriteBytes(p.filename().string(), bytes)) throw BadFile(path + ": cannot write it");
+    if (!Files(p.parent_path()).WriteBytes(p.filename().string(), bytes))
+        throw BadFile(path + ": cannot write it");
 }
 
 std::string Key() {
@@ -56,7 +58,8 @@ std::string Key() {
 
 void CheckWhole(const std::string& path, const LevelBlob& blob) {
     // Names of templates, textures and clips belong to the running game; the packer checks the rest.
-    if (std::optional<std::string> fault = LevelBlobValidator::Validate(blob, LevelBlobCatalog::StructureOnly()))
+    if (std::optional<std::string> fault =
+            LevelBlobValidator::Validate(blob, LevelBlobCatalog::StructureOnly()))
         throw BadFile(path + ": " + *fault);
 }
 
