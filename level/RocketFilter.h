@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "road/BallSet.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace bd {
+
+// How many balls of each colour a list holds.
+class BallTypeCounts final {
+public:
+    void InitFromArray(const std::vector<BALL_TYPE>& types);
+    int SumCounts() const;
+    // Some count is at least 1.
+    bool IsNotZero() const;
+    // Each colour repeated by its count, colours in ascending order.
+    std::vector<BALL_TYPE> CreateTypesArray() const;
+
+    std::array<int, kBallColorCount> counts{};
+};
+
+// A launcher's own colour list: when its set is not empty it replaces the launcher generator's
+// colours.
+class RocketFilter final : public Component {
+    BD_TYPE(RocketFilter, Component)
+
+public:
+    RocketFilter() = default;
+
+    void Awake() override { Init(); }
+
+    // Hands the set to the launcher's generator.
+    void Init();
+    // "{colour name}:{percent}% " per colour of the set, in colour order.
+    void InitFilterString();
+    BallTypeCounts GetBallTypesCount() const;
+
+    // Generated colours must exist on the roads.
+    bool onlyTrajectoryBalls = true;
+    BallSet overrideBalls;
+    std::string filterString;
+};
+
+} // namespace bd
