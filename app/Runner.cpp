@@ -21,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "level/LevelBlobBuiltIns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,7 @@ public:
 
 // The game's start-up, then, until the menus exist, the art showcase in the root scene.
 void BuildScene() {
+    LevelBlobBuiltIns::Register();
     Boot::Start();
     ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
@@ -121,6 +123,7 @@ int Runner::RunHeadless(int frames) {
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
+    LevelBlobBuiltIns::Register();
     Boot::Start();
     Engine::RunHeadless(frames);
     Shutdown();

@@ -3,102 +3,77 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/resources/Asset.h"
 #include "engine/serial/RecordType.h"
-#include "engine/serial/Serial.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace bd {
 
-// The stars table: per level the steps that earn one, two or three stars and the crystals they pay,
-// and the gate levels that need collected stars. The data asset "StarsDB". Only the members used so far.
+// The stars table, the data asset "StarsDB" (assets/StarsDB.xml): per level the shots that earn one,
+// two or three stars and the crystals each star count pays, the gate levels that need collected stars,
+// and two duel factors. Level numbers: common levels below 10000 (entry n of `db` is level n, entry 0
+// belongs to no level), special levels 10000 to 19999 by their local number (level - 10010).
 class StarsDB final : public Asset {
     BD_TYPE(StarsDB, Asset)
 
 public:
+    // One level's stars entry.
     struct LevelStars {
+        // Largest number of player steps (shots) that still earns three, two or one stars.
         int32_t stepsTo3Stars = 0;
         int32_t stepsTo2Stars = 0;
         int32_t stepsTo1Stars = 0;
+        // Crystals the level pays in total for three, two or one stars.
         int32_t reward3Stars = 0;
         int32_t reward2Stars = 0;
         int32_t reward1Stars = 0;
 
-        // All six values set, and the rewards not falling with the stars.
-        bool IsValid() const {
-            return stepsTo3Stars != 0 && stepsTo2Stars != 0 && stepsTo1Stars != 0 && reward3Stars != 0 &&
-                   reward2Stars != 0 && reward1Stars != 0 && reward3Stars >= reward2Stars &&
-                   reward2Stars >= reward1Stars;
-        }
-        // The crystals a level pays for 1, 2 or 3 stars; 0 for any other count.
-        int CalcCrystalsForStars(int stars) const {
-            return stars == 1 ? reward1Stars : stars == 2 ? reward2Stars : stars == 3 ? reward3Stars : 0;
-        }
-        // 3 up to stepsTo3Stars, 2 up to stepsTo2Stars, else 1.
-        int GetStarsForSteps(int steps) const {
-            return steps <= stepsTo3Stars ? 3 : steps <= stepsTo2Stars ? 2 : 1;
-        }
+        static const RecordType<LevelStars>& Fields();
 
-        static const RecordType<LevelStars>& Fields() {
-            static const RecordType<LevelStars> type("LevelStars", {
-                                                                       BD_FIELD(LevelStars, stepsTo3Stars),
-                                                                       BD_FIELD(LevelStars, stepsTo2Stars),
-                                                                       BD_FIELD(LevelStars, stepsTo1Stars),
-                                                                       BD_FIELD(LevelStars, reward3Stars),
-                                                                       BD_FIELD(LevelStars, reward2Stars),
-                                                                       BD_FIELD(LevelStars, reward1Stars),
-                                                                   });
-            return type;
-        }
+        // All six values non-zero and the rewards not falling from three stars down to one.
+        bool IsValid() const;
+        // reward1Stars, reward2Stars or reward3Stars for 1, 2 or 3 stars; 0 for any other count.
+        int32_t CalcCrystalsForStars(int32_t stars) const;
+        // What the given star adds on top of the one before; 0 for a count outside 1 to 3.
+        int32_t GetCrystalsForOneStar(int32_t stars) const;
+        // stepsTo1Stars, stepsTo2Stars or stepsTo3Stars for 1, 2 or 3; else 0.
+        int32_t GetStepsForStars(int32_t stars) const;
+        // 3, 2 or 1 for that many steps (never 0).
+        int32_t GetStarsForSteps(int32_t steps) const;
+        LevelStars Clone() const { return *this; }
     };
 
+    // A gate: the level that needs `starsCount` collected stars to be passed.
     struct LevelPass {
         int32_t levelNum = 0;
         int32_t starsCount = 0;
 
-        static const RecordType<LevelPass>& Fields() {
-            static const RecordType<LevelPass> type("LevelPass", {
-                                                                     BD_FIELD(LevelPass, levelNum),
-                                                                     BD_FIELD(LevelPass, starsCount),
-                                                                 });
-            return type;
-        }
+        static const RecordType<LevelPass>& Fields();
+        LevelPass Clone() const { return *this; }
     };
 
-    // Entry n belongs to common level n; entry n of specialDb to the special level of local number n.
+    // The shop prices the unblocking of a gate by its index, up to this one (also the index of a
+    // level that is no gate).
+    static constexpr int32_t kMaxStarsBlockIndex = 6;
+
     std::vector<LevelStars> db;
     std::vector<LevelStars> specialDb;
-    // Gate levels, in order.
     std::vector<LevelPass> passData;
+    // Shield and reflection spell value per ball of a collapse.
+    float shieldBallProcFactor = 10;
+    float reflectBallProcFactor = 10;
 
-    // The entry of a common (below 10000) or special (10000 to 19999) level; none otherwise.
-    const LevelStars* GetStars(int level) const {
-        if (level >= 1 && level < 10000)
-            return level < static_cast<int>(db.size()) ? &db[static_cast<size_t>(level)] : nullptr;
-        if (level >= 10000 && level < 20000) {
-            const int local = level - 10010;
-            return local >= 0 && local < static_cast<int>(specialDb.size())
-                       ? &specialDb[static_cast<size_t>(local)]
-                       : nullptr;
-        }
-        return nullptr;
-    }
-    // The stars the first gate at that level asks; 0 when the level is no gate.
-    int GetStarsToPass(int levelNum) const {
-        for (const LevelPass& p : passData)
-            if (p.levelNum == levelNum) return p.starsCount;
-        return 0;
-    }
+    static const RecordType<StarsDB>& Fields();
+    void Read(const pugi::xml_node& root) override;
 
-    static const RecordType<StarsDB>& Fields() {
-        static const RecordType<StarsDB> type("StarsDB", {
-                                                             BD_FIELD(StarsDB, db),
-                                                             BD_FIELD(StarsDB, specialDb),
-                                                             BD_FIELD(StarsDB, passData),
-                                                         });
-        return type;
-    }
-    void Read(const pugi::xml_node& root) override { Serial::ReadFields(root, *this); }
+    // Whether GetStars answers an entry for `level`.
+    bool IsStarsPresented(int32_t level) const;
+    // The level's entry, or null for a number outside the tables (do not keep the pointer past the table).
+    const LevelStars* GetStars(int32_t level) const;
+    // starsCount of the first gate at `levelNum`; 0 when the level is no gate.
+    int32_t GetStarsToPass(int32_t levelNum) const;
+    // Index of the first gate at `levelNum` in passData, at most kMaxStarsBlockIndex; that for no gate.
+    int32_t GetStarsBlockIndex(int32_t levelNum) const;
 };
 
 } // namespace bd

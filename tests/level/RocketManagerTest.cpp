@@ -50,9 +50,7 @@ TEST_F(RocketManagerTest, PlayerLauncherIsFirstAndCurrent) {
 TEST(RocketManager, OpponentFoundFirstStillEndsSecond) {
     InputWorld world;
     BallWorld balls;
-    GameObject* levelObject = GameObject::Create("Level");
-    auto* level = levelObject->AddComponent<BaseLevel>();
-    level->playZoneRect = {0, -6, 30, 12};
+    TestLevel::Make({0, -6, 30, 12});
     // The opponent's launcher is made (and so found) first.
     GameObject* enemyObject = GameObject::Create("Enemy Rocket");
     auto* enemy = enemyObject->AddComponent<SlideRocket>();

@@ -1,5 +1,10 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobFormatTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobLoaderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobSamples.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobValidatorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogicEventsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStatsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManagerTest.cpp
@@ -11,4 +16,15 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RocketManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketPointerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AvatarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BaseLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelCoinsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
 )
