@@ -16,6 +16,9 @@ class State_PlayLevel final : public GameState {
 public:
     State_PlayLevel() : GameState("PlayLevel") {}
 
+    // The state registry's play-level state, or null before the states exist.
+    static inline State_PlayLevel* instance = nullptr;
+
     void OnEnter() override;
     void OnExit() override;
     void OnPaused() override;
