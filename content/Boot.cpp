@@ -2,6 +2,7 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/art/Art.h"
+#include "content/fx/FxTemplates.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,7 @@ bool Boot::Start() {
     Art::Init();
     Log::Info("Boot: making the sounds");
     Sounds::Init();
+    FxTemplates::Register();
     GameManagerTemplate::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");

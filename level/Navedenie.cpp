@@ -36,11 +36,13 @@ void Navedenie::Update() {
 }
 
 void Navedenie::TurnToward(float target, float maxStep) {
-    Vec3 e = transform().eulerAngles();
-    const float d = DeltaAngle(e.y, target);
-    e.y = std::fabs(d) <= maxStep ? target : e.y + (d > 0 ? maxStep : -maxStep);
-    transform().SetEulerAngles(e);
-    angle = -e.y;
+    // The turret only turns about y: its heading is where its forward axis points in x-z.
+    const Vec3 fwd = transform().forward();
+    const float y = std::atan2(fwd.x, fwd.z) * kRad2Deg;
+    const float d = DeltaAngle(y, target);
+    const float turned = std::fabs(d) <= maxStep ? target : y + (d > 0 ? maxStep : -maxStep);
+    transform().SetEulerAngles(Vec3{0, turned, 0});
+    angle = -turned;
 }
 
 } // namespace bd

@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
+#include "foundation/SoundDB.h"
+#include "foundation/SoundManager.h"
 #include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
 #include "level/PlayStats.h"
@@ -64,9 +66,13 @@ void Rocket::LateUpdate() {
     if (player_control && !is_active()) UpdateRocket();
 }
 
-void Rocket::Init() { InitBallSizes(); }
+void Rocket::Init() {
+    InitBallSizes();
+}
 
-bool Rocket::is_active() const { return current.get() == this && !disabled; }
+bool Rocket::is_active() const {
+    return current.get() == this && !disabled;
+}
 
 // --- The frame step ----------------------------------------------------------------------------
 
@@ -77,7 +83,8 @@ void Rocket::UpdateRocket() {
     if (!HasFlag(disableFlags, DISABLE_FLAGS::DRAG)) UpdateTransform();
     if (is_active())
         if (Ball* b = cur_ball.get())
-            b->RotateBallBy(compensateScale * GameManager::dt * GamePrefs::instance()->ROCKET_BALL_ROTATE_SPEED);
+            b->RotateBallBy(compensateScale * GameManager::dt *
+                            GamePrefs::instance()->ROCKET_BALL_ROTATE_SPEED);
 }
 
 void Rocket::ControlPass() {
@@ -105,25 +112,28 @@ void Rocket::CheckBalls() {
         check_balls = false;
     }
     if (!IsReadyFire() || !IsNeedBall()) return;
-    if (RocketLinks::IsActiveNetGame() && Connector::instance()->rocketPlayerQueue.empty()) return;
+    if (GameManager::IsActiveNetGame() && Connector::instance()->rocketPlayerQueue.empty()) return;
     GenBall();
 }
 
 bool Rocket::IsReadyFire() const {
     if (player_control && disable_player_fire) return false;
-    if (RocketLinks::IsActiveNetGame()) {
-        if (player_control && (!canFire || !TrainManager::instance || !RocketLinks::IsAllTrainsStay())) return false;
+    if (GameManager::IsActiveNetGame()) {
+        if (player_control && (!canFire || !TrainManager::instance || !RocketLinks::IsAllTrainsStay()))
+            return false;
         if (!NetworkDuel::instance()->collapseEnd) return false;
     }
     return skipWaitFlyBalls || Ball::fly_balls_counter == 0;
 }
 
-bool Rocket::IsNeedBall() const { return !cur_ball || !next_ball; }
+bool Rocket::IsNeedBall() const {
+    return !cur_ball || !next_ball;
+}
 
 // --- Loading balls -----------------------------------------------------------------------------
 
 BALL_TYPE Rocket::GenerateNextBall() {
-    if (RocketLinks::IsActiveNetGame()) {
+    if (GameManager::IsActiveNetGame()) {
         auto& queue = Connector::instance()->rocketPlayerQueue;
         if (!queue.empty()) {
             const BALL_TYPE t = queue.front();
@@ -189,7 +199,7 @@ void Rocket::PlayerFire() {
     cur_ball = HeldBall();
     FireBall(ball);
     if (PlayStats::instance) PlayStats::instance->shotCount += 1;
-    RocketLinks::PlayShotSound();
+    if (const SoundDB* db = SoundDB::instance) SoundManager::Play(db->playerShot);
     AchievementManager::Send(Achieve::EVENT::PLAYER_FIRE);
 }
 
@@ -217,10 +227,12 @@ void Rocket::SwapBalls() {
     swapBallCounter += 1;
     if (player_control && Profile::current) Profile::current->swap_used = true;
     UpdateBalls(next_ball.get(), cur_ball.get(), false);
-    RocketLinks::PlaySwapSound();
+    if (const SoundDB* db = SoundDB::instance) SoundManager::Play(db->swapBalls);
 }
 
-void Rocket::SwapBallsForNet() { UpdateBalls(next_ball.get(), cur_ball.get(), false); }
+void Rocket::SwapBallsForNet() {
+    UpdateBalls(next_ball.get(), cur_ball.get(), false);
+}
 
 void Rocket::ClearBalls(bool clear_cur, bool clear_next, bool restore_deleted) {
     Ball* cur = clear_cur ? nullptr : cur_ball.get();
@@ -318,11 +330,17 @@ void Rocket::PlayFireAnimation() {
     if (RocketAnimCtrl* a = anim_ctrl.get()) a->PlayFireAnimation();
 }
 
-void Rocket::OnActiveteRocket() { NotifyBallChanged(); }
+void Rocket::OnActiveteRocket() {
+    NotifyBallChanged();
+}
 
-void Rocket::NotifyBallChanged() { OnBallChanged.Raise(cur_ball.get(), next_ball.get()); }
+void Rocket::NotifyBallChanged() {
+    OnBallChanged.Raise(cur_ball.get(), next_ball.get());
+}
 
-void Rocket::SetDisabled(bool flag) { disabled = flag; }
+void Rocket::SetDisabled(bool flag) {
+    disabled = flag;
+}
 
 void Rocket::InitBallSizes() {
     const float reference = GamePrefs::instance()->REFERENCE_BALL_DIAMETER;

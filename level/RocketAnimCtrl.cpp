@@ -13,18 +13,22 @@ constexpr float kFade = 0.3f;
 
 } // namespace
 
-Animation* RocketAnimCtrl::Anim() const { return GetComponent<Animation>(); }
+Animation* RocketAnimCtrl::Anim() const {
+    return GetComponent<Animation>();
+}
 
 void RocketAnimCtrl::Awake() {
-    if (Animation* anim = Anim()) anim->OnEvent(kEndEvent, [this](const AnimationEvent&) { OnEndAnimation(); });
+    if (Animation* anim = Anim())
+        anim->OnEvent(kEndEvent, [this](const AnimationEvent&) { OnEndAnimation(); });
 }
 
 void RocketAnimCtrl::OnEnable() {
     last_animation.reset();
     if (Animation* anim = Anim()) {
         const std::string& name = anim->defaultClip;
-        AnimationState* state = name.empty() ? (anim->States().empty() ? nullptr : anim->States().front().get())
-                                             : anim->GetState(name);
+        AnimationState* state = name.empty()
+                                    ? (anim->States().empty() ? nullptr : anim->States().front().get())
+                                    : anim->GetState(name);
         if (state) last_animation = state->clip;
     }
     StartRoutine(Idle2Loop());

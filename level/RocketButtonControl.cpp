@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "foundation/GameManager.h"
-#include "level/RocketLinks.h"
+#include "foundation/InputManager.h"
 #include "level/SlideRocket.h"
 
 #include <algorithm>
@@ -15,7 +15,9 @@ void RocketButtonControl::Awake() {
     if (!rocket) Log::Error("Not found SlideRocket", this);
 }
 
-void RocketButtonControl::Start() { instance = this; }
+void RocketButtonControl::Start() {
+    instance = this;
+}
 
 void RocketButtonControl::OnDestroy() {
     if (instance.get() == this) instance.reset();
@@ -27,7 +29,7 @@ bool RocketButtonControl::ProceedControl() {
     if (!r) return false;
     bool used = false;
     const float dt = GameManager::dt;
-    const float h = RocketLinks::GetHorizontal();
+    const float h = InputManager::GetHorizontal();
     if (h == 0) {
         curSpeed = 0;
     } else {
@@ -35,11 +37,11 @@ bool RocketButtonControl::ProceedControl() {
         r->TryMove(h < 0 ? -curSpeed * dt : curSpeed * dt);
         used = true;
     }
-    if (RocketLinks::IsL1Down() || RocketLinks::IsR1Down() || RocketLinks::IsFire2Down()) {
+    if (InputManager::IsL1Down() || InputManager::IsR1Down() || InputManager::IsFire2Down()) {
         r->TryChangeBall();
         used = true;
     }
-    if (RocketLinks::IsFire1Down()) {
+    if (InputManager::IsFire1Down()) {
         r->TryFire();
         used = true;
     }

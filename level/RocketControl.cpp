@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "foundation/VideoModeSupport.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketButtonControl.h"
-#include "level/RocketLinks.h"
 
 #include <cmath>
 
@@ -22,7 +22,9 @@ bool WorldPoint(Vec2 screen, Vec3& world) {
     return true;
 }
 
-bool Released(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool Released(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 
 } // namespace
 
@@ -99,7 +101,7 @@ RocketControl::TOUCH_PHASE RocketControl::ContinueGesture(const Snapshot& input)
         return TOUCH_PHASE::NONE;
     }
     const Snapshot::Finger& t = input.touches.front();
-    const float density = RocketLinks::DpiFactor();
+    const float density = VideoModeSupport::dpiFactor;
     const float a = std::fabs(t.position.x - dragStartPos.x);
     const float b = std::fabs(t.position.y - dragStartPos.y);
     WorldPoint(t.position, dragWolrdPos);
@@ -113,7 +115,7 @@ RocketControl::TOUCH_PHASE RocketControl::ContinueGesture(const Snapshot& input)
         lastReleaseTapTime = input.time;
         if (tapCandidate && t.phase == TouchPhase::Ended && elapsed > minTimeBetweenTap)
             return LogicEvents::IsCanRocketFireOnClickAt(t.position.x, t.position.y) ? TOUCH_PHASE::TAP_ROCKET
-                                                                                      : TOUCH_PHASE::NONE;
+                                                                                     : TOUCH_PHASE::NONE;
         return dragSwipeMode == MODE::SWIPE ? TOUCH_PHASE::NONE : TOUCH_PHASE::DRAG_ROCKET;
     }
     if (input.touches.size() > 1 && input.touches[1].phase == TouchPhase::Ended) {

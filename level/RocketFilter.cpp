@@ -15,7 +15,8 @@ void BallTypeCounts::InitFromArray(const std::vector<BALL_TYPE>& types) {
 
 int BallTypeCounts::SumCounts() const {
     int sum = 0;
-    for (int c : counts) sum += c;
+    for (int c : counts)
+        sum += c;
     return sum;
 }
 
@@ -28,7 +29,8 @@ bool BallTypeCounts::IsNotZero() const {
 std::vector<BALL_TYPE> BallTypeCounts::CreateTypesArray() const {
     std::vector<BALL_TYPE> types;
     for (int t = 0; t < kBallColorCount; ++t)
-        for (int i = 0; i < counts[static_cast<size_t>(t)]; ++i) types.push_back(BallColor(t));
+        for (int i = 0; i < counts[static_cast<size_t>(t)]; ++i)
+            types.push_back(BallColor(t));
     return types;
 }
 
@@ -51,7 +53,8 @@ void RocketFilter::InitFilterString() {
         const int n = counts.counts[static_cast<size_t>(t)];
         if (n <= 0) continue;
         const BallInfo* info = gm ? gm->GetBall(BallColor(t)) : nullptr;
-        const std::string name = info ? info->colorName : std::string(BallTypeName(BallColor(t)));
+        const std::string name =
+            info && !info->colorName.empty() ? info->colorName : std::string(BallTypeName(BallColor(t)));
         filterString += name + ":" + std::to_string(n * 100 / sum) + "% ";
     }
 }

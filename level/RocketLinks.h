@@ -16,27 +16,12 @@ class RocketLinks final {
 public:
     RocketLinks() = delete;
 
-    // A server game that is not a bot game.
-    static bool IsActiveNetGame();
     // The train manager's "no train is inserting or moved this frame"; false without trains.
     static bool IsAllTrainsStay();
     // The train manager's switch that turns the launchers' colour filter off.
     static bool IsRocketBallsFilterDisabled();
     // The train manager's neighbour slot of `ball` on its road; false when it cannot answer.
     static bool GetNearBallPos(bool is_forward, const Ball& ball, Vec3& position, Quat& rotation);
-    // The video modes' screen density factor.
-    static float DpiFactor();
-
-    // The input façade's answers for the present frame.
-    static float GetHorizontal();
-    static bool IsFire1Down();
-    static bool IsFire2Down();
-    static bool IsL1Down();
-    static bool IsR1Down();
-
-    // The sound table's launcher shot and swap sounds.
-    static void PlayShotSound();
-    static void PlaySwapSound();
 
     // The duel opponent's launcher on the launcher's object, or null.
     static DuelEnemyRocketSlide* EnemyRocketOf(const Rocket* rocket);

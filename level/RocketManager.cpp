@@ -3,6 +3,7 @@
 #include "duel/DuelEnemyRocketSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "foundation/GameManager.h"
 #include "level/BaseLevel.h"
 #include "level/Rocket.h"
 #include "level/RocketLinks.h"
@@ -27,7 +28,8 @@ void RocketManager::CollectRockets() {
     for (Rocket* r : World::FindObjectsOfType<Rocket>(true))
         rockets.emplace_back(r);
     if (rockets.empty()) throw std::runtime_error("Not found Rockets on Level");
-    if (rockets.size() == 2 && RocketLinks::EnemyRocketOf(rockets[0].get())) std::swap(rockets[0], rockets[1]);
+    if (rockets.size() == 2 && RocketLinks::EnemyRocketOf(rockets[0].get()))
+        std::swap(rockets[0], rockets[1]);
     Rocket::current = rockets[0];
     if (rockets.size() >= 2) enemyRocket = RocketLinks::EnemyRocketOf(rockets[1].get());
 }
@@ -43,13 +45,14 @@ void RocketManager::UpdateRockets() {
     Rocket* current = Rocket::current.get();
     if (!current) return;
     current->UpdateRocket();
-    if (RocketLinks::IsActiveNetGame()) ApplyNetEnemyPosition();
+    if (GameManager::IsActiveNetGame()) ApplyNetEnemyPosition();
 }
 
 void RocketManager::ApplyNetEnemyPosition() {
     Connector* net = Connector::instance();
     DuelEnemyRocketSlide* enemy = enemyRocket.get();
-    if (!enemy || net->rocketPosX == Connector::EMPTY_ROCKET_POS || net->ballProcessed || enemy->IsTargeting())
+    if (!enemy || net->rocketPosX == Connector::EMPTY_ROCKET_POS || net->ballProcessed ||
+        enemy->IsTargeting())
         return;
     const SlideRocket* slide = RocketLinks::SlideOf(enemy);
     const float sideOffset = slide ? slide->sideOffset : 1;

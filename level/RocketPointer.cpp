@@ -68,7 +68,9 @@ void RocketPointer::Awake() {
     }
 }
 
-void RocketPointer::OnDestroy() { ballChanged_.Reset(); }
+void RocketPointer::OnDestroy() {
+    ballChanged_.Reset();
+}
 
 void RocketPointer::LateUpdate() {
     Rocket* r = rocket.get();
@@ -180,7 +182,8 @@ void RocketPointer::UpdatePointer(Ball* cur_ball, Ball* next_ball) {
         Transform& t = copy->transform();
         PlaceUnder(t, part);
         t.SetLocalScale(Vec3::One());
-        if (Transform* mesh = copy->MeshTransform(); mesh && mesh != &t) mesh->SetLocalRotation(Quat::Identity());
+        if (Transform* mesh = copy->MeshTransform(); mesh && mesh != &t)
+            mesh->SetLocalRotation(Quat::Identity());
         copy->gameObject()->SetActive(part->gameObject()->activeSelf());
         return copy;
     };

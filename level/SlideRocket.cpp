@@ -55,12 +55,13 @@ bool SlideRocket::IsBallInXRange(float x) const {
 
 bool SlideRocket::CheckBallCollision(Vec3 offset, const Ball* ball, bool is_player) const {
     if (!ball) return false;
-    const Vec3 origin = ball->transform().position() + Vec3{offset.x, is_player ? -offset.y : offset.y, offset.z};
+    const Vec3 origin =
+        ball->transform().position() + Vec3{offset.x, is_player ? -offset.y : offset.y, offset.z};
     if (!IsBallInXRange(origin.x)) return false;
     const float radius = Ball::RADIUS() * GamePrefs::instance()->CAST_SPHERE_RADIUS_FACTOR;
     const Vec3 dir = is_player ? Vec3{0, -1, 0} : Vec3{0, 1, 0};
-    for (const RaycastHit& hit :
-         Physics::SphereCastAll(origin, radius, dir, 100, Layer::MASK_TRAJECTORY_BALLS() | Layer::MASK_OBSTACLES())) {
+    for (const RaycastHit& hit : Physics::SphereCastAll(
+             origin, radius, dir, 100, Layer::MASK_TRAJECTORY_BALLS() | Layer::MASK_OBSTACLES())) {
         GameObject* go = hit.gameObject();
         if (!go || go->GetComponentInParent<Ball>() != ball) return false;
     }

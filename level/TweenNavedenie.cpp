@@ -21,11 +21,13 @@ void TweenNavedenie::Update() {
 void TweenNavedenie::TargetTo(Vec3 pos) {
     const Vec3 p = transform().position();
     const float heading = -std::atan2(pos.z - p.z, pos.x - p.x) * kRad2Deg;
-    float d = math::Repeat(heading - transform().eulerAngles().y, 360.0f);
+    const Vec3 fwd = transform().forward();
+    float d = math::Repeat(heading - std::atan2(fwd.x, fwd.z) * kRad2Deg, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (std::fabs(d) < 1e-4f || rotateSpeed <= 0) return;
     Tweens::Kill(&transform());
-    Tweens::RotateTo(transform(), Quat::Euler(0, heading, 0), std::fabs(d / rotateSpeed))->SetEase(Ease::OutSine);
+    Tweens::RotateTo(transform(), Quat::Euler(0, heading, 0), std::fabs(d / rotateSpeed))
+        ->SetEase(Ease::OutSine);
 }
 
 } // namespace bd

@@ -68,3 +68,9 @@ set(ROAD_MANAGER_SOURCES
 # Spawning and chain bookkeeping take part in the chain's numbers as well.
 set_source_files_properties(${ROAD_MANAGER_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_MANAGER_SOURCES})
+set(ROAD_MESH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorParams.cpp
+)
+set_source_files_properties(${ROAD_MESH_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
+list(APPEND GAME_SOURCES ${ROAD_MESH_SOURCES})

@@ -125,7 +125,8 @@ GameObject* MakePlayerRocket(bool desktop) {
 
     GameObject* ray = Child("GlowAimRay", root, {0, 0, 0.1f});
     // The ray picture is 0.25 x 2 units; as 1 x 0.5 the pointer's stretch spans 0.9 of the way.
-    Sprite* raySprite = AddSprite(ray, art ? Art::Fx() : nullptr, "AimRay", 1, kOrderRay, Color{1, 1, 0.8f, 0.6f});
+    Sprite* raySprite =
+        AddSprite(ray, art ? Art::Fx() : nullptr, "AimRay", 1, kOrderRay, Color{1, 1, 0.8f, 0.6f});
     raySprite->scale = Vec3{4, 0.25f, 1};
 
     ParticleSystem* flash = AddSwapFlash(root);
@@ -186,8 +187,10 @@ GameObject* MakeKillArea() {
         Vec3 centre;
         Vec3 size;
     };
-    for (const Band& b : {Band{"Below", {0, -h - t * 0.5f, 0}, {wide, t, 4}}, Band{"Above", {0, h + t * 0.5f, 0}, {wide, t, 4}},
-                          Band{"Left", {-w - t * 0.5f, 0, 0}, {t, 2 * h, 4}}, Band{"Right", {w + t * 0.5f, 0, 0}, {t, 2 * h, 4}}}) {
+    for (const Band& b : {Band{"Below", {0, -h - t * 0.5f, 0}, {wide, t, 4}},
+                          Band{"Above", {0, h + t * 0.5f, 0}, {wide, t, 4}},
+                          Band{"Left", {-w - t * 0.5f, 0, 0}, {t, 2 * h, 4}},
+                          Band{"Right", {w + t * 0.5f, 0, 0}, {t, 2 * h, 4}}}) {
         GameObject* band = Child(b.name, root, b.centre);
         auto* box = band->AddComponent<BoxCollider>();
         box->SetSize(b.size);

@@ -126,9 +126,9 @@ TEST_F(GameManagerFrame, CheckLoadedLevelsRequestRecountsTheLevels) {
     gm->forceCheckLoadedLevels = true;
     Engine::StepFrame();
     EXPECT_FALSE(gm->forceCheckLoadedLevels);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 91"));
-    // No blob level exists, so the profile keeps no blob versions.
-    EXPECT_TRUE(Profile::current->lbLevelVersion.empty());
+    // The level table lists 91 scene levels and 10 blob levels.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 101"));
+    EXPECT_EQ(GameManager::lbLevelsCount, 10);
 }
 
 TEST_F(GameManagerFrame, SaveProgressRequestWaitsForOneOfItsScreens) {

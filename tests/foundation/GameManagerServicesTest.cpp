@@ -83,7 +83,7 @@ TEST_F(GameManagerServices, TheLevelNumberComesFromTheSceneUnlessTheLevelSetsIts
     EXPECT_EQ(gm->CalculateLevelNumber(), 3);
     level->overrideLevelNum = 135;
     EXPECT_EQ(gm->CalculateLevelNumber(), 135);
-    EXPECT_EQ(GameManager::lbLevelsCount, 0);
+    EXPECT_EQ(GameManager::lbLevelsCount, 10);
 }
 
 TEST_F(GameManagerServices, QualityLevelChangesOnlyOutsideMobileBuilds) {
@@ -182,6 +182,7 @@ TEST(GameManagerCoins, ChangeCoinsKeepsTheValueAndLeavesCoinsToThrow) {
 }
 
 TEST_F(GameManagerServices, StarsForStepsFollowTheStarsTable) {
+    gm->starsDB = nullptr;
     EXPECT_EQ(gm->CalcStarsForLevel(5, 10), 0); // no table
     auto db = std::make_unique<StarsDB>();
     db->db.resize(6);

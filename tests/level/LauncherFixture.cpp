@@ -15,6 +15,7 @@
 #include "level/RocketManager.h"
 #include "level/RocketPointer.h"
 #include "level/SlideRocket.h"
+#include "profile/Profile.h"
 #include "road/Ball.h"
 #include "road/Railroad.h"
 #include "road/Train.h"
@@ -44,6 +45,15 @@ void ResetLauncherStatics() {
 
 } // namespace
 
+TestLevel* TestLevel::Make(Rect playZone) {
+    if (!Profile::current) Profile::current = std::make_shared<Profile>();
+    GameObject* go = GameObject::Create("Level");
+    auto* level = go->AddComponent<TestLevel>();
+    level->playZoneRect = playZone;
+    level->level_loaded = true;
+    return level;
+}
+
 InputWorld::InputWorld(Vec2 centre) {
     Screen::SetSize(1024, 768);
     Input::Reset();
@@ -59,6 +69,7 @@ InputWorld::InputWorld(Vec2 centre) {
 }
 
 InputWorld::~InputWorld() {
+    Profile::current.reset();
     Input::SetBackend(nullptr);
     Input::Reset();
     ResetLauncherStatics();
@@ -71,13 +82,10 @@ Vec2 InputWorld::WindowOf(Vec3 world) const {
 
 LauncherFixture::LauncherFixture(const TrainRoadSetup& setup, Rect playZone, Vec2 cameraCentre)
     : world(cameraCentre), trains(setup) {
-    PlayStats::instance = &stats;
     LauncherTemplates::Register();
-    GameObject* levelObject = GameObject::Create("Level");
-    level = levelObject->AddComponent<BaseLevel>();
-    level->playZoneRect = playZone;
-    level->level_loaded = true;
-    levelObject->AddComponent<DriveRockets>();
+    level = TestLevel::Make(playZone);
+    level->gameObject()->AddComponent<DriveRockets>();
+    PlayStats::instance = &stats;
 
     GameObject* go = Resources::Instantiate(LauncherTemplates::kPlayerRocket,
                                             Vec3{playZone.center().x, playZone.yMin() + 1.7f, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "level/BaseLevel.h"
 #include "level/LogicEvent.h"
 #include "level/PlayStats.h"
 #include "tests/road/TrainFixtures.h"
@@ -9,7 +10,6 @@
 
 namespace bd {
 
-class BaseLevel;
 class Camera;
 class RecordingInputBackend;
 class RocketControl;
@@ -30,6 +30,18 @@ public:
 
     RecordingInputBackend* input = nullptr;
     Camera* camera = nullptr;
+};
+
+// A level for the launcher tests: the level base with the given play zone, whose launchers stay
+// shown from the start (no intro runs) and which counts as loaded. The test drives the launchers.
+class TestLevel final : public BaseLevel {
+    BD_TYPE(TestLevel, BaseLevel)
+
+public:
+    // Makes the level object (and a profile, which a level needs).
+    static TestLevel* Make(Rect playZone);
+
+    void OnFirstFrame() override {}
 };
 
 // A level around hand-built chains: a road with its train fixture, the level with its play zone,

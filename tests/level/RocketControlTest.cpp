@@ -1,3 +1,4 @@
+#include "level/RocketControl.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +8,6 @@
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketButtonControl.h"
-#include "level/RocketControl.h"
 #include "level/SlideRocket.h"
 #include "profile/Profile.h"
 #include "road/Ball.h"
@@ -29,7 +29,10 @@ class PhaseProbe final : public Component {
 public:
     void Update() override {
         const Phase p = control->UpdateTouchPhase(RocketControl::Snapshot::FromInput());
-        seen += p == Phase::DRAG_ROCKET ? 'D' : p == Phase::TAP_ROCKET ? 'T' : p == Phase::SWIPE_ROCKET ? 'S' : '.';
+        seen += p == Phase::DRAG_ROCKET    ? 'D'
+                : p == Phase::TAP_ROCKET   ? 'T'
+                : p == Phase::SWIPE_ROCKET ? 'S'
+                                           : '.';
     }
     RocketControl* control = nullptr;
     std::string seen;
@@ -45,18 +48,26 @@ using Frame = std::vector<Ev>;
 
 std::vector<Frame> Seq(std::initializer_list<std::vector<Frame>> parts) {
     std::vector<Frame> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-std::vector<Frame> Idle(int n) { return std::vector<Frame>(static_cast<size_t>(n)); }
-std::vector<Frame> One(Ev e) { return {Frame{e}}; }
+std::vector<Frame> Idle(int n) {
+    return std::vector<Frame>(static_cast<size_t>(n));
+}
+std::vector<Frame> One(Ev e) {
+    return {Frame{e}};
+}
 // A finger or the mouse moving straight from the start by (stepX, stepY) per frame, n frames.
 std::vector<Frame> Glide(Ev::Kind kind, float stepX, float stepY, int n, float fromX = 0, float fromY = 0) {
     std::vector<Frame> out;
-    for (int i = 1; i <= n; ++i) out.push_back({Ev{kind, fromX + stepX * i, fromY + stepY * i}});
+    for (int i = 1; i <= n; ++i)
+        out.push_back({Ev{kind, fromX + stepX * i, fromY + stepY * i}});
     return out;
 }
-std::string Dots(int n) { return std::string(static_cast<size_t>(n), '.'); }
+std::string Dots(int n) {
+    return std::string(static_cast<size_t>(n), '.');
+}
 
 constexpr float kFrame = 0.03f;
 // World point where gestures start: inside the drag line and the tap zone.
@@ -78,16 +89,19 @@ TEST(RocketControl, GestureTable) {
         {"late mouse click moves instead", true, Seq({One({K::MouseDown}), Idle(9), One({K::MouseUp})}),
          Dots(9) + "DD"},
         {"mouse drag follows the pointer", true,
-         Seq({One({K::MouseDown}), One({K::MouseMove, 40, 3}), One({K::MouseMove, 80, 6}), One({K::MouseUp, 80, 6})}),
+         Seq({One({K::MouseDown}), One({K::MouseMove, 40, 3}), One({K::MouseMove, 80, 6}),
+              One({K::MouseUp, 80, 6})}),
          ".DDD"},
         {"mouse flick up swaps", true,
          Seq({One({K::MouseDown}), One({K::MouseMove, 2, -40}), One({K::MouseUp, 2, -40})}), ".S."},
         {"touch tap fires", false, Seq({One({K::TouchDown}), One({K::TouchUp})}), ".T"},
-        {"late touch tap moves instead", false, Seq({One({K::TouchDown}), Idle(3), One({K::TouchUp})}), "....D"},
+        {"late touch tap moves instead", false, Seq({One({K::TouchDown}), Idle(3), One({K::TouchUp})}),
+         "....D"},
         {"second tap within the pause moves", false,
          Seq({One({K::TouchDown}), One({K::TouchUp}), One({K::TouchDown}), One({K::TouchUp})}), ".T.D"},
         {"taps apart fire twice", false,
-         Seq({One({K::TouchDown}), One({K::TouchUp}), Idle(3), One({K::TouchDown}), One({K::TouchUp})}), ".T....T"},
+         Seq({One({K::TouchDown}), One({K::TouchUp}), Idle(3), One({K::TouchDown}), One({K::TouchUp})}),
+         ".T....T"},
         {"sideways drag", false,
          Seq({One({K::TouchDown}), Glide(K::TouchMove, 40, 3, 2), One({K::TouchUp, 80, 6})}), ".DDD"},
         {"level drag waits for the hold time", false,
@@ -106,8 +120,8 @@ TEST(RocketControl, GestureTable) {
          Seq({One({K::TouchDown}), One({K::TouchDown, 100, 0, 1}), One({K::TouchUp, 100, 0, 1}), Idle(1),
               One({K::TouchUp})}),
          "..S.."},
-        {"touch above the drag line starts nothing", false, Seq({One({K::TouchDown}), Idle(1), One({K::TouchUp})}),
-         "...", Vec3{0, 3.2f, 0}},
+        {"touch above the drag line starts nothing", false,
+         Seq({One({K::TouchDown}), Idle(1), One({K::TouchUp})}), "...", Vec3{0, 3.2f, 0}},
         {"tap outside the tap zone moves", false, Seq({One({K::TouchDown}), One({K::TouchUp})}), ".D",
          Vec3{3, -2.8f, 0}, Rect{-1, -1, 2, 2}},
     };
@@ -123,7 +137,8 @@ TEST(RocketControl, GestureTable) {
         if (row.desktop) control->maxTapTimeDelta = 0.25f;
         auto* probe = go->AddComponent<PhaseProbe>();
         probe->control = control;
-        for (int i = 0; i < 10; ++i) Engine::StepFrame(kFrame);
+        for (int i = 0; i < 10; ++i)
+            Engine::StepFrame(kFrame);
         probe->seen.clear();
 
         const Vec2 origin = world.WindowOf(row.start);
@@ -131,12 +146,24 @@ TEST(RocketControl, GestureTable) {
             for (const Ev& e : frame) {
                 const Vec2 p{origin.x + e.dx, origin.y + e.dy};
                 switch (e.kind) {
-                case Ev::MouseDown: world.input->MouseDown(p); break;
-                case Ev::MouseMove: world.input->MouseMove(p); break;
-                case Ev::MouseUp: world.input->MouseUp(p); break;
-                case Ev::TouchDown: world.input->Touch(InputEventType::TouchDown, e.finger, p); break;
-                case Ev::TouchMove: world.input->Touch(InputEventType::TouchMove, e.finger, p); break;
-                case Ev::TouchUp: world.input->Touch(InputEventType::TouchUp, e.finger, p); break;
+                case Ev::MouseDown:
+                    world.input->MouseDown(p);
+                    break;
+                case Ev::MouseMove:
+                    world.input->MouseMove(p);
+                    break;
+                case Ev::MouseUp:
+                    world.input->MouseUp(p);
+                    break;
+                case Ev::TouchDown:
+                    world.input->Touch(InputEventType::TouchDown, e.finger, p);
+                    break;
+                case Ev::TouchMove:
+                    world.input->Touch(InputEventType::TouchMove, e.finger, p);
+                    break;
+                case Ev::TouchUp:
+                    world.input->Touch(InputEventType::TouchUp, e.finger, p);
+                    break;
                 }
             }
             Engine::StepFrame(kFrame);
@@ -154,7 +181,8 @@ TEST(RocketControl, AreaTheLevelRefusesStartsNoGesture) {
     auto* probe = go->AddComponent<PhaseProbe>();
     probe->control = control;
     auto refuse = LogicEvents::OnRequestFireFromClick.Add([](float, float, bool& can) { can = false; });
-    for (int i = 0; i < 10; ++i) Engine::StepFrame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(kFrame);
     const Vec2 p = world.WindowOf(kStart);
     world.input->Touch(InputEventType::TouchDown, 0, p);
     Engine::StepFrame(kFrame);
@@ -170,7 +198,8 @@ TEST(RocketControl, WithoutATapZoneNoTapFires) {
     auto* control = go->AddComponent<RocketControl>();
     auto* probe = go->AddComponent<PhaseProbe>();
     probe->control = control;
-    for (int i = 0; i < 10; ++i) Engine::StepFrame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(kFrame);
     const Vec2 p = world.WindowOf(kStart);
     world.input->Touch(InputEventType::TouchDown, 0, p);
     Engine::StepFrame(kFrame);
@@ -325,7 +354,7 @@ TEST_F(RocketControlOnLauncher, HashKeyAndShoulderButtonsSwap) {
     Profile::current.reset();
 }
 
-TEST_F(RocketControlOnLauncher, PadFireButtonNeedsAConnectedPadWhichNeverComes) {
+TEST_F(RocketControlOnLauncher, PadFireButtonNeedsAConnectedPad) {
     f.AimAt(11);
     f.world.input->PadAdded(0, "pad");
     f.world.input->PadButton(0, 0, true);

@@ -1,3 +1,4 @@
+#include "level/RocketPointer.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,7 +9,6 @@
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
-#include "level/RocketPointer.h"
 #include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "road/Layer.h"
@@ -28,12 +28,15 @@ namespace {
 
 Wagon* NthWagon(const Train& t, int index) {
     Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i) w = w->Next();
+    for (int i = 0; w && i < index; ++i)
+        w = w->Next();
     return w;
 }
 
 // A road climbing at 60°: along it the side of a ball is not the side along world x.
-RoadLayout Steep() { return {RoadLayouts::Line("Road1", {0, -2, 0}, {25, 41.3f, 0})}; }
+RoadLayout Steep() {
+    return {RoadLayouts::Line("Road1", {0, -2, 0}, {25, 41.3f, 0})};
+}
 
 // Shots from below into a chain: the pointer names a ball and a side, the ball is fired, flies,
 // touches the chain and goes in; it must end beside the named ball, on the named side.
@@ -42,9 +45,9 @@ TEST(RocketShot, ShotsLandWhereTheInsertMarkerSaid) {
         const char* name;
         RoadLayout layout;
         float tail;
-        int target;      // wagon index the launcher stands under, rear first
-        float dx;        // launcher x minus the target's x
-        bool behind;     // the ball goes in behind the target (towards the road's start)
+        int target;  // wagon index the launcher stands under, rear first
+        float dx;    // launcher x minus the target's x
+        bool behind; // the ball goes in behind the target (towards the road's start)
         bool rolling = false;
     };
     const std::vector<Row> rows = {
@@ -166,7 +169,8 @@ TEST_F(RocketPointerTest, PointerSitsWhereTheBallWouldTouch) {
 TEST_F(RocketPointerTest, GlowRayRunsFromTheLauncherToThePointer) {
     f.AimAt(11);
     const float pointerY = f.pointer->pointer->transform().position().y;
-    const float d = Vec3::Distance(f.pointer->pointer->transform().position(), f.rocket->transform().position());
+    const float d =
+        Vec3::Distance(f.pointer->pointer->transform().position(), f.rocket->transform().position());
     Transform& ray = f.pointer->GlowAimRay->transform();
     EXPECT_NEAR(ray.position().y, pointerY - 0.5f * d, 1e-4f);
     EXPECT_NEAR(ray.localScale().x, 0.15f, 1e-6f);
@@ -174,7 +178,8 @@ TEST_F(RocketPointerTest, GlowRayRunsFromTheLauncherToThePointer) {
     f.pointer->enemy = -1;
     f.Step();
     const float pointerY2 = f.pointer->pointer->transform().position().y;
-    const float d2 = Vec3::Distance(f.pointer->pointer->transform().position(), f.rocket->transform().position());
+    const float d2 =
+        Vec3::Distance(f.pointer->pointer->transform().position(), f.rocket->transform().position());
     EXPECT_NEAR(ray.position().y, pointerY2 + 0.5f * d2, 1e-4f);
 }
 
@@ -188,7 +193,8 @@ TEST_F(RocketPointerTest, CopiesOfThePairRideOnThePointer) {
     EXPECT_EQ(second->type, f.rocket->next_ball->type);
     EXPECT_NE(first, f.rocket->cur_ball.get());
     EXPECT_EQ(first->transform().parent(), f.pointer->GetFrstPointerPart());
-    EXPECT_EQ(second->transform().parent(), f.pointer->GetPointerPartTransform(RocketPointer::PART_TYPE::SECOND));
+    EXPECT_EQ(second->transform().parent(),
+              f.pointer->GetPointerPartTransform(RocketPointer::PART_TYPE::SECOND));
     EXPECT_EQ(first->transform().localPosition(), Vec3::Zero());
     const HeldBall old(first);
     f.rocket->SwapBalls();

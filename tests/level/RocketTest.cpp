@@ -1,10 +1,10 @@
+#include "level/Rocket.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
-#include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "level/SlideRocket.h"
 #include "net/Connector.h"
@@ -115,8 +115,9 @@ TEST_F(RocketTest, DisableFlagsRefuseTheirActionSilently) {
         DISABLE_FLAGS flags;
         bool moves, swaps, fires;
     };
-    for (const Row& r : {Row{DISABLE_FLAGS::DRAG, false, true, true}, Row{DISABLE_FLAGS::SWAP, true, false, true},
-                         Row{DISABLE_FLAGS::FIRE, true, true, false}, Row{DISABLE_FLAGS::ALL, false, false, false}}) {
+    for (const Row& r :
+         {Row{DISABLE_FLAGS::DRAG, false, true, true}, Row{DISABLE_FLAGS::SWAP, true, false, true},
+          Row{DISABLE_FLAGS::FIRE, true, true, false}, Row{DISABLE_FLAGS::ALL, false, false, false}}) {
         f.AimAt(11);
         f.rocket->disableFlags = r.flags;
         const int shots = f.stats.shotCount, swaps = f.rocket->swapBallCounter;
