@@ -25,3 +25,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WagonTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
+)
