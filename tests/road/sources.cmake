@@ -29,3 +29,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ChainDeterminismTest.cpp
+)
