@@ -1,5 +1,6 @@
 #include "road/NestedCollapseSpawner.h"
 
+#include "engine/core/GameObject.h"
 #include "road/NestedCollapseWatcher.h"
 
 namespace bd {

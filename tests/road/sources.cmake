@@ -44,3 +44,6 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrainManagerTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
+)
