@@ -47,3 +47,6 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CollapseSpawnerTest.cpp
+)
