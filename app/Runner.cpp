@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "content/Boot.h"
 #include "content/art/ArtTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "level/LevelBlobBuiltIns.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,10 +40,11 @@ public:
     }
 };
 
+// The game's start-up, then, until the menus exist, the art showcase in the root scene.
 void BuildScene() {
-    Sounds::Init();
-    Camera* cam = ArtTestScene::Build();
-    cam->gameObject()->AddComponent<AudioListener>();
+    LevelBlobBuiltIns::Register();
+    Boot::Start();
+    ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
     auto* source = music->AddComponent<AudioSource>();
     source->clip = Sounds::Get("Sounds/Music/menuMusic");
@@ -120,6 +123,8 @@ int Runner::RunHeadless(int frames) {
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
+    LevelBlobBuiltIns::Register();
+    Boot::Start();
     Engine::RunHeadless(frames);
     Shutdown();
     return 0;

@@ -101,7 +101,7 @@ void GameManager::Stop(const std::string& message) {
 
 void GameManager::Awake() {
     started_ = RunStartUp();
-    if (started_) Log::Info("GameManager started", gameObject());
+    if (started_) Log::Info("GameManager started");
 }
 
 bool GameManager::RunStartUp() {
@@ -177,7 +177,7 @@ bool GameManager::RunStartUp() {
         {"diagnostic logging", [] { diagnosticLogging = Platform::Build().editor; }},
     };
     for (const Step& s : steps) {
-        Log::Info(std::string("GameManager start-up: ") + s.name, gameObject());
+        Log::Info(std::string("GameManager start-up: ") + s.name);
         if (!RunStep("Start-up", s.name, s.run) && TunablesMissing()) {
             Stop("GamePrefs not found");
             return false;
@@ -199,11 +199,12 @@ void GameManager::Start() {
 
 void GameManager::InitAchivementManager() {
     const PlatformId platform = Platform::Id();
-    const bool wanted = steam() || appleTV() || platform == PlatformId::Android || platform == PlatformId::IOS ||
-                        platform == PlatformId::WindowsEditor;
+    const bool wanted = steam() || appleTV() || platform == PlatformId::Android ||
+                        platform == PlatformId::IOS || platform == PlatformId::WindowsEditor;
     if (!wanted) return;
-    GameObject* go =
-        Resources::HasTemplate(kAchievementsTemplate) ? Resources::Instantiate(kAchievementsTemplate, &transform()) : nullptr;
+    GameObject* go = Resources::HasTemplate(kAchievementsTemplate)
+                         ? Resources::Instantiate(kAchievementsTemplate, &transform())
+                         : nullptr;
     AchievementManager* am = go ? go->GetComponent<AchievementManager>() : nullptr;
     if (!am) {
         if (go) World::Destroy(go);
@@ -328,13 +329,15 @@ bool GameManager::IsTutorialShowed(int id) const {
 void GameManager::SetTutorialShowed(int id) {
     if (!Profile::current) return;
     const uint32_t bit = 1u << (static_cast<uint32_t>(id) & 31u);
-    Profile::current->tutorShowedMask = static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) | bit);
+    Profile::current->tutorShowedMask =
+        static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) | bit);
 }
 
 void GameManager::ResetTutorialShowed(int id) {
     if (!Profile::current) return;
     const uint32_t bit = 1u << (static_cast<uint32_t>(id) & 31u);
-    Profile::current->tutorShowedMask = static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) & ~bit);
+    Profile::current->tutorShowedMask =
+        static_cast<int32_t>(static_cast<uint32_t>(Profile::current->tutorShowedMask) & ~bit);
 }
 
 // --- Level counting

@@ -76,6 +76,9 @@ public:
     static std::string netPremiumType;
     static std::vector<int32_t> PrzTp;
     static std::vector<int32_t> PrzTpCount;
+    // Downloaded level blobs, and usable level blobs (the level numbering's counts).
+    static inline int32_t& downloadedLBLevelsCount = LevelNumbering::downloadedLBLevelsCount;
+    static inline int32_t& lbLevelsCount = LevelNumbering::lbLevelsCount;
     // Diagnostic logging: on only inside the development editor (set by the start-up).
     static bool diagnosticLogging;
 

@@ -2,10 +2,10 @@
 // game manager.
 #include "foundation/GameManager.h"
 
+#include "engine/log/Log.h"
 #include "foundation/PremiumManager.h"
 #include "level/LogicEvents.h"
 #include "level/StarsDB.h"
-#include "engine/log/Log.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
 #include "profile/ShopDB.h"
@@ -126,8 +126,8 @@ bool GameManager::GetLevelPassData(int level, int& currentStars, int& toPassStar
     currentKeys = 0;
     if (toPassStars == 0 || currentKeys >= 3 || currentStars >= toPassStars) return true;
     const Profile* profile = Profile::current.get();
-    return profile &&
-           std::find(profile->levelPasses.begin(), profile->levelPasses.end(), level) != profile->levelPasses.end();
+    return profile && std::find(profile->levelPasses.begin(), profile->levelPasses.end(), level) !=
+                          profile->levelPasses.end();
 }
 
 bool GameManager::IsLevelWithBlock(int level) const {

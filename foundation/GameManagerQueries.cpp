@@ -34,14 +34,30 @@ constexpr int kBallColors = 14;
 
 // --- Build flags
 
-bool GameManager::debug() const { return buildData && buildData->debug; }
-bool GameManager::standalone() const { return buildData && buildData->standalone; }
-bool GameManager::steam() const { return buildData && buildData->steam; }
-bool GameManager::appleTV() const { return buildData && buildData->appleTV; }
-bool GameManager::gameEditorEnabled() const { return buildData && buildData->gameEditorEnabled; }
-bool GameManager::enableDownloadLBLevels() const { return buildData && buildData->enableDownloadLBLevels; }
-bool GameManager::isMobile() const { return buildData && buildData->mobile; }
-int GameManager::levelsStartIndex() const { return buildData ? buildData->levelsStartIndex : 6; }
+bool GameManager::debug() const {
+    return buildData && buildData->debug;
+}
+bool GameManager::standalone() const {
+    return buildData && buildData->standalone;
+}
+bool GameManager::steam() const {
+    return buildData && buildData->steam;
+}
+bool GameManager::appleTV() const {
+    return buildData && buildData->appleTV;
+}
+bool GameManager::gameEditorEnabled() const {
+    return buildData && buildData->gameEditorEnabled;
+}
+bool GameManager::enableDownloadLBLevels() const {
+    return buildData && buildData->enableDownloadLBLevels;
+}
+bool GameManager::isMobile() const {
+    return buildData && buildData->mobile;
+}
+int GameManager::levelsStartIndex() const {
+    return buildData ? buildData->levelsStartIndex : 6;
+}
 
 // --- Platform
 
@@ -107,7 +123,8 @@ bool GameManager::IsCurrentStateIsLevelInfo() {
 
 int GameManager::CalculateLevelNumber() {
     const BaseLevel* level = BaseLevel::instance.get();
-    return levelNumbering.CalculateLevelNumber(SceneManager::GetActiveSceneIndex(), level ? level->overrideLevelNum : 0);
+    return levelNumbering.CalculateLevelNumber(SceneManager::GetActiveSceneIndex(),
+                                               level ? level->overrideLevelNum : 0);
 }
 
 // --- Balls and visuals
@@ -177,15 +194,16 @@ void GameManager::CheckBalls() {
 void GameManager::DrawBackFone(const Color& colour) const {
     if (!(colour.a > 0) || !foneTexture) return;
     GUI::color = colour;
-    GUI::DrawTexture(Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)), foneTexture);
+    GUI::DrawTexture(Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)),
+                     foneTexture);
     GUI::color = Color::White();
 }
 
 TweenPtr GameManager::TweenCounter(Object* target, int* property, int endValue) {
     if (!property) return nullptr;
     TweenPtr t = Tweens::IntTo(
-        TweenTarget(property, target), [property] { return *property; }, [property](const int& v) { *property = v; },
-        endValue, 1);
+        TweenTarget(property, target), [property] { return *property; },
+        [property](const int& v) { *property = v; }, endValue, 1);
     t->SetEase(Ease::OutExpo).SetRealTime();
     return t;
 }

@@ -81,7 +81,8 @@ void LoadingProgress::Init(int scene_index, const std::string& scene_name) {
 
 void LoadingProgress::SetProgress(float progress) {
     shown_ = progress;
-    if (Sprite* bar = progressSprite.get()) bar->material()->SetFloat("_Cutoff", std::clamp(1 - progress, 0.1f, 1.0f));
+    if (Sprite* bar = progressSprite.get())
+        bar->material()->SetFloat("_Cutoff", std::clamp(1 - progress, 0.1f, 1.0f));
 }
 
 LoadingProgress::Ramp LoadingProgress::BeginRamp(float from, float to, float length) const {
@@ -117,7 +118,8 @@ Routine LoadingProgress::LoadingSequence(int sceneIndex, std::string sceneName) 
         if (r.active) co_await NextFrame{};
     }
 
-    async = sceneIndex >= 0 ? SceneManager::LoadSceneAsync(sceneIndex) : SceneManager::LoadSceneAsync(sceneName);
+    async =
+        sceneIndex >= 0 ? SceneManager::LoadSceneAsync(sceneIndex) : SceneManager::LoadSceneAsync(sceneName);
     float old = prebufK1;
     const float speed = prebufK1 > 0 && prebufTime > 0 ? prebufK1 / prebufTime : kDefaultSpeed;
     float p = 0;
@@ -165,9 +167,10 @@ void LoadingProgress::StartFadeOut() {
                                         Transparent(Color::White()), fadeOutTime));
     }
     Color* fone = &foneColor;
-    fade_->Insert(fullShowTime, Tweens::ColorTo(
-                                    TweenTarget(fone, this), [fone] { return *fone; },
-                                    [fone](const Color& c) { *fone = c; }, Transparent(foneColor), fadeOutTime));
+    fade_->Insert(fullShowTime,
+                  Tweens::ColorTo(
+                      TweenTarget(fone, this), [fone] { return *fone; },
+                      [fone](const Color& c) { *fone = c; }, Transparent(foneColor), fadeOutTime));
     Ref<LoadingProgress> self(this);
     fade_->OnComplete([self] {
         if (LoadingProgress* screen = self.get()) screen->OnCompleteFadeOut();

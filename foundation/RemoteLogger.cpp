@@ -24,9 +24,12 @@ namespace {
 uint32_t NextCodePoint(std::string_view s, size_t& i) {
     const auto b0 = static_cast<uint8_t>(s[i]);
     size_t extra = 0;
-    if (b0 >= 0xC2 && b0 < 0xE0) extra = 1;
-    else if (b0 >= 0xE0 && b0 < 0xF0) extra = 2;
-    else if (b0 >= 0xF0 && b0 < 0xF5) extra = 3;
+    if (b0 >= 0xC2 && b0 < 0xE0)
+        extra = 1;
+    else if (b0 >= 0xE0 && b0 < 0xF0)
+        extra = 2;
+    else if (b0 >= 0xF0 && b0 < 0xF5)
+        extra = 3;
     if (extra == 0 || i + extra >= s.size()) {
         ++i;
         return b0;

@@ -1,6 +1,5 @@
 #include "level/BaseLevel.h"
 
-#include "duel/DuelComponent.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -131,7 +130,8 @@ void BaseLevel::OnCreate() {
 
     collapseBeginSub_ = LogicEvents::OnCollapseBallsBegin.Add(
         [this](const LogicEvents::BallList&, bool) { OnCollapseBegin(); });
-    ballCatchSub_ = LogicEvents::OnBallCatch.Add([this](Ball* ball, Collider* collider) { OnBallCatch(ball, collider); });
+    ballCatchSub_ =
+        LogicEvents::OnBallCatch.Add([this](Ball* ball, Collider* collider) { OnBallCatch(ball, collider); });
     fireFromClickSub_ = LogicEvents::OnRequestFireFromClick.Add(
         [this](float x, float y, bool& mayFire) { OnRequestFireFromClick(x, y, mayFire); });
 
@@ -324,7 +324,8 @@ Routine BaseLevel::Cor_ShowFinalComicsDialogs() {
 
 Routine BaseLevel::Cor_ShowLooseDialog() {
     if (!States::play_level.ShowLevelLoose()) co_return;
-    while (States::level_result.is_current()) co_await NextFrame{};
+    while (States::level_result.is_current())
+        co_await NextFrame{};
 }
 
 void BaseLevel::ForceLoose() {
@@ -375,7 +376,8 @@ void BaseLevel::TryMenu() {
     if (!GameManager::IsMutliPlayerGame()) return;
     States::root.ChangeState(&States::net_ingame_menu);
     Connector* connector = Connector::instance();
-    if (GamePrefs::instance()->NETWORK_WITH_PAUSE && !connector->trainList.empty()) connector->SendPause(true);
+    if (GamePrefs::instance()->NETWORK_WITH_PAUSE && !connector->trainList.empty())
+        connector->SendPause(true);
 }
 
 void BaseLevel::TryOpenHelp(bool ignoreCurState) {

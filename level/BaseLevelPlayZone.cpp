@@ -6,6 +6,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/GameManager.h"
 #include "foundation/VideoModeSupport.h"
 #include "level/LogicEvents.h"
 #include "map/MoneyPanel.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace bd {
 
@@ -41,7 +43,8 @@ void BaseLevel::OnCalcHideZones() {
                            std::fabs(right.y - left.y));
     hideZoneGuiRight = AspectKeeper::actualNativeSize.x - right.x;
     const std::vector<int>& wide = WideLeftStripScenes();
-    const bool wideLeft = std::find(wide.begin(), wide.end(), SceneManager::GetActiveSceneIndex()) != wide.end();
+    const bool wideLeft =
+        std::find(wide.begin(), wide.end(), SceneManager::GetActiveSceneIndex()) != wide.end();
     hideZoneGuiLeft = wideLeft ? kHideZoneGuiLeftWide : left.x;
 }
 
@@ -58,7 +61,8 @@ void BaseLevel::SetShtorki(bool flag, bool skipAnimation) {
     if (left == curLeftShtorka && right == curRightShtorka) return;
     // Real time: the shutters also move while the game's time scale is 0.
     Tweens::FieldTo(TweenTarget(&curLeftShtorka, this), &curLeftShtorka, left, shtokriSpeed)->SetRealTime();
-    Tweens::FieldTo(TweenTarget(&curRightShtorka, this), &curRightShtorka, right, shtokriSpeed)->SetRealTime();
+    Tweens::FieldTo(TweenTarget(&curRightShtorka, this), &curRightShtorka, right, shtokriSpeed)
+        ->SetRealTime();
 }
 
 void BaseLevel::SetGuiVisible(bool flag) {
@@ -83,20 +87,28 @@ void BaseLevel::OnGUI() {
 
 void BaseLevel::DrawShtorki() const {
     if (curLeftShtorka == 0 && curRightShtorka == 0) return;
-    const VideoModeSupport* video = World::FindObjectOfType<VideoModeSupport>(true);
+    // The game manager's video modes hold the shutter picture.
+    const GameManager* gm = GameManager::instance.get();
+    const VideoModeSupport* video =
+        gm && gm->videoMode ? gm->videoMode.get() : World::FindObjectOfType<VideoModeSupport>(true);
     VideoModeSupport::DrawShtorki(std::ceil(curLeftShtorka), std::ceil(curRightShtorka),
                                   video ? video->shtorkaTexture : TexturePtr{});
 }
 
 void BaseLevel::DrawHeader() const {
-    if (hide_gui || disableTopGuiLine || !GUI::skin) return;
-    const GUIStyle* back = GUI::skin->FindStyle("LevelHeaderFone");
-    const GUIStyle* fill = GUI::skin->FindStyle("LevelHeaderProgressFill");
+    if (hide_gui || disableTopGuiLine) return;
+    // The game skin of the game manager, else the GUI's own.
+    const GameManager* gm = GameManager::instance.get();
+    const std::shared_ptr<GUISkin> skin = gm && gm->skin() ? gm->skin() : GUI::skin;
+    if (!skin) return;
+    const GUIStyle* back = skin->FindStyle("LevelHeaderFone");
+    const GUIStyle* fill = skin->FindStyle("LevelHeaderProgressFill");
     if (back) GUI::Box(realProgressRect, GUIContent{}, *back);
     if (!fill) return;
     const Rect& f = levelProgressFillRect;
     // The fill is revealed from the left: the clip grows, the label inside keeps its full size.
-    GUI::BeginGroup(Rect(realProgressRect.x + f.x, realProgressRect.y + f.y, f.width * show_progress, f.height));
+    GUI::BeginGroup(
+        Rect(realProgressRect.x + f.x, realProgressRect.y + f.y, f.width * show_progress, f.height));
     GUI::Label(Rect(0, 0, f.width, f.height), GUIContent{}, *fill);
     GUI::EndGroup();
 }

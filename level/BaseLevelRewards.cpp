@@ -29,9 +29,12 @@ namespace {
 
 BONUS_TYPE CoinBonusKind(COINT_TYPE kind) {
     switch (kind) {
-    case COINT_TYPE::SAPPHIRE: return BONUS_TYPE::COIN_SAPPHIRE;
-    case COINT_TYPE::DIAMOND: return BONUS_TYPE::COIN_DIAMOND;
-    default: return BONUS_TYPE::COIN;
+    case COINT_TYPE::SAPPHIRE:
+        return BONUS_TYPE::COIN_SAPPHIRE;
+    case COINT_TYPE::DIAMOND:
+        return BONUS_TYPE::COIN_DIAMOND;
+    default:
+        return BONUS_TYPE::COIN;
     }
 }
 
@@ -109,16 +112,20 @@ void BaseLevel::ThrowCoins(const std::vector<Ball*>& balls, COINT_TYPE kind) {
 }
 
 void BaseLevel::ThrowCoins(const std::vector<Vec3>& positions, COINT_TYPE kind) {
-    for (const Vec3& p : positions) ThrowCoinFrom(p, kind);
+    for (const Vec3& p : positions)
+        ThrowCoinFrom(p, kind);
 }
 
 void BaseLevel::ThrowCoinsFrom(Vec3 position, int coins) {
     int sapphires = 0;
     int diamonds = 0;
     GameManager::ChangeCoins(coins, sapphires, diamonds);
-    for (int i = 0; i < coins; ++i) ThrowCoinFrom(position, COINT_TYPE::COIN);
-    for (int i = 0; i < sapphires; ++i) ThrowCoinFrom(position, COINT_TYPE::SAPPHIRE);
-    for (int i = 0; i < diamonds; ++i) ThrowCoinFrom(position, COINT_TYPE::DIAMOND);
+    for (int i = 0; i < coins; ++i)
+        ThrowCoinFrom(position, COINT_TYPE::COIN);
+    for (int i = 0; i < sapphires; ++i)
+        ThrowCoinFrom(position, COINT_TYPE::SAPPHIRE);
+    for (int i = 0; i < diamonds; ++i)
+        ThrowCoinFrom(position, COINT_TYPE::DIAMOND);
 }
 
 Routine BaseLevel::ThrowReward(Vec3 position, int crystals) {
@@ -136,11 +143,13 @@ Routine BaseLevel::ThrowReward(Vec3 position, int crystals) {
         if (!ThrowCoinFrom(position, items[i], GetThrowRewardDir())) AddMoney(items[i]);
         co_await WaitForSeconds{rewardThrowPeriod * Utils::GetRandom1Spread(rewardThrowPeriodSpread)};
     }
-    for (size_t i = thrown; i < items.size(); ++i) AddMoney(items[i]);
+    for (size_t i = thrown; i < items.size(); ++i)
+        AddMoney(items[i]);
 }
 
 Vec2 BaseLevel::GetThrowRewardDir() const {
-    return Vec2{Random::Range(-rewardThrowSpread.x, rewardThrowSpread.x), Random::Range(0.0f, rewardThrowSpread.y)};
+    return Vec2{Random::Range(-rewardThrowSpread.x, rewardThrowSpread.x),
+                Random::Range(0.0f, rewardThrowSpread.y)};
 }
 
 // --- Money -----------------------------------------------------------------------------------
@@ -161,9 +170,15 @@ void BaseLevel::AddMoney(COINT_TYPE kind) {
 
     level_state.moneys += value;
     switch (kind) {
-    case COINT_TYPE::COIN: ++level_state.crystals; break;
-    case COINT_TYPE::SAPPHIRE: ++level_state.sapphires; break;
-    case COINT_TYPE::DIAMOND: ++level_state.diamonds; break;
+    case COINT_TYPE::COIN:
+        ++level_state.crystals;
+        break;
+    case COINT_TYPE::SAPPHIRE:
+        ++level_state.sapphires;
+        break;
+    case COINT_TYPE::DIAMOND:
+        ++level_state.diamonds;
+        break;
     }
     if (MoneyPanel* panel = moneyPanel.get()) {
         panel->UpdateMoney(level_state.moneys);

@@ -65,7 +65,8 @@ void LevelsDB::Read(const pugi::xml_node& root) {
     // The descriptions were read in element order; their spell factors follow the same order.
     pugi::xml_node array = root.child("descArray");
     size_t i = 0;
-    for (pugi::xml_node item = array.first_child(); item && i < descArray.size(); item = item.next_sibling()) {
+    for (pugi::xml_node item = array.first_child(); item && i < descArray.size();
+         item = item.next_sibling()) {
         if (item.type() != pugi::node_element || std::string_view(item.name()) != "LevelDesc") continue;
         if (pugi::xml_node factors = item.child("enemySpellFactors"))
             ReadSpellFactors(factors, descArray[i].enemySpellFactors);

@@ -43,33 +43,46 @@ void StarsDB::Read(const pugi::xml_node& root) {
 bool StarsDB::LevelStars::IsValid() const {
     // The order of the step limits is not part of the check.
     return stepsTo3Stars != 0 && stepsTo2Stars != 0 && stepsTo1Stars != 0 && reward3Stars != 0 &&
-           reward2Stars != 0 && reward1Stars != 0 && reward3Stars >= reward2Stars && reward2Stars >= reward1Stars;
+           reward2Stars != 0 && reward1Stars != 0 && reward3Stars >= reward2Stars &&
+           reward2Stars >= reward1Stars;
 }
 
 int32_t StarsDB::LevelStars::CalcCrystalsForStars(int32_t stars) const {
     switch (stars) {
-    case 1: return reward1Stars;
-    case 2: return reward2Stars;
-    case 3: return reward3Stars;
-    default: return 0;
+    case 1:
+        return reward1Stars;
+    case 2:
+        return reward2Stars;
+    case 3:
+        return reward3Stars;
+    default:
+        return 0;
     }
 }
 
 int32_t StarsDB::LevelStars::GetCrystalsForOneStar(int32_t stars) const {
     switch (stars) {
-    case 1: return reward1Stars;
-    case 2: return reward2Stars - reward1Stars;
-    case 3: return reward3Stars - reward2Stars;
-    default: return 0;
+    case 1:
+        return reward1Stars;
+    case 2:
+        return reward2Stars - reward1Stars;
+    case 3:
+        return reward3Stars - reward2Stars;
+    default:
+        return 0;
     }
 }
 
 int32_t StarsDB::LevelStars::GetStepsForStars(int32_t stars) const {
     switch (stars) {
-    case 1: return stepsTo1Stars;
-    case 2: return stepsTo2Stars;
-    case 3: return stepsTo3Stars;
-    default: return 0;
+    case 1:
+        return stepsTo1Stars;
+    case 2:
+        return stepsTo2Stars;
+    case 3:
+        return stepsTo3Stars;
+    default:
+        return 0;
     }
 }
 
@@ -107,7 +120,8 @@ int32_t StarsDB::GetStarsToPass(int32_t levelNum) const {
 int32_t StarsDB::GetStarsBlockIndex(int32_t levelNum) const {
     for (size_t i = 0; i < passData.size(); ++i)
         if (passData[i].levelNum == levelNum)
-            return i < static_cast<size_t>(kMaxStarsBlockIndex) ? static_cast<int32_t>(i) : kMaxStarsBlockIndex;
+            return i < static_cast<size_t>(kMaxStarsBlockIndex) ? static_cast<int32_t>(i)
+                                                                : kMaxStarsBlockIndex;
     return kMaxStarsBlockIndex;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TickList.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -11,24 +12,6 @@
 namespace bd {
 
 namespace {
-
-std::vector<Ref<Animation>>& Registry() {
-    static std::vector<Ref<Animation>> list;
-    return list;
-}
-
-void EnsureHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    World::Get().AddHook(FramePhase::AfterUpdate, [] {
-        auto list = Registry();
-        for (auto& r : list)
-            if (Animation* a = r.get())
-                if (a->isActiveAndEnabled() && !a->IsDestroying()) a->Advance(Time::deltaTime);
-    });
-    World::Get().AddResetListener([] { Registry().clear(); });
-}
 
 // Caps the loops walked in one frame, so a tiny clip and a huge step cannot stall the frame.
 constexpr int kMaxLoopsPerStep = 64;
@@ -167,16 +150,12 @@ void Animation::Start() {
 }
 
 void Animation::OnEnable() {
-    EnsureHook();
-    auto& reg = Registry();
-    if (std::find(reg.begin(), reg.end(), this) == reg.end()) reg.emplace_back(this);
+    TickList<Animation>::Add(this, [](Animation& a) { a.Advance(Time::deltaTime); });
     if (started_ && playAutomatically && !IsPlaying()) Play();
 }
 
 void Animation::OnDisable() {
-    auto& reg = Registry();
-    reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const Ref<Animation>& r) { return r == this || !r; }),
-              reg.end());
+    TickList<Animation>::Remove(this);
 }
 
 void Animation::FireEvent(const AnimationEvent& e) {

@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include "engine/core/TickList.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -11,39 +12,16 @@ namespace bd {
 
 namespace {
 
-std::vector<Ref<SkeletonAnimation>>& Registry() {
-    static std::vector<Ref<SkeletonAnimation>> list;
-    return list;
-}
-
-void EnsureHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    World::Get().AddHook(FramePhase::AfterUpdate, [] {
-        auto list = Registry();
-        for (auto& r : list)
-            if (SkeletonAnimation* a = r.get())
-                if (a->isActiveAndEnabled() && !a->IsDestroying()) a->Advance(Time::deltaTime * a->timeScale);
-    });
-    World::Get().AddResetListener([] { Registry().clear(); });
-}
-
 constexpr int kMaxLoopsPerStep = 64;
 
 } // namespace
 
 void SkeletonAnimation::OnEnable() {
-    EnsureHook();
-    auto& reg = Registry();
-    if (std::find(reg.begin(), reg.end(), this) == reg.end()) reg.emplace_back(this);
+    TickList<SkeletonAnimation>::Add(this, [](SkeletonAnimation& a) { a.Advance(Time::deltaTime * a.timeScale); });
 }
 
 void SkeletonAnimation::OnDisable() {
-    auto& reg = Registry();
-    reg.erase(std::remove_if(reg.begin(), reg.end(),
-                             [this](const Ref<SkeletonAnimation>& r) { return r == this || !r; }),
-              reg.end());
+    TickList<SkeletonAnimation>::Remove(this);
 }
 
 bool SkeletonAnimation::Play(std::string_view name, int playTimes) {

@@ -214,7 +214,7 @@ TEST_F(SoundTest, SceneWithoutListenerLogsAndHearsThroughTheManager) {
     SoundManager* sm = MakeManager();
     RegisterListenerScenes();
     bool laterListenerRan = false;
-    SceneManager::AddSceneLoadedListener([&](int, const std::string&) { laterListenerRan = true; });
+    int later = SceneManager::AddSceneLoadedListener([&](int, const std::string&) { laterListenerRan = true; });
     LogCapture log;
     ASSERT_TRUE(SceneManager::LoadSceneNow(0));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
@@ -237,6 +237,7 @@ TEST_F(SoundTest, SceneWithoutListenerLogsAndHearsThroughTheManager) {
     ASSERT_TRUE(SceneManager::LoadSceneNow(0));
     EXPECT_EQ(AudioListener::main()->gameObject(), sm->gameObject());
     EXPECT_EQ(sm->gameObject()->GetComponents<AudioListener>().size(), 1u);
+    SceneManager::RemoveSceneLoadedListener(later);
 }
 
 TEST_F(SoundTest, DestroyedManagerStopsListeningForScenes) {

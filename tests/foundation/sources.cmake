@@ -28,3 +28,13 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SoundRepeatTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VideoModeSupportTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BootTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EditionSwitchesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerFrameTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerServicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerStartUpTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoadingProgressTest.cpp
+)

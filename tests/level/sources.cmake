@@ -1,6 +1,22 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobFormatTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobLoaderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobSamples.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobValidatorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogicEventsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStatsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManagerTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AvatarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StarsDBTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WinRewardTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BaseLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelCoinsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
 )

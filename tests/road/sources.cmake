@@ -26,27 +26,16 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WagonTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/ChainDeterminismTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/TrainSpawnParamsTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SpawnManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallManagerTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/TrainManagerTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
-)
-list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ChainDeterminismTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CollapseSpawnerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainSpawnParamsTest.cpp
 )

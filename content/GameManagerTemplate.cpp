@@ -1,0 +1,87 @@
+#include "content/GameManagerTemplate.h"
+
+#include "content/BallTemplates.h"
+#include "content/GameSkin.h"
+#include "content/LoadingScreenTemplate.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
+#include "foundation/BuildData.h"
+#include "foundation/GameManager.h"
+#include "foundation/LocDB.h"
+#include "foundation/SoundManager.h"
+#include "foundation/VideoModeSupport.h"
+#include "level/LevelsDB.h"
+#include "level/StarsDB.h"
+#include "profile/AchievementManager.h"
+#include "profile/LifeMoney.h"
+#include "road/Bonus.h"
+
+#include <filesystem>
+#include <string>
+
+namespace bd {
+
+namespace {
+
+// A level table, when the assets hold it; the tables are authored with the levels.
+template <class T> T* LoadTable(const std::string& name) {
+    std::error_code ec;
+    if (!std::filesystem::exists(Resources::AssetsRoot() + "/" + name + ".xml", ec)) {
+        Log::Warning(name + " not found: the game runs without it");
+        return nullptr;
+    }
+    return Resources::LoadAsset<T>(name);
+}
+
+} // namespace
+
+GameObject* GameManagerTemplate::Build() {
+    GameObject* root = GameObject::Create(kName);
+    auto* gm = root->AddComponent<GameManager>();
+    // The music plays from the source the object comes with; the sound manager adds its others.
+    root->AddComponent<AudioSource>();
+    root->AddComponent<SoundManager>();
+    auto* video = root->AddComponent<VideoModeSupport>();
+    video->shtorkaTexture = GameSkin::Fone();
+    GameObject* panels = GameObject::Create("LifeMoney", &root->transform());
+
+    gm->buildData = Resources::LoadAsset<BuildData>("BuildData");
+    gm->locDB = Resources::LoadAsset<LocDB>("LocDB");
+    gm->videoMode = video;
+    gm->lifeMoney = panels->AddComponent<LifeMoney>();
+    gm->levelsDB = LoadTable<LevelsDB>("LevelsDB");
+    gm->starsDB = LoadTable<StarsDB>("StarsDB");
+    gm->loadingProgress = LoadingScreenTemplate::kName;
+    gm->gameSkin = GameSkin::Get();
+    gm->foneTexture = GameSkin::Fone();
+    gm->ballTemplate = BallTemplates::kBall;
+    gm->blobShadow = BallTemplates::kBlobShadow;
+    gm->spriteShadow = BallTemplates::kSpriteShadow;
+    for (BONUS_TYPE kind : {BONUS_TYPE::COIN, BONUS_TYPE::COIN_SAPPHIRE, BONUS_TYPE::COIN_DIAMOND,
+                            BONUS_TYPE::RADIUS_EXPLODE, BONUS_TYPE::TIME_BOMB})
+        gm->bonusMeshes.push_back(BallTemplates::BonusPath(kind));
+    // The black balls' glow: additive, and invisible until the level raises its power.
+    auto glow = std::make_shared<Material>("BlackBallPower");
+    glow->name = "BlackBallPower";
+    glow->blend = BlendMode::Additive;
+    glow->SetColor(Color{1, 1, 1, 0});
+    gm->blackBallPowerMaterial = glow;
+    gm->autoCatchCoinsPause = Vec2{2.5f, 4};
+    return root;
+}
+
+void GameManagerTemplate::Register() {
+    BallTemplates::Register();
+    LoadingScreenTemplate::Register();
+    Resources::RegisterTemplate(kName, Build);
+    Resources::RegisterTemplate(kAchievements, [] {
+        GameObject* go = GameObject::Create(kAchievements);
+        go->AddComponent<AchievementManager>();
+        return go;
+    });
+}
+
+} // namespace bd

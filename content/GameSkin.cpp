@@ -1,0 +1,76 @@
+#include "content/GameSkin.h"
+
+#include "content/TemplateArt.h"
+#include "content/art/Art.h"
+#include "content/art/GuiArt.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/resources/Resources.h"
+
+#include <string>
+
+namespace bd {
+
+namespace {
+
+TexturePtr MakeTexture(const std::string& name, Image image) {
+    auto t = std::make_shared<Texture>(name, std::move(image));
+    Resources::Register<Texture>(name, t);
+    return t;
+}
+
+std::shared_ptr<GUISkin> Build() {
+    Art::Init();
+    auto skin = std::make_shared<GUISkin>(*GUISkin::Default());
+    skin->name = "GameSkin";
+    const Color text{0.96f, 0.94f, 0.88f, 1};
+
+    skin->window.normal.background = Art::Texture("Gui/Window");
+    skin->window.border = {GuiArt::kWindowBorder, GuiArt::kWindowBorder, GuiArt::kWindowBorder,
+                           GuiArt::kWindowBorder};
+    skin->window.padding = {24, 24, 40, 24};
+
+    skin->box.normal.background = Art::Texture("Gui/Panel");
+    skin->box.border = {16, 16, 16, 16};
+    skin->box.padding = {12, 12, 12, 12};
+
+    skin->button.normal.background = Art::Texture("Gui/Button");
+    skin->button.hover.background = Art::Texture("Gui/ButtonHover");
+    skin->button.active.background = Art::Texture("Gui/ButtonPressed");
+    skin->button.onNormal = skin->button.active;
+    skin->button.border = {GuiArt::kButtonBorder, GuiArt::kButtonBorder, GuiArt::kButtonBorder,
+                           GuiArt::kButtonBorder};
+    skin->button.padding = {12, 12, 6, 6};
+    skin->button.normal.textColor = skin->button.hover.textColor = skin->button.active.textColor = text;
+
+    skin->toggle.normal.background = skin->toggle.hover.background = skin->toggle.active.background =
+        Art::Texture("Gui/ToggleOff");
+    skin->toggle.onNormal.background = skin->toggle.onHover.background = skin->toggle.onActive.background =
+        Art::Texture("Gui/ToggleOn");
+    skin->label.normal.textColor = text;
+
+    GUIStyle header(GameSkin::kHeaderFone);
+    header.normal.background = Art::Texture("Gui/Panel");
+    header.border = {16, 16, 16, 16};
+    header.normal.textColor = text;
+    skin->AddStyle(header);
+
+    GUIStyle fill(GameSkin::kHeaderProgressFill);
+    fill.normal.background = MakeTexture("Skin/HeaderFill", TemplateArt::DrawHeaderFill());
+    fill.border = {10, 10, 10, 10};
+    skin->AddStyle(fill);
+    return skin;
+}
+
+} // namespace
+
+std::shared_ptr<GUISkin> GameSkin::Get() {
+    static std::shared_ptr<GUISkin> skin = Build();
+    return skin;
+}
+
+TexturePtr GameSkin::Fone() {
+    static TexturePtr fone = MakeTexture("Skin/Fone", TemplateArt::DrawFone());
+    return fone;
+}
+
+} // namespace bd

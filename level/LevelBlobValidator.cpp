@@ -1,0 +1,430 @@
+#include "level/LevelBlobValidator.h"
+
+#include "editor/AIBonusParams.h"
+#include "editor/BallsLine.h"
+#include "editor/TrajectoryBalls.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/serial/XmlText.h"
+#include "level/BallTypeCounts.h"
+#include "level/LevelBlob.h"
+#include "profile/BONUS.h"
+#include "road/Edge.h"
+#include "road/Node.h"
+#include "road/PlainRoadPiece.h"
+#include "road/RoadGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bd {
+
+enum class BALL_TYPE : int32_t;
+
+LevelBlobCatalog LevelBlobCatalog::Registered() {
+    LevelBlobCatalog c;
+    c.hasTemplate = [](std::string_view path) { return Resources::HasTemplate(path); };
+    c.hasTexture = [](std::string_view path) { return Resources::Load<Texture>(path) != nullptr; };
+    c.hasClip = [](std::string_view path) { return Resources::Load<AudioClip>(path) != nullptr; };
+    return c;
+}
+
+namespace {
+
+using Blob = LevelBlob;
+
+// The first fault found, thrown to the top of the check.
+struct Fault {
+    std::string text;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw Fault{path + ": " + what};
+}
+
+std::string Item(const std::string& parent, std::string_view item, size_t index) {
+    return parent + "/" + std::string(item) + "[" + std::to_string(index) + "]";
+}
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+std::string Num(float v) {
+    return XmlText::FormatFloat(v);
+}
+
+void Finite(const std::string& path, float v) {
+    if (!std::isfinite(v)) Fail(path, Num(v) + " is not a finite number");
+}
+void Finite(const std::string& path, Vec2 v) {
+    Finite(path + "/x", v.x);
+    Finite(path + "/y", v.y);
+}
+void Finite(const std::string& path, Vec3 v) {
+    Finite(path + "/x", v.x);
+    Finite(path + "/y", v.y);
+    Finite(path + "/z", v.z);
+}
+void Finite(const std::string& path, const Color& c) {
+    Finite(path + "/r", c.r);
+    Finite(path + "/g", c.g);
+    Finite(path + "/b", c.b);
+    Finite(path + "/a", c.a);
+}
+
+void InRange(const std::string& path, long v, long lo, long hi) {
+    if (v < lo || v > hi)
+        Fail(path, std::to_string(v) + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi));
+}
+
+void Colours(const std::string& path, const std::vector<BALL_TYPE>& types) {
+    if (types.size() > static_cast<size_t>(LevelBlobValidator::kMaxBallsCount))
+        Fail(path, std::to_string(types.size()) + " colours are more than " +
+                       std::to_string(LevelBlobValidator::kMaxBallsCount));
+    for (size_t i = 0; i < types.size(); ++i) {
+        int v = static_cast<int>(types[i]);
+        if (v < 0 || v >= LevelBlobValidator::kColorCount)
+            Fail(Item(path, "BALL_TYPE", i), "value " + std::to_string(v) + " is not a ball colour");
+    }
+}
+
+// Counts the routes the road graph would list, giving up past the cap, so that a layout whose
+// route count explodes is refused before the graph enumerates it. Mirrors the graph's linking.
+int CountRoutes(std::vector<PlainRoadPiece*> pieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const RoadPiece* a, const RoadPiece* b) {
+        return RoadGraph::ComparerSplinePathName(*a, *b) < 0;
+    });
+    std::vector<std::unique_ptr<Edge>> edges;
+    for (PlainRoadPiece* p : pieces)
+        edges.push_back(std::make_unique<Edge>(p->GetPieceName(), *p, p->GetPointName(1),
+                                               p->GetPointName(p->GetPointCount() - 2)));
+    for (size_t i = 0; i < edges.size(); ++i)
+        for (size_t j = 0; j < edges.size(); ++j)
+            if (i != j) edges[i]->TryConnect(*edges[j]);
+
+    std::vector<Node*> starts, ends, seen;
+    for (auto& e : edges)
+        for (Node* n : {e->start_node, e->end_node}) {
+            if (std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+            seen.push_back(n);
+            if (n->is_start())
+                starts.push_back(n);
+            else if (n->is_end())
+                ends.push_back(n);
+        }
+
+    int routes = 0, steps = 0;
+    bool gaveUp = false;
+    std::function<void(Node*, const Node*)> walk = [&](Node* node, const Node* target) {
+        for (Edge* e : node->out_edges) {
+            if (gaveUp) return;
+            if (e->in_processing) continue;
+            if (++steps > LevelBlobValidator::kMaxRouteSearchSteps) {
+                gaveUp = true;
+                return;
+            }
+            if (e->end_node == target) {
+                if (++routes > LevelBlobValidator::kMaxRoutes) gaveUp = true;
+                continue;
+            }
+            e->in_processing = true;
+            walk(e->end_node, target);
+            e->in_processing = false;
+        }
+    };
+    for (Node* s : starts)
+        for (Node* t : ends)
+            walk(s, t);
+    return gaveUp ? -1 : routes;
+}
+
+class Checker {
+public:
+    Checker(const Blob& blob, const LevelBlobCatalog& catalog) : b(blob), c(catalog) {}
+
+    void Run() {
+        CheckTop();
+        const int routes = CheckRoads();
+        CheckSpawners(routes);
+        CheckPlayParams();
+        CheckDecoration();
+        CheckDialog("LevelBlob/beginDialog", b.beginDialog);
+        CheckDialog("LevelBlob/winDialog", b.winDialog);
+        CheckDialog("LevelBlob/looseDialog", b.looseDialog);
+    }
+
+private:
+    void NeedTemplate(const std::string& path, const std::string& name) {
+        if (c.hasTemplate && !c.hasTemplate(name))
+            Fail(path, "no template " + Quoted(name) + " is registered");
+    }
+    void NeedTexture(const std::string& path, const std::string& name) {
+        if (name.empty()) Fail(path, "a texture path is needed");
+        if (c.hasTexture && !c.hasTexture(name)) Fail(path, "no texture " + Quoted(name) + " is registered");
+    }
+
+    void CheckTop() {
+        if (!std::isfinite(b.levelSpeedFactor) || !(b.levelSpeedFactor > 0))
+            Fail("LevelBlob/levelSpeedFactor", Num(b.levelSpeedFactor) + " is not a number above 0");
+        if (!b.music.empty() && c.hasClip && !c.hasClip(b.music))
+            Fail("LevelBlob/music", "no sound clip " + Quoted(b.music) + " is registered");
+        if (!b.tutorial.empty()) NeedTemplate("LevelBlob/tutorial", b.tutorial);
+        for (size_t i = 0; i < b.roadModes.size(); ++i)
+            if (EnumTableOf(Blob::ROADMODE{}).Name(b.roadModes[i]).empty())
+                Fail(Item("LevelBlob/roadModes", "ROADMODE", i),
+                     "value " + std::to_string(static_cast<int>(b.roadModes[i])) + " is not a road mode");
+    }
+
+    // Builds the roads in memory as the level will; answers the number of routes.
+    int CheckRoads() {
+        const std::string path = "LevelBlob/roads";
+        if (b.roads.empty()) Fail(path, "a level needs at least one road");
+        if (b.roads.size() > static_cast<size_t>(LevelBlobValidator::kMaxRoads))
+            Fail(path, std::to_string(b.roads.size()) + " roads are more than " +
+                           std::to_string(LevelBlobValidator::kMaxRoads));
+        std::set<std::string> names;
+        long samples = 0;
+        std::vector<std::unique_ptr<PlainRoadPiece>> pieces;
+        for (size_t i = 0; i < b.roads.size(); ++i) {
+            const Blob::Road& r = b.roads[i];
+            const std::string at = Item(path, "Road", i);
+            if (r.splineName.empty()) Fail(at + "/splineName", "a road needs a name");
+            if (!names.insert(r.splineName).second)
+                Fail(at + "/splineName", "two roads are named " + Quoted(r.splineName));
+            const size_t n = r.splinePoints.size();
+            if (n < 4)
+                Fail(at + "/splinePoints",
+                     "a road needs at least 4 points, this one has " + std::to_string(n));
+            if (n > static_cast<size_t>(LevelBlobValidator::kMaxPointsPerRoad))
+                Fail(at + "/splinePoints", std::to_string(n) + " points are more than " +
+                                               std::to_string(LevelBlobValidator::kMaxPointsPerRoad));
+            for (size_t k = 0; k < n; ++k)
+                Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
+            InRange(at + "/smoooth", r.smoooth, 1, LevelBlobValidator::kMaxSmooth);
+            Finite(at + "/rollout_distance", r.rollout_distance);
+            Finite(at + "/nearhole_distance", r.nearhole_distance);
+            samples += static_cast<long>(r.smoooth) * static_cast<long>(n - 2);
+            if (samples > LevelBlobValidator::kMaxSplineSamples)
+                Fail(path, "the roads' spline tables would hold more than " +
+                               std::to_string(LevelBlobValidator::kMaxSplineSamples) + " entries");
+
+            auto piece = std::make_unique<PlainRoadPiece>(r.splineName, r.splinePoints, r.smoooth);
+            piece->rollout_marker = r.rollout_distance;
+            piece->nearhole_marker = r.nearhole_distance;
+            piece->extended_markers = r.extendedMode;
+            pieces.push_back(std::move(piece));
+        }
+
+        std::vector<PlainRoadPiece*> raw;
+        for (auto& p : pieces)
+            raw.push_back(p.get());
+        if (CountRoutes(raw) < 0)
+            Fail(path,
+                 "the roads make more than " + std::to_string(LevelBlobValidator::kMaxRoutes) + " routes");
+
+        RoadGraph graph;
+        graph.SetPieces(std::vector<RoadPiece*>(raw.begin(), raw.end()));
+        graph.valid_path_mask = b.roadMask;
+        try {
+            graph.Init();
+        } catch (const std::exception& e) {
+            Fail(path, e.what());
+        }
+        return static_cast<int>(graph.road_index_map.size());
+    }
+
+    void CheckSpawners(int routes) {
+        if (!b.spawnParams) return;
+        const std::string path = "LevelBlob/spawnParams";
+        const auto& list = *b.spawnParams;
+        if (list.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
+            Fail(path, std::to_string(list.size()) + " spawners are more than " +
+                           std::to_string(LevelBlobValidator::kMaxSpawners));
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string at = Item(path, "SpawnerParams", i);
+            const int type = static_cast<int>(list[i].type);
+            if (type < 0 || type > 2)
+                Fail(at + "/type", "value " + std::to_string(type) + " is not a spawn kind");
+            InRange(at + "/balls_count", list[i].balls_count, 1, LevelBlobValidator::kMaxBallsCount);
+            const int road = list[i].abs_road_index;
+            if (road < 0 || road >= routes)
+                Fail(at + "/abs_road_index", "road " + std::to_string(road) +
+                                                 " does not exist; the roads make " + std::to_string(routes) +
+                                                 " route" + (routes == 1 ? "" : "s"));
+        }
+    }
+
+    void CheckCounts(const std::string& path, const std::shared_ptr<BallTypeCounts>& counts) {
+        if (!counts) return;
+        const auto& v = counts->counts;
+        if (v.size() != static_cast<size_t>(LevelBlobValidator::kColorCount))
+            Fail(path + "/counts", "has " + std::to_string(v.size()) + " entries, one per colour (" +
+                                       std::to_string(LevelBlobValidator::kColorCount) + ") is needed");
+        long sum = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            InRange(Item(path + "/counts", "int", i), v[i], 0, LevelBlobValidator::kMaxBallsCount);
+            sum += v[i];
+        }
+        if (sum > LevelBlobValidator::kMaxBallsCount)
+            Fail(path + "/counts",
+                 "the counts add up to more than " + std::to_string(LevelBlobValidator::kMaxBallsCount));
+    }
+
+    void CheckBonus(const std::string& path, const std::optional<AIBonusParams>& bonus) {
+        if (!bonus) return;
+        InRange(path + "/bonus", static_cast<int>(bonus->bonus), static_cast<int>(BONUS::NONE),
+                static_cast<int>(BONUS::COUNT) - 1);
+        InRange(path + "/period", bonus->period, 1, 1 << 30);
+    }
+
+    void CheckPlayParams() {
+        const std::string path = "LevelBlob/levelPlayParams";
+        const EditLevelParams& p = b.levelPlayParams;
+        Finite(path + "/blackSpallFactor", p.blackSpallFactor);
+        CheckCounts(path + "/playerBalls", p.playerBalls);
+        CheckCounts(path + "/enemyBalls", p.enemyBalls);
+        CheckBonus(path + "/aiBonus1", p.aiBonus1);
+        CheckBonus(path + "/aiBonus2", p.aiBonus2);
+        if (p.trajectoryBalls.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
+            Fail(path + "/trajectoryBalls", std::to_string(p.trajectoryBalls.size()) +
+                                                " roads are more than " +
+                                                std::to_string(LevelBlobValidator::kMaxSpawners));
+        for (size_t i = 0; i < p.trajectoryBalls.size(); ++i) {
+            const TrajectoryBalls& t = p.trajectoryBalls[i];
+            const std::string at = Item(path + "/trajectoryBalls", "TrajectoryBalls", i);
+            InRange(at + "/type", static_cast<int>(t.type), 0, 2);
+            Colours(at + "/overrideBalls/types", t.overrideBalls);
+            Colours(at + "/customTypes", t.customTypes);
+            for (size_t k = 0; k < t.ballsLines.size(); ++k) {
+                const std::string line = Item(at + "/ballsLines", "BallsLine", k);
+                if (t.ballsLines[k].length > LevelBlobValidator::kMaxBallsCount)
+                    Fail(line + "/length", std::to_string(t.ballsLines[k].length) + " balls are more than " +
+                                               std::to_string(LevelBlobValidator::kMaxBallsCount));
+                Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
+            }
+        }
+    }
+
+    void CheckDecoration() {
+        const std::string path = "LevelBlob/decoration";
+        const Blob::Decoration& d = b.decoration;
+        if (!d.groundName.empty()) NeedTemplate(path + "/groundName", "LevelStuff/Fones/" + d.groundName);
+
+        size_t scenery = d.heads.size();
+        for (const Blob::Group& g : d.groundGroups)
+            scenery += 1 + g.objects.size();
+        if (scenery > static_cast<size_t>(LevelBlobValidator::kMaxSceneryObjects))
+            Fail(path, std::to_string(scenery) + " scenery objects are more than " +
+                           std::to_string(LevelBlobValidator::kMaxSceneryObjects));
+
+        for (size_t i = 0; i < d.groundGroups.size(); ++i) {
+            const Blob::Group& g = d.groundGroups[i];
+            const std::string at = Item(path + "/groundGroups", "Group", i);
+            Finite(at + "/position", g.position);
+            for (size_t k = 0; k < g.objects.size(); ++k) {
+                const Blob::GroundObject& o = g.objects[k];
+                const std::string obj = Item(at + "/objects", "GroundObject", k);
+                if (o.templateName.empty()) Fail(obj + "/templateName", "a template name is needed");
+                NeedTemplate(obj + "/templateName", o.templateName);
+                Finite(obj + "/position", o.position);
+                Finite(obj + "/eulerAngles", o.eulerAngles);
+                Finite(obj + "/scale", o.scale);
+                Finite(obj + "/spriteScale", o.spriteScale);
+                Finite(obj + "/color", o.color);
+            }
+        }
+        for (size_t i = 0; i < d.heads.size(); ++i) {
+            const Blob::Head& h = d.heads[i];
+            const std::string at = Item(path + "/heads", "Head", i);
+            if (h.name.empty()) Fail(at + "/name", "a head template name is needed");
+            NeedTemplate(at + "/name", "LevelStuff/Heads/" + h.name);
+            Finite(at + "/position", h.position);
+            Finite(at + "/eulerAngles", h.eulerAngles);
+            Finite(at + "/scale", h.scale);
+        }
+
+        if (d.roads.size() > static_cast<size_t>(LevelBlobValidator::kMaxRoadMeshes))
+            Fail(path + "/roads", std::to_string(d.roads.size()) + " road meshes are more than " +
+                                      std::to_string(LevelBlobValidator::kMaxRoadMeshes));
+        long quads = 0;
+        for (size_t i = 0; i < d.roads.size(); ++i) {
+            const PathMeshGeneratorParams& m = d.roads[i];
+            const std::string at = Item(path + "/roads", "PathMeshGeneratorParams", i);
+            const bool known = std::any_of(b.roads.begin(), b.roads.end(),
+                                           [&](const Blob::Road& r) { return r.splineName == m.splineName; });
+            if (!known) Fail(at + "/splineName", "no road of the level is named " + Quoted(m.splineName));
+            NeedTexture(at + "/texturePath", m.texturePath);
+            if (!std::isfinite(m.width) || !(m.width > 0))
+                Fail(at + "/width", Num(m.width) + " is not a number above 0");
+            if (!std::isfinite(m.alphaOffset) || m.alphaOffset < 0 || m.alphaOffset > 1)
+                Fail(at + "/alphaOffset", Num(m.alphaOffset) + " is outside 0 ... 1");
+            InRange(at + "/segmentsCount", m.segmentsCount, 1, LevelBlobValidator::kMaxRoadMeshQuads);
+            InRange(at + "/roadStrips", m.roadStrips, 1, LevelBlobValidator::kMaxRoadStrips);
+            Finite(at + "/edgeNormalSlope", m.edgeNormalSlope);
+            if (!std::isfinite(m.uvTileDistance) || !(m.uvTileDistance > 0))
+                Fail(at + "/uvTileDistance", Num(m.uvTileDistance) + " is not a number above 0");
+            Finite(at + "/color", m.color);
+            quads += static_cast<long>(m.segmentsCount) * m.roadStrips;
+            if (quads > LevelBlobValidator::kMaxRoadMeshQuads)
+                Fail(path + "/roads", "the road meshes would have more than " +
+                                          std::to_string(LevelBlobValidator::kMaxRoadMeshQuads) + " quads");
+        }
+    }
+
+    void CheckDialog(const std::string& path, const std::optional<Blob::Dialog>& dialog) {
+        if (!dialog) return;
+        const Blob::Dialog& d = *dialog;
+        // Texts go into the shared language tables, so a dialog writes only keys of its own.
+        if (d.dialogID.empty()) Fail(path + "/dialogID", "a dialog needs the prefix of its text keys");
+        const size_t avatars = d.avatars.size();
+        for (size_t i = 0; i < avatars; ++i) {
+            const std::string at = Item(path + "/avatars", "string", i);
+            NeedTexture(at, d.avatars[i]);
+            if (c.backgroundOf) {
+                const int bg = c.backgroundOf(d.avatars[i]);
+                if (bg < 1 || static_cast<size_t>(bg) > avatars)
+                    Fail(at, "background number " + std::to_string(bg) + " of avatar " +
+                                 Quoted(d.avatars[i]) + " is outside 1 ... " + std::to_string(avatars));
+            }
+        }
+        if (d.mirrors.size() != avatars)
+            Fail(path + "/mirrors", "has " + std::to_string(d.mirrors.size()) + " entries for " +
+                                        std::to_string(avatars) + " avatars");
+        for (size_t i = 0; i < d.locIDs.size(); ++i)
+            if (d.locIDs[i].compare(0, d.dialogID.size(), d.dialogID) != 0)
+                Fail(Item(path + "/locIDs", "string", i), "key " + Quoted(d.locIDs[i]) +
+                                                              " does not start with the dialog's dialogID " +
+                                                              Quoted(d.dialogID));
+        for (size_t i = 0; i < d.locStrings.size(); ++i) {
+            const Blob::LocStrings& s = d.locStrings[i];
+            const std::string at = Item(path + "/locStrings", "LocStrings", i);
+            if (s.langID.empty()) Fail(at + "/langID", "a language id is needed");
+            if (s.texts.size() != d.locIDs.size())
+                Fail(at, "Dialog localization invalid, keys != strings for: " + s.langID);
+        }
+    }
+
+    const Blob& b;
+    const LevelBlobCatalog& c;
+};
+
+} // namespace
+
+std::optional<std::string> LevelBlobValidator::Validate(const LevelBlob& blob,
+                                                        const LevelBlobCatalog& catalog) {
+    try {
+        Checker(blob, catalog).Run();
+    } catch (const Fault& f) {
+        return f.text;
+    }
+    return std::nullopt;
+}
+
+} // namespace bd

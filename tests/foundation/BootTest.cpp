@@ -1,0 +1,59 @@
+// The game's start from the root scene, as the executable runs it with no window.
+#include "content/Boot.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/GameManagerSpawner.h"
+#include "tests/foundation/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bd {
+namespace {
+
+std::string Errors(const LogCapture& log) {
+    std::string out;
+    for (const LogEntry& e : log.Entries())
+        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
+    return out;
+}
+
+TEST(Boot, StartsTheGameManagerFromTheRootSceneAndRunsWithoutErrors) {
+    test::TempDir data;
+    data.UseAsDataRoot();
+    Prefs::OpenMemory();
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    Application::ClearQuitRequest();
+    LogCapture log;
+
+    ASSERT_TRUE(Boot::Start());
+    EXPECT_EQ(Engine::RunHeadless(120), 120);
+
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Errors(log);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "2Instantiate GameManager"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: instance"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: states"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager started"));
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_TRUE(GameManager::instance->isStarted());
+    EXPECT_EQ(GameManager::instance->gameObject()->name, "GameManager");
+    EXPECT_EQ(World::FindObjectOfType<GameManagerSpawner>(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "Root");
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    World::Reset();
+    Audio::SetDevice(nullptr);
+    Prefs::OpenMemory();
+}
+
+} // namespace
+} // namespace bd

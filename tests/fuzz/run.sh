@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the level blob fuzz target with clang (libFuzzer, AddressSanitizer, UBSan) and runs it
+# for SECONDS seconds over a seed corpus of packed and plain level sources. Exits non-zero when
+# the build fails or the fuzzer finds a crash, a leak or a broken round trip.
+#   tests/fuzz/run.sh SECONDS        (build folder: build-fuzz, or $BD_FUZZ_BUILD)
+set -euo pipefail
+if [[ $# -ne 1 || ! $1 =~ ^[0-9]+$ ]]; then
+    echo "usage: tests/fuzz/run.sh SECONDS" >&2
+    exit 2
+fi
+seconds=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BD_FUZZ_BUILD:-$root/build-fuzz}
+
+# clang 14 cannot emit UBSan's function check together with the fuzzer's coverage, so that one check is off.
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBD_FUZZ=ON -DBD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$sanitizers" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j8 --target fuzz_level_blob lbpack
+
+# Seeds: every level source as it is and packed into a blob.
+corpus=$build/fuzz-corpus
+artifacts=$build/fuzz-artifacts
+mkdir -p "$corpus" "$artifacts"
+for src in "$root"/tests/tools/levels/*.xml "$root"/tests/fuzz/seeds/*.xml "$root"/assets/levels/*.xml; do
+    [[ -f $src ]] || continue
+    name=$(basename "$src" .xml)
+    cp "$src" "$corpus/$name.xml"
+    "$build/lbpack" pack "$src" "$corpus/$name.lb"
+done
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+"$build/fuzz_level_blob" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
