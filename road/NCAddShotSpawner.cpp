@@ -22,7 +22,8 @@ void NCAddShotSpawner::Spawn(int count, bool is_player, int /*overal_collapsed_b
     if (!AddsShotsFor(is_player)) return;
     const DuelComponent* duel = dc.get();
     const Gui_DuelPanel* panel = duel ? duel->guiPanel.get() : nullptr;
-    if (SpellInstance* spells = panel ? panel->spellInstance.get() : nullptr) spells->AddShots(is_player, count);
+    if (SpellInstance* spells = panel ? panel->spellInstance.get() : nullptr)
+        spells->AddShots(is_player, count);
 }
 
 } // namespace bd

@@ -67,7 +67,8 @@ void SpawnManager::UpdateSpawnTrain() {
     if (TrainEnvironment::IsActiveNetGame()) {
         if (!netInit && trains == static_cast<int>(registry.size())) {
             netInit = true;
-            if (!Connector::instance()->gameCreator) NetworkDuel::instance()->PrepareBallInfo(true, true, true);
+            if (!Connector::instance()->gameCreator)
+                NetworkDuel::instance()->PrepareBallInfo(true, true, true);
         }
         // A network game starts exactly one train per road.
         if (netInit) return;

@@ -1,9 +1,9 @@
+#include "road/BallManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
-#include "road/BallManager.h"
 #include "road/Bonus.h"
 #include "road/Graph.h"
 #include "road/SpawnManager.h"
@@ -45,9 +45,10 @@ TEST(BallManager, ColourRule) {
     };
     const BALL_TYPE red = BALL_TYPE::COLOR3_RED, blue = BALL_TYPE::COLOR1_BLUE, any = BALL_TYPE::COLOR_ANY,
                     unique = BALL_TYPE::COLOR_UNIQUE;
-    for (const Row& r : {Row{red, red, true}, Row{red, blue, false}, Row{red, any, true}, Row{red, unique, false},
-                         Row{any, red, true}, Row{any, any, true}, Row{any, unique, false}, Row{unique, any, false},
-                         Row{unique, unique, false}, Row{unique, red, false}})
+    for (const Row& r :
+         {Row{red, red, true}, Row{red, blue, false}, Row{red, any, true}, Row{red, unique, false},
+          Row{any, red, true}, Row{any, any, true}, Row{any, unique, false}, Row{unique, any, false},
+          Row{unique, unique, false}, Row{unique, red, false}})
         EXPECT_EQ(BallManager::IsColorMatch(r.a, r.b), r.match)
             << BallTypeName(r.a) << " with " << BallTypeName(r.b);
     BallWorld world(false);
@@ -220,7 +221,8 @@ TEST(BallManager, DestroyingItReleasesTheChainSystem) {
     EXPECT_EQ(Ball::parent_transform.get(), nullptr);
     // Nobody routes fired balls any more.
     bool matched = false;
-    EXPECT_FALSE(LogicEvents::RaiseBallTryInsert(BallWorld::MakeBall('R'), BallWorld::MakeBall('G'), 0, matched));
+    EXPECT_FALSE(
+        LogicEvents::RaiseBallTryInsert(BallWorld::MakeBall('R'), BallWorld::MakeBall('G'), 0, matched));
 }
 
 } // namespace

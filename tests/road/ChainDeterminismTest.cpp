@@ -64,7 +64,8 @@ uint64_t Play(uint32_t seed, int frames) {
         if (frame % 30 == 29) {
             const int road = Random::Range(0, 2);
             if (Train* t = f.TrainOn(road, 0); t && t->GetWagonsCount() > 0 && !t->is_insertion)
-                f.Shoot(*t, Random::Range(0, t->GetWagonsCount()), colours[Random::Range(0, 4)], Random::value() < 0.5f);
+                f.Shoot(*t, Random::Range(0, t->GetWagonsCount()), colours[Random::Range(0, 4)],
+                        Random::value() < 0.5f);
         }
         f.Step(1.0f / 60);
         Mix(hash, ChainState(f.trains()));

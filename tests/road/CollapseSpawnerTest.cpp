@@ -1,3 +1,4 @@
+#include "road/CollapseSpawner.h"
 #include "duel/DuelComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,10 +13,9 @@
 #include "profile/ShopDB.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
-#include "road/Bonus_Coin.h"
 #include "road/BonusSpawner.h"
+#include "road/Bonus_Coin.h"
 #include "road/CoinsCollapseSpawner.h"
-#include "road/CollapseSpawner.h"
 #include "road/FinalShotCoinSpawner.h"
 #include "road/NestedCollapseWatcher.h"
 #include "road/SpawnerBase.h"
@@ -209,7 +209,8 @@ protected:
     static void Chain(bool player, const std::vector<int>& sizes) {
         LogicEvents::OnBallFired.Raise(BallWorld::MakeBall('G'), player);
         for (size_t i = 0; i < sizes.size(); ++i)
-            LogicEvents::OnCollapseBalls(Balls(sizes[i], 10.0f * static_cast<float>(i)), i + 1 == sizes.size());
+            LogicEvents::OnCollapseBalls(Balls(sizes[i], 10.0f * static_cast<float>(i)),
+                                         i + 1 == sizes.size());
     }
     LevelFixture f;
     DuelComponent* duel = nullptr;

@@ -47,19 +47,20 @@ void TestLevel::Start() {
         subscriptions_.push_back(LogicEvents::OnAllTrainsDie.Add([this] {
             if (result == Result::NONE) result = Result::WIN;
         }));
-    subscriptions_.push_back(LogicEvents::OnCollapseBallsBegin.Add([this](const LogicEvents::BallList&, bool) {
-        if (Ball::last_fire_player_id > 0) return;
-        combo.Ping();
-        bestCombo = std::max(bestCombo, combo.factor());
-    }));
+    subscriptions_.push_back(
+        LogicEvents::OnCollapseBallsBegin.Add([this](const LogicEvents::BallList&, bool) {
+            if (Ball::last_fire_player_id > 0) return;
+            combo.Ping();
+            bestCombo = std::max(bestCombo, combo.factor());
+        }));
 }
 
 void TestLevel::Update() {
     GameManager::dt = std::min(Time::deltaTime, 0.1f);
     BallManager* bm = ballManager.get();
     // After a loss the chains keep rolling out until no train is left.
-    const bool rolling = result == Result::NONE ||
-                         (result == Result::LOOSE && TrainManager::instance && TrainManager::instance->GetTrainsCount() > 0);
+    const bool rolling = result == Result::NONE || (result == Result::LOOSE && TrainManager::instance &&
+                                                    TrainManager::instance->GetTrainsCount() > 0);
     if (bm && rolling) bm->UpdateBalls();
     combo.UpdateCombo(Time::deltaTime);
 }
@@ -90,7 +91,8 @@ LevelFixture::LevelFixture(const LevelSetup& setup) {
         return s;
     };
     subscriptions_.push_back(LogicEvents::OnTrainSpawn.Add([=](Train* t) { log("spawn:" + id(t)); }));
-    subscriptions_.push_back(LogicEvents::OnTrainReachRolloutMarker.Add([=](Train* t) { log("rollout:" + id(t)); }));
+    subscriptions_.push_back(
+        LogicEvents::OnTrainReachRolloutMarker.Add([=](Train* t) { log("rollout:" + id(t)); }));
     subscriptions_.push_back(LogicEvents::OnTrainDie.Add([=](Train* t) { log("die:" + id(t)); }));
     subscriptions_.push_back(LogicEvents::OnAllTrainsDie.Add([=] { log("all-die"); }));
     subscriptions_.push_back(LogicEvents::OnBallReachEnd.Add([=](Train* t) { log("reach-end:" + id(t)); }));
@@ -102,16 +104,19 @@ LevelFixture::LevelFixture(const LevelSetup& setup) {
         log(std::string("try-insert:") + LetterOfColor(b->type));
         return false;
     }));
-    subscriptions_.push_back(LogicEvents::OnBallInsertionStart.Add(
-        [=](Ball* b, bool matched, bool) { log(std::string("insertion-start:") + LetterOfColor(b->type) + (matched ? ":match" : "")); }));
+    subscriptions_.push_back(LogicEvents::OnBallInsertionStart.Add([=](Ball* b, bool matched, bool) {
+        log(std::string("insertion-start:") + LetterOfColor(b->type) + (matched ? ":match" : ""));
+    }));
     subscriptions_.push_back(LogicEvents::OnBallInserted.Add(
         [=](Ball* b) { log(std::string("inserted:") + LetterOfColor(b->type)); }));
-    subscriptions_.push_back(LogicEvents::OnCollapseBallsBegin.Add([=](const LogicEvents::BallList& balls, bool final) {
-        log("collapse-begin:" + letters(balls) + (final ? ":final" : ""));
-    }));
-    subscriptions_.push_back(LogicEvents::OnCollapseBallsEnd.Add([=](const LogicEvents::BallList& balls, bool final) {
-        log("collapse-end:" + letters(balls) + (final ? ":final" : ""));
-    }));
+    subscriptions_.push_back(
+        LogicEvents::OnCollapseBallsBegin.Add([=](const LogicEvents::BallList& balls, bool final) {
+            log("collapse-begin:" + letters(balls) + (final ? ":final" : ""));
+        }));
+    subscriptions_.push_back(
+        LogicEvents::OnCollapseBallsEnd.Add([=](const LogicEvents::BallList& balls, bool final) {
+            log("collapse-end:" + letters(balls) + (final ? ":final" : ""));
+        }));
 
     // Made after the log's listeners, so the log shows each event before the watcher's reaction.
     GameObject* managerObject = GameObject::Create("BallManager");
@@ -135,8 +140,8 @@ LevelFixture::~LevelFixture() {
     World::Reset();
 }
 
-TrainSpawnerToRoadLink& LevelFixture::AddSpawner(int abs_road, std::shared_ptr<TrainSpawnParams> params, int balls,
-                                                 float pause) {
+TrainSpawnerToRoadLink& LevelFixture::AddSpawner(int abs_road, std::shared_ptr<TrainSpawnParams> params,
+                                                 int balls, float pause) {
     TrainSpawnerToRoadLink link;
     link.abs_road_index = abs_road;
     link.balls_count = balls;
@@ -146,7 +151,8 @@ TrainSpawnerToRoadLink& LevelFixture::AddSpawner(int abs_road, std::shared_ptr<T
     return spawners->spawners.back();
 }
 
-TrainSpawnerToRoadLink& LevelFixture::AddScriptedSpawner(int abs_road, std::string_view letters, float pause) {
+TrainSpawnerToRoadLink& LevelFixture::AddScriptedSpawner(int abs_road, std::string_view letters,
+                                                         float pause) {
     auto params = std::make_shared<CustomSpawnParams>();
     // The first ball spawned leads the train.
     for (auto it = letters.rbegin(); it != letters.rend(); ++it)
@@ -223,7 +229,8 @@ std::string LevelFixture::Text(int road) const {
 bool LevelFixture::AllRolledOut() const {
     for (const auto& road : trains().roads)
         for (const Train* t : road->GetTrains()) {
-            if (const WagonSpawner* spawner = road->GetSpawner(); spawner && !spawner->IsEmpty()) return false;
+            if (const WagonSpawner* spawner = road->GetSpawner(); spawner && !spawner->IsEmpty())
+                return false;
             if (const auto* z = dynamic_cast<const TrainDriverZ*>(t->GetDriver());
                 z && z->state != TrainDriverZ::State::NORMAL_MOVE)
                 return false;

@@ -40,28 +40,72 @@ struct Played {
     float dt;
 };
 
-std::ostream& operator<<(std::ostream& os, const Played& p) { return os << p.scenario.name << " at " << p.dt; }
+std::ostream& operator<<(std::ostream& os, const Played& p) {
+    return os << p.scenario.name << " at " << p.dt;
+}
 
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> all = {
         // The shot clears the train: the classic level is won when its last train dies.
-        {"ClassicAllDie", Mode::KobKob, 30, 2, "BGGRRGBB", {"RRR", "GGG", "BBB:final"}, "3,9", End::AllDie,
+        {"ClassicAllDie",
+         Mode::KobKob,
+         30,
+         2,
+         "BGGRRGBB",
+         {"RRR", "GGG", "BBB:final"},
+         "3,9",
+         End::AllDie,
          Result::WIN},
         // What the shot leaves reaches the hole: the classic level is lost and rolls out.
-        {"ClassicReachesTheHole", Mode::KobKob, 20, 2, "YVYVBRRKYV", {"RRR:final"}, "1,3", End::ReachEnd,
+        {"ClassicReachesTheHole",
+         Mode::KobKob,
+         20,
+         2,
+         "YVYVBRRKYV",
+         {"RRR:final"},
+         "1,3",
+         End::ReachEnd,
          Result::LOOSE},
-        {"SingleTrainAllDie", Mode::SingleTrain, 30, 2, "BGGRRGBB", {"RRR", "GGG", "BBB:final"}, "3,9", End::AllDie,
+        {"SingleTrainAllDie",
+         Mode::SingleTrain,
+         30,
+         2,
+         "BGGRRGBB",
+         {"RRR", "GGG", "BBB:final"},
+         "3,9",
+         End::AllDie,
          Result::NONE},
         // The supply never ends: the chain runs to the hole.
-        {"MovingReachesTheHole", Mode::Moving, 40, 2, "VBGGRRGBBY", {"RRR", "GGG", "BBB:final"}, "3,9",
-         End::ReachEnd, Result::NONE},
+        {"MovingReachesTheHole",
+         Mode::Moving,
+         40,
+         2,
+         "VBGGRRGBBY",
+         {"RRR", "GGG", "BBB:final"},
+         "3,9",
+         End::ReachEnd,
+         Result::NONE},
         // Nothing leaves a cycled road: the level ends its supply after one batch.
-        {"CycledAllDie", Mode::MovingCycled, 40, 2, "BGGRRGBB", {"RRR", "GGG", "BBB:final"}, "3,9", End::AllDie,
+        {"CycledAllDie",
+         Mode::MovingCycled,
+         40,
+         2,
+         "BGGRRGBB",
+         {"RRR", "GGG", "BBB:final"},
+         "3,9",
+         End::AllDie,
          Result::NONE},
         // The centred chain keeps its count; balls fired into its rear push its head into the
         // hole.
-        {"CentredReachesTheHole", Mode::KeepCenter, 30, 25, "VBGGRRGBBY", {"RRR", "GGG", "BBB:final"}, "3,9",
-         End::ReachEnd, Result::NONE},
+        {"CentredReachesTheHole",
+         Mode::KeepCenter,
+         30,
+         25,
+         "VBGGRRGBBY",
+         {"RRR", "GGG", "BBB:final"},
+         "3,9",
+         End::ReachEnd,
+         Result::NONE},
     };
     return all;
 }
@@ -160,7 +204,8 @@ TEST_P(LevelScenario, PlaysFromSpawnToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, LevelScenario, ::testing::ValuesIn(AllPlayed()),
                          [](const ::testing::TestParamInfo<Played>& info) {
-                             return info.param.scenario.name + (info.param.dt > 0.05f ? "_Step100ms" : "_Step60Hz");
+                             return info.param.scenario.name +
+                                    (info.param.dt > 0.05f ? "_Step100ms" : "_Step60Hz");
                          });
 
 } // namespace

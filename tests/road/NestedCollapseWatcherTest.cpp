@@ -1,3 +1,4 @@
+#include "road/NestedCollapseWatcher.h"
 #include "duel/DuelComponent.h"
 #include "duel/SpellInstance.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "road/NCAddShotSpawner.h"
 #include "road/NCCoinSpawner.h"
 #include "road/NestedCollapseSpawner.h"
-#include "road/NestedCollapseWatcher.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "screens/States.h"
@@ -130,7 +130,8 @@ TEST_F(Watcher, TakesThePositionsBeforeAnyBallIsPooled) {
     LogicEvents::OnCollapseBalls(balls, true);
     ASSERT_EQ(watcher->lastCollapsePositions.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(watcher->lastCollapsePositions[static_cast<size_t>(i)].x, 10.0f + static_cast<float>(i));
+        EXPECT_FLOAT_EQ(watcher->lastCollapsePositions[static_cast<size_t>(i)].x,
+                        10.0f + static_cast<float>(i));
 }
 
 TEST_F(Watcher, ReactionCountsGrowWithTheChain) {
@@ -190,7 +191,7 @@ TEST_F(DuelWatcher, ThePlayersLongChainShowsAnIconFromTheThirdCollapseOn) {
     LogCapture log;
     Chain(true, {3, 3});
     EXPECT_EQ(Icons(log), 0);
-    f.Step(kStep); // a frame without a chain starts the icon count again
+    f.Step(kStep);                // a frame without a chain starts the icon count again
     Chain(true, {3, 3, 3, 3, 3}); // icons at the third, fourth and fifth collapse
     EXPECT_EQ(Icons(log), 3);
     EXPECT_EQ(States::local_mp_Statistic.CountComboP1, 1);
@@ -226,7 +227,8 @@ TEST(NCAddShotSpawner, RewardsTheSidesItTargets) {
         Side side;
         bool player, enemy;
     };
-    for (const Row& r : {Row{Side::BOTH, true, true}, Row{Side::PLAYER, true, false}, Row{Side::ENEMY, false, true}}) {
+    for (const Row& r :
+         {Row{Side::BOTH, true, true}, Row{Side::PLAYER, true, false}, Row{Side::ENEMY, false, true}}) {
         shots->targetSide = r.side;
         EXPECT_EQ(shots->AddsShotsFor(true), r.player);
         EXPECT_EQ(shots->AddsShotsFor(false), r.enemy);

@@ -1,8 +1,8 @@
+#include "road/SpawnManager.h"
 #include "engine/log/Log.h"
 #include "net/Connector.h"
 #include "road/BallManager.h"
 #include "road/Railroad.h"
-#include "road/SpawnManager.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/WagonSpawner.h"
@@ -129,15 +129,20 @@ TEST(SpawnManager, AnEmptySpawnerIsRefusedAndDropped) {
 // Spawn managers over two hand-made railroads with free starts.
 class SpawnQueues : public ::testing::Test {
 protected:
-    SpawnQueues() : f([] {
-        TrainRoadSetup setup;
-        setup.layout = RoadLayouts::Parallel(2);
-        return setup;
-    }()) {
+    SpawnQueues()
+        : f([] {
+              TrainRoadSetup setup;
+              setup.layout = RoadLayouts::Parallel(2);
+              return setup;
+          }()) {
         manager.roads = {f.railroad.get(), &f.AddRoad(1)};
     }
-    std::unique_ptr<WagonSpawner> Spawner(int count = 3) { return std::make_unique<WagonSpawner>(&params, count); }
-    float Waited(int entry) const { return manager.registry[static_cast<size_t>(entry)].spawners.front().current_time; }
+    std::unique_ptr<WagonSpawner> Spawner(int count = 3) {
+        return std::make_unique<WagonSpawner>(&params, count);
+    }
+    float Waited(int entry) const {
+        return manager.registry[static_cast<size_t>(entry)].spawners.front().current_time;
+    }
 
     TrainFixture f;
     ScriptedSpawnParams params{"RGB"};

@@ -1,3 +1,4 @@
+#include "road/TrainManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/time/Time.h"
@@ -10,7 +11,6 @@
 #include "road/SpawnManager.h"
 #include "road/Train.h"
 #include "road/TrainDriverZ.h"
-#include "road/TrainManager.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
 #include "tests/road/LevelFixtures.h"
@@ -98,8 +98,9 @@ TEST(TrainManager, RoadModesDecideTheClassicMode) {
         std::vector<Mode> modes;
         bool classic;
     };
-    for (const Row& r : {Row{{Mode::KobKob, Mode::KobKob}, true}, Row{{Mode::KobKob, Mode::KeepCenter}, false},
-                         Row{{Mode::KobKob, Mode::SingleTrain}, false}}) {
+    for (const Row& r :
+         {Row{{Mode::KobKob, Mode::KobKob}, true}, Row{{Mode::KobKob, Mode::KeepCenter}, false},
+          Row{{Mode::KobKob, Mode::SingleTrain}, false}}) {
         LevelSetup setup;
         setup.layout = RoadLayouts::Parallel(2);
         setup.modes = r.modes;
@@ -181,7 +182,8 @@ TEST_F(RolledOutLevel, FiredBallGoesIntoTheTouchedBallsTrain) {
     EXPECT_FALSE(tm().IsAllTrainsStay());
     EXPECT_FALSE(tm().IsAllTrainsDontBusy(false));
     // A ball of no train takes nothing in.
-    EXPECT_FALSE(LogicEvents::RaiseBallTryInsert(BallWorld::MakeBall('G'), BallWorld::MakeBall('R'), 0, matched));
+    EXPECT_FALSE(
+        LogicEvents::RaiseBallTryInsert(BallWorld::MakeBall('G'), BallWorld::MakeBall('R'), 0, matched));
     ASSERT_TRUE(f->RunUntil([&] { return f->Count("inserted") > 0; }, 2, kStep));
     f->Step(kStep);
     EXPECT_TRUE(tm().IsTrainCollapsionDone());

@@ -1,8 +1,8 @@
+#include "road/TrainSpawnParams.h"
 #include "road/BallManager.h"
 #include "road/CustomSpawnParams.h"
 #include "road/PredictableRandomSpawnParams.h"
 #include "road/SpawnersList.h"
-#include "road/TrainSpawnParams.h"
 #include "tests/road/TrainFixtures.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-
 #include <stdexcept>
 #include <string>
 
@@ -75,11 +74,14 @@ TEST(TrainSpawnParams, OverrideColoursWin) {
 TEST(TrainSpawnParams, ReadsItsOverrideColoursAndRefusesBadOnes) {
     TrainSpawnParams params;
     pugi::xml_document doc;
-    params.Read(Parse(doc, "<p><overrideBalls><types><BALL_TYPE>COLOR3_RED</BALL_TYPE></types></overrideBalls></p>"));
+    params.Read(
+        Parse(doc, "<p><overrideBalls><types><BALL_TYPE>COLOR3_RED</BALL_TYPE></types></overrideBalls></p>"));
     EXPECT_EQ(params.overrideBalls.types, std::vector<BALL_TYPE>{kRed});
     pugi::xml_document bad;
-    EXPECT_THROW(params.Read(Parse(bad, "<p><overrideBalls><types><BALL_TYPE>PINK</BALL_TYPE></types></overrideBalls></p>")),
-                 std::runtime_error);
+    EXPECT_THROW(
+        params.Read(
+            Parse(bad, "<p><overrideBalls><types><BALL_TYPE>PINK</BALL_TYPE></types></overrideBalls></p>")),
+        std::runtime_error);
     EXPECT_EQ(params.overrideBalls.types, std::vector<BALL_TYPE>{kRed});
 }
 
@@ -176,11 +178,14 @@ TEST(PredictableRandomSpawnParams, LoadingRefusesSequencesThatCanWriteNothing) {
     const Row rows[] = {
         {R"(<SequenceRnd cycle="5" seq_len="3"/>)", ""},
         {R"(<SequenceRnd cycle="5" seq_len="0" isBombBall="true"/>)", ""},
-        {R"(<SequenceRnd cycle="5" seq_len="0" isCustomFixed="true"><customBalls><types><BALL_TYPE>COLOR1_BLUE</BALL_TYPE></types></customBalls></SequenceRnd>)", ""},
+        {R"(<SequenceRnd cycle="5" seq_len="0" isCustomFixed="true"><customBalls><types><BALL_TYPE>COLOR1_BLUE</BALL_TYPE></types></customBalls></SequenceRnd>)",
+         ""},
         {R"(<SequenceRnd cycle="5" seq_len="3" isCustomFixed="true"/>)",
          "Spawn sequence 0 can write no ball: its fixed ball group is empty"},
-        {R"(<SequenceRnd cycle="5" seq_len="0"/>)", "Spawn sequence 0 can write no ball: its run length 0 is not positive"},
-        {R"(<SequenceRnd cycle="5" seq_len="-2"/>)", "Spawn sequence 0 can write no ball: its run length -2 is not positive"},
+        {R"(<SequenceRnd cycle="5" seq_len="0"/>)",
+         "Spawn sequence 0 can write no ball: its run length 0 is not positive"},
+        {R"(<SequenceRnd cycle="5" seq_len="-2"/>)",
+         "Spawn sequence 0 can write no ball: its run length -2 is not positive"},
     };
     for (const Row& r : rows) {
         PredictableRandomSpawnParams params;
@@ -208,8 +213,11 @@ TEST(PredictableRandomSpawnParams, LoadingRefusesSequencesThatCanWriteNothing) {
 TEST(PredictableRandomSpawnParams, LoadingRefusesAnIndexOutsideTheSequences) {
     PredictableRandomSpawnParams params;
     pugi::xml_document doc;
-    EXPECT_THROW(params.Read(Parse(doc, R"(<p><seqRndIndex>3</seqRndIndex><seq_rnds><SequenceRnd cycle="2" seq_len="2"/></seq_rnds></p>)")),
-                 std::runtime_error);
+    EXPECT_THROW(
+        params.Read(Parse(
+            doc,
+            R"(<p><seqRndIndex>3</seqRndIndex><seq_rnds><SequenceRnd cycle="2" seq_len="2"/></seq_rnds></p>)")),
+        std::runtime_error);
     EXPECT_TRUE(params.seq_rnds.empty());
 }
 
@@ -223,14 +231,16 @@ TEST(CustomSpawnParams, GivesItsListWhateverCountIsAsked) {
         EXPECT_EQ(Letters(params.Generate(count)), "RRW");
     EXPECT_EQ(params.GetBallsMask(), 0b100100);
     pugi::xml_document doc;
-    params.Read(Parse(doc, "<p><generated_types><types><BALL_TYPE>COLOR1_BLUE</BALL_TYPE></types></generated_types></p>"));
+    params.Read(Parse(
+        doc, "<p><generated_types><types><BALL_TYPE>COLOR1_BLUE</BALL_TYPE></types></generated_types></p>"));
     EXPECT_EQ(params.generated_types, std::vector<BALL_TYPE>{kBlue});
 }
 
 // --- Creation by kind ------------------------------------------------------------------------
 
 TEST(SpawnersList, CreatesParametersOfEachKind) {
-    for (SpawnParamsType kind : {SpawnParamsType::FullRandom, SpawnParamsType::PredictableRandom, SpawnParamsType::Custom}) {
+    for (SpawnParamsType kind :
+         {SpawnParamsType::FullRandom, SpawnParamsType::PredictableRandom, SpawnParamsType::Custom}) {
         TrainSpawnerToRoadLink link;
         EXPECT_EQ(link.balls_count, 3);
         EXPECT_EQ(link.pause_time, 0);
