@@ -1,5 +1,6 @@
 #include "road/CollapseSpawner.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"

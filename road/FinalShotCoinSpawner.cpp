@@ -13,7 +13,8 @@ void FinalShotCoinSpawner::Start() {
     if (!dc.alive()) Log::Error("Need DuelComponent.", this);
 }
 
-void FinalShotCoinSpawner::OnNextCollapse(int /*collapse_count*/, bool is_player, int /*overal_collapsed_balls*/) {
+void FinalShotCoinSpawner::OnNextCollapse(int /*collapse_count*/, bool is_player,
+                                          int /*overal_collapsed_balls*/) {
     const DuelComponent* duel = dc.get();
     if (!is_player || !duel || duel->shootCounter() != 0) return;
     const NestedCollapseWatcher* watcher = ncw.get();

@@ -20,8 +20,10 @@ public:
 
     // Takes the duel component; logs "For NCAddShotSpawner need DuelComponent" without one.
     void Awake() override;
-    // The chain's side gets `count` shots unless `targetSide` names the other side.
+    // The chain's side gets `count` shots when `AddsShotsFor` it.
     void Spawn(int count, bool is_player, int overal_collapsed_balls) override;
+    // BOTH rewards either side, PLAYER only the player, ENEMY only the opponent.
+    bool AddsShotsFor(bool is_player) const;
 
     TARGET_SIDE targetSide = TARGET_SIDE::BOTH;
     Ref<DuelComponent> dc;

@@ -50,7 +50,8 @@ void NestedCollapseWatcher::ResetCounter() {
     balls_collapsed = 0;
 }
 
-void NestedCollapseWatcher::OnBallInsertionStart(Ball* /*ball*/, bool /*is_match_insertion*/, bool is_player_ball) {
+void NestedCollapseWatcher::OnBallInsertionStart(Ball* /*ball*/, bool /*is_match_insertion*/,
+                                                 bool is_player_ball) {
     ResetCounter();
     last_fire_is_player = is_player_ball;
 }
@@ -103,7 +104,8 @@ void NestedCollapseWatcher::ShowComboIcon(Vec3 position) {
 void NestedCollapseWatcher::ShowCombo() {
     if (!SI.alive()) SI = Ref<SpellInstance>(FindSpellInstance());
     if (DuelComponent* dc = DC.get()) is_player = dc->is_current_player;
-    if (DebugBuild()) Log::Info("--------------------------collapseCounter " + std::to_string(collapseCounter));
+    if (DebugBuild())
+        Log::Info("--------------------------collapseCounter " + std::to_string(collapseCounter));
 
     if (is_player && _collapseCounter > 0 && SI.alive() && !lastCollapsePositions.empty()) {
         const Vec3 p = lastCollapsePositions[lastCollapsePositions.size() / 2];

@@ -27,7 +27,8 @@ int PredictableRandomSpawnParams::GetNextHitRnd() {
 int PredictableRandomSpawnParams::GenerateTypes(const SequenceRnd& seq, BALL_TYPE drawn,
                                                 std::vector<SpawnBall>& balls, int g) const {
     const auto grow = [&balls](int size) {
-        if (static_cast<int>(balls.size()) < size) balls.resize(static_cast<size_t>(size), SpawnBall(BallColor(0)));
+        if (static_cast<int>(balls.size()) < size)
+            balls.resize(static_cast<size_t>(size), SpawnBall(BallColor(0)));
     };
     if (seq.isBombBall) {
         const BALL_TYPE colour = seq.customBalls.Valid() ? seq.customBalls.GetRandomType() : drawn;

@@ -67,7 +67,8 @@ void SpawnManager::UpdateSpawnTrain() {
     if (TrainEnvironment::IsActiveNetGame()) {
         if (!netInit && trains == static_cast<int>(registry.size())) {
             netInit = true;
-            if (!Connector::instance()->gameCreator) NetworkDuel::instance()->PrepareBallInfo(true, true, true);
+            if (!Connector::instance()->gameCreator)
+                NetworkDuel::instance()->PrepareBallInfo(true, true, true);
         }
         // A network game starts exactly one train per road.
         if (netInit) return;
@@ -75,9 +76,12 @@ void SpawnManager::UpdateSpawnTrain() {
 
     UpdateSpawners(GameManager::dt);
 
+    // The visit starts where the last one left off; a start in this visit moves the offset
+    // for the next frame only, so no road is visited twice or skipped.
     const int count = static_cast<int>(registry.size());
+    const int first_visit = count > 0 ? next_spawn_offset % count : 0;
     for (int i = 0; i < count; ++i) {
-        const int k = (i + next_spawn_offset) % count;
+        const int k = (i + first_visit) % count;
         SpawnList& entry = registry[static_cast<size_t>(k)];
         if (entry.spawners.empty()) continue;
         Railroad* road = RoadOf(entry);

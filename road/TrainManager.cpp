@@ -34,7 +34,8 @@ TrainManager::TrainManager(const std::vector<GraphPath*>& paths, SpawnManager* s
     : spawn_manager(spawnManager) {
     instance = this;
     const BallManager* ballManager = BallManager::instance.get();
-    BASE_TRAIN_SPEED = CURRENT_TRAIN_NORMAL_SPEED = 1.5f * (ballManager ? ballManager->levelSpeedFactor : 1.0f);
+    BASE_TRAIN_SPEED = CURRENT_TRAIN_NORMAL_SPEED =
+        1.5f * (ballManager ? ballManager->levelSpeedFactor : 1.0f);
     classic_kobkob_mode = true;
 
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -83,8 +84,10 @@ void TrainManager::MakeCrossroads() {
 void TrainManager::Listen() {
     subscriptions_.push_back(LogicEvents::OnTrainSpawn.Add([this](Train* t) { OnTrainSpawn(t); }));
     subscriptions_.push_back(LogicEvents::OnTrainDie.Add([this](Train* t) { OnTrainDie(t); }));
-    subscriptions_.push_back(LogicEvents::OnBallTryInsert.Add(
-        [this](Ball* ball, Ball* hit, int player, bool& matched) { return OnInsertBall(ball, hit, player, matched); }));
+    subscriptions_.push_back(
+        LogicEvents::OnBallTryInsert.Add([this](Ball* ball, Ball* hit, int player, bool& matched) {
+            return OnInsertBall(ball, hit, player, matched);
+        }));
     // Debug collapses only: nothing in the game raises the click event.
     subscriptions_.push_back(LogicEvents::OnBallClick.Add([this](Ball* ball) { OnDebugCollapse(ball); }));
 }
@@ -302,8 +305,8 @@ std::vector<Wagon*> TrainManager::GetTrainTypedWagons(int train_id, BALL_TYPE ty
     return found;
 }
 
-void TrainManager::GetNeighborBalls(const Ball* ball, int direction_count, std::vector<Ball*>& balls, bool forward,
-                                    float min_dist_to_connect) const {
+void TrainManager::GetNeighborBalls(const Ball* ball, int direction_count, std::vector<Ball*>& balls,
+                                    bool forward, float min_dist_to_connect) const {
     if (const Train* t = ball ? FindTrain(ball->parent_id) : nullptr)
         t->GetNeighborBalls(ball, direction_count, balls, forward, min_dist_to_connect);
 }

@@ -50,6 +50,12 @@ set(ROAD_TRAIN_SOURCES
 # Chain motion must come out the same on every machine too.
 set_source_files_properties(${ROAD_TRAIN_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_TRAIN_SOURCES})
+set(ROAD_MESH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGenerator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorParams.cpp
+)
+set_source_files_properties(${ROAD_MESH_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
+list(APPEND GAME_SOURCES ${ROAD_MESH_SOURCES})
 set(ROAD_MANAGER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BonusSpawner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CoinsCollapseSpawner.cpp
@@ -68,9 +74,3 @@ set(ROAD_MANAGER_SOURCES
 # Spawning and chain bookkeeping take part in the chain's numbers as well.
 set_source_files_properties(${ROAD_MANAGER_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_MANAGER_SOURCES})
-set(ROAD_MESH_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGenerator.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorParams.cpp
-)
-set_source_files_properties(${ROAD_MESH_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
-list(APPEND GAME_SOURCES ${ROAD_MESH_SOURCES})
