@@ -1,9 +1,10 @@
 // levelgen: writes the generated level sources (assets/levels/Level<N>.xml) from the road families
 // and the difficulty curve. Deterministic: each level's shape comes from a fixed seed of its number.
 //
-//   levelgen LEVELSDB.xml OUTDIR
+//   levelgen LEVELSDB.xml OUTDIR          writes the sources
+//   levelgen --check LEVELSDB.xml OUTDIR  compares them with the files there
 //
-// The hand-written levels are never written. Exit status 2 on misuse, 1 when a file fails.
+// The hand-written levels are never written. Exit status 2 on misuse, 1 when a file fails or differs.
 
 #include "tools/levelgen/DifficultyCurve.h"
 
@@ -282,13 +283,16 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: levelgen LEVELSDB.xml OUTDIR\n";
+    const bool check = argc == 4 && std::string(argv[1]) == "--check";
+    if (argc != 3 && !check) {
+        std::cerr << "usage: levelgen [--check] LEVELSDB.xml OUTDIR\n";
         return 2;
     }
+    const char* tablePath = argv[argc - 2];
+    const std::string outDir = argv[argc - 1];
     pugi::xml_document db;
-    if (!db.load_file(argv[1])) {
-        std::cerr << "levelgen: cannot read the levels table " << argv[1] << "\n";
+    if (!db.load_file(tablePath)) {
+        std::cerr << "levelgen: cannot read the levels table " << tablePath << "\n";
         return 1;
     }
     std::vector<std::string> names;
@@ -299,15 +303,27 @@ int main(int argc, char** argv) {
                   << bd::levelgen::kLastLevel << "\n";
         return 1;
     }
+    bool failed = false;
     for (int level = 1; level <= bd::levelgen::kLastLevel; ++level) {
         if (bd::levelgen::IsHandWritten(level)) continue;
-        const std::string path = std::string(argv[2]) + "/Level" + std::to_string(level) + ".xml";
+        const std::string path = outDir + "/Level" + std::to_string(level) + ".xml";
+        const std::string source = Source(bd::levelgen::PlanOf(level), names[size_t(level - 1)]);
+        if (check) {
+            std::ifstream file(path, std::ios::binary);
+            std::stringstream committed;
+            committed << file.rdbuf();
+            if (!file || committed.str() != source) {
+                std::cerr << "levelgen: " << path << " is not what the generator writes; run it again\n";
+                failed = true;
+            }
+            continue;
+        }
         std::ofstream file(path, std::ios::binary);
-        file << Source(bd::levelgen::PlanOf(level), names[size_t(level - 1)]);
+        file << source;
         if (!file) {
             std::cerr << "levelgen: cannot write " << path << "\n";
             return 1;
         }
     }
-    return 0;
+    return failed ? 1 : 0;
 }
