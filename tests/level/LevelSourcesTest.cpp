@@ -105,10 +105,13 @@ TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {
         EXPECT_EQ(int(ChainColours(level, text, *blob).size()), plan.colors);
         EXPECT_FLOAT_EQ(blob->levelSpeedFactor, plan.speed);
         ASSERT_TRUE(blob->spawnParams);
-        EXPECT_EQ(blob->spawnParams->size(), blob->roads.size());
         int balls = 0;
-        for (const LevelBlob::SpawnerParams& spawner : *blob->spawnParams)
+        std::set<int> fedRoads;
+        for (const LevelBlob::SpawnerParams& spawner : *blob->spawnParams) {
             balls += spawner.balls_count;
+            fedRoads.insert(spawner.abs_road_index);
+        }
+        EXPECT_EQ(int(fedRoads.size()), plan.roads) << "every road has a train";
         EXPECT_GE(balls, plan.balls);
 
         pugi::xml_document doc;

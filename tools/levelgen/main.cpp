@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -201,7 +202,21 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
     }
 
     const bool blobLevel = plan.level > bd::levelgen::kSceneLevels;
-    const int perRoad = (plan.balls + plan.roads - 1) / plan.roads;
+    // The trains: one per road; from level 41 a one-road level sends its balls in two trains, the
+    // second after a pause (odd levels: once the road is empty).
+    struct Train {
+        int road = 0, balls = 0;
+        double pause = 0;
+    };
+    std::vector<Train> trains;
+    if (plan.roads == 1 && plan.level > 40) {
+        const int first = plan.balls * 3 / 5;
+        trains = {{0, first, 0}, {0, plan.balls - first, plan.level % 2 == 1 ? -1.0 : 20.0}};
+    } else {
+        const int perRoad = (plan.balls + plan.roads - 1) / plan.roads;
+        for (int i = 0; i < plan.roads; ++i)
+            trains.push_back({i, perRoad, 1.5 * i});
+    }
     const bool predictable = plan.level > 8 && plan.level % 2 == 1;
 
     std::ostringstream out;
@@ -226,9 +241,9 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
     }
     out << "  </roads>\n";
     out << "  <spawnParams>\n";
-    for (size_t i = 0; i < roads.size(); ++i)
+    for (const Train& train : trains)
         out << "    <SpawnerParams><type>" << (predictable ? "PredictableRandom" : "FullRandom")
-            << "</type><balls_count>" << perRoad << "</balls_count><abs_road_index>" << i
+            << "</type><balls_count>" << train.balls << "</balls_count><abs_road_index>" << train.road
             << "</abs_road_index></SpawnerParams>\n";
     out << "  </spawnParams>\n";
     if (blobLevel) {
@@ -246,10 +261,10 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
 
     out << "  <scene>\n";
     out << "    <spawners>\n";
-    out << "      <max_trains_on_level>" << plan.roads << "</max_trains_on_level>\n";
-    for (size_t i = 0; i < roads.size(); ++i) {
+    out << "      <max_trains_on_level>" << std::max<size_t>(trains.size(), 1) << "</max_trains_on_level>\n";
+    for (const Train& train : trains) {
         out << "      <Spawner>\n";
-        out << "        <pause_time>" << Num(1.5 * double(i)) << "</pause_time>\n";
+        out << "        <pause_time>" << Num(train.pause) << "</pause_time>\n";
         out << Colours("overrideBalls", plan.colors, "        ");
         if (predictable) {
             out << "        <sequences><Sequence><cycle>" << 4 + plan.level % 5 << "</cycle><seq_len>"
