@@ -125,6 +125,7 @@ TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {
             EXPECT_TRUE(scene.child("launcher").child("kind"));
         } else {
             EXPECT_FALSE(scene) << "a blob level has no scene section";
+            EXPECT_NE(plan.family, levelgen::RoadFamily::Spiral) << "a blob level keeps the sliding launcher";
         }
     }
 }

@@ -130,6 +130,9 @@ constexpr RoadFamily FamilyOf(int level) {
     }
     constexpr RoadFamily last[]{RoadFamily::ZigZag,     RoadFamily::Spiral,   RoadFamily::TwoRoads,
                                 RoadFamily::Crossing,   RoadFamily::UTurn,    RoadFamily::ThreeRoads};
+    // A blob level cannot place its launcher (the empty level's sliding one stays at the bottom),
+    // so it has no spiral around a turning launcher.
+    if (level > kSceneLevels && last[level % 6] == RoadFamily::Spiral) return RoadFamily::SCurve;
     return last[level % 6];
 }
 
