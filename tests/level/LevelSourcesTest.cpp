@@ -130,6 +130,36 @@ TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {
     }
 }
 
+// The launcher's ball set is the chain colours, and the roads lie in the 4:3 play zone under the
+// header bar, clear of a sliding launcher's line.
+TEST(LevelSources, RoadsStayInThePlayZoneAndTheLauncherShootsTheChainColours) {
+    const float left = levelgen::kScreenLeftWorld, right = -left, bottom = -5;
+    const float top = 5 - 90 / levelgen::kGuiUnitsPerWorld;
+    for (const auto& [level, text] : Sources()) {
+        SCOPED_TRACE("Level" + std::to_string(level) + ".xml");
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text);
+        ASSERT_TRUE(blob);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str()));
+        const pugi::xml_node launcher = doc.document_element().child("scene").child("launcher");
+        const bool sliding = !launcher || std::string(launcher.child_value("kind")) == "SlideRocket";
+        const float launcherY = launcher ? launcher.child("position").child("y").text().as_float() : -4.5f;
+        for (const LevelBlob::Road& road : blob->roads)
+            for (const Vec3& p : road.splinePoints) {
+                EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= bottom && p.y <= top)
+                    << road.splineName << " (" << p.x << ", " << p.y << ")";
+                if (sliding) {
+                    EXPECT_GE(p.y, launcherY + 1) << road.splineName << " runs over the launcher";
+                }
+            }
+        if (!launcher) continue;
+        std::set<std::string> balls;
+        for (pugi::xml_node ball : launcher.child("balls").children("BALL_TYPE"))
+            balls.insert(ball.child_value());
+        EXPECT_EQ(balls, ChainColours(level, text, *blob));
+    }
+}
+
 TEST(LevelSources, TheCurveRisesWithTheLevel) {
     for (int level = 2; level <= levelgen::kLastLevel; ++level) {
         const levelgen::LevelPlan before = PlanOf(level - 1), plan = PlanOf(level);
