@@ -85,7 +85,8 @@ TEST(LevelSources, EveryLevelOfTheTableHasASource) {
     for (int level = 1; level <= levelgen::kLastLevel; ++level)
         EXPECT_TRUE(Sources().count(level)) << "no source for level " << level;
     for (const auto& [level, text] : Sources())
-        EXPECT_TRUE(level >= 1 && level <= levelgen::kLastLevel) << "Level" << level << ".xml has no table entry";
+        EXPECT_TRUE(level >= 1 && level <= levelgen::kLastLevel)
+            << "Level" << level << ".xml has no table entry";
 }
 
 TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {

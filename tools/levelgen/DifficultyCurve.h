@@ -22,14 +22,22 @@ enum class RoadFamily : int32_t {
 
 constexpr const char* FamilyName(RoadFamily family) {
     switch (family) {
-    case RoadFamily::GentleCurve: return "GentleCurve";
-    case RoadFamily::SCurve: return "SCurve";
-    case RoadFamily::UTurn: return "UTurn";
-    case RoadFamily::ZigZag: return "ZigZag";
-    case RoadFamily::Spiral: return "Spiral";
-    case RoadFamily::TwoRoads: return "TwoRoads";
-    case RoadFamily::Crossing: return "Crossing";
-    case RoadFamily::ThreeRoads: return "ThreeRoads";
+    case RoadFamily::GentleCurve:
+        return "GentleCurve";
+    case RoadFamily::SCurve:
+        return "SCurve";
+    case RoadFamily::UTurn:
+        return "UTurn";
+    case RoadFamily::ZigZag:
+        return "ZigZag";
+    case RoadFamily::Spiral:
+        return "Spiral";
+    case RoadFamily::TwoRoads:
+        return "TwoRoads";
+    case RoadFamily::Crossing:
+        return "Crossing";
+    case RoadFamily::ThreeRoads:
+        return "ThreeRoads";
     }
     return "";
 }
@@ -37,9 +45,12 @@ constexpr const char* FamilyName(RoadFamily family) {
 constexpr int RoadCountOf(RoadFamily family) {
     switch (family) {
     case RoadFamily::TwoRoads:
-    case RoadFamily::Crossing: return 2;
-    case RoadFamily::ThreeRoads: return 3;
-    default: return 1;
+    case RoadFamily::Crossing:
+        return 2;
+    case RoadFamily::ThreeRoads:
+        return 3;
+    default:
+        return 1;
     }
 }
 
@@ -62,7 +73,9 @@ constexpr bool HasWideLeftStrip(int level) {
 }
 
 // A world x as a GUI x on the reference screen.
-constexpr float WorldXToGui(float x) { return (x - kScreenLeftWorld) * kGuiUnitsPerWorld; }
+constexpr float WorldXToGui(float x) {
+    return (x - kScreenLeftWorld) * kGuiUnitsPerWorld;
+}
 
 // The levels written by hand (the generator never writes them), rising from a gentle curve to
 // spirals and two or three roads.
@@ -86,7 +99,9 @@ struct LevelPlan {
 };
 
 // Chain colours by level: 3 up to 12, 4 up to 35, 5 up to 65, then 6.
-constexpr int ColorsOf(int level) { return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6; }
+constexpr int ColorsOf(int level) {
+    return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6;
+}
 
 // Speed factor rising from 1 at level 1 to 1.6 at level 101, in steps of 0.01.
 constexpr float SpeedOf(int level) {
@@ -95,41 +110,57 @@ constexpr float SpeedOf(int level) {
 }
 
 // Balls of all trains together, from 30 at level 1 to 130 at level 101.
-constexpr int BallsOf(int level) { return 30 + (std::clamp(level, 1, kLastLevel) - 1); }
+constexpr int BallsOf(int level) {
+    return 30 + (std::clamp(level, 1, kLastLevel) - 1);
+}
 
 // The road family: the hand-written levels have theirs; the others take turns within the families
 // their stretch of levels opens (one road first, then spirals and zig-zags, then two and three roads).
 constexpr RoadFamily FamilyOf(int level) {
     switch (level) {
-    case 1: return RoadFamily::GentleCurve;
-    case 2: return RoadFamily::GentleCurve;
-    case 3: return RoadFamily::SCurve;
-    case 4: return RoadFamily::SCurve;
-    case 7: return RoadFamily::UTurn;
-    case 10: return RoadFamily::ZigZag;
-    case 14: return RoadFamily::UTurn;
-    case 20: return RoadFamily::Spiral;
-    case 30: return RoadFamily::TwoRoads;
-    case 45: return RoadFamily::Spiral;
-    case 60: return RoadFamily::Crossing;
-    case 75: return RoadFamily::ThreeRoads;
-    default: break;
+    case 1:
+        return RoadFamily::GentleCurve;
+    case 2:
+        return RoadFamily::GentleCurve;
+    case 3:
+        return RoadFamily::SCurve;
+    case 4:
+        return RoadFamily::SCurve;
+    case 7:
+        return RoadFamily::UTurn;
+    case 10:
+        return RoadFamily::ZigZag;
+    case 14:
+        return RoadFamily::UTurn;
+    case 20:
+        return RoadFamily::Spiral;
+    case 30:
+        return RoadFamily::TwoRoads;
+    case 45:
+        return RoadFamily::Spiral;
+    case 60:
+        return RoadFamily::Crossing;
+    case 75:
+        return RoadFamily::ThreeRoads;
+    default:
+        break;
     }
     if (level <= 12) {
         constexpr RoadFamily early[]{RoadFamily::GentleCurve, RoadFamily::SCurve, RoadFamily::UTurn};
         return early[level % 3];
     }
     if (level <= 25) {
-        constexpr RoadFamily mid[]{RoadFamily::SCurve, RoadFamily::UTurn, RoadFamily::ZigZag, RoadFamily::Spiral};
+        constexpr RoadFamily mid[]{RoadFamily::SCurve, RoadFamily::UTurn, RoadFamily::ZigZag,
+                                   RoadFamily::Spiral};
         return mid[level % 4];
     }
     if (level <= 50) {
-        constexpr RoadFamily late[]{RoadFamily::UTurn, RoadFamily::ZigZag, RoadFamily::Spiral, RoadFamily::TwoRoads,
-                                    RoadFamily::SCurve};
+        constexpr RoadFamily late[]{RoadFamily::UTurn, RoadFamily::ZigZag, RoadFamily::Spiral,
+                                    RoadFamily::TwoRoads, RoadFamily::SCurve};
         return late[level % 5];
     }
-    constexpr RoadFamily last[]{RoadFamily::ZigZag,     RoadFamily::Spiral,   RoadFamily::TwoRoads,
-                                RoadFamily::Crossing,   RoadFamily::UTurn,    RoadFamily::ThreeRoads};
+    constexpr RoadFamily last[]{RoadFamily::ZigZag,   RoadFamily::Spiral, RoadFamily::TwoRoads,
+                                RoadFamily::Crossing, RoadFamily::UTurn,  RoadFamily::ThreeRoads};
     // A blob level cannot place its launcher (the empty level's sliding one stays at the bottom),
     // so it has no spiral around a turning launcher.
     if (level > kSceneLevels && last[level % 6] == RoadFamily::Spiral) return RoadFamily::SCurve;

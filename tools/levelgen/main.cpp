@@ -42,7 +42,9 @@ struct Box {
 class Rng final {
 public:
     explicit Rng(uint32_t seed) : engine_(seed) {}
-    double Uniform(double lo, double hi) { return lo + (hi - lo) * (double(engine_() % 1000000u) / 1000000.0); }
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * (double(engine_() % 1000000u) / 1000000.0);
+    }
     bool Coin() { return engine_() % 2u == 1u; }
 
 private:
@@ -51,8 +53,7 @@ private:
 };
 
 // A curve sampled at `count + 1` points of t in [0, 1].
-template <class F>
-Road Sample(int count, F f) {
+template <class F> Road Sample(int count, F f) {
     Road road;
     for (int i = 0; i <= count; ++i)
         road.push_back(f(double(i) / count));
@@ -66,9 +67,8 @@ Road Gentle(const Box& box, Rng& rng) {
 
 Road SCurve(const Box& box, Rng& rng) {
     const double swing = rng.Uniform(0.38, 0.45);
-    return Sample(18, [&](double t) {
-        return box.At(0.5 + swing * std::sin(3 * kPi * t - kPi / 2), 0.95 - 0.85 * t);
-    });
+    return Sample(
+        18, [&](double t) { return box.At(0.5 + swing * std::sin(3 * kPi * t - kPi / 2), 0.95 - 0.85 * t); });
 }
 
 // Rows from the top, joined by half turns on alternating sides.
@@ -123,30 +123,41 @@ Road Diagonal(const Box& box, bool down, Rng& rng) {
 std::vector<Road> Shape(RoadFamily family, Rng& rng) {
     const Box all;
     switch (family) {
-    case RoadFamily::GentleCurve: return {Gentle(all, rng)};
-    case RoadFamily::SCurve: return {SCurve(all, rng)};
-    case RoadFamily::UTurn: return {Serpentine(all, 2, rng)};
-    case RoadFamily::ZigZag: return {Serpentine(all, rng.Coin() ? 3 : 4, rng)};
-    case RoadFamily::Spiral: return {Spiral(all, rng)};
-    case RoadFamily::TwoRoads: return {Lane({0, 0.55, 1, 1}, rng), Lane({0, 0, 1, 0.45}, rng)};
-    case RoadFamily::Crossing: return {Diagonal(all, true, rng), Diagonal(all, false, rng)};
+    case RoadFamily::GentleCurve:
+        return {Gentle(all, rng)};
+    case RoadFamily::SCurve:
+        return {SCurve(all, rng)};
+    case RoadFamily::UTurn:
+        return {Serpentine(all, 2, rng)};
+    case RoadFamily::ZigZag:
+        return {Serpentine(all, rng.Coin() ? 3 : 4, rng)};
+    case RoadFamily::Spiral:
+        return {Spiral(all, rng)};
+    case RoadFamily::TwoRoads:
+        return {Lane({0, 0.55, 1, 1}, rng), Lane({0, 0, 1, 0.45}, rng)};
+    case RoadFamily::Crossing:
+        return {Diagonal(all, true, rng), Diagonal(all, false, rng)};
     case RoadFamily::ThreeRoads:
         return {Lane({0, 0.7, 1, 1}, rng), Lane({0, 0.35, 1, 0.65}, rng), Lane({0, 0, 1, 0.3}, rng)};
     }
     return {};
 }
 
-const char* const kColours[] = {"COLOR1_BLUE", "COLOR2_GREEN", "COLOR3_RED", "COLOR4_YELLOW", "COLOR5_VIOLET",
-                                "COLOR6_WHITE"};
+const char* const kColours[] = {"COLOR1_BLUE",   "COLOR2_GREEN",  "COLOR3_RED",
+                                "COLOR4_YELLOW", "COLOR5_VIOLET", "COLOR6_WHITE"};
 
 // Text for an element's content.
 std::string Escaped(const std::string& text) {
     std::string s;
     for (char c : text) {
-        if (c == '&') s += "&amp;";
-        else if (c == '<') s += "&lt;";
-        else if (c == '>') s += "&gt;";
-        else s += c;
+        if (c == '&')
+            s += "&amp;";
+        else if (c == '<')
+            s += "&lt;";
+        else if (c == '>')
+            s += "&gt;";
+        else
+            s += c;
     }
     return s;
 }
@@ -155,7 +166,8 @@ std::string Num(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     std::string s = text;
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
@@ -194,9 +206,7 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
         }
         // The first and last points only shape the ends: continue the road a little past them.
         const P a = road[0], b = road[1], c = road[road.size() - 1], d = road[road.size() - 2];
-        auto inside = [&](P p) {
-            return P{std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)};
-        };
+        auto inside = [&](P p) { return P{std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)}; };
         road.insert(road.begin(), inside({2 * a.x - b.x, 2 * a.y - b.y}));
         road.push_back(inside({2 * c.x - d.x, 2 * c.y - d.y}));
     }
@@ -284,11 +294,13 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
     out << "      <outroPauses><float>1</float><float>0.5</float></outroPauses>\n    </level>\n";
     out << "    <launcher>\n";
     out << "      <kind>" << (spiral ? "RotateRocket" : "SlideRocket") << "</kind>\n";
-    out << "      " << (spiral ? Vec("position", (x0 + x1) / 2, (y0 + y1) / 2) : Vec("position", 0, -4.5)) << "\n";
+    out << "      " << (spiral ? Vec("position", (x0 + x1) / 2, (y0 + y1) / 2) : Vec("position", 0, -4.5))
+        << "\n";
     out << Colours("balls", plan.colors, "      ");
     out << "    </launcher>\n";
     out << "    <collapseSpawners>\n      <CollapseSpawner><spawnTryCycle>" << 6 + plan.level / 30
-        << "</spawnTryCycle><collapseBonuses><BONUS_TYPE>COIN</BONUS_TYPE></collapseBonuses></CollapseSpawner>\n";
+        << "</spawnTryCycle><collapseBonuses><BONUS_TYPE>COIN</BONUS_TYPE></collapseBonuses></"
+           "CollapseSpawner>\n";
     out << "    </collapseSpawners>\n";
     out << "  </scene>\n";
     out << "</LevelBlob>\n";
