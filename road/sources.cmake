@@ -56,3 +56,21 @@ set(ROAD_MESH_SOURCES
 )
 set_source_files_properties(${ROAD_MESH_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 list(APPEND GAME_SOURCES ${ROAD_MESH_SOURCES})
+set(ROAD_MANAGER_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BonusSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CoinsCollapseSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CollapseSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CustomSpawnParams.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FinalShotCoinSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NCAddShotSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NCCoinSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PredictableRandomSpawnParams.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnerBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnersList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnManager.cpp
+)
+# Spawning and chain bookkeeping take part in the chain's numbers as well.
+set_source_files_properties(${ROAD_MANAGER_SOURCES} PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
+list(APPEND GAME_SOURCES ${ROAD_MANAGER_SOURCES})

@@ -28,3 +28,14 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PathMeshGeneratorTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BallManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChainDeterminismTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CollapseSpawnerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpawnManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainSpawnParamsTest.cpp
+)
