@@ -72,17 +72,31 @@ LevelBlob::Dialog MakeDialog(const std::string& id, int lines) {
     return d;
 }
 
+// How much a generated level holds.
+struct LevelSize {
+    int roads;
+    int pointsPerRoad;
+    int spawners;
+    int groups;
+    int objectsPerGroup;
+    int dialogLines;
+};
+
 // The busiest level the record holds within the validator's limits: the most roads (each a winding
-// curve of many points, with a road mesh), the most spawners, hundreds of scenery objects, long
+// curve of many points, with a road mesh), the most spawners, a thousand scenery objects, long
 // dialogs in four languages and full play parameters.
-LevelBlob LargeBlob() {
+constexpr LevelSize kLargest{LevelBlobValidator::kMaxRoads, 120, LevelBlobValidator::kMaxSpawners, 40, 25, 30};
+// A level of the size the shipped ones have: two roads, a few spawners, some scenery, one talk.
+constexpr LevelSize kTypical{2, 60, 4, 4, 10, 6};
+
+LevelBlob GeneratedBlob(const LevelSize& size) {
     LevelBlob blob;
     blob.name = "Benchmark Marathon";
     blob.music = "Bench/Music";
     blob.version = 1;
     blob.levelSpeedFactor = 1.1f;
     blob.roadMask = -1;
-    const int roads = LevelBlobValidator::kMaxRoads;
+    const int roads = size.roads;
     for (int r = 0; r < roads; ++r) {
         LevelBlob::Road road;
         road.splineName = "Road" + std::to_string(r + 1);
@@ -90,7 +104,7 @@ LevelBlob LargeBlob() {
         road.nearhole_distance = 60;
         road.smoooth = 20;
         // Roads far apart on y, so that each is a route of its own.
-        for (int k = 0; k < 120; ++k) {
+        for (int k = 0; k < size.pointsPerRoad; ++k) {
             float t = static_cast<float>(k) * 0.5f;
             road.splinePoints.push_back({t, static_cast<float>(r) * 40.0f + 3.0f * std::sin(t * 0.7f), 0});
         }
@@ -100,7 +114,7 @@ LevelBlob LargeBlob() {
     blob.playerAvatarName = "Heroine";
     blob.enemyAvatarName = "Owl";
     blob.spawnParams.emplace();
-    for (int i = 0; i < LevelBlobValidator::kMaxSpawners; ++i) {
+    for (int i = 0; i < size.spawners; ++i) {
         LevelBlob::SpawnerParams s;
         s.type = static_cast<SpawnParamsType>(i % 3);
         s.balls_count = 20 + i % 80;
@@ -128,11 +142,11 @@ LevelBlob LargeBlob() {
     LevelBlob::Decoration& d = blob.decoration;
     d.groundName = "Meadow";
     const char* kinds[] = {"Scenery/Tree", "Scenery/Rock", "Scenery/Flower"};
-    for (int g = 0; g < 40; ++g) {
+    for (int g = 0; g < size.groups; ++g) {
         LevelBlob::Group group;
         group.name = "Group" + std::to_string(g);
         group.position = {static_cast<float>(g), static_cast<float>(-g), 0};
-        for (int k = 0; k < 25; ++k) {
+        for (int k = 0; k < size.objectsPerGroup; ++k) {
             LevelBlob::GroundObject o;
             o.templateName = kinds[k % 3];
             o.position = {k * 0.37f, g * 0.91f, 0.1f * k};
@@ -146,7 +160,7 @@ LevelBlob LargeBlob() {
     }
     for (int h = 0; h < 8; ++h)
         d.heads.push_back(LevelBlob::Head{"Head" + std::to_string(h), {h * 2.0f, 10, 0}, {0, 0, 0}, {1, 1, 1}});
-    for (int r = 0; r < LevelBlobValidator::kMaxRoadMeshes; ++r) {
+    for (int r = 0; r < roads; ++r) {
         PathMeshGeneratorParams m;
         m.splineName = "Road" + std::to_string(r + 1);
         m.texturePath = kRoadTexture;
@@ -158,9 +172,9 @@ LevelBlob LargeBlob() {
         d.roads.push_back(m);
     }
 
-    blob.beginDialog = MakeDialog("bench_intro_", 30);
-    blob.winDialog = MakeDialog("bench_win_", 20);
-    blob.looseDialog = MakeDialog("bench_lose_", 20);
+    blob.beginDialog = MakeDialog("bench_intro_", size.dialogLines);
+    blob.winDialog = MakeDialog("bench_win_", size.dialogLines * 2 / 3);
+    blob.looseDialog = MakeDialog("bench_lose_", size.dialogLines * 2 / 3);
     blob.playerShotSpawner.emplace();
     blob.enemyShotSpawner.emplace();
     return blob;
@@ -171,7 +185,7 @@ std::optional<std::string> LargestSource() {
     std::error_code ec;
     std::filesystem::path best;
     uintmax_t bestSize = 0;
-    for (const auto& e : std::filesystem::directory_iterator(BD_LEVEL_SOURCES, ec)) {
+    for (const auto& e : std::filesystem::directory_iterator(BD_SOURCE_DIR "/assets/levels", ec)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("Level", 0) != 0 || e.path().extension() != ".xml") continue;
         uintmax_t size = e.file_size(ec);
@@ -193,26 +207,31 @@ struct Sample {
     size_t xmlBytes = 0;
 };
 
-// The blob file of the benchmark: the largest level source when there is one, else the generated level.
+Sample Encoded(const LevelBlob& blob, std::string label) {
+    Sample out;
+    out.label = std::move(label);
+    out.xmlBytes = LevelBlobFormat::ToXml(blob).size();
+    out.bytes = LevelBlobFormat::Encode(blob, kKey);
+    return out;
+}
+
+// The blob file of the benchmark: the largest level source when there is one, else the largest
+// generated level.
 const Sample& TheSample() {
     static const Sample s = [] {
-        Sample out;
-        std::unique_ptr<LevelBlob> blob;
         if (auto text = LargestSource()) {
             std::string error;
-            blob = LevelBlobFormat::FromXml(*text, &error);
-            if (blob) out.label = "largest level source";
-            else std::fprintf(stderr, "largest level source does not parse (%s); using the generated level\n",
-                              error.c_str());
+            if (auto blob = LevelBlobFormat::FromXml(*text, &error)) return Encoded(*blob, "largest level source");
+            std::fprintf(stderr, "the largest level source does not parse (%s); using a generated level\n",
+                         error.c_str());
         }
-        if (!blob) {
-            blob = std::make_unique<LevelBlob>(LargeBlob());
-            out.label = "generated level";
-        }
-        out.xmlBytes = LevelBlobFormat::ToXml(*blob).size();
-        out.bytes = LevelBlobFormat::Encode(*blob, kKey);
-        return out;
+        return Encoded(GeneratedBlob(kLargest), "largest generated level");
     }();
+    return s;
+}
+
+const Sample& TypicalSample() {
+    static const Sample s = Encoded(GeneratedBlob(kTypical), "typical generated level");
     return s;
 }
 
@@ -224,9 +243,8 @@ void UseBenchSettings(bool namesChecked) {
 }
 
 // The whole load of a blob file: unscramble, LZF, XML parse, version check and validation.
-void BM_BlobLoad(benchmark::State& state) {
+void LoadBlob(benchmark::State& state, const Sample& s) {
     UseBenchSettings(true);
-    const Sample& s = TheSample();
     std::string error;
     if (!LevelBlobLoader::LoadLevelBlobFromBuffer(s.bytes, &error)) {
         state.SkipWithError(("the benchmark blob does not load: " + error).c_str());
@@ -241,7 +259,12 @@ void BM_BlobLoad(benchmark::State& state) {
     state.counters["xml_bytes"] = static_cast<double>(s.xmlBytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.xmlBytes));
 }
+void BM_BlobLoad(benchmark::State& state) { LoadBlob(state, TheSample()); }
 BENCHMARK(BM_BlobLoad)->Unit(benchmark::kMillisecond);
+
+// A level of everyday size, for comparison with the largest one.
+void BM_BlobLoadTypical(benchmark::State& state) { LoadBlob(state, TypicalSample()); }
+BENCHMARK(BM_BlobLoadTypical)->Unit(benchmark::kMillisecond);
 
 // The steps on their own, to see where the time goes.
 void BM_BlobDecodeXml(benchmark::State& state) {
