@@ -10,10 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace bd {
 namespace {
@@ -46,20 +48,62 @@ void AddBallChains(int count) {
     }
 }
 
-// One frame of the busiest scene there is (the art test scene with `range(0)` more balls on
-// roads), updated and drawn at 1280x720 by SDL's software renderer offscreen.
-void BM_RenderFrame(benchmark::State& state) {
+bool UseOffscreenDevice() {
     auto device = std::make_unique<SdlRenderDevice>();
     RenderDeviceConfig cfg;
     cfg.offscreen = true;
     cfg.width = kWidth;
     cfg.height = kHeight;
     cfg.vsync = false;
-    if (!device->Init(cfg)) {
+    if (!device->Init(cfg)) return false;
+    Graphics::SetDevice(std::move(device));
+    return true;
+}
+
+// The SDL renderer that draws, to show in the results.
+std::string RendererName() {
+    auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device());
+    SDL_RendererInfo info{};
+    if (!device || !device->window() || SDL_GetRendererInfo(SDL_GetRenderer(device->window()), &info) != 0)
+        return "unknown renderer";
+    return std::string(info.name) + " renderer";
+}
+
+void StepFrames(benchmark::State& state) {
+    const int before = Graphics::framesDrawn;
+    for (auto _ : state) {
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame();
+    }
+    if (Graphics::framesDrawn - before != static_cast<int>(state.iterations()))
+        state.SkipWithError("frames were stepped but not drawn");
+    state.SetLabel(RendererName());
+    state.counters["objects"] = static_cast<double>(World::Get().Objects().size());
+    state.counters["screen_w"] = Screen::width;
+    state.counters["screen_h"] = Screen::height;
+    World::Reset();
+    Graphics::SetDevice(nullptr);
+    Screen::Reset();
+}
+
+// The floor under every frame: an empty world, so only the clear and the present.
+void BM_EmptyFrame(benchmark::State& state) {
+    if (!UseOffscreenDevice()) {
         state.SkipWithError("no offscreen SDL renderer");
         return;
     }
-    Graphics::SetDevice(std::move(device));
+    World::Reset();
+    StepFrames(state);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the busiest scene there is (the art test scene with `range(0)` more balls on
+// roads), updated and drawn at 1280x720 by SDL's software renderer offscreen.
+void BM_RenderFrame(benchmark::State& state) {
+    if (!UseOffscreenDevice()) {
+        state.SkipWithError("no offscreen SDL renderer");
+        return;
+    }
     World::Reset();
     ArtTestScene::Build();
     AddBallChains(static_cast<int>(state.range(0)));
@@ -68,19 +112,7 @@ void BM_RenderFrame(benchmark::State& state) {
         Graphics::device()->SyncScreen();
         Engine::StepFrame();
     }
-    const int before = Graphics::framesDrawn;
-    for (auto _ : state) {
-        Graphics::device()->SyncScreen();
-        Engine::StepFrame();
-    }
-    if (Graphics::framesDrawn - before != static_cast<int>(state.iterations()))
-        state.SkipWithError("frames were stepped but not drawn");
-    state.counters["objects"] = static_cast<double>(World::Get().Objects().size());
-    state.counters["screen_w"] = Screen::width;
-    state.counters["screen_h"] = Screen::height;
-    World::Reset();
-    Graphics::SetDevice(nullptr);
-    Screen::Reset();
+    StepFrames(state);
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
