@@ -3,6 +3,7 @@
 #include "content/GameManagerTemplate.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
+#include "content/launchers/LauncherTemplates.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ bool Boot::Start() {
     Log::Info("Boot: making the sounds");
     Sounds::Init();
     FxTemplates::Register();
+    LauncherTemplates::Register();
     GameManagerTemplate::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");

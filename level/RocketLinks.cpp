@@ -4,20 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "level/Rocket.h"
 #include "level/SlideRocket.h"
+#include "road/TrainManager.h"
 
 namespace bd {
 
 bool RocketLinks::IsAllTrainsStay() {
-    return false;
+    return TrainManager::instance && TrainManager::instance->IsAllTrainsStay();
 }
 
 bool RocketLinks::IsRocketBallsFilterDisabled() {
-    return false;
+    return TrainManager::instance && TrainManager::instance->disable_rocket_balls_filter;
 }
 
-bool RocketLinks::GetNearBallPos(bool /*is_forward*/, const Ball& /*ball*/, Vec3& /*position*/,
-                                 Quat& /*rotation*/) {
-    return false;
+bool RocketLinks::GetNearBallPos(bool is_forward, const Ball& ball, Vec3& position, Quat& rotation) {
+    return TrainManager::GetNearBallPos(is_forward, &ball, position, rotation);
 }
 
 DuelEnemyRocketSlide* RocketLinks::EnemyRocketOf(const Rocket* rocket) {

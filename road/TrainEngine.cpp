@@ -5,8 +5,9 @@ namespace bd {
 void TrainEngine::Update(float dt) {
     if (cur_speed == to_speed) return;
     cur_speed += acceleration * dt;
-    // With zero acceleration a higher target is reached at once and a lower one never.
-    if ((acceleration > 0 && cur_speed > to_speed) || (acceleration <= 0 && cur_speed < to_speed)) {
+    // With zero acceleration a higher target is reached at once and a lower one never. Landing exactly
+    // on the target ends the change too, or the acceleration would stay and the engine never stop.
+    if ((acceleration > 0 && cur_speed >= to_speed) || (acceleration <= 0 && cur_speed <= to_speed)) {
         cur_speed = to_speed;
         acceleration = 0;
     }

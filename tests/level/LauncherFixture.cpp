@@ -97,10 +97,7 @@ LauncherFixture::LauncherFixture(const TrainRoadSetup& setup, Rect playZone, Vec
     manager = RocketManager::instance();
     manager->InitSlideRockets();
 
-    handOver_ = LogicEvents::OnBallTryInsert.Add([this](Ball* ball, Ball* with, int player, bool& matched) {
-        Train* train = trains.railroad->FindTrain(with->parent_id);
-        return train && train->InsertBall(ball, with, player, matched);
-    });
+    // The train manager of the train fixture hands touching balls to their trains.
 }
 
 LauncherFixture::~LauncherFixture() {

@@ -33,3 +33,4 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelCoinsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayZoneTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/LevelSourcesTest.cpp)

@@ -32,9 +32,9 @@ namespace {
 constexpr const char* kBonusMesh = "Tests/LevelBonusMesh";
 } // namespace
 
-// --- TestLevel -------------------------------------------------------------------------------
+// --- RoadTestLevel -------------------------------------------------------------------------------
 
-void TestLevel::Start() {
+void RoadTestLevel::Start() {
     combo.timeout = GamePrefs::instance()->COLLAPSE_COMBO_TIMEOUT;
     const TrainManager* manager = TrainManager::instance;
     const bool classic = manager && manager->classic_kobkob_mode;
@@ -55,7 +55,7 @@ void TestLevel::Start() {
         }));
 }
 
-void TestLevel::Update() {
+void RoadTestLevel::Update() {
     GameManager::dt = std::min(Time::deltaTime, 0.1f);
     BallManager* bm = ballManager.get();
     // After a loss the chains keep rolling out until no train is left.
@@ -65,7 +65,7 @@ void TestLevel::Update() {
     combo.UpdateCombo(Time::deltaTime);
 }
 
-void TestLevel::OnDestroy() {
+void RoadTestLevel::OnDestroy() {
     subscriptions_.clear();
 }
 
@@ -162,7 +162,7 @@ TrainSpawnerToRoadLink& LevelFixture::AddScriptedSpawner(int abs_road, std::stri
 
 void LevelFixture::Start() {
     ballManager->Init();
-    level = GameObject::Create("Level")->AddComponent<TestLevel>();
+    level = GameObject::Create("Level")->AddComponent<RoadTestLevel>();
     level->ballManager = Ref<BallManager>(ballManager);
 }
 

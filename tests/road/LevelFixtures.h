@@ -29,13 +29,13 @@ struct TrainSpawnerToRoadLink;
 // time step (the frame time capped at 0.1 s) and drives the ball manager; it counts the
 // player's collapse combo, and in the classic mode turns a ball at the hole into a loss (the
 // chains then roll out until no train is left) and the death of all trains into a win.
-class TestLevel final : public Component {
-    BD_TYPE(TestLevel, Component)
+class RoadTestLevel final : public Component {
+    BD_TYPE(RoadTestLevel, Component)
 
 public:
     enum class Result { NONE, WIN, LOOSE };
 
-    TestLevel() = default;
+    RoadTestLevel() = default;
 
     void Start() override;
     void Update() override;
@@ -117,7 +117,7 @@ public:
     BallManager* ballManager = nullptr;
     SpawnersList* spawners = nullptr;
     NestedCollapseWatcher* watcher = nullptr;
-    TestLevel* level = nullptr;
+    RoadTestLevel* level = nullptr;
     std::vector<std::string> events;
 
 private:

@@ -14,7 +14,7 @@ namespace bd {
 namespace {
 
 using Mode = Railroad::ROADMODE;
-using Result = TestLevel::Result;
+using Result = RoadTestLevel::Result;
 
 // How a played level ends.
 enum class End { AllDie, ReachEnd };

@@ -74,3 +74,20 @@ TEST(TrainEngine, ZeroTimeReachesTheTargetAtOnce) {
 
 } // namespace
 } // namespace bd
+
+namespace bd {
+namespace {
+
+// A rollback braked at 0.1 s steps lands exactly on 0; the engine must then count as stopped.
+TEST(TrainEngine, BrakingThatLandsExactlyOnTheTargetStops) {
+    TrainEngine e;
+    e.cur_speed = -10;
+    e.BreakByDistance(2);
+    for (int i = 0; i < 4; ++i) e.Update(0.1f);
+    EXPECT_EQ(e.cur_speed, 0.0f);
+    EXPECT_EQ(e.acceleration, 0.0f);
+    EXPECT_TRUE(e.IsStopped());
+}
+
+} // namespace
+} // namespace bd

@@ -49,7 +49,11 @@ void SdlRenderDevice::Shutdown() {
 bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
     Shutdown();
     offscreen_ = config.offscreen;
-    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (offscreen_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Pictures are read back from memory: presenting through GL only costs time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start video: ") + SDL_GetError());
         return false;

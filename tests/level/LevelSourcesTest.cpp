@@ -1,0 +1,206 @@
+// Every committed level source: read and checked as the packer and the game do, and held to the
+// levels table and the difficulty curve.
+
+#include "level/BallTypeCounts.h"
+#include "level/LevelBlob.h"
+#include "level/LevelBlobFormat.h"
+#include "level/LevelBlobValidator.h"
+#include "level/LevelsDB.h"
+#include "tools/levelgen/DifficultyCurve.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace bd {
+namespace {
+
+namespace fs = std::filesystem;
+using levelgen::PlanOf;
+
+const fs::path kLevelsDir = fs::path(BD_SOURCE_DIR) / "assets" / "levels";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Level number -> source text, for every Level<N>.xml of the folder.
+const std::map<int, std::string>& Sources() {
+    static const std::map<int, std::string> sources = [] {
+        std::map<int, std::string> found;
+        const std::regex name("Level([0-9]+)\\.xml");
+        for (const auto& entry : fs::directory_iterator(kLevelsDir)) {
+            std::smatch match;
+            const std::string file = entry.path().filename().string();
+            if (std::regex_match(file, match, name)) found[std::stoi(match[1])] = ReadText(entry.path());
+        }
+        return found;
+    }();
+    return sources;
+}
+
+const LevelsDB& Table() {
+    static const std::unique_ptr<LevelsDB> db = [] {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file((fs::path(BD_SOURCE_DIR) / "assets" / "LevelsDB.xml").c_str()));
+        auto table = std::make_unique<LevelsDB>();
+        table->Read(doc.document_element());
+        return table;
+    }();
+    return *db;
+}
+
+// The chain colours a level source gives: the scene section's spawner colours for a scene level,
+// the duel's player colours for a blob level.
+std::set<std::string> ChainColours(int level, const std::string& text, const LevelBlob& blob) {
+    std::set<std::string> colours;
+    if (level > levelgen::kSceneLevels) {
+        if (blob.levelPlayParams.playerBalls)
+            for (size_t c = 0; c < blob.levelPlayParams.playerBalls->counts.size(); ++c)
+                if (blob.levelPlayParams.playerBalls->counts[c] > 0) colours.insert(std::to_string(c));
+        return colours;
+    }
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(text.c_str()));
+    for (pugi::xml_node spawner : doc.document_element().child("scene").child("spawners").children("Spawner"))
+        for (pugi::xml_node ball : spawner.child("overrideBalls").children("BALL_TYPE"))
+            colours.insert(ball.child_value());
+    return colours;
+}
+
+TEST(LevelSources, EveryLevelOfTheTableHasASource) {
+    ASSERT_EQ(Table().levelsCount, levelgen::kLastLevel);
+    ASSERT_EQ(int(Table().descArray.size()), levelgen::kLastLevel);
+    for (int level = 1; level <= levelgen::kLastLevel; ++level)
+        EXPECT_TRUE(Sources().count(level)) << "no source for level " << level;
+    for (const auto& [level, text] : Sources())
+        EXPECT_TRUE(level >= 1 && level <= levelgen::kLastLevel)
+            << "Level" << level << ".xml has no table entry";
+}
+
+TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {
+    for (const auto& [level, text] : Sources()) {
+        SCOPED_TRACE("Level" + std::to_string(level) + ".xml");
+        std::string error;
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text, &error);
+        ASSERT_TRUE(blob) << error;
+        EXPECT_EQ(LevelBlobFormat::FindUnreadElement(text, *blob), std::nullopt);
+        EXPECT_EQ(LevelBlobValidator::Validate(*blob, LevelBlobCatalog::StructureOnly()), std::nullopt);
+
+        ASSERT_LE(level, int(Table().descArray.size()));
+        EXPECT_EQ(blob->name, Table().descArray[size_t(level - 1)].levelName);
+
+        const levelgen::LevelPlan plan = PlanOf(level);
+        EXPECT_EQ(int(blob->roads.size()), plan.roads);
+        EXPECT_EQ(int(ChainColours(level, text, *blob).size()), plan.colors);
+        EXPECT_FLOAT_EQ(blob->levelSpeedFactor, plan.speed);
+        ASSERT_TRUE(blob->spawnParams);
+        int balls = 0;
+        std::set<int> fedRoads;
+        for (const LevelBlob::SpawnerParams& spawner : *blob->spawnParams) {
+            balls += spawner.balls_count;
+            fedRoads.insert(spawner.abs_road_index);
+        }
+        EXPECT_EQ(int(fedRoads.size()), plan.roads) << "every road has a train";
+        EXPECT_GE(balls, plan.balls);
+
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str()));
+        const pugi::xml_node scene = doc.document_element().child("scene");
+        if (level <= levelgen::kSceneLevels) {
+            ASSERT_TRUE(scene) << "a scene level needs its scene section";
+            EXPECT_EQ(std::distance(scene.child("spawners").children("Spawner").begin(),
+                                    scene.child("spawners").children("Spawner").end()),
+                      long(blob->spawnParams->size()));
+            EXPECT_TRUE(scene.child("launcher").child("kind"));
+        } else {
+            EXPECT_FALSE(scene) << "a blob level has no scene section";
+            EXPECT_NE(plan.family, levelgen::RoadFamily::Spiral) << "a blob level keeps the sliding launcher";
+        }
+    }
+}
+
+// The launcher's ball set is the chain colours, and the roads lie in the 4:3 play zone under the
+// header bar, clear of a sliding launcher's line.
+TEST(LevelSources, RoadsStayInThePlayZoneAndTheLauncherShootsTheChainColours) {
+    const float left = levelgen::kScreenLeftWorld, right = -left, bottom = -5;
+    const float top = 5 - 90 / levelgen::kGuiUnitsPerWorld;
+    for (const auto& [level, text] : Sources()) {
+        SCOPED_TRACE("Level" + std::to_string(level) + ".xml");
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text);
+        ASSERT_TRUE(blob);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str()));
+        const pugi::xml_node launcher = doc.document_element().child("scene").child("launcher");
+        const bool sliding = !launcher || std::string(launcher.child_value("kind")) == "SlideRocket";
+        const float launcherY = launcher ? launcher.child("position").child("y").text().as_float() : -4.5f;
+        for (const LevelBlob::Road& road : blob->roads)
+            for (const Vec3& p : road.splinePoints) {
+                EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= bottom && p.y <= top)
+                    << road.splineName << " (" << p.x << ", " << p.y << ")";
+                if (sliding) {
+                    EXPECT_GE(p.y, launcherY + 1) << road.splineName << " runs over the launcher";
+                }
+            }
+        if (!launcher) continue;
+        std::set<std::string> balls;
+        for (pugi::xml_node ball : launcher.child("balls").children("BALL_TYPE"))
+            balls.insert(ball.child_value());
+        EXPECT_EQ(balls, ChainColours(level, text, *blob));
+    }
+}
+
+TEST(LevelSources, TheCurveRisesWithTheLevel) {
+    for (int level = 2; level <= levelgen::kLastLevel; ++level) {
+        const levelgen::LevelPlan before = PlanOf(level - 1), plan = PlanOf(level);
+        EXPECT_GE(plan.colors, before.colors) << level;
+        EXPECT_GE(plan.speed, before.speed) << level;
+        EXPECT_GT(plan.balls, before.balls) << level;
+    }
+    EXPECT_EQ(PlanOf(1).colors, 3);
+    EXPECT_EQ(PlanOf(levelgen::kSceneLevels).colors, 6);
+    EXPECT_EQ(PlanOf(1).family, levelgen::RoadFamily::GentleCurve);
+}
+
+TEST(LevelSources, HandWrittenLevelsRiseFromAGentleCurveToSeveralRoads) {
+    std::set<levelgen::RoadFamily> families;
+    int before = 0;
+    for (int level : levelgen::kHandWrittenLevels) {
+        EXPECT_GT(level, before);
+        before = level;
+        EXPECT_EQ(ReadText(kLevelsDir / ("Level" + std::to_string(level) + ".xml")).find("levelgen"),
+                  std::string::npos)
+            << "level " << level << " is written by hand";
+        families.insert(PlanOf(level).family);
+    }
+    for (levelgen::RoadFamily family : {levelgen::RoadFamily::GentleCurve, levelgen::RoadFamily::Spiral,
+                                        levelgen::RoadFamily::TwoRoads, levelgen::RoadFamily::ThreeRoads})
+        EXPECT_TRUE(families.count(family)) << levelgen::FamilyName(family);
+}
+
+TEST(LevelSources, WideLeftStripLevelsKeepTheStripFreeOfRoads) {
+    for (int level : levelgen::kWideLeftStripLevels) {
+        SCOPED_TRACE("Level" + std::to_string(level) + ".xml");
+        ASSERT_TRUE(Sources().count(level));
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(Sources().at(level));
+        ASSERT_TRUE(blob);
+        for (const LevelBlob::Road& road : blob->roads)
+            for (const Vec3& point : road.splinePoints)
+                EXPECT_GE(levelgen::WorldXToGui(point.x), levelgen::kWideLeftStripGui)
+                    << road.splineName << " has a point at x " << point.x;
+    }
+}
+
+} // namespace
+} // namespace bd

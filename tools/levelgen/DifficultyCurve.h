@@ -1,0 +1,181 @@
+#pragma once
+
+// The difficulty curve of the classic levels and the road family of each level: shared by the level
+// generator, which writes the sources, and the test that checks the committed sources against it.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace bd::levelgen {
+
+enum class RoadFamily : int32_t {
+    GentleCurve,
+    SCurve,
+    UTurn,
+    ZigZag,
+    Spiral,
+    TwoRoads,
+    Crossing,
+    ThreeRoads,
+};
+
+constexpr const char* FamilyName(RoadFamily family) {
+    switch (family) {
+    case RoadFamily::GentleCurve:
+        return "GentleCurve";
+    case RoadFamily::SCurve:
+        return "SCurve";
+    case RoadFamily::UTurn:
+        return "UTurn";
+    case RoadFamily::ZigZag:
+        return "ZigZag";
+    case RoadFamily::Spiral:
+        return "Spiral";
+    case RoadFamily::TwoRoads:
+        return "TwoRoads";
+    case RoadFamily::Crossing:
+        return "Crossing";
+    case RoadFamily::ThreeRoads:
+        return "ThreeRoads";
+    }
+    return "";
+}
+
+constexpr int RoadCountOf(RoadFamily family) {
+    switch (family) {
+    case RoadFamily::TwoRoads:
+    case RoadFamily::Crossing:
+        return 2;
+    case RoadFamily::ThreeRoads:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+// The scene levels are 1 to kSceneLevels; the built-in blob levels follow up to kLastLevel.
+constexpr int kSceneLevels = 91;
+constexpr int kLastLevel = 101;
+
+// The levels whose left strip is 230 GUI units wide whatever the screen: their roads keep out of it.
+constexpr std::array<int, 6> kWideLeftStripLevels{5, 19, 49, 56, 64, 86};
+constexpr float kWideLeftStripGui = 230;
+
+// The reference screen the strip is measured on: the 4:3 native GUI of 1024 x 768 units over a
+// world 10 units high (camera size 5), so the screen's left edge is at world x = -20/3.
+constexpr float kGuiUnitsPerWorld = 768.0f / 10.0f;
+constexpr float kScreenLeftWorld = -20.0f / 3.0f;
+
+constexpr bool HasWideLeftStrip(int level) {
+    return std::find(kWideLeftStripLevels.begin(), kWideLeftStripLevels.end(), level) !=
+           kWideLeftStripLevels.end();
+}
+
+// A world x as a GUI x on the reference screen.
+constexpr float WorldXToGui(float x) {
+    return (x - kScreenLeftWorld) * kGuiUnitsPerWorld;
+}
+
+// The levels written by hand (the generator never writes them), rising from a gentle curve to
+// spirals and two or three roads.
+constexpr std::array<int, 12> kHandWrittenLevels{1, 2, 3, 4, 7, 10, 14, 20, 30, 45, 60, 75};
+
+constexpr bool IsHandWritten(int level) {
+    return std::find(kHandWrittenLevels.begin(), kHandWrittenLevels.end(), level) != kHandWrittenLevels.end();
+}
+
+// What the curve asks of one level.
+struct LevelPlan {
+    int level = 0;
+    RoadFamily family = RoadFamily::GentleCurve;
+    int roads = 1;
+    // Chain colours: 3 to 6.
+    int colors = 3;
+    // The record's levelSpeedFactor.
+    float speed = 1;
+    // Balls of all the level's trains together.
+    int balls = 30;
+};
+
+// Chain colours by level: 3 up to 12, 4 up to 35, 5 up to 65, then 6.
+constexpr int ColorsOf(int level) {
+    return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6;
+}
+
+// Speed factor rising from 1 at level 1 to 1.6 at level 101, in steps of 0.01.
+constexpr float SpeedOf(int level) {
+    const int hundredths = 100 + (std::clamp(level, 1, kLastLevel) - 1) * 60 / (kLastLevel - 1);
+    return static_cast<float>(hundredths) / 100.0f;
+}
+
+// Balls of all trains together, from 30 at level 1 to 130 at level 101.
+constexpr int BallsOf(int level) {
+    return 30 + (std::clamp(level, 1, kLastLevel) - 1);
+}
+
+// The road family: the hand-written levels have theirs; the others take turns within the families
+// their stretch of levels opens (one road first, then spirals and zig-zags, then two and three roads).
+constexpr RoadFamily FamilyOf(int level) {
+    switch (level) {
+    case 1:
+        return RoadFamily::GentleCurve;
+    case 2:
+        return RoadFamily::GentleCurve;
+    case 3:
+        return RoadFamily::SCurve;
+    case 4:
+        return RoadFamily::SCurve;
+    case 7:
+        return RoadFamily::UTurn;
+    case 10:
+        return RoadFamily::ZigZag;
+    case 14:
+        return RoadFamily::UTurn;
+    case 20:
+        return RoadFamily::Spiral;
+    case 30:
+        return RoadFamily::TwoRoads;
+    case 45:
+        return RoadFamily::Spiral;
+    case 60:
+        return RoadFamily::Crossing;
+    case 75:
+        return RoadFamily::ThreeRoads;
+    default:
+        break;
+    }
+    if (level <= 12) {
+        constexpr RoadFamily early[]{RoadFamily::GentleCurve, RoadFamily::SCurve, RoadFamily::UTurn};
+        return early[level % 3];
+    }
+    if (level <= 25) {
+        constexpr RoadFamily mid[]{RoadFamily::SCurve, RoadFamily::UTurn, RoadFamily::ZigZag,
+                                   RoadFamily::Spiral};
+        return mid[level % 4];
+    }
+    if (level <= 50) {
+        constexpr RoadFamily late[]{RoadFamily::UTurn, RoadFamily::ZigZag, RoadFamily::Spiral,
+                                    RoadFamily::TwoRoads, RoadFamily::SCurve};
+        return late[level % 5];
+    }
+    constexpr RoadFamily last[]{RoadFamily::ZigZag,   RoadFamily::Spiral, RoadFamily::TwoRoads,
+                                RoadFamily::Crossing, RoadFamily::UTurn,  RoadFamily::ThreeRoads};
+    // A blob level cannot place its launcher (the empty level's sliding one stays at the bottom),
+    // so it has no spiral around a turning launcher.
+    if (level > kSceneLevels && last[level % 6] == RoadFamily::Spiral) return RoadFamily::SCurve;
+    return last[level % 6];
+}
+
+constexpr LevelPlan PlanOf(int level) {
+    LevelPlan plan;
+    plan.level = level;
+    plan.family = FamilyOf(level);
+    plan.roads = RoadCountOf(plan.family);
+    plan.colors = ColorsOf(level);
+    plan.speed = SpeedOf(level);
+    plan.balls = BallsOf(level);
+    return plan;
+}
+
+} // namespace bd::levelgen

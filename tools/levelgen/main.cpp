@@ -1,0 +1,356 @@
+// levelgen: writes the generated level sources (assets/levels/Level<N>.xml) from the road families
+// and the difficulty curve. Deterministic: each level's shape comes from a fixed seed of its number.
+//
+//   levelgen LEVELSDB.xml OUTDIR          writes the sources
+//   levelgen --check LEVELSDB.xml OUTDIR  compares them with the files there
+//
+// The hand-written levels are never written. Exit status 2 on misuse, 1 when a file fails or differs.
+
+#include "tools/levelgen/DifficultyCurve.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bd::levelgen::LevelPlan;
+using bd::levelgen::RoadFamily;
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct P {
+    double x = 0, y = 0;
+};
+using Road = std::vector<P>;
+
+// A rectangle in the unit square the road of a family is drawn in.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    P At(double u, double v) const { return {x0 + (x1 - x0) * u, y0 + (y1 - y0) * v}; }
+};
+
+class Rng final {
+public:
+    explicit Rng(uint32_t seed) : engine_(seed) {}
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * (double(engine_() % 1000000u) / 1000000.0);
+    }
+    bool Coin() { return engine_() % 2u == 1u; }
+
+private:
+    // A fixed-definition engine, so the outputs are the same on every standard library.
+    std::mt19937 engine_;
+};
+
+// A curve sampled at `count + 1` points of t in [0, 1].
+template <class F> Road Sample(int count, F f) {
+    Road road;
+    for (int i = 0; i <= count; ++i)
+        road.push_back(f(double(i) / count));
+    return road;
+}
+
+Road Gentle(const Box& box, Rng& rng) {
+    const double bend = rng.Uniform(0.25, 0.45), top = rng.Uniform(0.8, 0.95);
+    return Sample(10, [&](double t) { return box.At(t, top - bend * std::sin(kPi * t) - 0.2 * t); });
+}
+
+Road SCurve(const Box& box, Rng& rng) {
+    const double swing = rng.Uniform(0.38, 0.45);
+    return Sample(
+        18, [&](double t) { return box.At(0.5 + swing * std::sin(3 * kPi * t - kPi / 2), 0.95 - 0.85 * t); });
+}
+
+// Rows from the top, joined by half turns on alternating sides.
+Road Serpentine(const Box& box, int rows, Rng& rng) {
+    Road road;
+    const double margin = rng.Uniform(0.02, 0.08);
+    const double step = 0.85 / (rows - 1), rad = step / 2;
+    const double left = margin + rad, right = 1 - margin - rad;
+    for (int row = 0; row < rows; ++row) {
+        const double v = 0.95 - row * step;
+        const bool even = row % 2 == 0, last = row + 1 == rows;
+        double from = even ? left : right, to = even ? right : left;
+        if (row == 0) from = even ? margin : 1 - margin;
+        if (last) to = even ? 1 - margin : margin;
+        const int n = 5;
+        for (int i = row == 0 ? 0 : 1; i <= n; ++i)
+            road.push_back(box.At(from + (to - from) * i / n, v));
+        if (last) break;
+        // The half turn down to the next row, around a centre on this row's far side.
+        const double cu = to, cv = v - rad;
+        for (int i = 1; i < 6; ++i) {
+            const double angle = kPi / 2 - kPi * i / 6;
+            const double u = even ? cu + rad * std::cos(angle) : cu - rad * std::cos(angle);
+            road.push_back(box.At(u, cv + rad * std::sin(angle)));
+        }
+    }
+    return road;
+}
+
+Road Spiral(const Box& box, Rng& rng) {
+    const double turns = rng.Uniform(1.6, 2.1), start = rng.Uniform(0, 2 * kPi);
+    const int count = int(turns * 16);
+    return Sample(count, [&](double t) {
+        const double angle = start - t * turns * 2 * kPi, r = 0.5 * (1 - 0.62 * t);
+        return box.At(0.5 + r * std::cos(angle), 0.5 + r * std::sin(angle));
+    });
+}
+
+Road Lane(const Box& box, Rng& rng) {
+    const double waves = rng.Uniform(1, 2), phase = rng.Uniform(0, kPi), amp = rng.Uniform(0.25, 0.4);
+    return Sample(14, [&](double t) { return box.At(t, 0.5 + amp * std::sin(waves * kPi * t + phase)); });
+}
+
+Road Diagonal(const Box& box, bool down, Rng& rng) {
+    const double amp = rng.Uniform(0.05, 0.12);
+    return Sample(14, [&](double t) {
+        const double v = down ? 0.95 - 0.85 * t : 0.1 + 0.85 * t;
+        return box.At(t, v + amp * std::sin(2 * kPi * t));
+    });
+}
+
+std::vector<Road> Shape(RoadFamily family, Rng& rng) {
+    const Box all;
+    switch (family) {
+    case RoadFamily::GentleCurve:
+        return {Gentle(all, rng)};
+    case RoadFamily::SCurve:
+        return {SCurve(all, rng)};
+    case RoadFamily::UTurn:
+        return {Serpentine(all, 2, rng)};
+    case RoadFamily::ZigZag:
+        return {Serpentine(all, rng.Coin() ? 3 : 4, rng)};
+    case RoadFamily::Spiral:
+        return {Spiral(all, rng)};
+    case RoadFamily::TwoRoads:
+        return {Lane({0, 0.55, 1, 1}, rng), Lane({0, 0, 1, 0.45}, rng)};
+    case RoadFamily::Crossing:
+        return {Diagonal(all, true, rng), Diagonal(all, false, rng)};
+    case RoadFamily::ThreeRoads:
+        return {Lane({0, 0.7, 1, 1}, rng), Lane({0, 0.35, 1, 0.65}, rng), Lane({0, 0, 1, 0.3}, rng)};
+    }
+    return {};
+}
+
+const char* const kColours[] = {"COLOR1_BLUE",   "COLOR2_GREEN",  "COLOR3_RED",
+                                "COLOR4_YELLOW", "COLOR5_VIOLET", "COLOR6_WHITE"};
+
+// Text for an element's content.
+std::string Escaped(const std::string& text) {
+    std::string s;
+    for (char c : text) {
+        if (c == '&')
+            s += "&amp;";
+        else if (c == '<')
+            s += "&lt;";
+        else if (c == '>')
+            s += "&gt;";
+        else
+            s += c;
+    }
+    return s;
+}
+
+std::string Num(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s = text;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string Vec(const char* tag, double x, double y) {
+    return "<" + std::string(tag) + "><x>" + Num(x) + "</x><y>" + Num(y) + "</y><z>0</z></" + tag + ">";
+}
+
+std::string Colours(const char* outer, int colours, const char* indent) {
+    std::string s = std::string(indent) + "<" + outer + ">";
+    for (int i = 0; i < colours; ++i)
+        s += std::string("<BALL_TYPE>") + kColours[i] + "</BALL_TYPE>";
+    return s + "</" + outer + ">\n";
+}
+
+std::string Source(const LevelPlan& plan, const std::string& name) {
+    Rng rng(0x5eed0000u + uint32_t(plan.level) * 7919u);
+    std::vector<Road> roads = Shape(plan.family, rng);
+    const bool mirror = plan.family != RoadFamily::Crossing && rng.Coin();
+
+    // The world area of the roads: above the sliding launcher and below the header bar, or
+    // around the turning launcher of a spiral; right of the wide left strip where a level has one.
+    const bool spiral = plan.family == RoadFamily::Spiral;
+    double x0 = -6.0, x1 = 6.0, y0 = spiral ? -4.3 : -2.9, y1 = 3.5;
+    if (bd::levelgen::HasWideLeftStrip(plan.level)) x0 = -3.3;
+    if (spiral) {
+        const double cx = (x0 + x1) / 2, half = std::min((x1 - x0) / 2, (y1 - y0) / 2 * 1.3);
+        x0 = cx - half;
+        x1 = cx + half;
+    }
+    for (Road& road : roads) {
+        for (P& p : road) {
+            const double u = mirror ? 1 - p.x : p.x;
+            p = {x0 + (x1 - x0) * u, y0 + (y1 - y0) * p.y};
+        }
+        // The first and last points only shape the ends: continue the road a little past them.
+        const P a = road[0], b = road[1], c = road[road.size() - 1], d = road[road.size() - 2];
+        auto inside = [&](P p) { return P{std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)}; };
+        road.insert(road.begin(), inside({2 * a.x - b.x, 2 * a.y - b.y}));
+        road.push_back(inside({2 * c.x - d.x, 2 * c.y - d.y}));
+    }
+
+    const bool blobLevel = plan.level > bd::levelgen::kSceneLevels;
+    // The trains: one per road; from level 41 a one-road level sends its balls in two trains, the
+    // second after a pause (odd levels: once the road is empty).
+    struct Train {
+        int road = 0, balls = 0;
+        double pause = 0;
+    };
+    std::vector<Train> trains;
+    if (plan.roads == 1 && plan.level > 40) {
+        const int first = plan.balls * 3 / 5;
+        trains = {{0, first, 0}, {0, plan.balls - first, plan.level % 2 == 1 ? -1.0 : 20.0}};
+    } else {
+        const int perRoad = (plan.balls + plan.roads - 1) / plan.roads;
+        for (int i = 0; i < plan.roads; ++i)
+            trains.push_back({i, perRoad, 1.5 * i});
+    }
+    const bool predictable = plan.level > 8 && plan.level % 2 == 1;
+
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    out << "<!-- Generated by levelgen: " << bd::levelgen::FamilyName(plan.family) << ", " << plan.colors
+        << " colours. Do not edit; change the generator and run it again. -->\n";
+    out << "<LevelBlob>\n";
+    out << "  <name>" << Escaped(name) << "</name>\n";
+    out << "  <version>1</version>\n";
+    out << "  <roadModes>";
+    for (size_t i = 0; i < roads.size(); ++i)
+        out << "<ROADMODE>KobKob</ROADMODE>";
+    out << "</roadModes>\n";
+    out << "  <levelSpeedFactor>" << Num(plan.speed) << "</levelSpeedFactor>\n";
+    out << "  <roadMask>-1</roadMask>\n";
+    out << "  <roads>\n";
+    for (size_t i = 0; i < roads.size(); ++i) {
+        out << "    <Road>\n      <splineName>Road" << i + 1 << "</splineName>\n      <splinePoints>\n";
+        for (const P& p : roads[i])
+            out << "        " << Vec("Vector3", p.x, p.y) << "\n";
+        out << "      </splinePoints>\n    </Road>\n";
+    }
+    out << "  </roads>\n";
+    out << "  <spawnParams>\n";
+    for (const Train& train : trains)
+        out << "    <SpawnerParams><type>" << (predictable ? "PredictableRandom" : "FullRandom")
+            << "</type><balls_count>" << train.balls << "</balls_count><abs_road_index>" << train.road
+            << "</abs_road_index></SpawnerParams>\n";
+    out << "  </spawnParams>\n";
+    if (blobLevel) {
+        std::string counts;
+        for (int c = 0; c < 14; ++c)
+            counts += std::string("<int>") + (c < plan.colors ? "1" : "0") + "</int>";
+        out << "  <levelPlayParams>\n";
+        out << "    <diffLevel>" << (plan.level - bd::levelgen::kSceneLevels) << "</diffLevel>\n";
+        out << "    <playerBalls><counts>" << counts << "</counts></playerBalls>\n";
+        out << "    <enemyBalls><counts>" << counts << "</counts></enemyBalls>\n";
+        out << "  </levelPlayParams>\n";
+        out << "</LevelBlob>\n";
+        return out.str();
+    }
+
+    out << "  <scene>\n";
+    out << "    <spawners>\n";
+    out << "      <max_trains_on_level>" << std::max<size_t>(trains.size(), 1) << "</max_trains_on_level>\n";
+    for (const Train& train : trains) {
+        out << "      <Spawner>\n";
+        out << "        <pause_time>" << Num(train.pause) << "</pause_time>\n";
+        out << Colours("overrideBalls", plan.colors, "        ");
+        if (predictable) {
+            out << "        <sequences><Sequence><cycle>" << 4 + plan.level % 5 << "</cycle><seq_len>"
+                << 2 + plan.level % 2
+                << "</seq_len><isCustomFixed>false</isCustomFixed><isBombBall>false</isBombBall></Sequence>"
+                   "</sequences>\n";
+        }
+        out << "      </Spawner>\n";
+    }
+    out << "    </spawners>\n";
+    if (plan.level >= 20) {
+        out << "    <sequenceBonuses><BONUS_TYPE>TIME_BOMB</BONUS_TYPE>";
+        if (plan.level >= 40) out << "<BONUS_TYPE>RADIUS_EXPLODE</BONUS_TYPE>";
+        out << "</sequenceBonuses>\n";
+    }
+    out << "    <level>\n      <maxCoinsOnLevel>" << 10 + plan.level / 5 << "</maxCoinsOnLevel>\n";
+    out << "      <outroPauses><float>1</float><float>0.5</float></outroPauses>\n    </level>\n";
+    out << "    <launcher>\n";
+    out << "      <kind>" << (spiral ? "RotateRocket" : "SlideRocket") << "</kind>\n";
+    out << "      " << (spiral ? Vec("position", (x0 + x1) / 2, (y0 + y1) / 2) : Vec("position", 0, -4.5))
+        << "\n";
+    out << Colours("balls", plan.colors, "      ");
+    out << "    </launcher>\n";
+    out << "    <collapseSpawners>\n      <CollapseSpawner><spawnTryCycle>" << 6 + plan.level / 30
+        << "</spawnTryCycle><collapseBonuses><BONUS_TYPE>COIN</BONUS_TYPE></collapseBonuses></"
+           "CollapseSpawner>\n";
+    out << "    </collapseSpawners>\n";
+    out << "  </scene>\n";
+    out << "</LevelBlob>\n";
+    return out.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool check = argc == 4 && std::string(argv[1]) == "--check";
+    if (argc != 3 && !check) {
+        std::cerr << "usage: levelgen [--check] LEVELSDB.xml OUTDIR\n";
+        return 2;
+    }
+    const char* tablePath = argv[argc - 2];
+    const std::string outDir = argv[argc - 1];
+    pugi::xml_document db;
+    if (!db.load_file(tablePath)) {
+        std::cerr << "levelgen: cannot read the levels table " << tablePath << "\n";
+        return 1;
+    }
+    std::vector<std::string> names;
+    for (pugi::xml_node desc : db.document_element().child("descArray").children("LevelDesc"))
+        names.push_back(desc.child_value("levelName"));
+    if (int(names.size()) < bd::levelgen::kLastLevel) {
+        std::cerr << "levelgen: the levels table describes " << names.size() << " levels, not "
+                  << bd::levelgen::kLastLevel << "\n";
+        return 1;
+    }
+    bool failed = false;
+    for (int level = 1; level <= bd::levelgen::kLastLevel; ++level) {
+        if (bd::levelgen::IsHandWritten(level)) continue;
+        const std::string path = outDir + "/Level" + std::to_string(level) + ".xml";
+        const std::string source = Source(bd::levelgen::PlanOf(level), names[size_t(level - 1)]);
+        if (check) {
+            std::ifstream file(path, std::ios::binary);
+            std::stringstream committed;
+            committed << file.rdbuf();
+            if (!file || committed.str() != source) {
+                std::cerr << "levelgen: " << path << " is not what the generator writes; run it again\n";
+                failed = true;
+            }
+            continue;
+        }
+        std::ofstream file(path, std::ios::binary);
+        file << source;
+        if (!file) {
+            std::cerr << "levelgen: cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return failed ? 1 : 0;
+}
