@@ -14,7 +14,8 @@ namespace {
 // A fade of one colour field of `owner` to alpha 0.
 void FadeField(Object* owner, Color* field, float time, Ease ease) {
     Tweens::AlphaTo(
-        TweenTarget(field, owner), [field] { return *field; }, [field](const Color& c) { *field = c; }, 0, time)
+        TweenTarget(field, owner), [field] { return *field; }, [field](const Color& c) { *field = c; }, 0,
+        time)
         ->SetEase(ease);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
@@ -48,8 +49,12 @@ void KobkobLevel::OnCreate() {
         return;
     }
     instance = this;
-    if (GameManager::IsActiveNetGame() && !Connector::instance()->gameCreator)
-        SFXManager::CreateFX("Net/Gui_NetGameWating", Vec3::Zero());
+    if (GameManager::IsActiveNetGame() && !Connector::instance()->gameCreator) {
+        // The waiting window of the side that joined; only a registered template can be made.
+        constexpr const char* kWaitingWindow = "Net/Gui_NetGameWating";
+        if (!Resources::Instantiate(kWaitingWindow))
+            Log::Error(std::string("Cannot instantiate Resource: ") + kWaitingWindow, this);
+    }
 }
 
 void KobkobLevel::OnCalcPlayZone() {
@@ -204,7 +209,8 @@ Routine KobkobLevel::IntroSequences() {
 
     if (DuelComponent* duel = DuelComponent::instance.get()) {
         const Profile* profile = Profile::current.get();
-        const bool oftenLost = States::level_result.FailCounterInThisLvl >= 2 && profile && profile->cur_level >= 6;
+        const bool oftenLost =
+            States::level_result.FailCounterInThisLvl >= 2 && profile && profile->cur_level >= 6;
         if (oftenLost) {
             State_Upgrades::Show();
             auto upgradesOpen = [] { return States::get_upgrades.gui.alive(); };
@@ -273,8 +279,8 @@ bool KobkobLevel::IsPlaying() {
 
 void KobkobLevel::OnCollapseBegin(const std::vector<Ball*>& balls) {
     Rocket::check_balls = true;
-    const auto spawned = std::count_if(balls.begin(), balls.end(),
-                                       [](const Ball* b) { return b && b->IsTrainSpawnedBall(); });
+    const auto spawned =
+        std::count_if(balls.begin(), balls.end(), [](const Ball* b) { return b && b->IsTrainSpawnedBall(); });
     UpdateProgress(static_cast<int>(spawned));
 }
 
@@ -282,7 +288,8 @@ void KobkobLevel::UpdateProgress(int train_ball_collapsed) {
     killed_train_balls_on_level += train_ball_collapsed;
     // A level without planned chain balls keeps its progress.
     if (train_balls_on_level <= 0) return;
-    set_progress_k1(static_cast<float>(killed_train_balls_on_level) / static_cast<float>(train_balls_on_level));
+    set_progress_k1(static_cast<float>(killed_train_balls_on_level) /
+                    static_cast<float>(train_balls_on_level));
 }
 
 void KobkobLevel::UpdateProgress() {
@@ -318,11 +325,13 @@ bool KobkobLevel::IsBallsBusy() const {
 
 void KobkobLevel::ForceWin() {
     BaseLevel::ForceWin();
-    if (DuelComponent* duel = DuelComponent::instance.get(); duel && !sequences_in_progress) duel->ForceLevelEnd(true);
+    if (DuelComponent* duel = DuelComponent::instance.get(); duel && !sequences_in_progress)
+        duel->ForceLevelEnd(true);
 }
 
 void KobkobLevel::ForceLoose() {
-    if (DuelComponent* duel = DuelComponent::instance.get(); duel && !sequences_in_progress) duel->ForceLevelEnd(false);
+    if (DuelComponent* duel = DuelComponent::instance.get(); duel && !sequences_in_progress)
+        duel->ForceLevelEnd(false);
 }
 
 void KobkobLevel::ForceBothDied() {
@@ -395,7 +404,8 @@ Routine KobkobLevel::RoadCoinDrop() {
     roads_trow_coins_counter = static_cast<int>(trains->roads.size());
     for (const auto& road : trains->roads)
         StartRoutine(RoadCoinRun(road.get()));
-    while (roads_trow_coins_counter > 0) co_await NextFrame{};
+    while (roads_trow_coins_counter > 0)
+        co_await NextFrame{};
     co_await WaitAllBallsDestroy();
 }
 

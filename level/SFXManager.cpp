@@ -71,9 +71,13 @@ GameObject* SFXManager::CreateBonusSFX(BONUS_TYPE bonus_type, Ball* bonus_ball) 
     return fx;
 }
 
-GameObject* SFXManager::SpawnFX(std::string_view fx_name, Vec3 pos) { return Make("FX/" + std::string(fx_name), pos); }
+GameObject* SFXManager::SpawnFX(std::string_view fx_name, Vec3 pos) {
+    return Make("FX/" + std::string(fx_name), pos);
+}
 
-GameObject* SFXManager::CreateFX(std::string_view path, Vec3 pos) { return Make(std::string(path), pos); }
+GameObject* SFXManager::CreateFX(std::string_view path, Vec3 pos) {
+    return Make(std::string(path), pos);
+}
 
 void SFXManager::StopAndRelease(GameObject* fx) {
     if (!fx) return;

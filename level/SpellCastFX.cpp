@@ -13,9 +13,10 @@ void SpellCastFX::Start() {
         isPlayerRocket = rocket && RocketManager::instance()->GetRocket(true) == rocket;
     else
         isPlayerRocket = rocket && rocket->player_control;
-    spellCastSub_ = LogicEvents::OnSpellCast.Add([this](bool is_player, const Spell& spell, Vec3 from, bool after) {
-        OnSpellCast(is_player, spell, from, after);
-    });
+    spellCastSub_ =
+        LogicEvents::OnSpellCast.Add([this](bool is_player, const Spell& spell, Vec3 from, bool after) {
+            OnSpellCast(is_player, spell, from, after);
+        });
 }
 
 void SpellCastFX::OnDestroy() {

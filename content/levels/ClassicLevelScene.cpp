@@ -61,7 +61,8 @@ void AddRow(std::vector<Vec3>& out, Vec2 from, Vec2 to, float spacing) {
 Camera* MakeCamera() {
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
-    go->transform().SetPosition(Vec3{ClassicLevelScene::kField.center().x, ClassicLevelScene::kField.center().y, -10});
+    go->transform().SetPosition(
+        Vec3{ClassicLevelScene::kField.center().x, ClassicLevelScene::kField.center().y, -10});
     auto* camera = go->AddComponent<Camera>();
     camera->orthographicSize = ClassicLevelScene::kField.height / 2;
     camera->backgroundColor = Color{0.06f, 0.08f, 0.12f, 1};
@@ -77,7 +78,10 @@ void MakeField() {
     const float halfWidth = f.width;
     auto quad = std::make_shared<Mesh>();
     quad->name = "GroundBack";
-    quad->vertices = {{-halfWidth, f.yMin(), 1}, {halfWidth, f.yMin(), 1}, {halfWidth, f.yMax(), 1}, {-halfWidth, f.yMax(), 1}};
+    quad->vertices = {{-halfWidth, f.yMin(), 1},
+                      {halfWidth, f.yMin(), 1},
+                      {halfWidth, f.yMax(), 1},
+                      {-halfWidth, f.yMax(), 1}};
     quad->uv = {{0, 3}, {6, 3}, {6, 0}, {0, 0}};
     quad->triangles = {0, 1, 2, 0, 2, 3};
     go->AddComponent<MeshFilter>()->sharedMesh = quad;
@@ -185,7 +189,8 @@ ClassicLevelSetup ClassicLevelScene::Level1() {
     setup.rolloutMarker = 5;
     setup.nearHoleZone = 4;
     setup.ballsCount = 45;
-    setup.colours = {BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR2_GREEN, BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR4_YELLOW};
+    setup.colours = {BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR2_GREEN, BALL_TYPE::COLOR1_BLUE,
+                     BALL_TYPE::COLOR4_YELLOW};
     return setup;
 }
 
@@ -202,7 +207,8 @@ KobkobLevel* ClassicLevelScene::Build(const ClassicLevelSetup& setup) {
     MakeField();
     MakeRoad(setup);
     MakeBallManager(setup);
-    const char* launcher = setup.touchLauncher ? LauncherTemplates::kPlayerRocketMobile : LauncherTemplates::kPlayerRocket;
+    const char* launcher =
+        setup.touchLauncher ? LauncherTemplates::kPlayerRocketMobile : LauncherTemplates::kPlayerRocket;
     if (!Resources::Instantiate(launcher, Vec3{0, LauncherTemplates::kLauncherY, 0}))
         Log::Error(std::string("ClassicLevelScene: no launcher template ") + launcher);
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());

@@ -89,10 +89,14 @@ void LevelBoot::ReportEnd(int levelNum, LevelState::Result result) {
 
 const char* LevelBoot::ResultName(LevelState::Result result) {
     switch (result) {
-    case LevelState::Result::NONE: return "NONE";
-    case LevelState::Result::WIN: return "WIN";
-    case LevelState::Result::LOOSE: return "LOOSE";
-    case LevelState::Result::BOTH_DIED: return "BOTH_DIED";
+    case LevelState::Result::NONE:
+        return "NONE";
+    case LevelState::Result::WIN:
+        return "WIN";
+    case LevelState::Result::LOOSE:
+        return "LOOSE";
+    case LevelState::Result::BOTH_DIED:
+        return "BOTH_DIED";
     }
     return "NONE";
 }

@@ -63,21 +63,25 @@ void LevelFxTemplates::Register() {
     Resources::RegisterTemplate("FX/FX_TrowCoinsFromRoad", [] {
         GameObject* go = GameObject::Create("FX_TrowCoinsFromRoad");
         AddTrail(go, Trail{"Glow", "FX/Glow", Color{1, 0.85f, 0.3f, 0.8f}, 18, 0.5f, 0.2f, 0.8f, 0.3f, 0.1f});
-        AddTrail(go, Trail{"Sparks", "FX/Spark", Color{1, 0.95f, 0.6f}, 30, 0.7f, 1.4f, 0.2f, 0.05f, 0.2f, 1.5f});
+        AddTrail(go,
+                 Trail{"Sparks", "FX/Spark", Color{1, 0.95f, 0.6f}, 30, 0.7f, 1.4f, 0.2f, 0.05f, 0.2f, 1.5f});
         return go;
     });
 
     Resources::RegisterTemplate("FX/FX_Bonus_FIRE_FROM_HOLE", [] {
         GameObject* go = GameObject::Create("FX_Bonus_FIRE_FROM_HOLE");
-        AddTrail(go, Trail{"Flame", "FX/Glow", Color{1, 0.45f, 0.1f, 0.9f}, 50, 0.45f, 1.2f, 0.9f, 0.2f, 0.25f});
+        AddTrail(go,
+                 Trail{"Flame", "FX/Glow", Color{1, 0.45f, 0.1f, 0.9f}, 50, 0.45f, 1.2f, 0.9f, 0.2f, 0.25f});
         AddTrail(go, Trail{"Core", "FX/Glow", Color{1, 0.9f, 0.5f}, 25, 0.25f, 0.3f, 0.5f, 0.2f, 0.1f});
-        AddTrail(go, Trail{"Embers", "FX/Spark", Color{1, 0.6f, 0.2f}, 20, 0.8f, 2.0f, 0.15f, 0.05f, 0.3f, -1});
+        AddTrail(go,
+                 Trail{"Embers", "FX/Spark", Color{1, 0.6f, 0.2f}, 20, 0.8f, 2.0f, 0.15f, 0.05f, 0.3f, -1});
         return go;
     });
 
     Resources::RegisterTemplate("FX/FX_ShowRoad", [] {
         GameObject* go = GameObject::Create("FX_ShowRoad");
-        AddTrail(go, Trail{"Glow", "FX/Glow", Color{0.55f, 0.85f, 1, 0.85f}, 40, 0.9f, 0.1f, 0.9f, 0.3f, 0.05f});
+        AddTrail(go,
+                 Trail{"Glow", "FX/Glow", Color{0.55f, 0.85f, 1, 0.85f}, 40, 0.9f, 0.1f, 0.9f, 0.3f, 0.05f});
         AddTrail(go, Trail{"Sparks", "FX/Spark", Color{0.85f, 0.95f, 1}, 25, 0.6f, 1.0f, 0.18f, 0.05f, 0.2f});
         return go;
     });

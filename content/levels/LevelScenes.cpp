@@ -23,7 +23,8 @@ void LevelScenes::Register() {
     const int index = SceneIndexOf(1);
     // Registered again when the game manager's numbering moved the index.
     if (SceneManager::HasScene(index) && SceneManager::NameOf(index) == SceneNameOf(1)) return;
-    SceneManager::RegisterScene(index, SceneNameOf(1), [] { ClassicLevelScene::Build(ClassicLevelScene::Level1()); });
+    SceneManager::RegisterScene(index, SceneNameOf(1),
+                                [] { ClassicLevelScene::Build(ClassicLevelScene::Level1()); });
 }
 
 bool LevelScenes::HasLevel(int levelNum) {

@@ -149,8 +149,9 @@ TEST_F(KobkobLevelTest, ResultsOfTheDuelCalls) {
         void (KobkobLevel::*call)();
         Result result;
     };
-    for (Case c : {Case{&KobkobLevel::SetLevelWin, Result::WIN}, Case{&KobkobLevel::SetLevelLoose, Result::LOOSE},
-                   Case{&KobkobLevel::SetLevelBotDied, Result::BOTH_DIED}}) {
+    for (Case c :
+         {Case{&KobkobLevel::SetLevelWin, Result::WIN}, Case{&KobkobLevel::SetLevelLoose, Result::LOOSE},
+          Case{&KobkobLevel::SetLevelBotDied, Result::BOTH_DIED}}) {
         KobkobLevel* level = Play(RandomLevel(40));
         (level->*c.call)();
         EXPECT_EQ(level->level_state.result, c.result);
@@ -230,7 +231,8 @@ TEST_F(KobkobLevelTest, PlayZoneLeavesItsSideStrips) {
     };
     level->wideUshiWidth = 200;
     level->quadUchoWidth = 240;
-    for (Case c : {Case{SCREEN_ASPECT_MODE::HD_QUAD, 1440, 240, 1440}, Case{SCREEN_ASPECT_MODE::HD_QUAD, 1024, 240, 1024},
+    for (Case c : {Case{SCREEN_ASPECT_MODE::HD_QUAD, 1440, 240, 1440},
+                   Case{SCREEN_ASPECT_MODE::HD_QUAD, 1024, 240, 1024},
                    Case{SCREEN_ASPECT_MODE::MOBILE_WIDE, 1366, 200, 1166}}) {
         video->screenAspectMode = c.mode;
         AspectKeeper::actualNativeSize = {c.width, 768};

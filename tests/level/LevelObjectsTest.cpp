@@ -42,7 +42,9 @@ public:
     std::vector<std::unique_ptr<LevelObject>> objects;
 };
 
-GamePrefs& Prefs() { return *GamePrefs::instance(); }
+GamePrefs& Prefs() {
+    return *GamePrefs::instance();
+}
 
 class FireFromHoleTest : public ::testing::Test {
 protected:

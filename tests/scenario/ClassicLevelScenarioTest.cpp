@@ -7,10 +7,10 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "level/RocketControl.h"
 #include "foundation/GamePrefs.h"
 #include "level/KobkobLevel.h"
 #include "level/PlayStats.h"
+#include "level/RocketControl.h"
 #include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "road/Railroad.h"
@@ -79,7 +79,8 @@ public:
             Ref<Ball> ref = target;
             Ref<Ball> partner = matching ? Partner(target) : nullptr;
             bool fired = false;
-            for (int frame = 0; frame < 600 && ref && rocket.cur_ball && rocket.cur_ball->type == colour; ++frame) {
+            for (int frame = 0; frame < 600 && ref && rocket.cur_ball && rocket.cur_ball->type == colour;
+                 ++frame) {
                 const float aim = AimX(ref.get(), partner.get());
                 rocket.targetCursorPos.x = aim;
                 if (std::fabs(rocket.transform().position().x - aim) < 0.03f && rocket.IsReadyFire() &&
@@ -105,8 +106,8 @@ public:
 private:
     bool Ready() const {
         const KobkobLevel* level = KobkobLevel::instance.get();
-        return KobkobLevel::IsPlaying() && !level->IsSequenceInProgress() && !rocket.disabled && rocket.cur_ball &&
-               rocket.next_ball && rocket.IsReadyFire();
+        return KobkobLevel::IsPlaying() && !level->IsSequenceInProgress() && !rocket.disabled &&
+               rocket.cur_ball && rocket.next_ball && rocket.IsReadyFire();
     }
 
     Ball* Pick(bool matching, BALL_TYPE colour) const {
@@ -116,7 +117,8 @@ private:
             if (!rocket.CheckBallCollision(Vec3::Zero(), b, true)) continue;
             const bool before = i > 0 && balls[i - 1]->type == colour;
             const bool after = i + 1 < balls.size() && balls[i + 1]->type == colour;
-            if (matching ? (b->type == colour && (before || after)) : (b->type != colour && !before && !after))
+            if (matching ? (b->type == colour && (before || after))
+                         : (b->type != colour && !before && !after))
                 return b;
         }
         return nullptr;
@@ -124,7 +126,8 @@ private:
 
     // The ball's train neither speeds up nor brakes, so the lead holds.
     static bool Steady(const Ball* ball) {
-        const Train* train = TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
+        const Train* train =
+            TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
         return train && train->engine.cur_speed == train->engine.to_speed;
     }
 
@@ -144,7 +147,8 @@ private:
     float AimX(Ball* ball, Ball* partner) const {
         Vec3 at = ball->transform().position();
         if (partner) at = (at + partner->transform().position()) * 0.5f;
-        const Train* train = TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
+        const Train* train =
+            TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
         const Railroad* road = train ? train->GetRoad() : nullptr;
         if (!road) return at.x;
         const float flight = std::max(0.0f, at.y - Ball::DIAMETER() - rocket.transform().position().y) /
@@ -174,7 +178,10 @@ protected:
         ASSERT_NE(level, nullptr);
         // The intro: the level number, the road glow, then play.
         ASSERT_TRUE(GameRun::RunUntil(
-            [this] { return level->startLevelGuard && !level->IsSequenceInProgress() && !ChainBalls().empty(); }, 20));
+            [this] {
+                return level->startLevelGuard && !level->IsSequenceInProgress() && !ChainBalls().empty();
+            },
+            20));
         rocket = World::FindObjectOfType<SlideRocket>();
         ASSERT_NE(rocket, nullptr);
     }

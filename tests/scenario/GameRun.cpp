@@ -39,7 +39,8 @@ bool GameRun::BootGame() {
     return RunUntil([] { return GameManager::instance && GameManager::instance->isStarted(); }, 5);
 }
 
-KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, const std::function<void()>& more, int sceneIndex) {
+KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, const std::function<void()>& more,
+                                int sceneIndex) {
     SceneManager::RegisterScene(sceneIndex, "ScenarioLevel" + std::to_string(sceneIndex), [setup, more] {
         ClassicLevelScene::Build(setup);
         if (more) more();

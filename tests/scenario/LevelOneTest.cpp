@@ -11,10 +11,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "level/KobkobLevel.h"
 #include "road/Railroad.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
-#include "level/KobkobLevel.h"
 #include "tests/foundation/TempDir.h"
 
 #include <gtest/gtest.h>
