@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "content/Boot.h"
+#include "content/levels/LevelBoot.h"
 #include "content/art/ArtTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -24,6 +25,7 @@
 #include "level/LevelBlobBuiltIns.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <memory>
 
@@ -40,9 +42,11 @@ public:
     }
 };
 
-// The game's start-up, then, until the menus exist, the art showcase in the root scene.
-void BuildScene() {
+// The game's start-up; a level when asked for, else (until the menus exist) the art showcase in
+// the root scene.
+bool BuildScene(int level) {
     LevelBlobBuiltIns::Register();
+    if (level > 0) return LevelBoot::StartLevel(level);
     Boot::Start();
     ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
@@ -53,6 +57,7 @@ void BuildScene() {
     source->volume = 0.5f;
     source->Play();
     GameObject::Create("Quit")->AddComponent<QuitOnEscape>();
+    return true;
 }
 
 // Sound when there is a sound card; otherwise the game runs silently.
@@ -89,7 +94,7 @@ void HandleWindowEvents() {
 
 } // namespace
 
-int Runner::RunWindow(int frames) {
+int Runner::RunWindow(int frames, int level) {
     Application::isHeadless = false;
     if (!StartRender(false)) {
         Log::Error("No window: run with --headless or --screenshot FILE on a machine without a display");
@@ -99,7 +104,10 @@ int Runner::RunWindow(int frames) {
     Input::SetBackend(std::make_unique<SdlInputBackend>());
     StartAudio();
     GUIPresenter::Install();
-    BuildScene();
+    if (!BuildScene(level)) {
+        Shutdown();
+        return 1;
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int run = 0;
@@ -118,19 +126,28 @@ int Runner::RunWindow(int frames) {
     return 0;
 }
 
-int Runner::RunHeadless(int frames) {
+int Runner::RunHeadless(int frames, int level) {
     Application::isHeadless = true;
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
     LevelBlobBuiltIns::Register();
-    Boot::Start();
+    if (level > 0) {
+        if (!LevelBoot::StartLevel(level)) {
+            Shutdown();
+            return 1;
+        }
+        LevelBoot::SetQuitWhenOver(true);
+    } else {
+        Boot::Start();
+    }
     Engine::RunHeadless(frames);
+    if (level > 0 && LevelBoot::IsOutroOver()) std::printf("%s\n", LevelBoot::ResultText().c_str());
     Shutdown();
     return 0;
 }
 
-int Runner::RunScreenshot(const std::string& file, int frames) {
+int Runner::RunScreenshot(const std::string& file, int frames, int level) {
     Application::isHeadless = true;
     if (!StartRender(true)) {
         Shutdown();
@@ -139,7 +156,10 @@ int Runner::RunScreenshot(const std::string& file, int frames) {
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
-    BuildScene();
+    if (!BuildScene(level)) {
+        Shutdown();
+        return 1;
+    }
     int last = std::max(1, frames);
     std::optional<Image> picture;
     for (int i = 1; i <= last && !Application::IsQuitRequested(); ++i) {

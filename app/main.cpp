@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,9 +81,12 @@ int main(int argc, char** argv) {
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
     int code = 0;
-    if (!opts.screenshot.empty()) code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1);
-    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames);
-    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60);
+    // Until the menus exist, the window and the screenshot start level 1 when no level is named.
+    int shownLevel = opts.level > 0 ? opts.level : 1;
+    if (!opts.screenshot.empty())
+        code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, shownLevel);
+    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames, shownLevel);
+    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60, std::max(0, opts.level));
     bd::Http::Shutdown();
     bd::Prefs::Close();
     return code;
