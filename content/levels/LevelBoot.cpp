@@ -1,5 +1,6 @@
 #include "content/levels/LevelBoot.h"
 
+
 #include "content/Boot.h"
 #include "content/levels/LevelScenes.h"
 #include "engine/core/Application.h"
@@ -7,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
+#include "foundation/LoadingProgress.h"
 
 namespace bd {
 
@@ -36,7 +39,12 @@ public:
         // The game manager's numbering may place the level scenes elsewhere.
         LevelScenes::Register();
         const int index = LevelScenes::SceneIndexOf(S().levelNum);
-        if (!SceneManager::LoadSceneAsync(index)) {
+        // The level's scene loads behind the loading screen when the game manager has one.
+        GameObject* screen = Resources::Instantiate(gm->loadingProgress);
+        if (LoadingProgress* progress = screen ? screen->GetComponent<LoadingProgress>() : nullptr) {
+            World::DontDestroyOnLoad(screen);
+            progress->Init(index, "");
+        } else if (!SceneManager::LoadSceneAsync(index)) {
             Log::Error("LevelBoot: the scene of level " + std::to_string(S().levelNum) + " cannot be loaded");
             LevelBoot::ReportEnd(S().levelNum, LevelState::Result::NONE);
         }
