@@ -8,12 +8,12 @@
 namespace bd {
 
 // A font face at a pixel size.
-struct FontSpec {
+struct FontDesc {
     std::string family; // e.g. "DejaVuSans"
     int size = 14;
     bool bold = false;
     bool italic = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontDesc&) const = default;
 };
 
 // Measures and rasterises single lines of UTF-8 text. The GUI owns one; tests may install their own.
@@ -21,10 +21,10 @@ class FontBackend {
 public:
     virtual ~FontBackend() = default;
     // Distance between the tops of two lines, in pixels.
-    virtual float LineHeight(const FontSpec& font) = 0;
-    virtual float MeasureWidth(const FontSpec& font, std::string_view text) = 0;
+    virtual float LineHeight(const FontDesc& font) = 0;
+    virtual float MeasureWidth(const FontDesc& font, std::string_view text) = 0;
     // White glyphs on transparent, as tall as the line; empty when the text or font is missing.
-    virtual Image Render(const FontSpec& font, std::string_view text) = 0;
+    virtual Image Render(const FontDesc& font, std::string_view text) = 0;
 };
 
 } // namespace bd

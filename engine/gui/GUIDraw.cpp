@@ -137,8 +137,8 @@ void GUIDraw::Sliced(const Rect& rect, const TexturePtr& tex, const RectOffset& 
 void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& style, const Color& color) {
     if (text.empty() || !Repainting()) return;
     float scale = PixelScale();
-    FontSpec base = GUIText::SpecOf(style);
-    FontSpec raster = GUIText::SpecOf(style, scale);
+    FontDesc base = GUIText::SpecOf(style);
+    FontDesc raster = GUIText::SpecOf(style, scale);
     TextLayout lay = GUIText::Layout(base, text, style.wordWrap ? std::max(1.0f, rect.width) : 0.0f);
     int row = static_cast<int>(style.alignment) / 3, col = static_cast<int>(style.alignment) % 3;
     float y = row == 0 ? rect.y : (row == 1 ? rect.y + (rect.height - lay.height()) * 0.5f : rect.yMax() - lay.height());

@@ -259,7 +259,7 @@ Entry ControlEntry(const GUIContent& content, const GUIStyle& style, GUILayout::
     e.stretchH = style.stretchHeight;
     if (style.wordWrap && !content.text.empty() && style.fixedHeight <= 0) {
         // Wrapped text may narrow down to its longest word.
-        FontSpec f = GUIText::SpecOf(style);
+        FontDesc f = GUIText::SpecOf(style);
         float longest = 0;
         size_t i = 0;
         const std::string& t = content.text;

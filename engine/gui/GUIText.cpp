@@ -13,7 +13,7 @@ namespace {
 
 using Key = std::tuple<std::string, int, bool, bool, std::string>;
 
-Key MakeKey(const FontSpec& f, std::string_view text) {
+Key MakeKey(const FontDesc& f, std::string_view text) {
     return {f.family, f.size, f.bold, f.italic, std::string(text)};
 }
 
@@ -42,7 +42,7 @@ size_t CharLength(unsigned char c) {
 }
 
 // Breaks one paragraph (no line feeds) into lines no wider than `wrap`.
-void WrapParagraph(const FontSpec& font, std::string_view para, float wrap, std::vector<TextLine>& out) {
+void WrapParagraph(const FontDesc& font, std::string_view para, float wrap, std::vector<TextLine>& out) {
     if (wrap <= 0) {
         out.push_back({std::string(para), GUIText::MeasureWidth(font, para)});
         return;
@@ -106,8 +106,8 @@ void GUIText::ClearCache() {
 
 size_t GUIText::CachedTextures() { return State().textures.size(); }
 
-FontSpec GUIText::SpecOf(const GUIStyle& style, float scale) {
-    FontSpec f;
+FontDesc GUIText::SpecOf(const GUIStyle& style, float scale) {
+    FontDesc f;
     f.family = style.font.empty() ? kDefaultFamily : style.font;
     int size = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     f.size = std::max(1, static_cast<int>(std::lround(size * scale)));
@@ -116,7 +116,7 @@ FontSpec GUIText::SpecOf(const GUIStyle& style, float scale) {
     return f;
 }
 
-float GUIText::MeasureWidth(const FontSpec& font, std::string_view text) {
+float GUIText::MeasureWidth(const FontDesc& font, std::string_view text) {
     if (text.empty()) return 0;
     auto& s = State();
     Key k = MakeKey(font, text);
@@ -128,7 +128,7 @@ float GUIText::MeasureWidth(const FontSpec& font, std::string_view text) {
     return w;
 }
 
-TextLayout GUIText::Layout(const FontSpec& font, std::string_view text, float wrapWidth) {
+TextLayout GUIText::Layout(const FontDesc& font, std::string_view text, float wrapWidth) {
     TextLayout out;
     out.lineHeight = Backend().LineHeight(font);
     if (text.empty()) return out;
@@ -145,7 +145,7 @@ TextLayout GUIText::Layout(const FontSpec& font, std::string_view text, float wr
     return out;
 }
 
-TexturePtr GUIText::LineTexture(const FontSpec& font, const std::string& line) {
+TexturePtr GUIText::LineTexture(const FontDesc& font, const std::string& line) {
     if (line.empty()) return nullptr;
     auto& s = State();
     Key k = MakeKey(font, line);

@@ -38,12 +38,12 @@ public:
     static void SetBackend(std::unique_ptr<FontBackend> backend);
 
     // The face of a style, its size multiplied by `scale` (pixels per GUI unit when rasterising).
-    static FontSpec SpecOf(const GUIStyle& style, float scale = 1);
+    static FontDesc SpecOf(const GUIStyle& style, float scale = 1);
     // Lines of `text`; `wrapWidth` > 0 breaks between words (and inside a word too long for a line).
-    static TextLayout Layout(const FontSpec& font, std::string_view text, float wrapWidth);
-    static float MeasureWidth(const FontSpec& font, std::string_view text);
+    static TextLayout Layout(const FontDesc& font, std::string_view text, float wrapWidth);
+    static float MeasureWidth(const FontDesc& font, std::string_view text);
     // The rasterised line as a texture (white glyphs, tinted when drawn); cached, null for empty text.
-    static TexturePtr LineTexture(const FontSpec& font, const std::string& line);
+    static TexturePtr LineTexture(const FontDesc& font, const std::string& line);
     static void ClearCache();
     static size_t CachedTextures();
 };

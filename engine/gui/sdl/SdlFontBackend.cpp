@@ -51,13 +51,13 @@ SdlFontBackend::~SdlFontBackend() {
     if (ttfReady_) TTF_Quit();
 }
 
-std::string SdlFontBackend::FontFile(const FontSpec& spec) const {
-    std::string family = SafeFamily(spec.family) ? spec.family : kDefaultFamily;
+std::string SdlFontBackend::FontFile(const FontDesc& desc) const {
+    std::string family = SafeFamily(desc.family) ? desc.family : kDefaultFamily;
     bool serif = family.find("Serif") != std::string::npos;
     std::string suffix;
-    if (spec.bold && spec.italic) suffix = serif ? "-BoldItalic" : "-BoldOblique";
-    else if (spec.bold) suffix = "-Bold";
-    else if (spec.italic) suffix = serif ? "-Italic" : "-Oblique";
+    if (desc.bold && desc.italic) suffix = serif ? "-BoldItalic" : "-BoldOblique";
+    else if (desc.bold) suffix = "-Bold";
+    else if (desc.italic) suffix = serif ? "-Italic" : "-Oblique";
     namespace fs = std::filesystem;
     for (const std::string& name : {family + suffix, family, std::string(kDefaultFamily) + suffix,
                                     std::string(kDefaultFamily)}) {
@@ -68,16 +68,16 @@ std::string SdlFontBackend::FontFile(const FontSpec& spec) const {
     return {};
 }
 
-SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontSpec& spec) {
+SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontDesc& desc) {
     if (!ttfReady_) return nullptr;
-    int size = std::clamp(spec.size, 1, 512);
-    auto key = std::make_tuple(spec.family, size, spec.bold, spec.italic);
+    int size = std::clamp(desc.size, 1, 512);
+    auto key = std::make_tuple(desc.family, size, desc.bold, desc.italic);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     auto f = std::make_unique<OpenFont>();
-    std::string file = FontFile(spec);
+    std::string file = FontFile(desc);
     if (file.empty()) {
-        LogOnce("Font not found: " + (spec.family.empty() ? std::string(kDefaultFamily) : spec.family) + " in " +
+        LogOnce("Font not found: " + (desc.family.empty() ? std::string(kDefaultFamily) : desc.family) + " in " +
                 dir_);
     } else {
         f->font = TTF_OpenFont(file.c_str(), size);
@@ -87,8 +87,8 @@ SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontSpec& spec) {
             // A face without its own bold or italic file is emboldened or slanted by SDL_ttf.
             std::string base = std::filesystem::path(file).stem().string();
             int style = TTF_STYLE_NORMAL;
-            if (spec.bold && base.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
-            if (spec.italic && base.find("Oblique") == std::string::npos && base.find("Italic") == std::string::npos)
+            if (desc.bold && base.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
+            if (desc.italic && base.find("Oblique") == std::string::npos && base.find("Italic") == std::string::npos)
                 style |= TTF_STYLE_ITALIC;
             TTF_SetFontStyle(f->font, style);
             f->lineHeight = static_cast<float>(TTF_FontLineSkip(f->font));
@@ -99,14 +99,14 @@ SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontSpec& spec) {
     return raw;
 }
 
-float SdlFontBackend::LineHeight(const FontSpec& spec) {
-    OpenFont* f = Get(spec);
-    return f && f->font ? f->lineHeight : static_cast<float>(spec.size);
+float SdlFontBackend::LineHeight(const FontDesc& desc) {
+    OpenFont* f = Get(desc);
+    return f && f->font ? f->lineHeight : static_cast<float>(desc.size);
 }
 
-float SdlFontBackend::MeasureWidth(const FontSpec& spec, std::string_view text) {
+float SdlFontBackend::MeasureWidth(const FontDesc& desc, std::string_view text) {
     if (text.empty()) return 0;
-    OpenFont* f = Get(spec);
+    OpenFont* f = Get(desc);
     if (!f || !f->font) return 0;
     std::string s(text);
     int w = 0, h = 0;
@@ -114,9 +114,9 @@ float SdlFontBackend::MeasureWidth(const FontSpec& spec, std::string_view text) 
     return static_cast<float>(w);
 }
 
-Image SdlFontBackend::Render(const FontSpec& spec, std::string_view text) {
+Image SdlFontBackend::Render(const FontDesc& desc, std::string_view text) {
     if (text.empty()) return {};
-    OpenFont* f = Get(spec);
+    OpenFont* f = Get(desc);
     if (!f || !f->font) return {};
     std::string s(text);
     SDL_Color white{255, 255, 255, 255};

@@ -17,16 +17,16 @@ public:
     SdlFontBackend(const SdlFontBackend&) = delete;
     SdlFontBackend& operator=(const SdlFontBackend&) = delete;
 
-    float LineHeight(const FontSpec& font) override;
-    float MeasureWidth(const FontSpec& font, std::string_view text) override;
-    Image Render(const FontSpec& font, std::string_view text) override;
+    float LineHeight(const FontDesc& font) override;
+    float MeasureWidth(const FontDesc& font, std::string_view text) override;
+    Image Render(const FontDesc& font, std::string_view text) override;
 
     // The file a face resolves to, for tests and diagnostics; empty when none is found.
-    std::string FontFile(const FontSpec& font) const;
+    std::string FontFile(const FontDesc& font) const;
 
 private:
     struct OpenFont;
-    OpenFont* Get(const FontSpec& font);
+    OpenFont* Get(const FontDesc& font);
 
     std::string dir_;
     bool ttfReady_ = false;

@@ -23,11 +23,11 @@ namespace bd::guitest {
 // Every character is half the font size wide and a line is the font size tall, so text sizes are exact.
 class FixedFont final : public FontBackend {
 public:
-    float LineHeight(const FontSpec& f) override { return static_cast<float>(f.size); }
-    float MeasureWidth(const FontSpec& f, std::string_view text) override {
+    float LineHeight(const FontDesc& f) override { return static_cast<float>(f.size); }
+    float MeasureWidth(const FontDesc& f, std::string_view text) override {
         return static_cast<float>(Chars(text)) * f.size * 0.5f;
     }
-    Image Render(const FontSpec& f, std::string_view text) override {
+    Image Render(const FontDesc& f, std::string_view text) override {
         if (text.empty()) return {};
         return Image(static_cast<int>(MeasureWidth(f, text)), f.size, 0xffffffffu);
     }

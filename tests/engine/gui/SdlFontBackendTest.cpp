@@ -9,12 +9,12 @@ namespace {
 
 TEST(SdlFontBackend, RendersDejaVuText) {
     SdlFontBackend fonts;
-    FontSpec spec{"DejaVuSans", 20, false, false};
-    ASSERT_FALSE(fonts.FontFile(spec).empty()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
-    float w = fonts.MeasureWidth(spec, "Beadline");
+    FontDesc desc{"DejaVuSans", 20, false, false};
+    ASSERT_FALSE(fonts.FontFile(desc).empty()) << "the DejaVu fonts are needed (fonts-dejavu-core)";
+    float w = fonts.MeasureWidth(desc, "Beadline");
     EXPECT_GT(w, 40);
-    EXPECT_GE(fonts.LineHeight(spec), 20);
-    Image img = fonts.Render(spec, "Beadline");
+    EXPECT_GE(fonts.LineHeight(desc), 20);
+    Image img = fonts.Render(desc, "Beadline");
     ASSERT_FALSE(img.empty());
     EXPECT_EQ(img.width, static_cast<int>(w));
     int inked = 0;
@@ -31,7 +31,7 @@ TEST(SdlFontBackend, RendersDejaVuText) {
 
 TEST(SdlFontBackend, FacesResolveToTheirFiles) {
     SdlFontBackend fonts;
-    auto file = [&](FontSpec s) { return std::filesystem::path(fonts.FontFile(s)).filename().string(); };
+    auto file = [&](FontDesc s) { return std::filesystem::path(fonts.FontFile(s)).filename().string(); };
     EXPECT_EQ(file({"DejaVuSans", 12, true, false}), "DejaVuSans-Bold.ttf");
     EXPECT_EQ(file({"DejaVuSans", 12, false, true}), "DejaVuSans-Oblique.ttf");
     EXPECT_EQ(file({"DejaVuSerif", 12, true, true}), "DejaVuSerif-BoldItalic.ttf");
@@ -42,11 +42,11 @@ TEST(SdlFontBackend, FacesResolveToTheirFiles) {
 
 TEST(SdlFontBackend, EmptyTextAndMissingFolder) {
     SdlFontBackend fonts("/nonexistent/fonts");
-    FontSpec spec{"DejaVuSans", 14, false, false};
-    EXPECT_TRUE(fonts.FontFile(spec).empty());
-    EXPECT_EQ(fonts.MeasureWidth(spec, "x"), 0);
-    EXPECT_TRUE(fonts.Render(spec, "x").empty());
-    EXPECT_EQ(fonts.LineHeight(spec), 14);
+    FontDesc desc{"DejaVuSans", 14, false, false};
+    EXPECT_TRUE(fonts.FontFile(desc).empty());
+    EXPECT_EQ(fonts.MeasureWidth(desc, "x"), 0);
+    EXPECT_TRUE(fonts.Render(desc, "x").empty());
+    EXPECT_EQ(fonts.LineHeight(desc), 14);
 }
 
 } // namespace
