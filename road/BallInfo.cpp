@@ -1,5 +1,7 @@
 #include "road/BallInfo.h"
 
+#include "road/BallTypeNames.h"
+
 #include "engine/serial/RecordType.h"
 
 #include <pugixml.hpp>
@@ -7,7 +9,7 @@
 namespace bd {
 
 // The colour names as the XML spells them (the names of BALL_TYPE).
-static const EnumTable<BALL_TYPE>& EnumTableOf(BALL_TYPE) {
+const EnumTable<BALL_TYPE>& EnumTableOf(BALL_TYPE) {
     static const EnumTable<BALL_TYPE> t{"BALL_TYPE",
                                         {
                                             {static_cast<BALL_TYPE>(-1), "NONE"},
