@@ -17,6 +17,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -48,124 +49,15 @@ std::vector<Ball*> ChainBalls() {
     return out;
 }
 
-// The player's shots, scripted: each waits until the launcher holds both balls and may fire,
-// picks a chain ball it can reach straight up, leads it by its motion and fires.
-class Shooter {
-public:
-    explicit Shooter(SlideRocket& r) : rocket(r) {}
-
-    // `matching`: a ball of the current colour beside another of that colour (swapping first
-    // when only the next ball has one); otherwise a ball the current colour matches on neither
-    // side. False when no shot could be made.
-    bool Shoot(bool matching) {
-        // The launcher may change its pair while it aims (a swap, a refill): then it aims again.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            Ball* target = nullptr;
-            // Until the launcher is ready and the chain has rolled into its reach.
-            auto found = [&] {
-                if (!Ready()) return false;
-                const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
-                target = Pick(matching, cur);
-                if (!target && matching && Pick(true, next)) {
-                    rocket.TryChangeBall();
-                    return false; // picked again with the swapped pair
-                }
-                // No pair in reach: a single of the colour becomes one.
-                if (!target && matching) target = PickSingle(cur);
-                return target != nullptr;
-            };
-            if (!found() && !GameRun::RunUntil(found, 20)) return false;
-            const BALL_TYPE colour = rocket.cur_ball->type;
-            Ref<Ball> ref = target;
-            Ref<Ball> partner = matching ? Partner(target) : nullptr;
-            bool fired = false;
-            for (int frame = 0; frame < 600 && ref && rocket.cur_ball && rocket.cur_ball->type == colour;
-                 ++frame) {
-                const float aim = AimX(ref.get(), partner.get());
-                rocket.targetCursorPos.x = aim;
-                if (std::fabs(rocket.transform().position().x - aim) < 0.03f && rocket.IsReadyFire() &&
-                    Steady(ref.get())) {
-                    rocket.TryFire();
-                    fired = true;
-                    break;
-                }
-                GameRun::Run(1.0f / 60);
-            }
-            if (!fired) continue;
-            ++shots;
-            // The flight, the insertion and the collapse.
-            GameRun::RunUntil([] { return Ball::fly_balls_counter == 0; }, 5);
-            GameRun::Run(0.6f);
-            return true;
-        }
-        return false;
-    }
-
-    int shots = 0;
-
-private:
-    bool Ready() const {
-        const KobkobLevel* level = KobkobLevel::instance.get();
-        return KobkobLevel::IsPlaying() && !level->IsSequenceInProgress() && !rocket.disabled &&
-               rocket.cur_ball && rocket.next_ball && rocket.IsReadyFire();
-    }
-
-    Ball* Pick(bool matching, BALL_TYPE colour) const {
-        const std::vector<Ball*> balls = ChainBalls();
-        for (size_t i = 0; i < balls.size(); ++i) {
-            Ball* b = balls[i];
-            if (!rocket.CheckBallCollision(Vec3::Zero(), b, true)) continue;
-            const bool before = i > 0 && balls[i - 1]->type == colour;
-            const bool after = i + 1 < balls.size() && balls[i + 1]->type == colour;
-            if (matching ? (b->type == colour && (before || after))
-                         : (b->type != colour && !before && !after))
-                return b;
-        }
-        return nullptr;
-    }
-
-    // The ball's train neither speeds up nor brakes, so the lead holds.
-    static bool Steady(const Ball* ball) {
-        const Train* train =
-            TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
-        return train && train->engine.cur_speed == train->engine.to_speed;
-    }
-
-    // The other ball of the pair `ball` is in, if any.
-    static Ball* Partner(Ball* ball) {
-        const std::vector<Ball*> balls = ChainBalls();
-        for (size_t i = 0; i < balls.size(); ++i) {
-            if (balls[i] != ball) continue;
-            if (i > 0 && balls[i - 1]->type == ball->type) return balls[i - 1];
-            if (i + 1 < balls.size() && balls[i + 1]->type == ball->type) return balls[i + 1];
-        }
-        return nullptr;
-    }
-
-    // Where the ball (or the middle of its pair) will be when a shot fired now reaches it: the
-    // train rolls on at its speed while the ball flies.
-    float AimX(Ball* ball, Ball* partner) const {
-        Vec3 at = ball->transform().position();
-        if (partner) at = (at + partner->transform().position()) * 0.5f;
-        const Train* train =
-            TrainManager::instance ? TrainManager::instance->FindTrain(ball->parent_id) : nullptr;
-        const Railroad* road = train ? train->GetRoad() : nullptr;
-        if (!road) return at.x;
-        const float flight = std::max(0.0f, at.y - Ball::DIAMETER() - rocket.transform().position().y) /
-                             GamePrefs::instance()->FIRE_BALL_SPEED;
-        float d = 0;
-        road->FindClosestDistance(at, 0.02f, d);
-        return road->GetPositionOnRoad(d + train->engine.cur_speed * flight).x;
-    }
-
-    Ball* PickSingle(BALL_TYPE colour) const {
-        for (Ball* b : ChainBalls())
-            if (b->type == colour && rocket.CheckBallCollision(Vec3::Zero(), b, true)) return b;
-        return nullptr;
-    }
-
-    SlideRocket& rocket;
-};
+// Frames with the player playing until it has fired once, then until the shot has gone in and
+// what it set off has collapsed. False when it fired nothing in `seconds`.
+bool PlayShot(ScriptedPlayer& player, float seconds = 20) {
+    const int before = player.shots;
+    if (!GameRun::RunUntil([&] { return player.Step() && player.shots > before; }, seconds)) return false;
+    GameRun::RunUntil([] { return Ball::fly_balls_counter == 0; }, 5);
+    GameRun::Run(0.6f);
+    return true;
+}
 
 class ClassicLevelScenario : public ::testing::Test {
 protected:
@@ -227,16 +119,16 @@ TEST_F(ClassicLevelScenario, MouseDragMovesTheLauncherAndAClickFires) {
 
 TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     EXPECT_EQ(level->train_balls_on_level, 12);
-    Shooter shooter(*rocket);
+    ScriptedPlayer player;
     Ref<KobkobLevel> ref = level;
-    while (ref && !level->IsLevelEnded() && shooter.shots < 20)
-        ASSERT_TRUE(shooter.Shoot(true)) << "shot " << shooter.shots;
+    while (ref && !level->IsLevelEnded() && player.shots < 20)
+        ASSERT_TRUE(PlayShot(player)) << "shot " << player.shots;
     ASSERT_TRUE(level->IsLevelWin());
     EXPECT_EQ(level->killed_train_balls_on_level, 12);
     EXPECT_FLOAT_EQ(level->progress_k1(), 1);
-    EXPECT_LE(shooter.shots, 8);
+    EXPECT_LE(player.shots, 8);
     ASSERT_TRUE(PlayStats::instance);
-    EXPECT_EQ(PlayStats::instance->shotCount, shooter.shots);
+    EXPECT_EQ(PlayStats::instance->shotCount, player.shots);
     EXPECT_GT(PlayStats::instance->playTime, 0);
     EXPECT_LT(PlayStats::instance->CalcTimeBonus(), GamePrefs::instance()->TIME_BONUS_MAX);
 
@@ -257,11 +149,12 @@ TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
 }
 
 TEST_F(ClassicLevelScenario, ChainAtTheHoleLosesAfterAPartlyClearedChain) {
-    Shooter shooter(*rocket);
-    ASSERT_TRUE(shooter.Shoot(true));
+    ScriptedPlayer player;
+    ASSERT_TRUE(PlayShot(player));
     EXPECT_EQ(level->killed_train_balls_on_level, 2);
     EXPECT_NEAR(level->progress_k1(), 2.0f / 12, 1e-6);
-    ASSERT_TRUE(shooter.Shoot(false));
+    player.intent = ScriptedPlayer::Intent::Miss;
+    ASSERT_TRUE(PlayShot(player));
     EXPECT_EQ(level->killed_train_balls_on_level, 2);
 
     ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsLevelEnded(); }, 120));

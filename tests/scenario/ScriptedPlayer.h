@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "level/Rocket.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace bd {
+
+class Railroad;
+class Train;
+enum class BALL_TYPE : int32_t;
+
+// A scripted player of classic levels. Once per frame it looks at the chains and at the current
+// launcher and does only what a player could: moves or turns the launcher, swaps its pair and
+// fires. It reads the chains to choose a shot and never changes them.
+//
+// Its choice: a shot that collapses a run (the most balls, chain reactions counted, the runs
+// nearest the hole first, most of all when a chain's head is close to it), swapping first when
+// only the next ball has one; else a ball beside one of its colour, far from the hole; else a
+// shot past every chain; else the least harmful insertion. Each shot leads its moving target:
+// the ball's road speed and the flight time give where it will be, and the shot is fired only
+// when the launcher's present aim is predicted to put the ball in the planned place.
+class ScriptedPlayer final {
+public:
+    // What the shots are for: clearing the chains, or missing on purpose (each ball goes where it
+    // matches neither neighbour).
+    enum class Intent { Clear, Miss };
+
+    ScriptedPlayer() = default;
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // One step of play; call it once per frame, after the frame. Does nothing while no classic
+    // level plays or its launcher is busy. Answers true when it fired in this step.
+    bool Step();
+
+    Intent intent = Intent::Clear;
+    // Shots fired, swaps made, and shots planned to collapse a run.
+    int shots = 0;
+    int swaps = 0;
+    int collapseShots = 0;
+
+private:
+    // A chain ball as seen in this step.
+    struct Seen {
+        Ball* ball = nullptr;
+        BALL_TYPE type{};
+        Vec3 pos;
+        Vec3 roadDir;   // the way its road runs, toward the hole
+        float dist = 0; // route distance of its centre
+        float speed = 0; // along the road, units per second (negative toward the start)
+        int chain = 0;
+        int line = -1; // position in its chain's line; -1 when it collapses before any shot lands
+    };
+    // A row of chain balls, rear to front: which balls, their colours, whether each touches the
+    // next, whether each is linked to the next (touches it or is being drawn to it), and whether
+    // each is still going in (its match is not checked yet).
+    struct Line {
+        std::vector<int> id; // index into seen_; -1 for the ball a shot puts in
+        std::vector<BALL_TYPE> type;
+        std::vector<char> touch;
+        std::vector<char> link;
+        std::vector<char> pending;
+    };
+    // One train: its line once the collapses under way are done.
+    struct Chain {
+        const Train* train = nullptr;
+        const Railroad* road = nullptr;
+        Line line;
+        float holeLeft = 0;    // route distance from the head to the hole
+        bool danger = false;   // the head is close to the hole
+        int headBlock = 0;     // the first line position of the run of touching balls at the head
+    };
+    // A way of placing a ball: at `ball`'s front (toward the hole) or rear side, or past every
+    // chain (ball -1).
+    struct Place {
+        int ball = -1;
+        bool front = false;
+    };
+    enum class Tier { None = 0, Plain = 1, Pass = 2, Pair = 3, Collapse = 4 };
+    struct Value {
+        Tier tier = Tier::None;
+        float score = 0;
+        int removed = 0;
+    };
+    struct Shot {
+        Vec3 origin;
+        Vec3 dir;
+    };
+    struct Plan {
+        HeldBall target; // none for a shot past every chain
+        bool front = false;
+        BALL_TYPE colour{};
+        Value value;
+        Vec3 cursor;
+        int frames = 0;
+    };
+
+    void See(const Rocket& rocket);
+    static void Settle(Line& line);
+    // Collapses the run through position `k` when it has three balls or more, then each run a
+    // closing gap makes; answers the chain balls removed.
+    static int Collapse(Line& line, int k);
+    bool MakePlan(Rocket& rocket);
+    bool FindPass(const Rocket& rocket, Vec3& cursor) const;
+    // The value of putting `colour` at `place`.
+    Value ValueOf(Place place, BALL_TYPE colour) const;
+    // Balls removed when `colour` goes in at `place`: the run it completes and the chain
+    // reaction after it; `run` is the length of the run it joins.
+    int Removed(Place place, BALL_TYPE colour, int& run) const;
+    // Where the cursor goes for a shot fired in the next frame to meet `place`.
+    bool Aim(const Rocket& rocket, Place place, Vec3& cursor) const;
+    // The shot the launcher fires now, or once it follows `cursor`.
+    Shot ShotNow(const Rocket& rocket) const;
+    Shot ShotFor(const Rocket& rocket, Vec3 cursor) const;
+    // The first chain ball a shot meets, `lead` seconds from now, and on which side.
+    Place FirstHit(const Shot& shot, float lead) const;
+    Vec3 Predict(const Seen& s, float t, float along) const;
+    bool Accepts(const Plan& plan, Place hit, BALL_TYPE colour) const;
+
+    std::vector<Seen> seen_;
+    std::vector<Chain> chains_;
+    Plan plan_;
+    bool planned_ = false;
+    // A target given up on, skipped for a while.
+    HeldBall skipped_;
+    int skipFrames_ = 0;
+    int swappedForShot_ = 0;
+};
+
+} // namespace bd
