@@ -147,10 +147,10 @@ void ApplySpawners(const LevelBlob& blob) {
     }
 }
 
-// The avatar's background number from the avatars table, by the frame (the path's last part).
+// The avatar's background number, as the blob was checked against.
 int BackgroundOf(const std::string& avatarPath) {
-    const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
-    return db ? db->GetFoneIndexByAvatarFrame(Resources::BaseName(avatarPath)) : 1;
+    const LevelBlobCatalog& catalog = LevelBlobLoader::Catalog();
+    return catalog.backgroundOf ? catalog.backgroundOf(avatarPath) : 1;
 }
 
 TexturePtr BackgroundTexture(const std::string& avatarPath) {
