@@ -44,15 +44,29 @@ public:
 
 // The game's start-up; a level when asked for, else (until the menus exist) the art showcase in
 // the root scene.
+// Escape quits from the level, whatever scene is loaded.
+void AddQuitOnEscape() {
+    GameObject* quit = GameObject::Create("Quit");
+    quit->AddComponent<QuitOnEscape>();
+    World::DontDestroyOnLoad(quit);
+}
+
 bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
     if (!choice.file.empty()) {
         std::string error;
-        if (LevelBoot::StartLevelFile(choice.file, &error)) return true;
-        Log::Error("Level file refused: " + error);
-        return false;
+        if (!LevelBoot::StartLevelFile(choice.file, &error)) {
+            Log::Error("Level file refused: " + error);
+            return false;
+        }
+        AddQuitOnEscape();
+        return true;
     }
-    if (choice.level > 0) return LevelBoot::StartLevel(choice.level);
+    if (choice.level > 0) {
+        if (!LevelBoot::StartLevel(choice.level)) return false;
+        AddQuitOnEscape();
+        return true;
+    }
     Boot::Start();
     ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
@@ -62,7 +76,7 @@ bool BuildScene(const LevelChoice& choice) {
     source->channel = AudioChannel::Music;
     source->volume = 0.5f;
     source->Play();
-    GameObject::Create("Quit")->AddComponent<QuitOnEscape>();
+    AddQuitOnEscape();
     return true;
 }
 

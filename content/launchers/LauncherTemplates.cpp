@@ -33,7 +33,8 @@ namespace {
 constexpr float kReferenceCameraSize = 5;
 // Drawing order on the field: launcher body, its balls above it, the pointer above the chains.
 constexpr int kOrderRay = 4;
-constexpr int kOrderBody = 5;
+// Under the balls it holds (and their shadows), over the road.
+constexpr int kOrderBody = -2;
 constexpr int kOrderPointer = 7;
 
 Sprite* AddSprite(GameObject* go, const SpriteAtlasPtr& atlas, const char* frame, float size, int order,

@@ -151,7 +151,10 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime) {
     heart->sortingOrder = kOrderCaption;
     sequences->looseSequence.emplace_back(loose);
 
-    go->AddComponent<KobkobLevel>();
+    // The roads use the whole 4:3 field: no side strips.
+    auto* level = go->AddComponent<KobkobLevel>();
+    level->wideUshiWidth = 0;
+    level->quadUchoWidth = 0;
 }
 
 // The scene section's side of the spawners, caps, bonuses and outro pauses.
