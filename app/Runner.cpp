@@ -44,9 +44,29 @@ public:
 
 // The game's start-up; a level when asked for, else (until the menus exist) the art showcase in
 // the root scene.
-bool BuildScene(int level) {
+// Escape quits from the level, whatever scene is loaded.
+void AddQuitOnEscape() {
+    GameObject* quit = GameObject::Create("Quit");
+    quit->AddComponent<QuitOnEscape>();
+    World::DontDestroyOnLoad(quit);
+}
+
+bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
-    if (level > 0) return LevelBoot::StartLevel(level);
+    if (!choice.file.empty()) {
+        std::string error;
+        if (!LevelBoot::StartLevelFile(choice.file, &error)) {
+            Log::Error("Level file refused: " + error);
+            return false;
+        }
+        AddQuitOnEscape();
+        return true;
+    }
+    if (choice.level > 0) {
+        if (!LevelBoot::StartLevel(choice.level)) return false;
+        AddQuitOnEscape();
+        return true;
+    }
     Boot::Start();
     ArtTestScene::Build();
     GameObject* music = GameObject::Create("Music");
@@ -56,7 +76,7 @@ bool BuildScene(int level) {
     source->channel = AudioChannel::Music;
     source->volume = 0.5f;
     source->Play();
-    GameObject::Create("Quit")->AddComponent<QuitOnEscape>();
+    AddQuitOnEscape();
     return true;
 }
 
@@ -94,7 +114,7 @@ void HandleWindowEvents() {
 
 } // namespace
 
-int Runner::RunWindow(int frames, int level) {
+int Runner::RunWindow(int frames, const LevelChoice& choice) {
     Application::isHeadless = false;
     if (!StartRender(false)) {
         Log::Error("No window: run with --headless or --screenshot FILE on a machine without a display");
@@ -104,7 +124,7 @@ int Runner::RunWindow(int frames, int level) {
     Input::SetBackend(std::make_unique<SdlInputBackend>());
     StartAudio();
     GUIPresenter::Install();
-    if (!BuildScene(level)) {
+    if (!BuildScene(choice)) {
         Shutdown();
         return 1;
     }
@@ -126,28 +146,29 @@ int Runner::RunWindow(int frames, int level) {
     return 0;
 }
 
-int Runner::RunHeadless(int frames, int level) {
+int Runner::RunHeadless(int frames, const LevelChoice& choice) {
     Application::isHeadless = true;
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
-    LevelBlobBuiltIns::Register();
-    if (level > 0) {
-        if (!LevelBoot::StartLevel(level)) {
+    const bool level = choice.level > 0 || !choice.file.empty();
+    if (level) {
+        if (!BuildScene(choice)) {
             Shutdown();
             return 1;
         }
         LevelBoot::SetQuitWhenOver(true);
     } else {
+        LevelBlobBuiltIns::Register();
         Boot::Start();
     }
     Engine::RunHeadless(frames);
-    if (level > 0 && LevelBoot::IsOutroOver()) std::printf("%s\n", LevelBoot::ResultText().c_str());
+    if (level && LevelBoot::IsOutroOver()) std::printf("%s\n", LevelBoot::ResultText().c_str());
     Shutdown();
     return 0;
 }
 
-int Runner::RunScreenshot(const std::string& file, int frames, int level) {
+int Runner::RunScreenshot(const std::string& file, int frames, const LevelChoice& choice) {
     Application::isHeadless = true;
     if (!StartRender(true)) {
         Shutdown();
@@ -156,7 +177,7 @@ int Runner::RunScreenshot(const std::string& file, int frames, int level) {
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
-    if (!BuildScene(level)) {
+    if (!BuildScene(choice)) {
         Shutdown();
         return 1;
     }

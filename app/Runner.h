@@ -4,18 +4,26 @@
 
 namespace bd {
 
+// What the executable starts: a level file, a level by number (> 0), or the game in its root
+// scene (0).
+struct LevelChoice {
+    int level = 0;
+    std::string file;
+};
+
 // The executable's frame loops around the engine: a window, or an offscreen picture.
 class Runner final {
 public:
-    // `level` > 0 starts that level directly; 0 starts the game in its root scene.
+    // A bad level file or a level that cannot start answers 1 with the reason logged.
     // Opens the window with the game and runs until it is closed (or `frames` frames, if >= 0).
     // Answers the exit code: 0, or 1 when no window could be made.
-    static int RunWindow(int frames, int level);
+    static int RunWindow(int frames, const LevelChoice& choice);
     // Renders `frames` frames offscreen (at least 1) and writes the last one to `file` as PNG.
     // Answers 0, or 1 when the picture could not be made or written.
-    static int RunScreenshot(const std::string& file, int frames, int level);
-    // Runs `frames` frames with no window, sound or input devices. Answers 0.
-    static int RunHeadless(int frames, int level);
+    static int RunScreenshot(const std::string& file, int frames, const LevelChoice& choice);
+    // Runs `frames` frames with no window, sound or input devices; a level quits once its outro is
+    // over and prints its result. Answers 0.
+    static int RunHeadless(int frames, const LevelChoice& choice);
 };
 
 } // namespace bd

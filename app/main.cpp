@@ -81,12 +81,14 @@ int main(int argc, char** argv) {
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
     int code = 0;
+    bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
     // Until the menus exist, the window and the screenshot start level 1 when no level is named.
-    int shownLevel = opts.level > 0 ? opts.level : 1;
+    bd::LevelChoice shown = choice;
+    if (shown.level == 0 && shown.file.empty()) shown.level = 1;
     if (!opts.screenshot.empty())
-        code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, shownLevel);
-    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames, shownLevel);
-    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60, std::max(0, opts.level));
+        code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, shown);
+    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames, shown);
+    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60, choice);
     bd::Http::Shutdown();
     bd::Prefs::Close();
     return code;

@@ -15,6 +15,7 @@
 #include "foundation/GamePrefs.h"
 #include "foundation/InputManager.h"
 #include "foundation/LocDB.h"
+#include "level/LevelBlobLoader.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VideoModeSupport.h"
 #include "level/LevelsDB.h"
@@ -345,7 +346,9 @@ void GameManager::ResetTutorialShowed(int id) {
 void GameManager::ConnectLevelNumbering() {
     levelNumbering.levelsStartIndex = levelsStartIndex();
     levelNumbering.buildInLBLevelsCount = levelsDB ? levelsDB->buildInLBCount : 0;
-    // Downloaded blobs are counted by the blob loader once it exists; until then there are none.
+    levelNumbering.hooks.countDownloadedLevels = [this] {
+        return LevelBlobLoader::CalcDownloadedLBLevelsCount(levelNumbering.buildInLBLevelsCount);
+    };
     levelNumbering.hooks.profileLevelVersions = []() -> std::vector<uint8_t>* {
         return Profile::current ? &Profile::current->lbLevelVersion : nullptr;
     };

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"
+#include "level/AvatarsDB.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"
 #include "level/LevelBlobSettings.h"
@@ -150,7 +151,16 @@ int LevelBlobLoader::VERSION() {
 }
 
 LevelBlobCatalog& LevelBlobLoader::Catalog() {
-    static LevelBlobCatalog catalog = LevelBlobCatalog::Registered();
+    static LevelBlobCatalog catalog = [] {
+        LevelBlobCatalog c = LevelBlobCatalog::Registered();
+        // Dialog avatars by their frame, the path's last part; unchecked without the avatars table.
+        c.backgroundOf = [](std::string_view avatar) {
+            const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
+            if (!db) return 1;
+            return static_cast<int>(db->GetFoneIndexByAvatarFrame(Resources::BaseName(avatar)));
+        };
+        return c;
+    }();
     return catalog;
 }
 

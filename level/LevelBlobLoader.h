@@ -46,6 +46,11 @@ public:
     static std::optional<std::vector<uint8_t>> SaveLevelBlobToBuffer(const LevelBlob& blob,
                                                                      std::string* error = nullptr);
 
+    // Applies the blob to the loaded empty level scene: music, tutorial, roads under the road graph,
+    // scenery, spawners, dialogs and extra-shot spawners, in that order. False for none, and when a
+    // step had to stop (logged). The blob is expected to have passed Validate.
+    static bool ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int levelNum);
+
     // Drops the cache: no blob, number -1.
     static void ClearLevelBlob();
     // The cached number, or -1 when no blob is cached.

@@ -17,6 +17,7 @@
 #include "level/RocketManager.h"
 #include "level/RocketPointer.h"
 #include "level/RocketSwapBallsFX.h"
+#include "level/RotateRocket.h"
 #include "level/SlideRocket.h"
 #include "road/BallKillTrigger.h"
 #include "road/Layer.h"
@@ -32,7 +33,8 @@ namespace {
 constexpr float kReferenceCameraSize = 5;
 // Drawing order on the field: launcher body, its balls above it, the pointer above the chains.
 constexpr int kOrderRay = 4;
-constexpr int kOrderBody = 5;
+// Under the balls it holds (and their shadows), over the road.
+constexpr int kOrderBody = -2;
 constexpr int kOrderPointer = 7;
 
 Sprite* AddSprite(GameObject* go, const SpriteAtlasPtr& atlas, const char* frame, float size, int order,
@@ -101,11 +103,13 @@ ParticleSystem* AddSwapFlash(GameObject* parent) {
     return ps;
 }
 
-// The player's sliding launcher. `desktop` lets an ordinary mouse click count as a tap.
-GameObject* MakePlayerRocket(bool desktop) {
+// The player's launcher: sliding, or turning in place. `desktop` lets an ordinary mouse click
+// count as a tap.
+GameObject* MakePlayerRocket(bool desktop, bool turning = false) {
     const bool art = Art::IsReady();
-    GameObject* root = GameObject::Create(desktop ? LauncherTemplates::kPlayerRocket
-                                                  : LauncherTemplates::kPlayerRocketMobile);
+    GameObject* root = GameObject::Create(turning  ? LauncherTemplates::kPlayerRotateRocket
+                                          : desktop ? LauncherTemplates::kPlayerRocket
+                                                    : LauncherTemplates::kPlayerRocketMobile);
     root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
 
     GameObject* body = Child("Body", root);
@@ -131,19 +135,28 @@ GameObject* MakePlayerRocket(bool desktop) {
 
     ParticleSystem* flash = AddSwapFlash(root);
 
-    auto* rocket = root->AddComponent<SlideRocket>();
+    Rocket* rocket = nullptr;
+    if (turning) {
+        rocket = root->AddComponent<RotateRocket>();
+    } else {
+        auto* slide = root->AddComponent<SlideRocket>();
+        slide->sideOffset = 1;
+        rocket = slide;
+    }
     rocket->activeBallTransform = &active->transform();
     rocket->secondBallTransform = &second->transform();
-    rocket->sideOffset = 1;
 
     auto* touch = root->AddComponent<RocketControl>();
-    touch->rocketZone = LauncherTemplates::kTapZone;
+    touch->rocketZone = turning ? LauncherTemplates::kRotateTapZone : LauncherTemplates::kTapZone;
     touch->dragZoneOffset = LauncherTemplates::DragZoneOffset();
     if (desktop) touch->maxTapTimeDelta = 0.25f;
 
-    auto* keys = root->AddComponent<RocketButtonControl>();
-    keys->moveAcceleration = 30;
-    keys->moveMaxSpeed = 8;
+    // Keys slide a launcher; a turning one is aimed and fired with the mouse or a finger.
+    if (!turning) {
+        auto* keys = root->AddComponent<RocketButtonControl>();
+        keys->moveAcceleration = 30;
+        keys->moveMaxSpeed = 8;
+    }
 
     auto* pointer = root->AddComponent<RocketPointer>();
     pointer->pointerLocatorPrefab = LauncherTemplates::kPointer;
@@ -213,6 +226,7 @@ void LauncherTemplates::Register() {
     done = true;
     Resources::RegisterTemplate(kPlayerRocket, [] { return MakePlayerRocket(true); });
     Resources::RegisterTemplate(kPlayerRocketMobile, [] { return MakePlayerRocket(false); });
+    Resources::RegisterTemplate(kPlayerRotateRocket, [] { return MakePlayerRocket(true, true); });
     Resources::RegisterTemplate(kPointer, MakePointer);
     Resources::RegisterTemplate(kRocketManager, [] {
         GameObject* go = GameObject::Create(kRocketManager);

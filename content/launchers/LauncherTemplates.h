@@ -9,6 +9,7 @@ class GameObject;
 // The launcher templates of the play field:
 //   "Duel Player Rocket"         the player's sliding launcher on the desktop (mouse and keys)
 //   "Duel Player Rocket Mobile"  the same for touch screens
+//   "Player Rotate Rocket"       the player's turning launcher (aim by dragging, fire by a tap)
 //   "Launchers/Pointer"          the aim pointer with "PrimaryPart", "SecondaryPart" and "InsertMarker"
 //   "RocketManager"              the level's launcher register
 //   "BallKillArea"               bands around the field that remove the balls crossing them: thrown
@@ -21,6 +22,7 @@ public:
 
     static constexpr const char* kPlayerRocket = "Duel Player Rocket";
     static constexpr const char* kPlayerRocketMobile = "Duel Player Rocket Mobile";
+    static constexpr const char* kPlayerRotateRocket = "Player Rotate Rocket";
     static constexpr const char* kPointer = "Launchers/Pointer";
     static constexpr const char* kRocketManager = "RocketManager";
     static constexpr const char* kBallKillArea = "BallKillArea";
@@ -30,6 +32,8 @@ public:
     // The launcher-relative tap zone: the whole field width, from below the launcher up past the
     // line above which no gesture starts.
     static constexpr Rect kTapZone{-12, -1.5f, 24, 9};
+    // A turning launcher stands inside the field: taps count all around it.
+    static constexpr Rect kRotateTapZone{-12, -9, 24, 18};
     // The field the kill area surrounds (reference camera, widest screen), the gap between field
     // and bands, the bands' thickness and the length of the bands above and below.
     static constexpr Rect kField{-9, -5, 18, 10};

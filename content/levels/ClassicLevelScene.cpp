@@ -5,6 +5,7 @@
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/LevelFxTemplates.h"
+#include "content/levels/LevelSource.h"
 #include "content/levels/LevelStarter.h"
 #include "content/levels/RoadBand.h"
 #include "content/levels/TimedCaption.h"
@@ -21,16 +22,26 @@
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "level/KobkobLevel.h"
+#include "level/LevelBlob.h"
+#include "level/LevelBlobLoader.h"
+#include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
+#include "road/BonusSpawner.h"
+#include "road/CollapseSpawner.h"
 #include "road/CustomSpawnParams.h"
 #include "road/Graph.h"
+#include "road/PathMeshGenerator.h"
+#include "road/PlainRoadPiece.h"
+#include "road/PredictableRandomSpawnParams.h"
 #include "road/SpawnersList.h"
 #include "road/SplinePath.h"
 #include "tutorial/IntroOutroSequences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace bd {
@@ -40,6 +51,8 @@ namespace {
 // Drawing order: the ground, then the road (RoadBand), the balls at 0, effects and captions.
 constexpr int kOrderGround = -10;
 constexpr int kOrderCaption = 30;
+// Seconds the intro caption (the level number) and the outro picture stay.
+constexpr float kDefaultCaptionTime = 1.5f;
 
 // Points of an arc about `centre` from `fromDeg` to `toDeg`, both ends excluded.
 void AddArc(std::vector<Vec3>& out, Vec2 centre, float radius, float fromDeg, float toDeg, int steps) {
@@ -91,38 +104,14 @@ void MakeField() {
     renderer->sortingOrder = kOrderGround;
 }
 
-void MakeRoad(const ClassicLevelSetup& setup) {
-    GameObject* root = GameObject::Create("Graph");
-    root->AddComponent<Graph>();
-    GameObject* go = GameObject::Create("Road1", &root->transform());
-    auto* piece = go->AddComponent<SplinePath>();
-    piece->InitByPoints(setup.road);
-    piece->ValidateSpline();
-    const float length = piece->spline.GetLength();
-    piece->rollout_marker = std::min(setup.rolloutMarker, length);
-    piece->nearhole_marker = std::max(0.0f, length - setup.nearHoleZone);
-    go->AddComponent<RoadBand>();
+void MakeGraph() {
+    GameObject::Create("Graph")->AddComponent<Graph>();
 }
 
-void MakeBallManager(const ClassicLevelSetup& setup) {
+void MakeBallManager() {
     GameObject* go = GameObject::Create("BallManager");
     go->AddComponent<BallManager>();
-    auto* list = go->AddComponent<SpawnersList>();
-    TrainSpawnerToRoadLink link;
-    if (!setup.fixedBalls.empty()) {
-        link.Init(SpawnParamsType::Custom);
-        static_cast<CustomSpawnParams&>(*link.train_spawner_params).generated_types = setup.fixedBalls;
-        link.balls_count = static_cast<int32_t>(setup.fixedBalls.size());
-    } else if (setup.ballsCount > 0) {
-        link.Init(SpawnParamsType::FullRandom);
-        link.train_spawner_params->overrideBalls.types = setup.colours;
-        link.balls_count = setup.ballsCount;
-    } else {
-        return;
-    }
-    link.pause_time = setup.spawnPause;
-    link.abs_road_index = 0;
-    list->spawners.push_back(std::move(link));
+    go->AddComponent<SpawnersList>();
 }
 
 GameObject* MakeCaption(Transform& parent, const char* name, float lifetime) {
@@ -131,14 +120,14 @@ GameObject* MakeCaption(Transform& parent, const char* name, float lifetime) {
     return go;
 }
 
-void MakeLevelObject(const ClassicLevelSetup& setup) {
+void MakeLevelObject(int levelNum, float introTime, float outroTime) {
     GameObject* go = GameObject::Create("Level");
     go->AddComponent<RocketManager>();
 
     auto* sequences = go->AddComponent<IntroOutroSequences>();
-    GameObject* intro = MakeCaption(go->transform(), "IntroLevelNumber", setup.introTime);
+    GameObject* intro = MakeCaption(go->transform(), "IntroLevelNumber", introTime);
     auto* number = intro->AddComponent<SpriteText>();
-    number->text = std::to_string(setup.levelNum);
+    number->text = std::to_string(levelNum);
     number->size = 2.2f;
     number->topColor = Color{1.0f, 0.95f, 0.55f};
     number->bottomColor = Color{0.95f, 0.5f, 0.1f};
@@ -148,23 +137,114 @@ void MakeLevelObject(const ClassicLevelSetup& setup) {
     number->sortingOrder = kOrderCaption;
     sequences->introSequence.emplace_back(intro);
 
-    GameObject* win = MakeCaption(go->transform(), "OutroWin", setup.outroTime);
+    GameObject* win = MakeCaption(go->transform(), "OutroWin", outroTime);
     auto* star = win->AddComponent<Sprite>();
     star->SetSprite(Art::Icons(), "Star");
     star->scale = Vec3{3, 3, 1};
     star->sortingOrder = kOrderCaption;
     sequences->winSequence.emplace_back(win);
 
-    GameObject* loose = MakeCaption(go->transform(), "OutroLoose", setup.outroTime);
+    GameObject* loose = MakeCaption(go->transform(), "OutroLoose", outroTime);
     auto* heart = loose->AddComponent<Sprite>();
     heart->SetSprite(Art::Icons(), "HeartEmpty");
     heart->scale = Vec3{3, 3, 1};
     heart->sortingOrder = kOrderCaption;
     sequences->looseSequence.emplace_back(loose);
 
+    // The roads use the whole 4:3 field: no side strips.
     auto* level = go->AddComponent<KobkobLevel>();
-    level->wideUshiWidth = setup.wideStrip;
-    level->quadUchoWidth = setup.quadStrip;
+    level->wideUshiWidth = 0;
+    level->quadUchoWidth = 0;
+}
+
+// The scene section's side of the spawners, caps, bonuses and outro pauses.
+void ApplySection(const LevelSceneSection& section, KobkobLevel& level) {
+    BallManager* balls = World::FindObjectOfType<BallManager>(true);
+    SpawnersList* list = balls ? balls->GetComponent<SpawnersList>() : nullptr;
+    if (list) {
+        list->max_trains_on_level = section.max_trains_on_level;
+        const size_t n = std::min(list->spawners.size(), section.spawners.size());
+        for (size_t i = 0; i < n; ++i) {
+            TrainSpawnerToRoadLink& link = list->spawners[i];
+            const LevelSceneSection::Spawner& s = section.spawners[i];
+            link.pause_time = s.pause_time;
+            if (!link.train_spawner_params) continue;
+            link.train_spawner_params->overrideBalls.types = s.overrideBalls;
+            if (auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(link.train_spawner_params.get())) {
+                for (const LevelSceneSection::Sequence& q : s.sequences) {
+                    PredictableRandomSpawnParams::SequenceRnd seq(q.cycle, q.seq_len);
+                    seq.customBalls.types = q.customBalls;
+                    seq.isCustomFixed = q.isCustomFixed;
+                    seq.isBombBall = q.isBombBall;
+                    predictable->seq_rnds.push_back(std::move(seq));
+                }
+                predictable->OnLoaded();
+            }
+            if (auto* custom = dynamic_cast<CustomSpawnParams*>(link.train_spawner_params.get()))
+                custom->generated_types = s.generated_types;
+        }
+    }
+    if (balls && !section.sequenceBonuses.empty()) {
+        balls->avaliableSequenceBonuses = section.sequenceBonuses;
+        balls->bonusSequenceChance = ClassicLevelScene::kSequenceBonusChance;
+    }
+    level.maxCoinsOnLevel = section.maxCoinsOnLevel;
+    float* pauses[] = {&level.finishLevelTimeOut, &level.endLevelOutroPause, &level.looseLevelOutroPause};
+    for (size_t i = 0; i < section.outroPauses.size() && i < std::size(pauses); ++i)
+        *pauses[i] = section.outroPauses[i];
+    Transform* parent = balls ? &balls->transform() : nullptr;
+    for (size_t i = 0; i < section.collapseSpawners.size(); ++i) {
+        const LevelSceneSection::CollapseSpawner& c = section.collapseSpawners[i];
+        GameObject* go = GameObject::Create("CollapseSpawner" + std::to_string(i), parent);
+        go->AddComponent<BonusSpawner>()->collapseBonuses = c.collapseBonuses;
+        go->AddComponent<CollapseSpawner>()->spawnTryCycle = c.spawnTryCycle;
+    }
+}
+
+// The player's launcher: the section's kind, place and colours, else the sliding one.
+void MakeLauncher(const std::optional<LevelSceneSection>& section, const char* slideTemplate) {
+    LevelSceneSection::Launcher def;
+    def.position = Vec3{0, LauncherTemplates::kLauncherY, 0};
+    const LevelSceneSection::Launcher& l = section && section->launcher ? *section->launcher : def;
+    const char* name = l.kind == LevelSceneSection::LauncherKind::RotateRocket ? LauncherTemplates::kPlayerRotateRocket
+                                                                              : slideTemplate;
+    GameObject* go = Resources::Instantiate(name, l.position);
+    if (!go) {
+        Log::Error(std::string("ClassicLevelScene: no launcher template ") + name);
+        return;
+    }
+    if (Rocket* rocket = go->GetComponent<Rocket>(); rocket && !l.balls.empty()) rocket->ball_generator.SetBalls(l.balls);
+}
+
+// The road look on every road that no road mesh follows.
+void AddRoadLooks() {
+    std::vector<std::string> meshed;
+    for (const PathMeshGenerator* mesh : World::FindObjectsOfType<PathMeshGenerator>(true))
+        meshed.push_back(mesh->genParams.splineName);
+    for (SplinePath* piece : World::FindObjectsOfType<SplinePath>(true))
+        if (std::find(meshed.begin(), meshed.end(), piece->gameObject()->name) == meshed.end())
+            piece->gameObject()->AddComponent<RoadBand>();
+}
+
+KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, float introTime, float outroTime) {
+    ClassicLevelScene::RegisterTemplates();
+    MakeCamera();
+    MakeField();
+    MakeGraph();
+    MakeBallManager();
+    Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
+    MakeLevelObject(source.levelNum, introTime, outroTime);
+    GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
+    KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
+    if (!source.blob) return level;
+    if (!LevelBlobLoader::ApplyLoadedLevelToCurrentScene(source.blob.get(), source.levelNum)) {
+        Log::Error("ClassicLevelScene: level " + std::to_string(source.levelNum) + " cannot be applied");
+        return nullptr;
+    }
+    if (source.scene) ApplySection(*source.scene, *level);
+    MakeLauncher(source.scene, slideTemplate);
+    AddRoadLooks();
+    return level;
 }
 
 } // namespace
@@ -201,20 +281,65 @@ void ClassicLevelScene::RegisterTemplates() {
     LevelFxTemplates::Register();
 }
 
+KobkobLevel* ClassicLevelScene::BuildEmpty(int levelNum) {
+    LevelSource empty;
+    empty.levelNum = levelNum;
+    return BuildLevel(empty, LauncherTemplates::kPlayerRocket, kDefaultCaptionTime, kDefaultCaptionTime);
+}
+
+KobkobLevel* ClassicLevelScene::Build(const LevelSource& source) {
+    return BuildLevel(source, LauncherTemplates::kPlayerRocket, kDefaultCaptionTime, kDefaultCaptionTime);
+}
+
 KobkobLevel* ClassicLevelScene::Build(const ClassicLevelSetup& setup) {
-    RegisterTemplates();
-    MakeCamera();
-    MakeField();
-    MakeRoad(setup);
-    MakeBallManager(setup);
     const char* launcher =
         setup.touchLauncher ? LauncherTemplates::kPlayerRocketMobile : LauncherTemplates::kPlayerRocket;
-    if (!Resources::Instantiate(launcher, Vec3{0, LauncherTemplates::kLauncherY, 0}))
-        Log::Error(std::string("ClassicLevelScene: no launcher template ") + launcher);
-    Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
-    MakeLevelObject(setup);
-    GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = setup.levelNum;
-    return World::FindObjectOfType<KobkobLevel>(true);
+    KobkobLevel* level = BuildLevel(SourceOf(setup), launcher, setup.introTime, setup.outroTime);
+    if (!level) return nullptr;
+    level->wideUshiWidth = setup.wideStrip;
+    level->quadUchoWidth = setup.quadStrip;
+    return level;
+}
+
+LevelSource ClassicLevelScene::SourceOf(const ClassicLevelSetup& setup) {
+    auto blob = std::make_shared<LevelBlob>();
+    blob->name = "Level " + std::to_string(setup.levelNum);
+    blob->roadModes = {LevelBlob::ROADMODE::KobKob};
+    LevelBlob::Road road;
+    road.splineName = "Road1";
+    road.splinePoints = setup.road;
+    PlainRoadPiece measured(road.splineName, road.splinePoints, road.smoooth);
+    measured.ValidateSpline();
+    const float length = measured.spline.GetLength();
+    road.rollout_distance = std::min(setup.rolloutMarker, length);
+    road.nearhole_distance = std::max(0.0f, length - setup.nearHoleZone);
+    blob->roads.push_back(std::move(road));
+
+    LevelSceneSection section;
+    LevelSceneSection::Spawner spawner;
+    spawner.pause_time = setup.spawnPause;
+    LevelBlob::SpawnerParams params;
+    params.abs_road_index = 0;
+    if (!setup.fixedBalls.empty()) {
+        params.type = SpawnParamsType::Custom;
+        params.balls_count = static_cast<int32_t>(setup.fixedBalls.size());
+        spawner.generated_types = setup.fixedBalls;
+    } else {
+        params.type = SpawnParamsType::FullRandom;
+        params.balls_count = setup.ballsCount;
+        spawner.overrideBalls = setup.colours;
+    }
+    blob->spawnParams.emplace();
+    if (setup.ballsCount > 0 || !setup.fixedBalls.empty()) {
+        blob->spawnParams->push_back(params);
+        section.spawners.push_back(std::move(spawner));
+    }
+
+    LevelSource source;
+    source.levelNum = setup.levelNum;
+    source.blob = std::move(blob);
+    source.scene = std::move(section);
+    return source;
 }
 
 } // namespace bd

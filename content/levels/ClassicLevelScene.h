@@ -8,10 +8,11 @@
 namespace bd {
 
 class KobkobLevel;
+struct LevelSource;
 enum class BALL_TYPE : int32_t;
 
-// What a classic road level scene holds: its one road, its spawner and what the level object
-// shows at the intro and the outro.
+// A one-road classic level written in code (tests and tools): its road, its spawner and what the
+// level object shows at the intro and the outro. Built as a level source would be.
 struct ClassicLevelSetup {
     int levelNum = 1;
     // Control points of the road "Road1" under the graph "Graph"; the first and the last only
@@ -37,23 +38,33 @@ struct ClassicLevelSetup {
     bool touchLauncher = false;
 };
 
-// Builds a classic road level scene in the current scene: a camera fitted to the 4:3 field, the
-// field, the road graph with its road and its look, the ball manager with its spawner, the
-// player's launcher, the kill area around the field, the level object (launcher register,
-// intro and outro) and the starter that begins the level like the play-level state does.
+// Builds classic level scenes. The empty level ("EmptyLevel"): a camera fitted to the 4:3 field,
+// the field, the road graph "Graph" with no roads, the ball manager with an empty spawner list,
+// the kill area around the field, the level object (launcher register, intro and outro
+// sequences) and the starter that begins the level like the play-level state does. A level is
+// the empty level with its level blob applied, then its scene section (spawner colours and
+// pauses, caps, bonuses, outro pauses, the launcher), and the road look on every road that has
+// no road mesh of its own.
 class ClassicLevelScene final {
 public:
     ClassicLevelScene() = delete;
 
     // The world rectangle the camera keeps in view.
     static constexpr Rect kField{-20.0f / 3, -5, 40.0f / 3, 10};
+    // Every spawned sequence ball in this many carries one of the section's sequence bonuses.
+    static constexpr int kSequenceBonusChance = 8;
 
-    // The level 1 layout: an S-curve of three rows over the field and 45 balls of four colours.
+    // An S-curve of three rows over the field and 45 balls of four colours (the scenario tests' road).
     static ClassicLevelSetup Level1();
-    // Registers the templates the scene uses; later calls do nothing.
+    // Registers the templates the scenes use; later calls do nothing.
     static void RegisterTemplates();
-    // Makes the scene's objects; answers the level.
+    // The empty level scene's objects; answers the level.
+    static KobkobLevel* BuildEmpty(int levelNum);
+    // The level of `source` in the current scene; null (logged) when its blob cannot be applied.
+    static KobkobLevel* Build(const LevelSource& source);
     static KobkobLevel* Build(const ClassicLevelSetup& setup);
+    // The source a setup stands for.
+    static LevelSource SourceOf(const ClassicLevelSetup& setup);
 };
 
 } // namespace bd

@@ -3,6 +3,7 @@
 
 #include "content/Boot.h"
 #include "content/levels/LevelScenes.h"
+#include "content/levels/LevelSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,9 @@
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace bd {
 
 namespace {
@@ -21,6 +25,8 @@ struct BootState {
     int levelNum = 0;
     bool over = false;
     bool quitWhenOver = false;
+    // A level file: built by the "EmptyLevel" scene.
+    bool fileLevel = false;
     LevelState::Result result = LevelState::Result::NONE;
 };
 
@@ -38,7 +44,8 @@ public:
         if (!gm || !gm->isStarted()) return;
         // The game manager's numbering may place the level scenes elsewhere.
         LevelScenes::Register();
-        const int index = LevelScenes::SceneIndexOf(S().levelNum);
+        const int index =
+            S().fileLevel ? LevelScenes::kEmptyLevelSceneIndex : LevelScenes::SceneIndexOf(S().levelNum);
         // The level's scene loads behind the loading screen when the game manager has one.
         GameObject* screen = Resources::Instantiate(gm->loadingProgress);
         if (LoadingProgress* progress = screen ? screen->GetComponent<LoadingProgress>() : nullptr) {
@@ -60,10 +67,42 @@ bool LevelBoot::StartLevel(int n) {
     S().levelNum = n;
     S().quitWhenOver = quit;
     LevelScenes::Register();
+    LevelScenes::SetFileSource(nullptr);
     if (!LevelScenes::HasLevel(n)) {
         Log::Error("LevelBoot: level " + std::to_string(n) + " has no scene");
         return false;
     }
+    std::string error;
+    if (!LevelSource::ForLevel(n, &error)) {
+        Log::Error("LevelBoot: " + error);
+        return false;
+    }
+    return StartDriver();
+}
+
+bool LevelBoot::StartLevelFile(const std::string& path, std::string* error) {
+    const bool quit = S().quitWhenOver;
+    S() = BootState{};
+    S().quitWhenOver = quit;
+    const int n = LevelNumberOfFile(path);
+    S().levelNum = n;
+    std::optional<LevelSource> source = LevelSource::FromFile(path, n, error);
+    if (!source) return false;
+    LevelScenes::Register();
+    LevelScenes::SetFileSource(std::make_shared<const LevelSource>(std::move(*source)));
+    S().fileLevel = true;
+    return StartDriver();
+}
+
+int LevelBoot::LevelNumberOfFile(const std::string& path) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (name.size() > 5 && name.compare(0, 5, "Level") == 0 && name.size() <= 10 &&
+        std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(name.substr(5));
+    return 1;
+}
+
+bool LevelBoot::StartDriver() {
     if (!GameManager::instance && !Boot::Start()) return false;
     GameObject* driver = GameObject::Create("LevelBoot");
     driver->AddComponent<LevelBootDriver>();

@@ -16,6 +16,11 @@ public:
     // Call once before the frames run (not from inside a component callback). False when the
     // level has no scene or the game could not start; the reason is logged.
     static bool StartLevel(int n);
+    // The same for a level file (`beadline --level-file PATH`): a plain XML source or a .lb blob,
+    // checked whole first. False, with the reason in `error`, for a bad file.
+    static bool StartLevelFile(const std::string& path, std::string* error);
+    // The level number a file stands for: N for "Level<N>.xml" or "Level<N>.lb", else 1.
+    static int LevelNumberOfFile(const std::string& path);
     // Asks the application to quit once the outro is over (headless runs).
     static void SetQuitWhenOver(bool quit);
 
@@ -29,6 +34,9 @@ public:
     static void ReportEnd(int levelNum, LevelState::Result result);
     // The name of a result: "NONE", "WIN", "LOOSE", "BOTH_DIED".
     static const char* ResultName(LevelState::Result result);
+
+private:
+    static bool StartDriver();
 };
 
 } // namespace bd

@@ -1,43 +1,82 @@
 #include "content/levels/LevelScenes.h"
 
 #include "content/levels/ClassicLevelScene.h"
+#include "content/levels/LevelSource.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "level/LevelBlobLoader.h"
 
 namespace bd {
 
 namespace {
 
-constexpr int kLastSceneLevel = 1;
+std::shared_ptr<const LevelSource>& FileSource() {
+    static std::shared_ptr<const LevelSource> source;
+    return source;
+}
 
 int FirstLevelIndex() {
     const GameManager* gm = GameManager::instance.get();
     return gm ? gm->levelsStartIndex() : BuildData().levelsStartIndex;
 }
 
+bool IsSceneLevel(int levelNum) {
+    return levelNum >= 1 && levelNum <= LevelScenes::kLastSceneLevel;
+}
+
+void BuildSource(int levelNum) {
+    std::string error;
+    if (std::optional<LevelSource> source = LevelSource::ForLevel(levelNum, &error))
+        ClassicLevelScene::Build(*source);
+    else
+        Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
+}
+
+void BuildEmptyLevel() {
+    if (const std::shared_ptr<const LevelSource>& file = FileSource()) {
+        ClassicLevelScene::Build(*file);
+        return;
+    }
+    const int num = LevelBlobLoader::GetCurLevelBlobNum();
+    if (num > 0)
+        BuildSource(num);
+    else
+        ClassicLevelScene::BuildEmpty(0);
+}
+
 } // namespace
 
 void LevelScenes::Register() {
     ClassicLevelScene::RegisterTemplates();
-    const int index = SceneIndexOf(1);
+    if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
+        SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
+    const int first = FirstLevelIndex();
     // Registered again when the game manager's numbering moved the index.
-    if (SceneManager::HasScene(index) && SceneManager::NameOf(index) == SceneNameOf(1)) return;
-    SceneManager::RegisterScene(index, SceneNameOf(1),
-                                [] { ClassicLevelScene::Build(ClassicLevelScene::Level1()); });
+    if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
+    for (int n = 1; n <= kLastSceneLevel; ++n)
+        SceneManager::RegisterScene(first + n - 1, SceneNameOf(n), [n] { BuildSource(n); });
 }
 
 bool LevelScenes::HasLevel(int levelNum) {
-    return levelNum >= 1 && levelNum <= kLastSceneLevel;
+    if (IsSceneLevel(levelNum))
+        return Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(levelNum)).has_value();
+    return levelNum >= LevelBlobLoader::kFirstBlobLevel && LevelBlobLoader::PrepareLevelBlob(levelNum) != nullptr;
 }
 
 int LevelScenes::SceneIndexOf(int levelNum) {
-    if (!HasLevel(levelNum)) return -1;
-    return FirstLevelIndex() + levelNum - 1;
+    if (IsSceneLevel(levelNum)) return FirstLevelIndex() + levelNum - 1;
+    return levelNum >= LevelBlobLoader::kFirstBlobLevel ? kEmptyLevelSceneIndex : -1;
 }
 
 std::string LevelScenes::SceneNameOf(int levelNum) {
-    return "lv" + std::to_string(levelNum);
+    return IsSceneLevel(levelNum) ? "lv" + std::to_string(levelNum) : kEmptyLevelScene;
+}
+
+void LevelScenes::SetFileSource(std::shared_ptr<const LevelSource> source) {
+    FileSource() = std::move(source);
 }
 
 } // namespace bd

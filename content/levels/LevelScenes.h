@@ -1,23 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace bd {
 
-// The level scenes built in code, registered with the scene manager at the scene index of
-// their level number (level 1 at the game's first level scene index).
+struct LevelSource;
+
+// The level scenes, registered with the scene manager: scene levels 1 to 91 at the scene index of
+// their level number (level 1 at the game's first level scene index), each built from its
+// source; and "EmptyLevel", which builds the blob level the blob loader holds (or a level file).
 class LevelScenes final {
 public:
     LevelScenes() = delete;
 
-    // Registers every level scene and the templates they use; later calls do nothing.
+    static constexpr int kLastSceneLevel = 91;
+    // After the special levels' scenes.
+    static constexpr int kEmptyLevelSceneIndex = 190;
+    static constexpr const char* kEmptyLevelScene = "EmptyLevel";
+
+    // Registers every level scene and the templates they use; later calls re-register only when
+    // the game manager's numbering moved the indexes.
     static void Register();
+    // A scene level whose built-in blob exists, or a blob level (92 on) whose blob loads.
     static bool HasLevel(int levelNum);
-    // The scene index of a level (the game manager's numbering, else the default first index);
-    // -1 for a level without a scene here.
+    // The scene index of a level: its own for scene levels, "EmptyLevel"'s for blob levels; -1 for a
+    // level that is neither.
     static int SceneIndexOf(int levelNum);
-    // "lv" + the level number.
+    // "lv" + the level number for scene levels, "EmptyLevel" for the others.
     static std::string SceneNameOf(int levelNum);
+    // The source "EmptyLevel" builds in place of the blob loader's current blob; null to clear.
+    static void SetFileSource(std::shared_ptr<const LevelSource> source);
 };
 
 } // namespace bd

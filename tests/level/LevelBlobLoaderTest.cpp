@@ -70,10 +70,11 @@ TEST_F(LevelBlobLoaderTest, DownloadedBlobIsPreferredToTheBuiltInOne) {
 
 TEST_F(LevelBlobLoaderTest, NoBlobAnywhereAnswersNoneQuietly) {
     LogCapture log;
-    EXPECT_FALSE(LevelBlobLoader::LoadLevelBlob(93));
+    // A number the game has no level of.
+    EXPECT_FALSE(LevelBlobLoader::LoadLevelBlob(9300));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    RegisterBuiltIn(93, {});
-    EXPECT_FALSE(LevelBlobLoader::LoadLevelBlob(93));
+    RegisterBuiltIn(9300, {});
+    EXPECT_FALSE(LevelBlobLoader::LoadLevelBlob(9300));
 }
 
 struct BadBlob {

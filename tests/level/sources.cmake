@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlobApplyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobFormatTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobLoaderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobSamples.cpp

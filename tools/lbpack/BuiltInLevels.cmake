@@ -6,7 +6,8 @@
 # time, again whenever the source, the packer or its settings change) and makes the static
 # library <target>, whose generated source embeds the blobs and defines LevelBlobBuiltIns
 # (level/LevelBlobBuiltIns.h): Register() puts each blob under the byte resource
-# "BuildInLB/Level<N>", Numbers() lists the numbers. Link <target> to the executable that calls
+# "BuildInLB/Level<N>" and each source's `scene` section (if any) under "LevelScenes/Level<N>",
+# Numbers() lists the numbers. Link <target> to the executable that calls
 # them. A source named otherwise than Level<number>.xml stops the configuration.
 
 function(bd_add_built_in_levels target)
@@ -35,6 +36,7 @@ function(bd_add_built_in_levels target)
     list(SORT sorted)
 
     set(numbers)
+    set(sources)
     foreach(entry IN LISTS sorted)
         string(REPLACE "|" ";" parts "${entry}")
         list(GET parts 0 key)
@@ -51,16 +53,19 @@ function(bd_add_built_in_levels target)
             VERBATIM)
         list(APPEND numbers ${n})
         list(APPEND blobs ${blob})
+        list(APPEND sources ${src})
     endforeach()
 
     # Lists travel to the script with commas, since a semicolon would split the argument.
     string(REPLACE ";" "," number_arg "${numbers}")
     string(REPLACE ";" "," blob_arg "${blobs}")
+    string(REPLACE ";" "," source_arg "${sources}")
     set(cpp ${out_dir}/LevelBlobBuiltIns.cpp)
     add_custom_command(
         OUTPUT ${cpp}
-        COMMAND ${CMAKE_COMMAND} -DOUT=${cpp} -DNUMBERS=${number_arg} -DBLOBS=${blob_arg} -P ${embed_script}
-        DEPENDS ${blobs} ${embed_script}
+        COMMAND ${CMAKE_COMMAND} -DOUT=${cpp} -DNUMBERS=${number_arg} -DBLOBS=${blob_arg} -DSOURCES=${source_arg}
+                -P ${embed_script}
+        DEPENDS ${blobs} ${sources} ${embed_script}
         COMMENT "Embedding ${target}"
         VERBATIM)
     add_library(${target} STATIC ${cpp})

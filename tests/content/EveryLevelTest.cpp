@@ -1,0 +1,87 @@
+// Every level the game ships, started as `beadline --headless --level N` starts it and left
+// alone: it loads from its source, its chains roll in, and it is lost.
+#include "content/levels/LevelBoot.h"
+#include "content/levels/LevelScenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "level/LevelBlobBuiltIns.h"
+#include "level/LevelBlobLoader.h"
+#include "road/TrainManager.h"
+#include "tests/foundation/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bd {
+namespace {
+
+std::string Problems(const LogCapture& log) {
+    std::string out;
+    for (const LogEntry& e : log.Entries())
+        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
+    return out;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        data.UseAsDataRoot();
+        Prefs::OpenMemory();
+        Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+        Application::ClearQuitRequest();
+        LevelBlobLoader::ClearLevelBlob();
+    }
+    void TearDown() override {
+        LevelBoot::SetQuitWhenOver(false);
+        Application::ClearQuitRequest();
+        World::Reset();
+        Audio::SetDevice(nullptr);
+        Prefs::OpenMemory();
+        LevelBlobLoader::ClearLevelBlob();
+    }
+    test::TempDir data;
+    LogCapture log;
+};
+
+TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
+    const int n = GetParam();
+    ASSERT_TRUE(LevelScenes::HasLevel(n));
+    LevelBoot::SetQuitWhenOver(true);
+    ASSERT_TRUE(LevelBoot::StartLevel(n)) << Problems(log);
+    // The chain appears within the first minute.
+    size_t most = 0;
+    for (int frame = 0; frame < 3600 && !Application::IsQuitRequested(); ++frame) {
+        Engine::StepFrame(1.0f / 60);
+        if (TrainManager::instance) most = std::max(most, TrainManager::instance->trains.size());
+    }
+    EXPECT_GT(most, 0u);
+    // Ten minutes of play at most.
+    Engine::RunHeadless(36000);
+    EXPECT_TRUE(LevelBoot::IsOutroOver());
+    EXPECT_EQ(LevelBoot::ResultText(), "level " + std::to_string(n) + ": LOOSE");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Problems(log);
+}
+
+std::vector<int> ShippedLevels() {
+    return LevelBlobBuiltIns::Numbers();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST(EveryLevelSet, AllSceneLevelsAndTheBlobLevelsShip) {
+    const std::vector<int> numbers = LevelBlobBuiltIns::Numbers();
+    for (int n = 1; n <= LevelScenes::kLastSceneLevel; ++n)
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "level " << n;
+    EXPECT_GE(numbers.size(), 101u);
+}
+
+} // namespace
+} // namespace bd
