@@ -10,7 +10,6 @@
 #include "foundation/GamePrefs.h"
 #include "level/KobkobLevel.h"
 #include "level/PlayStats.h"
-#include "level/RocketControl.h"
 #include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "road/Railroad.h"
@@ -21,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 

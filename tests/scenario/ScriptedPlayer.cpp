@@ -15,15 +15,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace bd {
+
 
 namespace {
 
 // A head this close to the hole (route distance) puts its chain in danger.
-constexpr float kDangerDistance = 4;
+constexpr float kDangerDistance = 3;
 // A shot meets nothing after this long: it has left the field.
 constexpr float kMaxFlight = 1.2f;
 // Frames a plan may take to line up before it is given up, and how long its target is skipped.
@@ -31,6 +30,18 @@ constexpr int kPlanFrames = 40;
 constexpr int kSkipFrames = 60;
 // Candidates checked against the shot's flight per decision.
 constexpr int kMaxTries = 120;
+// Seconds a shot costs besides its flight (aiming, the ball going in).
+constexpr float kShotOverhead = 0.4f;
+// What a gap closing with matching ends, a collapse at a train's rear and a collapse that stops a
+// head near the hole are worth, in balls.
+constexpr float kJoinValue = 5;
+constexpr float kTailValue = 3;
+constexpr float kDangerValue = 6;
+// Steps to wait for a better chance before a shot that collapses nothing, while no chain is in
+// danger.
+constexpr int kPatience = 8;
+// Steps to wait when no collapse there is can be lined up, before settling for less.
+constexpr int kRetrySteps = 8;
 
 Vec3 Flat(Vec3 v) { return Vec3{v.x, v.y, 0}; }
 
@@ -48,9 +59,10 @@ bool IsRotate(const Rocket& rocket) { return rocket.GetType().IsA(RotateRocket::
 
 // --- Seeing the chains -----------------------------------------------------------------------
 
-void ScriptedPlayer::See(const Rocket&) {
+void ScriptedPlayer::See(const Rocket& rocket) {
     seen_.clear();
     chains_.clear();
+    launcher_ = ShotNow(rocket).origin;
     const TrainManager* manager = TrainManager::instance;
     if (!manager) return;
     const float dt = FrameTime();
@@ -76,6 +88,11 @@ void ScriptedPlayer::See(const Rocket&) {
             // says nothing of its speed.
             s.speed = b->last_delta_move / dt;
             if (std::fabs(s.speed) > 30) s.speed = 0;
+            const TrainEngine& engine = train->engine;
+            if (engine.acceleration != 0 && std::fabs(s.speed - engine.cur_speed) < 0.02f + 0.02f * std::fabs(s.speed)) {
+                s.accel = engine.acceleration;
+                s.toSpeed = engine.to_speed;
+            }
             s.chain = static_cast<int>(chains_.size());
             if (prev) {
                 const bool touch = train->IsConnectedLeftRight(prev, w);
@@ -89,6 +106,8 @@ void ScriptedPlayer::See(const Rocket&) {
             prev = w;
         }
         if (line.id.empty()) continue;
+        const Wagon* rear = train->GetFirstWagon();
+        line.rearIsTail = rear && rear->GetBall() == seen_[static_cast<size_t>(line.id.front())].ball;
         const Seen& head = seen_[static_cast<size_t>(line.id.back())];
         chain.holeLeft = road->length - head.dist - diameter * 0.5f;
         chain.danger = chain.holeLeft < kDangerDistance;
@@ -100,9 +119,22 @@ void ScriptedPlayer::See(const Rocket&) {
             --chain.headBlock;
         chains_.push_back(std::move(chain));
     }
+    // Balls of other chains in the way of a head near the hole: clearing them opens the way.
+    for (const Chain& chain : chains_) {
+        if (!chain.danger) continue;
+        const Vec3 head = seen_[static_cast<size_t>(chain.line.id.back())].pos;
+        const Vec3 way = head - launcher_;
+        const float length2 = way.SqrLength();
+        if (length2 <= 0) continue;
+        for (Seen& s : seen_) {
+            if (&chains_[static_cast<size_t>(s.chain)] == &chain) continue;
+            const float t = math::Clamp01(Vec3::Dot(s.pos - launcher_, way) / length2);
+            if (Vec3::Distance(launcher_ + way * t, s.pos) < diameter * 1.5f) s.shields = true;
+        }
+    }
 }
 
-void ScriptedPlayer::Settle(Line& line) {
+void ScriptedPlayer::Settle(Line& line) const {
     // A run of three collapses when a ball in it finishes going in or a gap in it closes.
     for (bool again = true; again;) {
         again = false;
@@ -116,7 +148,8 @@ void ScriptedPlayer::Settle(Line& line) {
                 ++b;
             }
             if (due && b - a + 1 >= 3) {
-                Collapse(line, a);
+                Outcome ignored;
+                Collapse(line, a, ignored);
                 again = true;
                 break;
             }
@@ -125,8 +158,7 @@ void ScriptedPlayer::Settle(Line& line) {
     }
 }
 
-int ScriptedPlayer::Collapse(Line& line, int k) {
-    int removed = 0;
+void ScriptedPlayer::Collapse(Line& line, int k, Outcome& out) const {
     while (k >= 0) {
         const int n = static_cast<int>(line.id.size());
         int a = k, b = k;
@@ -138,11 +170,16 @@ int ScriptedPlayer::Collapse(Line& line, int k) {
             ++b;
         if (b - a + 1 < 3) break;
         for (int i = a; i <= b; ++i)
-            if (line.id[static_cast<size_t>(i)] >= 0) ++removed;
+            if (const int id = line.id[static_cast<size_t>(i)]; id >= 0) {
+                ++out.removed;
+                if (seen_[static_cast<size_t>(id)].shields) out.shield = true;
+            }
+        if (a == 0 && line.rearIsTail) out.tail = true;
         const bool left = a > 0, right = b + 1 < n;
         // The gap left behind closes when its ends match, and the run there is checked.
         const bool joins =
             left && right && Match(line.type[static_cast<size_t>(a - 1)], line.type[static_cast<size_t>(b + 1)]);
+        if (joins) ++out.joins;
         const auto from = static_cast<std::ptrdiff_t>(a), to = static_cast<std::ptrdiff_t>(b + 1);
         line.id.erase(line.id.begin() + from, line.id.begin() + to);
         line.type.erase(line.type.begin() + from, line.type.begin() + to);
@@ -158,16 +195,19 @@ int ScriptedPlayer::Collapse(Line& line, int k) {
         }
         k = joins ? a - 1 : -1;
     }
-    return removed;
 }
 
 // --- Valuing a shot --------------------------------------------------------------------------
 
-int ScriptedPlayer::Removed(Place place, BALL_TYPE colour, int& run) const {
-    run = 0;
+ScriptedPlayer::Outcome ScriptedPlayer::Effect(Place place, BALL_TYPE colour) const {
     const Seen& s = seen_[static_cast<size_t>(place.ball)];
     Line line = chains_[static_cast<size_t>(s.chain)].line;
-    const int at = s.line;
+    return Insert(line, s.line, place.front, colour);
+}
+
+ScriptedPlayer::Outcome ScriptedPlayer::Insert(Line& line, int at, bool front, BALL_TYPE colour) const {
+    Outcome out;
+    const Place place{at, front};
     // The new ball sits at position k: after the hit ball on its front side, before it on its
     // rear side, joined to the hit ball and to the ball beyond as that one was.
     const int k = place.front ? at + 1 : at;
@@ -202,8 +242,9 @@ int ScriptedPlayer::Removed(Place place, BALL_TYPE colour, int& run) const {
     while (b + 1 < n + 1 && line.touch[static_cast<size_t>(b)] &&
            Match(line.type[static_cast<size_t>(b)], line.type[static_cast<size_t>(b + 1)]))
         ++b;
-    run = b - a + 1;
-    return Collapse(line, k);
+    out.run = b - a + 1;
+    Collapse(line, k, out);
+    return out;
 }
 
 ScriptedPlayer::Value ScriptedPlayer::ValueOf(Place place, BALL_TYPE colour) const {
@@ -215,39 +256,60 @@ ScriptedPlayer::Value ScriptedPlayer::ValueOf(Place place, BALL_TYPE colour) con
     const Seen& s = seen_[static_cast<size_t>(place.ball)];
     if (s.line < 0) return v;
     const Chain& chain = chains_[static_cast<size_t>(s.chain)];
-    int run = 0;
-    v.removed = Removed(place, colour, run);
+    const Outcome out = Effect(place, colour);
+    v.removed = out.removed;
     const float length = chain.road->length > 0 ? chain.road->length : 1;
     const float closeness = math::Clamp01(s.dist / length);
     // Whether the ball goes in among the balls that push the head.
     const int k = place.front ? s.line + 1 : s.line;
     const bool headBlock = k > chain.headBlock || (k == chain.headBlock && !place.front);
+    const bool pushesDanger = chain.danger && headBlock;
+    const bool crowdsDanger = chain.danger;
     if (intent == Intent::Miss) {
-        if (run == 1 && v.removed == 0) {
+        if (out.run == 1 && out.removed == 0) {
             v.tier = Tier::Plain;
             v.score = -closeness;
         }
         return v;
     }
-    if (v.removed > 0) {
+    const float rate = RateOf(s);
+    if (out.removed > 0) {
         v.tier = Tier::Collapse;
-        v.score = static_cast<float>(v.removed) + 3 * closeness;
-        if (chain.danger && headBlock) v.score += 6 + 4 * closeness;
-    } else if (run == 2 && !(chain.danger && headBlock)) {
+        // A closing gap and a collapse at the rear each roll the train back.
+        float gain = static_cast<float>(out.removed) + kJoinValue * static_cast<float>(out.joins) +
+                     (out.tail ? kTailValue : 0.0f) + 2 * closeness;
+        if (pushesDanger) gain += kDangerValue * (1 + closeness);
+        if (out.shield) gain += kDangerValue;
+        v.score = gain * rate;
+    } else if (out.run == 2 && !crowdsDanger) {
         v.tier = Tier::Pair;
-        v.score = 1 - closeness;
+        v.score = (1 - closeness) * rate;
     } else {
         v.tier = Tier::Plain;
-        v.score = -closeness - (chain.danger && headBlock ? 5.0f : 0.0f) + (run == 2 ? 0.5f : 0.0f);
+        v.score = -closeness - (pushesDanger ? 5.0f : 0.0f) + (out.run == 2 ? 0.5f : 0.0f);
     }
     return v;
 }
 
+float ScriptedPlayer::RateOf(const Seen& s) const {
+    // Shots that land sooner come back sooner: what they do is valued per second of flight.
+    const float flight = Vec3::Distance(s.pos, launcher_) / GamePrefs::instance()->FIRE_BALL_SPEED;
+    return 0.3f / (flight + kShotOverhead);
+}
+
 // --- Aiming ----------------------------------------------------------------------------------
+
+float ScriptedPlayer::Travel(const Seen& s, float t) {
+    if (s.accel == 0) return s.speed * t;
+    // Speeding up or braking until the target speed, then steady.
+    const float change = std::max(0.0f, (s.toSpeed - s.speed) / s.accel);
+    const float first = std::min(t, change);
+    return s.speed * first + 0.5f * s.accel * first * first + s.toSpeed * (t - first);
+}
 
 Vec3 ScriptedPlayer::Predict(const Seen& s, float t, float along) const {
     const Railroad* road = chains_[static_cast<size_t>(s.chain)].road;
-    const float d = math::Clamp(s.dist + s.speed * t + along, 0.0f, road->length);
+    const float d = math::Clamp(s.dist + Travel(s, t) + along, 0.0f, road->length);
     return Flat(road->GetPositionOnRoad(d));
 }
 
@@ -283,44 +345,48 @@ bool ScriptedPlayer::Aim(const Rocket& rocket, Place place, Vec3& cursor) const 
     const float speed = GamePrefs::instance()->FIRE_BALL_SPEED;
     const float diameter = Ball::DIAMETER();
     const float dt = FrameTime();
-    // Aim at the point where this ball meets its neighbour on that side, or a little into the
-    // ball when the neighbour is away.
-    const Line& line = chains_[static_cast<size_t>(s.chain)].line;
-    const int n = static_cast<int>(line.id.size());
-    bool touching = false;
-    if (s.line >= 0) {
-        if (place.front && s.line + 1 < n) touching = line.touch[static_cast<size_t>(s.line)];
-        if (!place.front && s.line > 0) touching = line.touch[static_cast<size_t>(s.line - 1)];
-    }
-    const float along = (place.front ? 1.0f : -1.0f) * diameter * (touching ? 0.5f : 0.3f);
     const Shot now = ShotNow(rocket);
     const Vec3 pivot = Flat(rocket.transform().position());
-    if (const SlideRocket* slide = AsSlide(rocket)) {
-        float t = dt;
-        Vec3 p;
-        for (int i = 0; i < 4; ++i) {
-            p = Predict(s, t, along);
-            t = dt + std::max(0.0f, p.y - now.origin.y - 0.8f * diameter) / speed;
-        }
-        if (p.y <= now.origin.y) return false;
-        const float x = p.x - (now.origin.x - pivot.x);
-        if (x < slide->min_x || x > slide->max_x) return false;
+    const SlideRocket* slide = AsSlide(rocket);
+    if (!slide && !IsRotate(rocket)) return false;
+    // The shot meets the ball where its centre is a diameter from the ball's, on the planned side
+    // of the ball along its road: aim the shot's line through that point.
+    const float side = place.front ? 1.0f : -1.0f;
+    float t = dt;
+    Vec3 contact;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at = Predict(s, t, 0);
+        Vec3 road = Predict(s, t, 0.1f) - Predict(s, t, -0.1f);
+        road = road.SqrLength() > 1e-8f ? road.Normalized() : s.roadDir;
+        const Vec3 origin = slide ? Vec3{at.x, now.origin.y, 0} : pivot;
+        const Vec3 dir = slide ? Vec3::Up() : Flat(at - origin).Normalized();
+        contact = at + SideContact(road * side, dir) * diameter;
+        t = dt + std::max(0.0f, Vec3::Dot(contact - origin, dir)) / speed;
+    }
+    if (slide) {
+        if (contact.y <= now.origin.y) return false;
+        float x = contact.x - (now.origin.x - pivot.x);
+        // Past the end of the slide the shot may still graze the ball.
+        const float reachable = math::Clamp(x, slide->min_x, slide->max_x);
+        if (std::fabs(reachable - x) > 0.85f * diameter) return false;
+        x = reachable;
         cursor = Vec3{x, pivot.y, 0};
         return true;
     }
-    if (IsRotate(rocket)) {
-        const float reach = Vec3::Distance(now.origin, pivot);
-        float t = dt;
-        Vec3 p;
-        for (int i = 0; i < 4; ++i) {
-            p = Predict(s, t, along);
-            t = dt + std::max(0.0f, Vec3::Distance(p, pivot) - reach - 0.8f * diameter) / speed;
-        }
-        if (Vec3::Distance(p, pivot) <= reach) return false;
-        cursor = p;
-        return true;
-    }
-    return false;
+    if (Vec3::Distance(contact, pivot) <= Vec3::Distance(now.origin, pivot)) return false;
+    cursor = contact;
+    return true;
+}
+
+Vec3 ScriptedPlayer::SideContact(Vec3 want, Vec3 shot) {
+    // Where on the ball a shot flying along `shot` can touch it: its near side, at least this far
+    // round from the point it glances off.
+    constexpr float kAcross = 0.45f;
+    const float along = Vec3::Dot(want, shot);
+    if (along <= -kAcross) return want;
+    Vec3 across = want - shot * along;
+    across = across.SqrLength() > 1e-8f ? across.Normalized() : Vec3{shot.y, -shot.x, 0};
+    return shot * -kAcross + across * std::sqrt(1 - kAcross * kAcross);
 }
 
 ScriptedPlayer::Place ScriptedPlayer::FirstHit(const Shot& shot, float lead) const {
@@ -335,7 +401,8 @@ ScriptedPlayer::Place ScriptedPlayer::FirstHit(const Shot& shot, float lead) con
     std::vector<Found> found;
     for (size_t i = 0; i < seen_.size(); ++i) {
         const Seen& s = seen_[i];
-        const Vec3 v = s.roadDir * s.speed;
+        // The mean speed over a typical flight, for a ball that speeds up or brakes.
+        const Vec3 v = s.roadDir * (s.accel == 0 ? s.speed : Travel(s, lead + 0.3f) / (lead + 0.3f));
         const Vec3 w0 = s.pos + v * lead - shot.origin;
         const Vec3 vr = v - shot.dir * speed;
         const float a = Vec3::Dot(vr, vr), b = 2 * Vec3::Dot(w0, vr), c = Vec3::Dot(w0, w0) - touch2;
@@ -437,7 +504,7 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
     for (int pass = 0; pass < (canSwap ? 2 : 1); ++pass) {
         const BALL_TYPE colour = pass == 0 ? cur : next;
         for (size_t i = 0; i < seen_.size(); ++i) {
-            if (seen_[i].line < 0 || seen_[i].ball == skip) continue;
+            if (seen_[i].line < 0 || seen_[i].ball == skip || seen_[i].dist < Ball::RADIUS()) continue;
             for (bool front : {false, true}) {
                 const Place place{static_cast<int>(i), front};
                 Value v = ValueOf(place, colour);
@@ -447,13 +514,29 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
             }
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    auto order = [](const Candidate& a, const Candidate& b) {
         return a.value.tier != b.value.tier ? a.value.tier > b.value.tier : a.value.score > b.value.score;
-    });
+    };
+    std::stable_sort(candidates.begin(), candidates.end(), order);
+
     const float dt = FrameTime();
     bool passTried = intent == Intent::Miss;
+    bool danger = false;
+    for (const Chain& chain : chains_) danger = danger || chain.danger;
+    // Nothing better than a shot past the chains: wait a little while the chains move.
+    const bool patient = intent == Intent::Clear && !danger && idleSteps_ < kPatience;
     int tries = 0;
     for (const Candidate& c : candidates) {
+        if (c.value.tier < Tier::Pair && patient) {
+            ++idleSteps_;
+            return false;
+        }
+        // Collapses there are, but the chains move too unsteadily to line one up: a few steps more.
+        if (c.value.tier < Tier::Collapse && candidates.front().value.tier == Tier::Collapse &&
+            missedSteps_ < kRetrySteps) {
+            ++missedSteps_;
+            return false;
+        }
         if (!passTried && c.value.tier < Tier::Pass) {
             passTried = true;
             Vec3 cursor;
@@ -484,6 +567,14 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
         plan_ = plan;
         return true;
     }
+    if (!candidates.empty() && candidates.front().value.tier == Tier::Collapse && missedSteps_ < kRetrySteps) {
+        ++missedSteps_;
+        return false;
+    }
+    if (patient) {
+        ++idleSteps_;
+        return false;
+    }
     if (!passTried) {
         Vec3 cursor;
         if (FindPass(rocket, cursor)) {
@@ -510,10 +601,6 @@ bool ScriptedPlayer::Step() {
         HasFlag(rocket->disableFlags, DISABLE_FLAGS::FIRE))
         return false;
     See(*rocket);
-    // A ball still going in decides its collapse first.
-    for (const Chain& chain : chains_)
-        for (char p : chain.line.pending)
-            if (p) return false;
     if (seen_.empty()) {
         planned_ = false;
         return false;
@@ -548,18 +635,13 @@ bool ScriptedPlayer::Step() {
     if (Accepts(plan_, FirstHit(ShotNow(*rocket), 0), rocket->cur_ball->type)) {
         const bool collapse = plan_.value.tier == Tier::Collapse;
         rocket->TryFire();
-        if (std::getenv("BD_PLAYER_TRACE") && !rocket->cur_ball) {
-            float hole = 99;
-            for (const Chain& c : chains_) hole = std::min(hole, c.holeLeft);
-            std::fprintf(stderr, "shot %d tier %d score %.2f removed %d frames %d balls %zu holeLeft %.2f\n", shots,
-                         static_cast<int>(plan_.value.tier), static_cast<double>(plan_.value.score),
-                         plan_.value.removed, plan_.frames, seen_.size(), static_cast<double>(hole));
-        }
         if (!rocket->cur_ball) {
             ++shots;
             if (collapse) ++collapseShots;
             planned_ = false;
             swappedForShot_ = 0;
+            idleSteps_ = 0;
+            missedSteps_ = 0;
             return true;
         }
     }

@@ -51,8 +51,12 @@ private:
         Vec3 roadDir;   // the way its road runs, toward the hole
         float dist = 0; // route distance of its centre
         float speed = 0; // along the road, units per second (negative toward the start)
+        // A ball its train's engine drives changes speed with it, toward `toSpeed`.
+        float accel = 0;
+        float toSpeed = 0;
         int chain = 0;
         int line = -1; // position in its chain's line; -1 when it collapses before any shot lands
+        bool shields = false; // stands between the launcher and a head near the hole
     };
     // A row of chain balls, rear to front: which balls, their colours, whether each touches the
     // next, whether each is linked to the next (touches it or is being drawn to it), and whether
@@ -63,6 +67,17 @@ private:
         std::vector<char> touch;
         std::vector<char> link;
         std::vector<char> pending;
+        // The rear ball is the train's last wagon: a collapse there rolls the train back.
+        bool rearIsTail = false;
+    };
+    // What a shot sets off: chain balls removed, gaps that close with matching ends (each rolls
+    // its train back), whether a collapse took the train's rear, and the run the ball joins.
+    struct Outcome {
+        int removed = 0;
+        int joins = 0;
+        bool tail = false;
+        bool shield = false; // a ball removed stands in front of a head near the hole
+        int run = 0;
     };
     // One train: its line once the collapses under way are done.
     struct Chain {
@@ -99,25 +114,33 @@ private:
     };
 
     void See(const Rocket& rocket);
-    static void Settle(Line& line);
+    void Settle(Line& line) const;
     // Collapses the run through position `k` when it has three balls or more, then each run a
     // closing gap makes; answers the chain balls removed.
-    static int Collapse(Line& line, int k);
+    void Collapse(Line& line, int k, Outcome& out) const;
     bool MakePlan(Rocket& rocket);
     bool FindPass(const Rocket& rocket, Vec3& cursor) const;
     // The value of putting `colour` at `place`.
     Value ValueOf(Place place, BALL_TYPE colour) const;
-    // Balls removed when `colour` goes in at `place`: the run it completes and the chain
-    // reaction after it; `run` is the length of the run it joins.
-    int Removed(Place place, BALL_TYPE colour, int& run) const;
+    // What putting `colour` in at `place` sets off.
+    Outcome Effect(Place place, BALL_TYPE colour) const;
+    // The same on a line: the ball goes in at the front or rear side of line position `at`.
+    Outcome Insert(Line& line, int at, bool front, BALL_TYPE colour) const;
+    // What a shot at this ball's place is worth per second it takes.
+    float RateOf(const Seen& s) const;
     // Where the cursor goes for a shot fired in the next frame to meet `place`.
     bool Aim(const Rocket& rocket, Place place, Vec3& cursor) const;
+    // The point of a ball, as a unit vector from its centre, where a shot flying along `shot`
+    // touches it nearest the direction `want`.
+    static Vec3 SideContact(Vec3 want, Vec3 shot);
     // The shot the launcher fires now, or once it follows `cursor`.
     Shot ShotNow(const Rocket& rocket) const;
     Shot ShotFor(const Rocket& rocket, Vec3 cursor) const;
     // The first chain ball a shot meets, `lead` seconds from now, and on which side.
     Place FirstHit(const Shot& shot, float lead) const;
     Vec3 Predict(const Seen& s, float t, float along) const;
+    // How far the ball rolls along its road in `t` seconds.
+    static float Travel(const Seen& s, float t);
     bool Accepts(const Plan& plan, Place hit, BALL_TYPE colour) const;
 
     std::vector<Seen> seen_;
@@ -128,6 +151,12 @@ private:
     HeldBall skipped_;
     int skipFrames_ = 0;
     int swappedForShot_ = 0;
+    // Steps without a shot worth firing while no chain is in danger.
+    int idleSteps_ = 0;
+    // Steps a collapse could not be lined up while the chains move unsteadily.
+    int missedSteps_ = 0;
+    // Where the launcher's held ball is in this step.
+    Vec3 launcher_;
 };
 
 } // namespace bd
