@@ -18,6 +18,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
@@ -25,9 +26,10 @@
 #include "level/LevelBlobBuiltIns.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <random>
 
 namespace bd {
 
@@ -123,6 +125,8 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
     }
     Input::SetBackend(std::make_unique<SdlInputBackend>());
     StartAudio();
+    // Every game in the window deals new chains; headless runs and pictures stay repeatable.
+    Random::InitState(std::random_device{}());
     GUIPresenter::Install();
     if (!BuildScene(choice)) {
         Shutdown();

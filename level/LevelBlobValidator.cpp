@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bd {
@@ -60,6 +61,11 @@ std::string Num(float v) {
     return XmlText::FormatFloat(v);
 }
 
+bool IsFinite(float v) { return std::isfinite(v); }
+bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+
 void Finite(const std::string& path, float v) {
     if (!std::isfinite(v)) Fail(path, Num(v) + " is not a finite number");
 }
@@ -77,6 +83,14 @@ void Finite(const std::string& path, const Color& c) {
     Finite(path + "/g", c.g);
     Finite(path + "/b", c.b);
     Finite(path + "/a", c.a);
+}
+// The path of a field is spelled out only for a fault: most levels have thousands of them.
+template <class T>
+void Finite(const std::string& parent, std::string_view field, const T& v) {
+    if (IsFinite(v)) return;
+    std::string path = parent;
+    path.append(field);
+    Finite(path, v);
 }
 
 void InRange(const std::string& path, long v, long lo, long hi) {
@@ -206,10 +220,10 @@ private:
                 Fail(at + "/splinePoints", std::to_string(n) + " points are more than " +
                                                std::to_string(LevelBlobValidator::kMaxPointsPerRoad));
             for (size_t k = 0; k < n; ++k)
-                Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
+                if (!IsFinite(r.splinePoints[k])) Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
             InRange(at + "/smoooth", r.smoooth, 1, LevelBlobValidator::kMaxSmooth);
-            Finite(at + "/rollout_distance", r.rollout_distance);
-            Finite(at + "/nearhole_distance", r.nearhole_distance);
+            Finite(at, "/rollout_distance", r.rollout_distance);
+            Finite(at, "/nearhole_distance", r.nearhole_distance);
             samples += static_cast<long>(r.smoooth) * static_cast<long>(n - 2);
             if (samples > LevelBlobValidator::kMaxSplineSamples)
                 Fail(path, "the roads' spline tables would hold more than " +
@@ -287,7 +301,7 @@ private:
     void CheckPlayParams() {
         const std::string path = "LevelBlob/levelPlayParams";
         const EditLevelParams& p = b.levelPlayParams;
-        Finite(path + "/blackSpallFactor", p.blackSpallFactor);
+        Finite(path, "/blackSpallFactor", p.blackSpallFactor);
         CheckCounts(path + "/playerBalls", p.playerBalls);
         CheckCounts(path + "/enemyBalls", p.enemyBalls);
         CheckBonus(path + "/aiBonus1", p.aiBonus1);
@@ -327,17 +341,17 @@ private:
         for (size_t i = 0; i < d.groundGroups.size(); ++i) {
             const Blob::Group& g = d.groundGroups[i];
             const std::string at = Item(path + "/groundGroups", "Group", i);
-            Finite(at + "/position", g.position);
+            Finite(at, "/position", g.position);
             for (size_t k = 0; k < g.objects.size(); ++k) {
                 const Blob::GroundObject& o = g.objects[k];
                 const std::string obj = Item(at + "/objects", "GroundObject", k);
                 if (o.templateName.empty()) Fail(obj + "/templateName", "a template name is needed");
                 NeedTemplate(obj + "/templateName", o.templateName);
-                Finite(obj + "/position", o.position);
-                Finite(obj + "/eulerAngles", o.eulerAngles);
-                Finite(obj + "/scale", o.scale);
-                Finite(obj + "/spriteScale", o.spriteScale);
-                Finite(obj + "/color", o.color);
+                Finite(obj, "/position", o.position);
+                Finite(obj, "/eulerAngles", o.eulerAngles);
+                Finite(obj, "/scale", o.scale);
+                Finite(obj, "/spriteScale", o.spriteScale);
+                Finite(obj, "/color", o.color);
             }
         }
         for (size_t i = 0; i < d.heads.size(); ++i) {
@@ -345,9 +359,9 @@ private:
             const std::string at = Item(path + "/heads", "Head", i);
             if (h.name.empty()) Fail(at + "/name", "a head template name is needed");
             NeedTemplate(at + "/name", "LevelStuff/Heads/" + h.name);
-            Finite(at + "/position", h.position);
-            Finite(at + "/eulerAngles", h.eulerAngles);
-            Finite(at + "/scale", h.scale);
+            Finite(at, "/position", h.position);
+            Finite(at, "/eulerAngles", h.eulerAngles);
+            Finite(at, "/scale", h.scale);
         }
 
         if (d.roads.size() > static_cast<size_t>(LevelBlobValidator::kMaxRoadMeshes))
@@ -367,10 +381,10 @@ private:
                 Fail(at + "/alphaOffset", Num(m.alphaOffset) + " is outside 0 ... 1");
             InRange(at + "/segmentsCount", m.segmentsCount, 1, LevelBlobValidator::kMaxRoadMeshQuads);
             InRange(at + "/roadStrips", m.roadStrips, 1, LevelBlobValidator::kMaxRoadStrips);
-            Finite(at + "/edgeNormalSlope", m.edgeNormalSlope);
+            Finite(at, "/edgeNormalSlope", m.edgeNormalSlope);
             if (!std::isfinite(m.uvTileDistance) || !(m.uvTileDistance > 0))
                 Fail(at + "/uvTileDistance", Num(m.uvTileDistance) + " is not a number above 0");
-            Finite(at + "/color", m.color);
+            Finite(at, "/color", m.color);
             quads += static_cast<long>(m.segmentsCount) * m.roadStrips;
             if (quads > LevelBlobValidator::kMaxRoadMeshQuads)
                 Fail(path + "/roads", "the road meshes would have more than " +

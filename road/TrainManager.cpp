@@ -16,6 +16,7 @@
 #include "road/Train.h"
 #include "road/TrainDriver.h"
 #include "road/Wagon.h"
+#include "road/WagonSpawner.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -214,6 +215,9 @@ void TrainManager::OnTrainDie(Train* train) {
     std::erase(trains, train);
     if (!trains.empty()) return;
     if (spawn_manager && spawn_manager->ForceSpawnNextTrain()) return;
+    // A road whose spawner still holds balls starts them as a new train.
+    for (const auto& road : roads)
+        if (const WagonSpawner* s = road->GetSpawner(); s && !s->never_end_spawn && !s->IsEmpty()) return;
     LogicEvents::OnAllTrainsDie.Raise();
 }
 

@@ -38,6 +38,11 @@ void WagonSpawner::ResetBallsToSpawn(int count) {
 bool WagonSpawner::Update(Train* train, Railroad& road) {
     if (never_end_spawn && IsEmpty()) FillTypes();
     if (never_end_spawn && !train) return true;
+    // The road was cleared while balls were still to come: they come as a new train.
+    if (!never_end_spawn && !single_train_mode && !train && !IsEmpty()) {
+        road.create_one_train = true;
+        return true;
+    }
     if (!never_end_spawn && (!train || IsEmpty())) {
         if (single_train_mode && !train) {
             FillTypes();

@@ -230,6 +230,12 @@ const Sample& TheSample() {
     return s;
 }
 
+// A generated level at every limit the validator allows: what the slowest possible blob costs.
+const Sample& LimitSample() {
+    static const Sample s = Encoded(GeneratedBlob(kLargest), "largest generated level");
+    return s;
+}
+
 const Sample& TypicalSample() {
     static const Sample s = Encoded(GeneratedBlob(kTypical), "typical generated level");
     return s;
@@ -262,22 +268,27 @@ void LoadBlob(benchmark::State& state, const Sample& s) {
 void BM_BlobLoad(benchmark::State& state) { LoadBlob(state, TheSample()); }
 BENCHMARK(BM_BlobLoad)->Unit(benchmark::kMillisecond);
 
+// The generated level at the record's limits, beside the largest real one.
+void BM_BlobLoadLimits(benchmark::State& state) { LoadBlob(state, LimitSample()); }
+BENCHMARK(BM_BlobLoadLimits)->Unit(benchmark::kMillisecond);
+
 // A level of everyday size, for comparison with the largest one.
 void BM_BlobLoadTypical(benchmark::State& state) { LoadBlob(state, TypicalSample()); }
 BENCHMARK(BM_BlobLoadTypical)->Unit(benchmark::kMillisecond);
 
 // The steps on their own, to see where the time goes.
-void BM_BlobDecodeXml(benchmark::State& state) {
-    const Sample& s = TheSample();
+void DecodeXml(benchmark::State& state, const Sample& s) {
     for (auto _ : state) {
         auto xml = LevelBlobFormat::DecodeXml(s.bytes, kKey);
         benchmark::DoNotOptimize(xml);
     }
 }
+void BM_BlobDecodeXml(benchmark::State& state) { DecodeXml(state, TheSample()); }
 BENCHMARK(BM_BlobDecodeXml)->Unit(benchmark::kMillisecond);
+void BM_BlobDecodeXmlLimits(benchmark::State& state) { DecodeXml(state, LimitSample()); }
+BENCHMARK(BM_BlobDecodeXmlLimits)->Unit(benchmark::kMillisecond);
 
-void BM_BlobParseXml(benchmark::State& state) {
-    const Sample& s = TheSample();
+void ParseXml(benchmark::State& state, const Sample& s) {
     std::optional<std::string> xml = LevelBlobFormat::DecodeXml(s.bytes, kKey);
     if (!xml) {
         state.SkipWithError("the benchmark blob does not decode");
@@ -288,10 +299,12 @@ void BM_BlobParseXml(benchmark::State& state) {
         benchmark::DoNotOptimize(blob);
     }
 }
+void BM_BlobParseXml(benchmark::State& state) { ParseXml(state, TheSample()); }
 BENCHMARK(BM_BlobParseXml)->Unit(benchmark::kMillisecond);
+void BM_BlobParseXmlLimits(benchmark::State& state) { ParseXml(state, LimitSample()); }
+BENCHMARK(BM_BlobParseXmlLimits)->Unit(benchmark::kMillisecond);
 
-void BM_BlobValidate(benchmark::State& state) {
-    const Sample& s = TheSample();
+void Validate(benchmark::State& state, const Sample& s) {
     auto blob = LevelBlobFormat::Decode(s.bytes, kKey);
     if (!blob) {
         state.SkipWithError("the benchmark blob does not decode");
@@ -303,7 +316,10 @@ void BM_BlobValidate(benchmark::State& state) {
         benchmark::DoNotOptimize(fault);
     }
 }
+void BM_BlobValidate(benchmark::State& state) { Validate(state, TheSample()); }
 BENCHMARK(BM_BlobValidate)->Unit(benchmark::kMillisecond);
+void BM_BlobValidateLimits(benchmark::State& state) { Validate(state, LimitSample()); }
+BENCHMARK(BM_BlobValidateLimits)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bd

@@ -34,7 +34,20 @@ public:
     static float Note(int midi);
 
 private:
+    // Per-sample values of a note's envelope or vibrato, kept while the synth lives: the notes of a
+    // tune share a few of them.
+    struct Curve {
+        int kind;
+        float dur, a, b;
+        std::vector<float> values;
+    };
+    const std::vector<float>& EnvelopeOf(float dur, float attack, float curve);
+    const std::vector<float>& VibratoOf(float dur, float depth);
+    const std::vector<float>* FindCurve(int kind, float dur, float a, float b) const;
+    const std::vector<float>& KeepCurve(Curve curve);
+
     std::vector<float> buf_;
+    std::vector<Curve> curves_;
     uint32_t seed_ = 0x9e3779b9u;
 };
 

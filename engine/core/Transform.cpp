@@ -84,6 +84,7 @@ void Transform::MarkDirty() {
         return;
     }
     dirty_ = true;
+    inverseDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -116,6 +117,15 @@ const Mat4& Transform::localToWorldMatrix() const {
         dirty_ = false;
     }
     return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    const Mat4& world = localToWorldMatrix();
+    if (inverseDirty_) {
+        worldInverse_ = world.Inverse();
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 Vec3 Transform::position() const {

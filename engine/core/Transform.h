@@ -58,7 +58,7 @@ public:
     void Rotate(Vec3 eulerDegrees);
 
     const Mat4& localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -78,7 +78,10 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 world_;
     mutable Quat worldRotation_;
+    // The inverse of world_, made on first use after each change.
+    mutable Mat4 worldInverse_;
     mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 } // namespace bd

@@ -97,6 +97,13 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return false;
 }
 
+std::string LogCapture::Problems() const {
+    std::string out;
+    for (const LogEntry& e : entries_)
+        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
+    return out;
+}
+
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
     for (auto& e : entries_)

@@ -50,6 +50,8 @@ public:
     // True if some entry of this level contains `text`.
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(LogLevel level) const;
+    // Every warning and error so far, one a line: "error: text".
+    std::string Problems() const;
     void Clear() { entries_.clear(); }
 
 private:

@@ -80,6 +80,58 @@ void RenderContext::EmitWrapped(const TexturePtr& tex, BlendMode blend, const Dr
         }
 }
 
+bool RenderContext::EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const DrawVertex v[4], const uint32_t idx[6]) {
+    // The two triangles must share one edge, the diagonal between opposite corners.
+    int shared = 0, diag[2] = {0, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j)
+            if (idx[i] == idx[j] && shared < 2) diag[shared++] = static_cast<int>(idx[i]);
+    if (shared != 2) return false;
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] > 3) return false;
+    const DrawVertex& a = v[diag[0]];
+    const DrawVertex& b = v[diag[1]];
+    if (a.pos.x == b.pos.x || a.pos.y == b.pos.y) return false;
+    // The other two corners, one at (b.x, a.y) and one at (a.x, b.y), u following x and v following y.
+    int side = -1, other = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (i == diag[0] || i == diag[1]) continue;
+        if (v[i].pos.x == b.pos.x && v[i].pos.y == a.pos.y && v[i].uv.x == b.uv.x && v[i].uv.y == a.uv.y) side = i;
+        else if (v[i].pos.x == a.pos.x && v[i].pos.y == b.pos.y && v[i].uv.x == a.uv.x && v[i].uv.y == b.uv.y) other = i;
+    }
+    if (side < 0 || other < 0) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!(v[i].color == a.color)) return false;
+    float ua = a.uv.x, ub = b.uv.x, va = a.uv.y, vb = b.uv.y;
+    if (ua == ub || va == vb) return false;
+    int iu0 = static_cast<int>(std::floor(std::min(ua, ub))), iu1 = static_cast<int>(std::ceil(std::max(ua, ub)));
+    int iv0 = static_cast<int>(std::floor(std::min(va, vb))), iv1 = static_cast<int>(std::ceil(std::max(va, vb)));
+    if (static_cast<long>(iu1 - iu0) * (iv1 - iv0) > 4096) return false;
+    // Screen position of a texture coordinate along each axis.
+    auto xAt = [&](float u) { return a.pos.x + (u - ua) * ((b.pos.x - a.pos.x) / (ub - ua)); };
+    auto yAt = [&](float w) { return a.pos.y + (w - va) * ((b.pos.y - a.pos.y) / (vb - va)); };
+    static const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int iu = iu0; iu < iu1; ++iu) {
+        float u0 = std::max(static_cast<float>(iu), std::min(ua, ub)), u1 = std::min(static_cast<float>(iu + 1), std::max(ua, ub));
+        if (u1 <= u0) continue;
+        for (int iv = iv0; iv < iv1; ++iv) {
+            float w0 = std::max(static_cast<float>(iv), std::min(va, vb)), w1 = std::min(static_cast<float>(iv + 1), std::max(va, vb));
+            if (w1 <= w0) continue;
+            float x0 = u0 == std::min(ua, ub) ? (ua < ub ? a.pos.x : b.pos.x) : xAt(u0);
+            float x1 = u1 == std::max(ua, ub) ? (ua < ub ? b.pos.x : a.pos.x) : xAt(u1);
+            float y0 = w0 == std::min(va, vb) ? (va < vb ? a.pos.y : b.pos.y) : yAt(w0);
+            float y1 = w1 == std::max(va, vb) ? (va < vb ? b.pos.y : a.pos.y) : yAt(w1);
+            const float tu0 = u0 - iu, tu1 = u1 - iu, tv0 = w0 - iv, tv1 = w1 - iv;
+            const DrawVertex tile[4] = {{{x0, y0}, {tu0, tv0}, a.color},
+                                        {{x1, y0}, {tu1, tv0}, a.color},
+                                        {{x1, y1}, {tu1, tv1}, a.color},
+                                        {{x0, y1}, {tu0, tv1}, a.color}};
+            Emit(tex, blend, tile, 4, quad, 6);
+        }
+    }
+    return true;
+}
+
 void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, const Vec2* uvs, const Color* colors,
                                  size_t vertexCount, const uint32_t* indices, size_t indexCount, const Color& tint) {
     if (vertexCount == 0 || indexCount < 3) return;
@@ -104,6 +156,8 @@ void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, 
         Emit(tex, style.blend, verts.data(), verts.size(), idx.data(), idx.size());
         return;
     }
+    // A straight rectangle on screen tiles into straight rectangles, which backends draw fastest.
+    if (vertexCount == 4 && indexCount == 6 && EmitTiledQuad(tex, style.blend, verts.data(), indices)) return;
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
         DrawVertex tri[3] = {verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]]};

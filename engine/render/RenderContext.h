@@ -41,6 +41,9 @@ public:
 private:
     void Emit(const TexturePtr& tex, BlendMode blend, const DrawVertex* v, size_t n, const uint32_t* idx, size_t ni);
     void EmitWrapped(const TexturePtr& tex, BlendMode blend, const DrawVertex tri[3]);
+    // A repeating texture on one screen-aligned rectangle, as one rectangle per tile; false when
+    // the quad is not such a rectangle.
+    bool EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const DrawVertex v[4], const uint32_t idx[6]);
 
     const Camera& camera_;
     DrawList& out_;

@@ -9,6 +9,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -105,8 +106,9 @@ template <size_t N>
 void ReadFloats(const pugi::xml_node& el, const char* const (&names)[N], float* const (&slots)[N]) {
     for (pugi::xml_node child = el.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
+        const char* name = child.name();
         for (size_t i = 0; i < N; ++i)
-            if (std::string_view(child.name()) == names[i]) XmlValue<float>::Read(child, *slots[i]);
+            if (std::strcmp(name, names[i]) == 0) XmlValue<float>::Read(child, *slots[i]);
     }
 }
 

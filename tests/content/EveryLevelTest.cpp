@@ -14,6 +14,8 @@
 #include "road/TrainManager.h"
 #include "tests/foundation/TempDir.h"
 
+#include "tests/support/HeadlessGame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,39 +24,18 @@
 namespace bd {
 namespace {
 
-std::string Problems(const LogCapture& log) {
-    std::string out;
-    for (const LogEntry& e : log.Entries())
-        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
-    return out;
-}
-
 class EveryLevel : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        data.UseAsDataRoot();
-        Prefs::OpenMemory();
-        Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-        Application::ClearQuitRequest();
-        LevelBlobLoader::ClearLevelBlob();
-    }
-    void TearDown() override {
-        LevelBoot::SetQuitWhenOver(false);
-        Application::ClearQuitRequest();
-        World::Reset();
-        Audio::SetDevice(nullptr);
-        Prefs::OpenMemory();
-        LevelBlobLoader::ClearLevelBlob();
-    }
-    test::TempDir data;
-    LogCapture log;
+    void SetUp() override { LevelBlobLoader::ClearLevelBlob(); }
+    void TearDown() override { LevelBlobLoader::ClearLevelBlob(); }
+    test::HeadlessGame game;
 };
 
 TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     const int n = GetParam();
     ASSERT_TRUE(LevelScenes::HasLevel(n));
     LevelBoot::SetQuitWhenOver(true);
-    ASSERT_TRUE(LevelBoot::StartLevel(n)) << Problems(log);
+    ASSERT_TRUE(LevelBoot::StartLevel(n)) << game.log.Problems();
     // The chain appears within the first minute.
     size_t most = 0;
     for (int frame = 0; frame < 3600 && !Application::IsQuitRequested(); ++frame) {
@@ -66,7 +47,7 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     Engine::RunHeadless(36000);
     EXPECT_TRUE(LevelBoot::IsOutroOver());
     EXPECT_EQ(LevelBoot::ResultText(), "level " + std::to_string(n) + ": LOOSE");
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Problems(log);
+    EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
 }
 
 std::vector<int> ShippedLevels() {

@@ -13,6 +13,8 @@
 #include "foundation/GameManagerSpawner.h"
 #include "tests/foundation/TempDir.h"
 
+#include "tests/support/HeadlessGame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,25 +22,14 @@
 namespace bd {
 namespace {
 
-std::string Errors(const LogCapture& log) {
-    std::string out;
-    for (const LogEntry& e : log.Entries())
-        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
-    return out;
-}
-
 TEST(Boot, StartsTheGameManagerFromTheRootSceneAndRunsWithoutErrors) {
-    test::TempDir data;
-    data.UseAsDataRoot();
-    Prefs::OpenMemory();
-    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-    Application::ClearQuitRequest();
-    LogCapture log;
+    test::HeadlessGame game;
+    const LogCapture& log = game.log;
 
     ASSERT_TRUE(Boot::Start());
     EXPECT_EQ(Engine::RunHeadless(120), 120);
 
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Errors(log);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Problems();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "2Instantiate GameManager"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: instance"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: states"));
@@ -49,10 +40,6 @@ TEST(Boot, StartsTheGameManagerFromTheRootSceneAndRunsWithoutErrors) {
     EXPECT_EQ(World::FindObjectOfType<GameManagerSpawner>(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Root");
     EXPECT_FALSE(Application::IsQuitRequested());
-
-    World::Reset();
-    Audio::SetDevice(nullptr);
-    Prefs::OpenMemory();
 }
 
 } // namespace

@@ -210,3 +210,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelScenario, ::testing::ValuesIn(AllPlayed()),
 
 } // namespace
 } // namespace bd
+
+namespace bd {
+namespace {
+
+// A shot that clears every ball on the road while the spawner still holds more does not win
+// the classic level: the rest come as a new train, and only their end is the end of the level.
+TEST(LevelScenarioEnd, ClearingTheRoadBeforeTheBatchIsOutStartsTheRestAsANewTrain) {
+    LevelSetup setup;
+    setup.layout = RoadLayouts::Straight(30);
+    setup.rollout = 0.1f;
+    // Slow enough that no more wagons enter before the shot lands.
+    setup.levelSpeedFactor = 0.01f;
+    LevelFixture f(setup);
+    f.AddScriptedSpawner(0, "GGGRRRRR");
+    f.Start();
+    ASSERT_TRUE(f.RunUntil([&] { return f.TrainOn(0) && f.TrainOn(0)->GetWagonsCount() == 5; }, 2, 1.0f / 60));
+    ASSERT_EQ(f.Text(), "RRRRR");
+    f.Shoot(*f.TrainOn(0), 2, 'R', true);
+    ASSERT_TRUE(f.RunUntil([&] { return f.Count("chain-end") > 0; }, 10, 1.0f / 60)) << f.Text();
+
+    ASSERT_TRUE(f.RunUntil([&] { return f.Text().find("GGG") != std::string::npos; }, 30, 1.0f / 60)) << f.Text();
+    EXPECT_EQ(f.Count("all-die"), 0);
+    EXPECT_EQ(f.level->result, RoadTestLevel::Result::NONE);
+}
+
+} // namespace
+} // namespace bd

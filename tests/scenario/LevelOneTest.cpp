@@ -17,6 +17,8 @@
 #include "road/TrainManager.h"
 #include "tests/foundation/TempDir.h"
 
+#include "tests/support/HeadlessGame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,20 +28,8 @@
 namespace bd {
 namespace {
 
-std::string Problems(const LogCapture& log) {
-    std::string out;
-    for (const LogEntry& e : log.Entries())
-        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
-    return out;
-}
-
 TEST(LevelOne, WithoutInputIsLostWhenABallReachesTheHole) {
-    test::TempDir data;
-    data.UseAsDataRoot();
-    Prefs::OpenMemory();
-    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-    Application::ClearQuitRequest();
-    LogCapture log;
+    test::HeadlessGame game;
 
     LevelBoot::SetQuitWhenOver(true);
     ASSERT_TRUE(LevelBoot::StartLevel(1));
@@ -47,23 +37,13 @@ TEST(LevelOne, WithoutInputIsLostWhenABallReachesTheHole) {
     EXPECT_LT(frames, 36000);
     EXPECT_TRUE(LevelBoot::IsOutroOver());
     EXPECT_EQ(LevelBoot::ResultText(), "level 1: LOOSE");
-    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Problems(log);
-
-    LevelBoot::SetQuitWhenOver(false);
-    Application::ClearQuitRequest();
-    World::Reset();
-    Audio::SetDevice(nullptr);
-    Prefs::OpenMemory();
+    EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
 }
 
 // Drawn offscreen while the chain rolls in: field, road, balls and launcher are all on the
 // picture. With BD_SCREENSHOT_DIR set the frame is also written there as level1.png.
 TEST(LevelOne, IsDrawnWithItsChainOnTheRoad) {
-    test::TempDir data;
-    data.UseAsDataRoot();
-    Prefs::OpenMemory();
-    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-    Application::ClearQuitRequest();
+    test::HeadlessGame game;
 
     ASSERT_TRUE(LevelBoot::StartLevel(1));
     Engine::RunHeadless(720);
@@ -86,11 +66,6 @@ TEST(LevelOne, IsDrawnWithItsChainOnTheRoad) {
     std::set<uint32_t> colours(shot->pixels.begin(), shot->pixels.end());
     EXPECT_GT(colours.size(), 200u);
     if (const char* dir = std::getenv("BD_SCREENSHOT_DIR")) SavePng(*shot, std::string(dir) + "/level1.png");
-
-    World::Reset();
-    Graphics::SetDevice(nullptr);
-    Audio::SetDevice(nullptr);
-    Prefs::OpenMemory();
 }
 
 } // namespace

@@ -103,9 +103,10 @@ constexpr int ColorsOf(int level) {
     return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6;
 }
 
-// Speed factor rising from 1 at level 1 to 1.6 at level 101, in steps of 0.01.
+// Speed factor rising from 0.4 at level 1 to 0.8 at level 101, in steps of 0.01: the chains'
+// normal speed from 0.6 to 1.2 world units a second.
 constexpr float SpeedOf(int level) {
-    const int hundredths = 100 + (std::clamp(level, 1, kLastLevel) - 1) * 60 / (kLastLevel - 1);
+    const int hundredths = 40 + (std::clamp(level, 1, kLastLevel) - 1) * 40 / (kLastLevel - 1);
     return static_cast<float>(hundredths) / 100.0f;
 }
 

@@ -60,9 +60,31 @@ template <class F> Road Sample(int count, F f) {
     return road;
 }
 
+// Two rows joined by a half turn on the right: along the top row from the left edge, round the
+// turn, and back along the bottom row to `endU`. The turn's radius across is `turnU` of the box.
+Road Hairpin(const Box& box, double top, double bottom, double turnU, double endU, Rng& rng) {
+    Road road;
+    const double sag = rng.Uniform(0.0, 0.04);
+    const double cu = 0.97 - turnU, cv = (top + bottom) / 2, rv = (top - bottom) / 2;
+    for (int i = 0; i <= 8; ++i) {
+        const double t = i / 8.0;
+        road.push_back(box.At(cu * t, top - sag * std::sin(kPi * t)));
+    }
+    for (int i = 1; i < 10; ++i) {
+        const double angle = kPi / 2 - kPi * i / 10;
+        road.push_back(box.At(cu + turnU * std::cos(angle), cv + rv * std::sin(angle)));
+    }
+    for (int i = 0; i <= 6; ++i) {
+        const double t = i / 6.0;
+        road.push_back(box.At(cu + (endU - cu) * t, bottom + sag * std::sin(kPi * t)));
+    }
+    return road;
+}
+
+// A long sweep across the top that bends gently down and comes back part of the way.
 Road Gentle(const Box& box, Rng& rng) {
-    const double bend = rng.Uniform(0.25, 0.45), top = rng.Uniform(0.8, 0.95);
-    return Sample(10, [&](double t) { return box.At(t, top - bend * std::sin(kPi * t) - 0.2 * t); });
+    const double top = rng.Uniform(0.88, 0.95), bottom = rng.Uniform(0.2, 0.32);
+    return Hairpin(box, top, bottom, rng.Uniform(0.2, 0.24), rng.Uniform(0.1, 0.25), rng);
 }
 
 Road SCurve(const Box& box, Rng& rng) {
@@ -107,17 +129,20 @@ Road Spiral(const Box& box, Rng& rng) {
     });
 }
 
-Road Lane(const Box& box, Rng& rng) {
-    const double waves = rng.Uniform(1, 2), phase = rng.Uniform(0, kPi), amp = rng.Uniform(0.25, 0.4);
-    return Sample(14, [&](double t) { return box.At(t, 0.5 + amp * std::sin(waves * kPi * t + phase)); });
+// One road of a band of several: a tight hairpin filling the band.
+Road Band(const Box& box, double top, double bottom, Rng& rng) {
+    return Hairpin(box, top, bottom, rng.Uniform(0.06, 0.08), rng.Uniform(0.02, 0.1), rng);
 }
 
-Road Diagonal(const Box& box, bool down, Rng& rng) {
-    const double amp = rng.Uniform(0.05, 0.12);
-    return Sample(14, [&](double t) {
-        const double v = down ? 0.95 - 0.85 * t : 0.1 + 0.85 * t;
-        return box.At(t, v + amp * std::sin(2 * kPi * t));
-    });
+// Two hairpins turning on opposite sides, their rows interleaved, so that each turn crosses a row
+// of the other road.
+std::vector<Road> Crossing(Rng& rng) {
+    const Box all;
+    Road a = Hairpin(all, 0.95, 0.35, 0.1, 0.03, rng);
+    Road b = Hairpin(all, 0.7, 0.08, 0.1, 0.03, rng);
+    for (P& p : b)
+        p.x = 1 - p.x;
+    return {a, b};
 }
 
 std::vector<Road> Shape(RoadFamily family, Rng& rng) {
@@ -134,11 +159,12 @@ std::vector<Road> Shape(RoadFamily family, Rng& rng) {
     case RoadFamily::Spiral:
         return {Spiral(all, rng)};
     case RoadFamily::TwoRoads:
-        return {Lane({0, 0.55, 1, 1}, rng), Lane({0, 0, 1, 0.45}, rng)};
+        return {Band({0, 0.53, 1, 1}, 0.9, 0.1, rng), Band({0, 0, 1, 0.47}, 0.9, 0.1, rng)};
     case RoadFamily::Crossing:
-        return {Diagonal(all, true, rng), Diagonal(all, false, rng)};
+        return Crossing(rng);
     case RoadFamily::ThreeRoads:
-        return {Lane({0, 0.7, 1, 1}, rng), Lane({0, 0.35, 1, 0.65}, rng), Lane({0, 0, 1, 0.3}, rng)};
+        return {Band({0, 0.7, 1, 1}, 0.85, 0.15, rng), Band({0, 0.36, 1, 0.64}, 0.85, 0.15, rng),
+                Band({0, 0.02, 1, 0.3}, 0.85, 0.15, rng)};
     }
     return {};
 }

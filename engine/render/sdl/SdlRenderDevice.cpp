@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SdlScaleCache.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,8 @@ namespace {
 // An SDL texture made from a Texture; released with its renderer once that is gone.
 struct SdlUpload {
     SDL_Texture* texture = nullptr;
+    // Every pixel is fully opaque: blending it at full alpha is a plain copy.
+    bool opaque = false;
     std::weak_ptr<void> owner;
     ~SdlUpload() {
         if (texture && !owner.expired()) SDL_DestroyTexture(texture);
@@ -29,6 +32,162 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
 
+SDL_Vertex ToSdl(const DrawVertex& v) {
+    return {{v.pos.x, v.pos.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}, {v.uv.x, v.uv.y}};
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Two triangles that make one axis-aligned rectangle on screen, with the texture laid straight on it
+// (maybe mirrored, never turned) and one colour: drawn as a copy, which SDL's software renderer does
+// far faster than triangles.
+struct ScreenQuad {
+    SDL_FRect dst;
+    SDL_Rect src;
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color;
+};
+
+// SDL's software triangles cover the pixels from the truncated left (top) edge up to the truncated
+// right (bottom) edge; a copy given those whole edges covers the same.
+float PixelEdge(float a) { return std::trunc(a); }
+
+bool NearWhole(float v, float& whole) {
+    whole = std::round(v);
+    return std::fabs(v - whole) < 1e-3f;
+}
+
+// Reads triangles t[0..2], t[3..5] as a rectangle; `texW`/`texH` are 0 for plain colour.
+bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y && SameColor(a.color, b.color);
+    };
+    // The two triangles share exactly one edge, the rectangle's diagonal.
+    int shared = 0, sa[2] = {0, 0}, sb[2] = {0, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j)
+            if (same(t[i], t[j])) {
+                if (shared == 2) return false;
+                sa[shared] = i;
+                sb[shared] = j;
+                ++shared;
+            }
+    if (shared != 2) return false;
+    const SDL_Vertex& d0 = t[sa[0]];
+    const SDL_Vertex& d1 = t[sa[1]];
+    const SDL_Vertex& c0 = t[3 - sa[0] - sa[1]];
+    const SDL_Vertex& c1 = t[12 - sb[0] - sb[1]];
+    float x0 = d0.position.x, y0 = d0.position.y, x1 = d1.position.x, y1 = d1.position.y;
+    if (x0 == x1 || y0 == y1) return false;
+    // The other corners are (x1, y0) and (x0, y1), one from each triangle.
+    auto corner = [](const SDL_Vertex& v, float x, float y) { return v.position.x == x && v.position.y == y; };
+    const SDL_Vertex* a = nullptr; // at (x1, y0)
+    const SDL_Vertex* b = nullptr; // at (x0, y1)
+    if (corner(c0, x1, y0) && corner(c1, x0, y1)) a = &c0, b = &c1;
+    else if (corner(c0, x0, y1) && corner(c1, x1, y0)) a = &c1, b = &c0;
+    else return false;
+    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a->color) || !SameColor(d0.color, b->color)) return false;
+    // u follows x alone and v follows y alone.
+    if (a->tex_coord.x != d1.tex_coord.x || a->tex_coord.y != d0.tex_coord.y || b->tex_coord.x != d0.tex_coord.x ||
+        b->tex_coord.y != d1.tex_coord.y)
+        return false;
+    float u0 = d0.tex_coord.x, v0 = d0.tex_coord.y, u1 = d1.tex_coord.x, v1 = d1.tex_coord.y;
+    if (x0 > x1) std::swap(x0, x1), std::swap(u0, u1);
+    if (y0 > y1) std::swap(y0, y1), std::swap(v0, v1);
+    float px0 = PixelEdge(x0), px1 = PixelEdge(x1), py0 = PixelEdge(y0), py1 = PixelEdge(y1);
+    if (px1 <= px0 || py1 <= py0) return false;
+    q.dst = {px0, py0, px1 - px0, py1 - py0};
+    q.color = d0.color;
+    q.flip = SDL_FLIP_NONE;
+    q.src = {0, 0, 0, 0};
+    if (texW <= 0) return true;
+    float s0, s1, r0, r1;
+    if (!NearWhole(u0 * texW, s0) || !NearWhole(u1 * texW, s1) || !NearWhole(v0 * texH, r0) || !NearWhole(v1 * texH, r1))
+        return false;
+    if (s0 == s1 || r0 == r1) return false;
+    if (s0 > s1) std::swap(s0, s1), q.flip |= SDL_FLIP_HORIZONTAL;
+    if (r0 > r1) std::swap(r0, r1), q.flip |= SDL_FLIP_VERTICAL;
+    if (s0 < 0 || r0 < 0 || s1 > texW || r1 > texH) return false;
+    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0), static_cast<int>(r1 - r0)};
+    return true;
+}
+
+// A rectangle turned on screen with the texture laid straight along its sides (maybe mirrored), one
+// colour: SDL's software renderer turns a copy faster than it fills the two triangles.
+struct TurnedQuad {
+    SDL_FRect dst;
+    SDL_Rect src;
+    double angle = 0; // degrees, clockwise on screen
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color;
+};
+
+bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
+    if (texW <= 0 || texH <= 0) return false;
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y && SameColor(a.color, b.color);
+    };
+    int shared = 0, sa[2] = {0, 0}, sb[2] = {0, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j)
+            if (same(t[i], t[j])) {
+                if (shared == 2) return false;
+                sa[shared] = i;
+                sb[shared] = j;
+                ++shared;
+            }
+    if (shared != 2) return false;
+    const SDL_Vertex& d0 = t[sa[0]];
+    const SDL_Vertex& d1 = t[sa[1]];
+    const SDL_Vertex& a = t[3 - sa[0] - sa[1]];
+    const SDL_Vertex& b = t[12 - sb[0] - sb[1]];
+    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a.color) || !SameColor(d0.color, b.color)) return false;
+    // d0, a, d1, b go round a rectangle: a parallelogram with a right angle.
+    const double e1x = a.position.x - d0.position.x, e1y = a.position.y - d0.position.y;
+    const double e2x = b.position.x - d0.position.x, e2y = b.position.y - d0.position.y;
+    const double l1 = std::hypot(e1x, e1y), l2 = std::hypot(e2x, e2y);
+    if (l1 < 1 || l2 < 1) return false;
+    const double tol = 0.01;
+    if (std::fabs(d0.position.x + d1.position.x - a.position.x - b.position.x) > tol ||
+        std::fabs(d0.position.y + d1.position.y - a.position.y - b.position.y) > tol)
+        return false;
+    if (std::fabs(e1x * e2x + e1y * e2y) > 1e-4 * l1 * l2) return false;
+    // The texture's u runs along one side and v along the other.
+    const double t1u = a.tex_coord.x - d0.tex_coord.x, t1v = a.tex_coord.y - d0.tex_coord.y;
+    const double t2u = b.tex_coord.x - d0.tex_coord.x, t2v = b.tex_coord.y - d0.tex_coord.y;
+    if (std::fabs(d1.tex_coord.x - d0.tex_coord.x - t1u - t2u) > 1e-6 || std::fabs(d1.tex_coord.y - d0.tex_coord.y - t1v - t2v) > 1e-6)
+        return false;
+    double ux, uy, vx, vy, du, dv, lu, lv;
+    if (t1v == 0 && t2u == 0 && t1u != 0 && t2v != 0) {
+        ux = e1x, uy = e1y, du = t1u, lu = l1, vx = e2x, vy = e2y, dv = t2v, lv = l2;
+    } else if (t1u == 0 && t2v == 0 && t1v != 0 && t2u != 0) {
+        ux = e2x, uy = e2y, du = t2u, lu = l2, vx = e1x, vy = e1y, dv = t1v, lv = l1;
+    } else {
+        return false;
+    }
+    if (du < 0) ux = -ux, uy = -uy;
+    if (dv < 0) vx = -vx, vy = -vy;
+    float s0, s1, r0, r1;
+    const float umin = std::min(d0.tex_coord.x, d1.tex_coord.x), umax = std::max(d0.tex_coord.x, d1.tex_coord.x);
+    const float vmin = std::min(d0.tex_coord.y, d1.tex_coord.y), vmax = std::max(d0.tex_coord.y, d1.tex_coord.y);
+    if (!NearWhole(umin * texW, s0) || !NearWhole(umax * texW, s1) || !NearWhole(vmin * texH, r0) || !NearWhole(vmax * texH, r1))
+        return false;
+    if (s0 < 0 || r0 < 0 || s1 > texW || r1 > texH || s1 <= s0 || r1 <= r0) return false;
+    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0), static_cast<int>(r1 - r0)};
+    const double angle = std::atan2(uy, ux);
+    // Turned by the angle, v runs along (-sin, cos); the other way round it is mirrored.
+    const double along = -std::sin(angle) * vx + std::cos(angle) * vy;
+    q.flip = along < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    q.angle = angle * 180.0 / 3.14159265358979323846;
+    const float w = std::round(static_cast<float>(lu)), h = std::round(static_cast<float>(lv));
+    const float cx = 0.5f * (d0.position.x + d1.position.x), cy = 0.5f * (d0.position.y + d1.position.y);
+    q.dst = {std::round(cx - w / 2), std::round(cy - h / 2), w, h};
+    q.color = d0.color;
+    return w >= 1 && h >= 1;
+}
+
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice() = default;
@@ -36,6 +195,7 @@ SdlRenderDevice::SdlRenderDevice() = default;
 SdlRenderDevice::~SdlRenderDevice() { Shutdown(); }
 
 void SdlRenderDevice::Shutdown() {
+    scaled_.reset();
     token_.reset(); // uploads stop owning their SDL textures; the renderer frees them
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -92,6 +252,10 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
     Screen::resolutionRequest = [this](int rw, int rh, bool full) { RequestResolution(rw, rh, full); };
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Only the software renderer is faster at copies; the others keep the exact triangles.
+    copyQuads_ = software_;
+    if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_);
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " + SDL_GetCurrentVideoDriver());
     SyncScreen();
     return true;
@@ -120,11 +284,15 @@ void SdlRenderDevice::SyncScreen() {
     Screen::fullScreen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
-void* SdlRenderDevice::Upload(Texture& t) {
+void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
+    if (opaque) *opaque = false;
     if (t.image.empty()) return nullptr;
     auto* up = static_cast<SdlUpload*>(t.backendHandle.get());
     bool mine = up && up->owner.lock().get() == token_.get();
-    if (mine && t.backendVersion == t.version) return up->texture;
+    if (mine && t.backendVersion == t.version) {
+        if (opaque) *opaque = up->opaque;
+        return up->texture;
+    }
     int w = t.image.width, h = t.image.height;
     if (!mine || !up->texture) {
         auto fresh = std::make_shared<SdlUpload>();
@@ -142,11 +310,15 @@ void* SdlRenderDevice::Upload(Texture& t) {
         if (tw != w || th != h) {
             t.backendHandle.reset();
             t.backendVersion = ~0u;
-            return Upload(t);
+            return Upload(t, opaque);
         }
     }
     SDL_UpdateTexture(up->texture, nullptr, t.image.pixels.data(), w * 4);
-    SDL_SetTextureScaleMode(up->texture, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    up->opaque = std::all_of(t.image.pixels.begin(), t.image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    if (opaque) *opaque = up->opaque;
+    // The software renderer's triangles always sample the nearest texel; its copies do the same.
+    bool nearest = t.filterMode == FilterMode::Point || software_;
+    SDL_SetTextureScaleMode(up->texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     t.backendVersion = t.version;
     return up->texture;
 }
@@ -161,7 +333,7 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
 
 void SdlRenderDevice::Draw(const DrawList& list) {
     if (!renderer_) return;
-    std::vector<SDL_Vertex> verts;
+    std::vector<SDL_Vertex>& verts = vertices_;
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.indexCount == 0) continue;
         if (cmd.clip) {
@@ -172,22 +344,90 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(Upload(*cmd.texture)) : nullptr;
-        if (tex) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
+        bool opaque = false;
+        SDL_Texture* tex = cmd.texture ? static_cast<SDL_Texture*>(Upload(*cmd.texture, &opaque)) : nullptr;
+        int texW = 0, texH = 0;
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
+            SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+        }
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(cmd.blend));
         verts.clear();
+        auto flush = [&] {
+            verts.resize(verts.size() / 3 * 3);
+            if (!verts.empty()) SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            verts.clear();
+        };
         uint32_t end = std::min<uint32_t>(cmd.firstIndex + cmd.indexCount, static_cast<uint32_t>(list.indices.size()));
-        for (uint32_t i = cmd.firstIndex; i < end; ++i) {
-            uint32_t vi = list.indices[i];
+        uint32_t i = cmd.firstIndex;
+        SDL_Vertex six[6];
+        while (i < end) {
+            if (copyQuads_ && i + 6 <= end) {
+                bool ok = true;
+                for (int k = 0; k < 6 && ok; ++k) {
+                    uint32_t vi = list.indices[i + k];
+                    ok = vi < list.vertices.size();
+                    if (ok) six[k] = ToSdl(list.vertices[vi]);
+                }
+                ScreenQuad q;
+                if (ok && AsScreenQuad(six, tex ? texW : 0, tex ? texH : 0, q)) {
+                    flush();
+                    // Alpha blending of something fully opaque is a plain copy, which is cheaper.
+                    bool plain = cmd.blend == BlendMode::Alpha && q.color.a == 255 && (opaque || !tex);
+                    if (tex) {
+                        SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
+                        SDL_SetTextureAlphaMod(tex, q.color.a);
+                        const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
+                        SDL_Texture* piece = nullptr;
+                        if (scaled_ && (q.src.w != w || q.src.h != h || q.flip != SDL_FLIP_NONE))
+                            piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip);
+                        SDL_Texture* drawn = piece ? piece : tex;
+                        if (piece) {
+                            SDL_SetTextureColorMod(piece, q.color.r, q.color.g, q.color.b);
+                            SDL_SetTextureAlphaMod(piece, q.color.a);
+                        }
+                        SDL_SetTextureBlendMode(drawn, plain ? SDL_BLENDMODE_NONE : ToSdl(cmd.blend));
+                        if (piece) {
+                            SDL_Rect all{0, 0, w, h};
+                            SDL_RenderCopyF(renderer_, piece, &all, &q.dst);
+                        } else {
+                            SDL_RenderCopyExF(renderer_, tex, &q.src, &q.dst, 0, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+                        }
+                        SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
+                        SDL_SetTextureColorMod(tex, 255, 255, 255);
+                        SDL_SetTextureAlphaMod(tex, 255);
+                    } else {
+                        SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
+                        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                        SDL_RenderFillRectF(renderer_, &q.dst);
+                        if (plain) SDL_SetRenderDrawBlendMode(renderer_, ToSdl(cmd.blend));
+                    }
+                    i += 6;
+                    continue;
+                }
+                TurnedQuad tq;
+                if (ok && tex && AsTurnedQuad(six, texW, texH, tq)) {
+                    flush();
+                    const int w = static_cast<int>(tq.dst.w), h = static_cast<int>(tq.dst.h);
+                    SDL_Texture* piece = scaled_ ? scaled_->Find(*cmd.texture, tq.src, w, h, SDL_FLIP_NONE) : nullptr;
+                    SDL_Texture* drawn = piece ? piece : tex;
+                    SDL_Rect all{0, 0, w, h};
+                    SDL_SetTextureColorMod(drawn, tq.color.r, tq.color.g, tq.color.b);
+                    SDL_SetTextureAlphaMod(drawn, tq.color.a);
+                    SDL_SetTextureBlendMode(drawn, ToSdl(cmd.blend));
+                    SDL_RenderCopyExF(renderer_, drawn, piece ? &all : &tq.src, &tq.dst, tq.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(tq.flip));
+                    SDL_SetTextureColorMod(tex, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(tex, 255);
+                    i += 6;
+                    continue;
+                }
+            }
+            uint32_t vi = list.indices[i++];
             if (vi >= list.vertices.size()) continue;
-            const DrawVertex& v = list.vertices[vi];
-            verts.push_back({{v.pos.x, v.pos.y},
-                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                             {v.uv.x, v.uv.y}});
+            verts.push_back(ToSdl(list.vertices[vi]));
         }
-        verts.resize(verts.size() / 3 * 3);
-        if (!verts.empty())
-            SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        flush();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -206,6 +446,7 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
 
 void SdlRenderDevice::EndFrame() {
     if (renderer_) SDL_RenderPresent(renderer_);
+    if (scaled_) scaled_->EndFrame();
 }
 
 std::optional<Image> SdlRenderDevice::RenderToImage(const DrawList& list, int w, int h, const Color& clear) {

@@ -3,12 +3,15 @@
 #include "engine/render/RenderDevice.h"
 
 #include <memory>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace bd {
 
+class SdlScaleCache;
 class Texture;
 
 // Draws draw lists in an SDL window through SDL_Renderer and SDL_RenderGeometry. With `offscreen`
@@ -37,12 +40,19 @@ public:
 private:
     struct Token {};
     void Shutdown();
-    void* Upload(Texture& texture);
+    // The SDL texture of `texture`, uploaded when new or changed; `opaque` tells whether every pixel is.
+    void* Upload(Texture& texture, bool* opaque = nullptr);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool offscreen_ = false;
     bool videoInited_ = false;
+    bool software_ = false;
+    // Rectangles go to SDL as copies and fills rather than triangles (software renderer only).
+    bool copyQuads_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    // Scaled copies for the software renderer.
+    std::unique_ptr<SdlScaleCache> scaled_;
     // Texture uploads made by this device hold a weak reference to it; they stay valid while it lives.
     std::shared_ptr<Token> token_;
 };
