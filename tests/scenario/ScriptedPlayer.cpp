@@ -265,6 +265,7 @@ ScriptedPlayer::Value ScriptedPlayer::ValueOf(Place place, BALL_TYPE colour) con
     const bool headBlock = k > chain.headBlock || (k == chain.headBlock && !place.front);
     const bool pushesDanger = chain.danger && headBlock;
     const bool crowdsDanger = chain.danger;
+    const bool followUp = Match(other_, colour);
     if (intent == Intent::Miss) {
         if (out.run == 1 && out.removed == 0) {
             v.tier = Tier::Plain;
@@ -281,9 +282,10 @@ ScriptedPlayer::Value ScriptedPlayer::ValueOf(Place place, BALL_TYPE colour) con
         if (pushesDanger) gain += kDangerValue * (1 + closeness);
         if (out.shield) gain += kDangerValue;
         v.score = gain * rate;
-    } else if (out.run == 2 && !crowdsDanger) {
+    } else if (out.run == 2 && (!crowdsDanger || followUp)) {
+        // A pair the other held ball completes next is a collapse two shots away.
         v.tier = Tier::Pair;
-        v.score = (1 - closeness) * rate;
+        v.score = (1 - closeness + (followUp ? 2.0f : 0.0f)) * rate;
     } else {
         v.tier = Tier::Plain;
         v.score = -closeness - (pushesDanger ? 5.0f : 0.0f) + (out.run == 2 ? 0.5f : 0.0f);
@@ -503,6 +505,7 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
     const Ball* skip = skipFrames_ > 0 ? skipped_.get() : nullptr;
     for (int pass = 0; pass < (canSwap ? 2 : 1); ++pass) {
         const BALL_TYPE colour = pass == 0 ? cur : next;
+        other_ = pass == 0 ? next : cur;
         for (size_t i = 0; i < seen_.size(); ++i) {
             if (seen_[i].line < 0 || seen_[i].ball == skip || seen_[i].dist < Ball::RADIUS()) continue;
             for (bool front : {false, true}) {
@@ -550,6 +553,7 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
         }
         if (++tries > kMaxTries) break;
         Vec3 cursor;
+        other_ = c.colour == cur ? next : cur;
         if (!Aim(rocket, c.place, cursor)) continue;
         Plan plan;
         plan.target = HeldBall(seen_[static_cast<size_t>(c.place.ball)].ball);
@@ -632,6 +636,7 @@ bool ScriptedPlayer::Step() {
                 if (seen_[i].ball == b) target = static_cast<int>(i);
     }
     // Fire when the launcher's present aim does what was planned.
+    other_ = rocket->next_ball ? rocket->next_ball->type : BALL_TYPE::NONE;
     if (Accepts(plan_, FirstHit(ShotNow(*rocket), 0), rocket->cur_ball->type)) {
         const bool collapse = plan_.value.tier == Tier::Collapse;
         rocket->TryFire();

@@ -155,6 +155,8 @@ private:
     int idleSteps_ = 0;
     // Steps a collapse could not be lined up while the chains move unsteadily.
     int missedSteps_ = 0;
+    // The held ball that is not being valued: the one fired after it.
+    BALL_TYPE other_{};
     // Where the launcher's held ball is in this step.
     Vec3 launcher_;
 };
