@@ -50,9 +50,10 @@ TEST_P(HandWrittenLevel, IsWonByTheScriptedPlayer) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
     RecordProperty("shots", player.shots);
     RecordProperty("playSeconds", std::to_string(playTime));
-    std::printf("level %d: %s, %d shots (%d collapsing, %d swaps), %.1f s of play, %d frames, %d of %d balls\n", n,
-                LevelBoot::ResultName(LevelBoot::Result()), player.shots, player.collapseShots, player.swaps,
-                static_cast<double>(playTime), frames, killed, total);
+    std::printf(
+        "level %d: %s, %d shots (%d collapsing, %d swaps), %.1f s of play, %d frames, %d of %d balls\n", n,
+        LevelBoot::ResultName(LevelBoot::Result()), player.shots, player.collapseShots, player.swaps,
+        static_cast<double>(playTime), frames, killed, total);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandWrittenLevel, ::testing::Values(1, 2, 3, 4, 7, 10, 14, 20, 30, 45, 60, 75),

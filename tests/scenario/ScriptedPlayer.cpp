@@ -18,7 +18,6 @@
 
 namespace bd {
 
-
 namespace {
 
 // A head this close to the hole (route distance) puts its chain in danger.
@@ -43,17 +42,26 @@ constexpr int kPatience = 8;
 // Steps to wait when no collapse there is can be lined up, before settling for less.
 constexpr int kRetrySteps = 8;
 
-Vec3 Flat(Vec3 v) { return Vec3{v.x, v.y, 0}; }
-
-bool Match(BALL_TYPE a, BALL_TYPE b) { return BallManager::IsColorMatch(a, b); }
-
-float FrameTime() { return GameManager::dt > 0 ? GameManager::dt : 1.0f / 60; }
-
-const SlideRocket* AsSlide(const Rocket& rocket) {
-    return rocket.GetType().IsA(SlideRocket::StaticType()) ? static_cast<const SlideRocket*>(&rocket) : nullptr;
+Vec3 Flat(Vec3 v) {
+    return Vec3{v.x, v.y, 0};
 }
 
-bool IsRotate(const Rocket& rocket) { return rocket.GetType().IsA(RotateRocket::StaticType()); }
+bool Match(BALL_TYPE a, BALL_TYPE b) {
+    return BallManager::IsColorMatch(a, b);
+}
+
+float FrameTime() {
+    return GameManager::dt > 0 ? GameManager::dt : 1.0f / 60;
+}
+
+const SlideRocket* AsSlide(const Rocket& rocket) {
+    return rocket.GetType().IsA(SlideRocket::StaticType()) ? static_cast<const SlideRocket*>(&rocket)
+                                                           : nullptr;
+}
+
+bool IsRotate(const Rocket& rocket) {
+    return rocket.GetType().IsA(RotateRocket::StaticType());
+}
 
 } // namespace
 
@@ -71,7 +79,6 @@ void ScriptedPlayer::See(const Rocket& rocket) {
         const Railroad* road = train->GetRoad();
         if (!road) continue;
         Chain chain;
-        chain.train = train;
         chain.road = road;
         Line& line = chain.line;
         const Wagon* prev = nullptr;
@@ -89,7 +96,8 @@ void ScriptedPlayer::See(const Rocket& rocket) {
             s.speed = b->last_delta_move / dt;
             if (std::fabs(s.speed) > 30) s.speed = 0;
             const TrainEngine& engine = train->engine;
-            if (engine.acceleration != 0 && std::fabs(s.speed - engine.cur_speed) < 0.02f + 0.02f * std::fabs(s.speed)) {
+            if (engine.acceleration != 0 &&
+                std::fabs(s.speed - engine.cur_speed) < 0.02f + 0.02f * std::fabs(s.speed)) {
                 s.accel = engine.acceleration;
                 s.toSpeed = engine.to_speed;
             }
@@ -121,7 +129,7 @@ void ScriptedPlayer::See(const Rocket& rocket) {
     }
     // Balls of other chains in the way of a head near the hole: clearing them opens the way.
     for (const Chain& chain : chains_) {
-        if (!chain.danger) continue;
+        if (!chain.danger || chain.line.id.empty()) continue;
         const Vec3 head = seen_[static_cast<size_t>(chain.line.id.back())].pos;
         const Vec3 way = head - launcher_;
         const float length2 = way.SqrLength();
@@ -178,7 +186,8 @@ void ScriptedPlayer::Collapse(Line& line, int k, Outcome& out) const {
         const bool left = a > 0, right = b + 1 < n;
         // The gap left behind closes when its ends match, and the run there is checked.
         const bool joins =
-            left && right && Match(line.type[static_cast<size_t>(a - 1)], line.type[static_cast<size_t>(b + 1)]);
+            left && right &&
+            Match(line.type[static_cast<size_t>(a - 1)], line.type[static_cast<size_t>(b + 1)]);
         if (joins) ++out.joins;
         const auto from = static_cast<std::ptrdiff_t>(a), to = static_cast<std::ptrdiff_t>(b + 1);
         line.id.erase(line.id.begin() + from, line.id.begin() + to);
@@ -186,7 +195,8 @@ void ScriptedPlayer::Collapse(Line& line, int k, Outcome& out) const {
         line.pending.erase(line.pending.begin() + from, line.pending.begin() + to);
         // Links a-1..b become one (between the balls either side), or none at an end.
         const std::ptrdiff_t linkFrom = left ? from - 1 : from;
-        const std::ptrdiff_t linkTo = std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(line.link.size()));
+        const std::ptrdiff_t linkTo =
+            std::min<std::ptrdiff_t>(to, static_cast<std::ptrdiff_t>(line.link.size()));
         line.link.erase(line.link.begin() + linkFrom, line.link.begin() + linkTo);
         line.touch.erase(line.touch.begin() + linkFrom, line.touch.begin() + linkTo);
         if (left && right) {
@@ -207,10 +217,9 @@ ScriptedPlayer::Outcome ScriptedPlayer::Effect(Place place, BALL_TYPE colour) co
 
 ScriptedPlayer::Outcome ScriptedPlayer::Insert(Line& line, int at, bool front, BALL_TYPE colour) const {
     Outcome out;
-    const Place place{at, front};
     // The new ball sits at position k: after the hit ball on its front side, before it on its
     // rear side, joined to the hit ball and to the ball beyond as that one was.
-    const int k = place.front ? at + 1 : at;
+    const int k = front ? at + 1 : at;
     const int n = static_cast<int>(line.id.size());
     const bool hasLeft = k > 0, hasRight = k < n;
     const bool oldTouch = hasLeft && hasRight && line.touch[static_cast<size_t>(k - 1)];
@@ -218,7 +227,7 @@ ScriptedPlayer::Outcome ScriptedPlayer::Insert(Line& line, int at, bool front, B
     line.type.insert(line.type.begin() + k, colour);
     line.pending.insert(line.pending.begin() + k, 1);
     if (hasLeft) {
-        const bool touch = place.front || oldTouch;
+        const bool touch = front || oldTouch;
         const bool link = touch || Match(line.type[static_cast<size_t>(k - 1)], colour);
         if (hasRight) {
             line.touch[static_cast<size_t>(k - 1)] = touch;
@@ -229,7 +238,7 @@ ScriptedPlayer::Outcome ScriptedPlayer::Insert(Line& line, int at, bool front, B
         }
     }
     if (hasRight) {
-        const bool touch = !place.front || oldTouch;
+        const bool touch = !front || oldTouch;
         const bool link = touch || Match(colour, line.type[static_cast<size_t>(k + 1)]);
         line.touch.insert(line.touch.begin() + k, touch);
         line.link.insert(line.link.begin() + k, link);
@@ -495,7 +504,8 @@ bool ScriptedPlayer::Accepts(const Plan& plan, Place hit, BALL_TYPE colour) cons
 
 bool ScriptedPlayer::MakePlan(Rocket& rocket) {
     const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
-    const bool canSwap = next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && swappedForShot_ == 0;
+    const bool canSwap =
+        next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && swappedForShot_ == 0;
     struct Candidate {
         Place place;
         BALL_TYPE colour;
@@ -525,7 +535,8 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
     const float dt = FrameTime();
     bool passTried = intent == Intent::Miss;
     bool danger = false;
-    for (const Chain& chain : chains_) danger = danger || chain.danger;
+    for (const Chain& chain : chains_)
+        danger = danger || chain.danger;
     // Nothing better than a shot past the chains: wait a little while the chains move.
     const bool patient = intent == Intent::Clear && !danger && idleSteps_ < kPatience;
     int tries = 0;
@@ -571,7 +582,8 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
         plan_ = plan;
         return true;
     }
-    if (!candidates.empty() && candidates.front().value.tier == Tier::Collapse && missedSteps_ < kRetrySteps) {
+    if (!candidates.empty() && candidates.front().value.tier == Tier::Collapse &&
+        missedSteps_ < kRetrySteps) {
         ++missedSteps_;
         return false;
     }
@@ -596,8 +608,8 @@ bool ScriptedPlayer::Step() {
     if (skipFrames_ > 0) --skipFrames_;
     Rocket* rocket = Rocket::current.get();
     const KobkobLevel* level = KobkobLevel::instance.get();
-    if (!level || !KobkobLevel::IsPlaying() || level->IsSequenceInProgress() || !rocket || !rocket->is_active() ||
-        !rocket->player_control) {
+    if (!level || !KobkobLevel::IsPlaying() || level->IsSequenceInProgress() || !rocket ||
+        !rocket->is_active() || !rocket->player_control) {
         planned_ = false;
         return false;
     }
@@ -656,8 +668,8 @@ bool ScriptedPlayer::Step() {
         return false;
     }
     plan_.cursor = cursor;
-    rocket->targetCursorPos = AsSlide(*rocket) ? Vec3{cursor.x, rocket->targetCursorPos.y, rocket->targetCursorPos.z}
-                                               : cursor;
+    rocket->targetCursorPos =
+        AsSlide(*rocket) ? Vec3{cursor.x, rocket->targetCursorPos.y, rocket->targetCursorPos.z} : cursor;
     return false;
 }
 

@@ -9,19 +9,20 @@
 namespace bd {
 
 class Railroad;
-class Train;
 enum class BALL_TYPE : int32_t;
 
 // A scripted player of classic levels. Once per frame it looks at the chains and at the current
 // launcher and does only what a player could: moves or turns the launcher, swaps its pair and
 // fires. It reads the chains to choose a shot and never changes them.
 //
-// Its choice: a shot that collapses a run (the most balls, chain reactions counted, the runs
-// nearest the hole first, most of all when a chain's head is close to it), swapping first when
-// only the next ball has one; else a ball beside one of its colour, far from the hole; else a
-// shot past every chain; else the least harmful insertion. Each shot leads its moving target:
-// the ball's road speed and the flight time give where it will be, and the shot is fired only
-// when the launcher's present aim is predicted to put the ball in the planned place.
+// Its choice: a shot that collapses a run, valued by the balls it removes with the chain reaction
+// after it, the roll-backs it sets off (gaps that close, a train's rear), how near the hole the
+// run is (most of all when a head is close to it, or in the way of one) and how soon the shot
+// lands; swapping first when only the next ball has one. Else a ball beside one of its colour, far
+// from the hole; else a shot past every chain; else the least harmful insertion. Each shot leads
+// its moving target along its road (the ball's speed, its train's braking or speeding up, the
+// flight time) and is fired only when the launcher's present aim is predicted to put the ball in
+// the planned place, on the planned side of the ball it meets.
 class ScriptedPlayer final {
 public:
     // What the shots are for: clearing the chains, or missing on purpose (each ball goes where it
@@ -48,14 +49,14 @@ private:
         Ball* ball = nullptr;
         BALL_TYPE type{};
         Vec3 pos;
-        Vec3 roadDir;   // the way its road runs, toward the hole
-        float dist = 0; // route distance of its centre
+        Vec3 roadDir;    // the way its road runs, toward the hole
+        float dist = 0;  // route distance of its centre
         float speed = 0; // along the road, units per second (negative toward the start)
         // A ball its train's engine drives changes speed with it, toward `toSpeed`.
         float accel = 0;
         float toSpeed = 0;
         int chain = 0;
-        int line = -1; // position in its chain's line; -1 when it collapses before any shot lands
+        int line = -1;        // position in its chain's line; -1 when it collapses before any shot lands
         bool shields = false; // stands between the launcher and a head near the hole
     };
     // A row of chain balls, rear to front: which balls, their colours, whether each touches the
@@ -79,14 +80,13 @@ private:
         bool shield = false; // a ball removed stands in front of a head near the hole
         int run = 0;
     };
-    // One train: its line once the collapses under way are done.
+    // One train: its road and its line once the collapses under way are done.
     struct Chain {
-        const Train* train = nullptr;
         const Railroad* road = nullptr;
         Line line;
-        float holeLeft = 0;    // route distance from the head to the hole
-        bool danger = false;   // the head is close to the hole
-        int headBlock = 0;     // the first line position of the run of touching balls at the head
+        float holeLeft = 0;  // route distance from the head to the hole
+        bool danger = false; // the head is close to the hole
+        int headBlock = 0;   // the first line position of the run of touching balls at the head
     };
     // A way of placing a ball: at `ball`'s front (toward the hole) or rear side, or past every
     // chain (ball -1).
@@ -113,12 +113,18 @@ private:
         int frames = 0;
     };
 
+    // The chains as they are in this step, each settled.
     void See(const Rocket& rocket);
+    // Takes out the runs that collapse before any shot lands: those with a ball still going in or
+    // a gap closing.
     void Settle(Line& line) const;
     // Collapses the run through position `k` when it has three balls or more, then each run a
-    // closing gap makes; answers the chain balls removed.
+    // closing gap makes; adds what it removed to `out`.
     void Collapse(Line& line, int k, Outcome& out) const;
+    // Chooses the next shot (swapping first when it is the next ball's); false when there is
+    // none worth firing yet.
     bool MakePlan(Rocket& rocket);
+    // An aim whose shot meets no chain ball, nearest the present one.
     bool FindPass(const Rocket& rocket, Vec3& cursor) const;
     // The value of putting `colour` at `place`.
     Value ValueOf(Place place, BALL_TYPE colour) const;
@@ -138,9 +144,11 @@ private:
     Shot ShotFor(const Rocket& rocket, Vec3 cursor) const;
     // The first chain ball a shot meets, `lead` seconds from now, and on which side.
     Place FirstHit(const Shot& shot, float lead) const;
+    // Where the ball is `t` seconds from now, moved `along` its road.
     Vec3 Predict(const Seen& s, float t, float along) const;
     // How far the ball rolls along its road in `t` seconds.
     static float Travel(const Seen& s, float t);
+    // A shot of `colour` that meets `hit` does what the plan is for.
     bool Accepts(const Plan& plan, Place hit, BALL_TYPE colour) const;
 
     std::vector<Seen> seen_;
