@@ -153,7 +153,13 @@ void ReadSection(const pugi::xml_node& scene, LevelSceneSection& s) {
                            true);
           }},
          {"sequenceBonuses",
-          [&s](const pugi::xml_node& el) { XmlValue<std::vector<BONUS_TYPE>>::Read(el, s.sequenceBonuses); }},
+          [&s](const pugi::xml_node& el) {
+              XmlValue<std::vector<BONUS_TYPE>>::Read(el, s.sequenceBonuses);
+              // Any other bonus ball is colourless in a chain, where no shot can clear it.
+              for (BONUS_TYPE b : s.sequenceBonuses)
+                  if (b != BONUS_TYPE::TIME_BOMB)
+                      SerialError::At(el, std::string(BonusTypeName(b)) + " cannot ride in a chain; only TIME_BOMB can");
+          }},
          {"level",
           [&s](const pugi::xml_node& el) {
               ReadChildren(el, {{"maxCoinsOnLevel", Ranged(s.maxCoinsOnLevel, 0, 10000)},

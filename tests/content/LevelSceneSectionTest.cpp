@@ -112,6 +112,8 @@ TEST(LevelSceneSection, ABadSectionRefusesTheLevelWithTheReason) {
         {"four outro pauses",
          Source(Replaced(kGoodScene, "<float>0.5</float>", "<float>0.5</float><float>1</float><float>2</float>")),
          "more than 3"},
+        {"colourless chain bonus", Source(Replaced(kGoodScene, "<BONUS_TYPE>TIME_BOMB", "<BONUS_TYPE>RADIUS_EXPLODE")),
+         "cannot ride in a chain"},
         {"negative coin cap", Source(Replaced(kGoodScene, "<maxCoinsOnLevel>12", "<maxCoinsOnLevel>-4")), "outside"},
         {"unknown launcher", Source(Replaced(kGoodScene, "RotateRocket", "CannonRocket")), "CannonRocket"},
         {"sequences on a random spawner", Source(kGoodScene, "FullRandom"), "PredictableRandom"},
