@@ -258,6 +258,19 @@ TEST(TrainDriverZ, GoesOutAtGoOutSpeedWithoutPushing) {
     EXPECT_NEAR(t.GetMaxGapSize(), 1, 1e-4f); // the gap moves along
 }
 
+// A collapse at the tail while the lost level's chains go out rolls the train back; once the
+// rollback has braked to a standstill it goes out again instead of standing for ever.
+TEST(TrainDriverZ, ARollbackWhileGoingOutEndsInGoingOutAgain) {
+    TrainFixture f;
+    Train& t = Running(f, "RGB", 1, 1.5f);
+    t.GetDriver()->GoOut();
+    t.GetDriver()->Rollback();
+    EXPECT_EQ(Classic(t).state, ZState::ROLLBACK);
+    f.Run(3, kStep);
+    EXPECT_EQ(Classic(t).state, ZState::GOOUT);
+    EXPECT_GT(t.engine.to_speed, 10);
+}
+
 TEST(TrainDriverZ, UpdateNormalSpeedOnlyInTheNormalRun) {
     TrainFixture f;
     Train& t = Running(f, "RG", 20, 1.5f);
