@@ -25,6 +25,7 @@ struct BootState {
     int levelNum = 0;
     bool over = false;
     bool quitWhenOver = false;
+    bool playOn = false;
     // A level file: built by the "EmptyLevel" scene.
     bool fileLevel = false;
     LevelState::Result result = LevelState::Result::NONE;
@@ -33,6 +34,14 @@ struct BootState {
 BootState& S() {
     static BootState state;
     return state;
+}
+
+// A fresh state that keeps the run's choices.
+void Restart() {
+    const bool quit = S().quitWhenOver, playOn = S().playOn;
+    S() = BootState{};
+    S().quitWhenOver = quit;
+    S().playOn = playOn;
 }
 
 // Waits for the game manager's start-up, then loads the level's scene.
@@ -62,10 +71,8 @@ public:
 } // namespace
 
 bool LevelBoot::StartLevel(int n) {
-    const bool quit = S().quitWhenOver;
-    S() = BootState{};
+    Restart();
     S().levelNum = n;
-    S().quitWhenOver = quit;
     LevelScenes::Register();
     LevelScenes::SetFileSource(nullptr);
     if (!LevelScenes::HasLevel(n)) {
@@ -81,9 +88,7 @@ bool LevelBoot::StartLevel(int n) {
 }
 
 bool LevelBoot::StartLevelFile(const std::string& path, std::string* error) {
-    const bool quit = S().quitWhenOver;
-    S() = BootState{};
-    S().quitWhenOver = quit;
+    Restart();
     const int n = LevelNumberOfFile(path);
     S().levelNum = n;
     std::optional<LevelSource> source = LevelSource::FromFile(path, n, error);
@@ -114,6 +119,15 @@ void LevelBoot::SetQuitWhenOver(bool quit) {
     S().quitWhenOver = quit;
 }
 
+void LevelBoot::SetPlayOn(bool playOn) {
+    S().playOn = playOn;
+}
+
+int LevelBoot::NextLevelAfter(int levelNum, LevelState::Result result) {
+    if (result == LevelState::Result::WIN && LevelScenes::HasLevel(levelNum + 1)) return levelNum + 1;
+    return levelNum;
+}
+
 bool LevelBoot::IsOutroOver() {
     return S().over;
 }
@@ -131,7 +145,16 @@ void LevelBoot::ReportEnd(int levelNum, LevelState::Result result) {
     S().result = result;
     S().over = true;
     Log::Info(ResultText());
-    if (S().quitWhenOver) Application::Quit();
+    if (S().quitWhenOver) {
+        Application::Quit();
+    } else if (S().playOn && S().fileLevel) {
+        // The same file again.
+        S().over = false;
+        S().result = LevelState::Result::NONE;
+        StartDriver();
+    } else if (S().playOn) {
+        StartLevel(NextLevelAfter(levelNum, result));
+    }
 }
 
 const char* LevelBoot::ResultName(LevelState::Result result) {
