@@ -303,7 +303,7 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         std::all_of(t.image.pixels.begin(), t.image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
     // Opaque pictures take the screen's own format where there is one: the software renderer then
     // copies and fills triangles with them without converting each pixel.
-    const uint32_t format = solid && opaqueFormat_ ? opaqueFormat_ : SDL_PIXELFORMAT_ABGR8888;
+    const uint32_t format = solid && opaqueFormat_ ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
     if (mine && up->texture) {
         Uint32 tf = 0;
         int tw = 0, th = 0;

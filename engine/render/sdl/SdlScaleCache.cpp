@@ -85,7 +85,7 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
     }
     // An opaque piece takes the screen's format, so that copying it converts no pixel.
     const bool solid = opaqueFormat_ && std::all_of(out.begin(), out.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
-    const uint32_t format = solid ? opaqueFormat_ : SDL_PIXELFORMAT_ABGR8888;
+    const uint32_t format = solid ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
     SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return nullptr;
     if (solid) {
