@@ -78,12 +78,9 @@ void Transform::DetachChildren() {
 }
 
 void Transform::MarkDirty() {
-    if (AllStale()) {
-        // Children of a stale transform are stale too, unless they were used since.
-        for (Transform* c : children_)
-            if (!c->AllStale()) c->MarkDirty();
-        return;
-    }
+    // The children of a stale transform are stale too: a child makes none of its world values
+    // without its parent's, which makes the parent's; a child that joins is made stale.
+    if (AllStale()) return;
     dirty_ = true;
     rotationDirty_ = true;
     inverseDirty_ = true;
