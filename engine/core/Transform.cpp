@@ -173,8 +173,8 @@ const Mat4& Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    if (!dirty_) return {world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
-    // The last column of the world matrix, made from the parent's.
+    // The last column of the world matrix, made from the parent's (the same bits as in a matrix
+    // already made, without reaching into it).
     const Vec3 t{localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
     if (!parent_) return t;
     const Mat4& p = parent_->localToWorldMatrix();

@@ -84,8 +84,8 @@ private:
     Vec3 localScale_{1, 1, 1};
     GameObject* owner_;
     // World values, each made on first use after a change of this transform or a parent: the
-    // matrix, the rotation, and the inverse of the matrix. The position alone comes from the
-    // parent's matrix without making this one.
+    // matrix, the rotation, and the inverse of the matrix. The position comes from the parent's
+    // matrix without this one.
     mutable Mat4 world_;
     mutable Quat worldRotation_;
     mutable Mat4 worldInverse_;
