@@ -32,6 +32,7 @@ void Spline::Clear() {
     length_ = 0;
     buckets_.clear();
     bucketScale_ = 0;
+    turns_.clear();
 }
 
 void Spline::RecaclulateControlPoints(const std::vector<Vec3>& points) {
@@ -56,6 +57,9 @@ std::vector<Vec3> Spline::PathControlPointGenerator(const std::vector<Vec3>& poi
 
 void Spline::CreateInterpolatedPoints() {
     segment_points_.clear();
+    turns_.clear();
+    buckets_.clear();
+    bucketScale_ = 0;
     const size_t n = control_path_.size();
     if (n < 4) return;
     const size_t count = static_cast<size_t>(smooth_) * (n - 2);
@@ -79,6 +83,14 @@ void Spline::CreateInterpolatedPoints() {
     }
     first.azimuth = segment_points_[1].azimuth;
     length_ = segment_points_.back().distance;
+    turns_.assign(count, 0.0f);
+    for (size_t i = 1; i < count; ++i) {
+        const float a0 = segment_points_[i - 1].azimuth * kToDegrees;
+        float delta = segment_points_[i].azimuth * kToDegrees - a0;
+        delta = math::Clamp(delta - std::floor(delta / 360.0f) * 360.0f, 0.0f, 360.0f);
+        if (delta > 180.0f) delta -= 360.0f;
+        turns_[i] = delta;
+    }
     MakeBuckets();
 }
 
@@ -161,9 +173,7 @@ Vec3 Spline::GetDistancePos(float distance, float& heading) const {
     const float f = math::Clamp01((distance - a.distance) / (b.distance - a.distance));
 
     const float a0 = a.azimuth * kToDegrees;
-    float delta = b.azimuth * kToDegrees - a0;
-    delta = math::Clamp(delta - std::floor(delta / 360.0f) * 360.0f, 0.0f, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    const float delta = turns_[static_cast<size_t>(it - segment_points_.begin())];
     heading = (a0 + f * delta) * kToRadians;
     return a.pos + (b.pos - a.pos) * f;
 }

@@ -67,6 +67,9 @@ private:
     // between buckets_[b] and buckets_[b + 1].
     std::vector<int> buckets_;
     float bucketScale_ = 0; // parts per unit of distance
+    // turns_[i]: the change of heading in degrees from entry i − 1 to entry i, the short way
+    // round (turns_[0] unused).
+    std::vector<float> turns_;
 };
 
 } // namespace bd

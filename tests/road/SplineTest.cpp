@@ -274,7 +274,8 @@ TEST(Spline, AzimuthIsTheChordAngleInThePlane) {
 
 
 // The look-up lands on the chord a plain walk through the table finds, for every distance: at
-// each entry, just before and after it, and between, on bends, uneven and standing stretches.
+// each entry, just before and after it, and between, on bends, uneven and standing stretches;
+// position and heading are those of that chord.
 TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
     const std::vector<Vec3> standing{{0, 0, 0},  {5, 0, 0},  {10, 0, 0}, {10, 0, 0},
                                      {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
@@ -297,9 +298,16 @@ TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
             const SegmentPoint& b = seg[i];
             const float f = std::clamp((d - a.distance) / (b.distance - a.distance), 0.0f, 1.0f);
             const Vec3 expected = a.pos + (b.pos - a.pos) * f;
+            // The heading turns from a's toward b's the short way, in degrees.
+            const float a0 = a.azimuth * 57.29578f;
+            float turn = b.azimuth * 57.29578f - a0;
+            turn = std::clamp(turn - std::floor(turn / 360.0f) * 360.0f, 0.0f, 360.0f);
+            if (turn > 180.0f) turn -= 360.0f;
+            const float expectedHeading = (a0 + f * turn) * 0.017453292f;
             float heading;
             const Vec3 pos = s.GetDistancePos(d, heading);
             EXPECT_TRUE(pos.x == expected.x && pos.y == expected.y && pos.z == expected.z) << d;
+            EXPECT_EQ(heading, expectedHeading) << d;
         }
     }
 }
