@@ -29,7 +29,9 @@
 #include "road/SplineProxy.h"
 #include "road/TrainManager.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace bd {
@@ -310,15 +312,44 @@ void Ball::PlaceOnRoad(Vec3 pos, float heading, float delta) {
     SetDirectionBall(heading);
 }
 
+namespace {
+
+// Quat::AngleAxis about one axis, kept for the last angle: every ball of a rolling train turns by
+// the same angle each frame, and on a straight road they all face the same way.
+class TurnAbout {
+public:
+    explicit TurnAbout(Vec3 axis) : axis_(axis) {}
+    Quat Get(float degrees) {
+        const uint32_t bits = std::bit_cast<uint32_t>(degrees);
+        if (!known_ || bits != bits_) {
+            turn_ = Quat::AngleAxis(degrees, axis_);
+            bits_ = bits;
+            known_ = true;
+        }
+        return turn_;
+    }
+
+private:
+    Vec3 axis_;
+    bool known_ = false;
+    uint32_t bits_ = 0;
+    Quat turn_;
+};
+
+TurnAbout g_spin{Vec3::Up()};
+TurnAbout g_heading{Vec3::Forward()};
+
+} // namespace
+
 void Ball::RotateBallBy(float delta) {
     if (!mesh_cached_transform || cached_radius <= 0) return;
-    const Quat spin = Quat::AngleAxis(delta / cached_radius * -kRadToDeg, Vec3::Up());
+    const Quat spin = g_spin.Get(delta / cached_radius * -kRadToDeg);
     mesh_cached_transform->SetLocalRotation(mesh_cached_transform->localRotation() * spin);
 }
 
 void Ball::SetDirectionBall(float azimuth) {
     if (!node_cached_transform) return;
-    node_cached_transform->SetLocalRotation(Quat::AngleAxis(azimuth * kRadToDeg, Vec3::Forward()));
+    node_cached_transform->SetLocalRotation(g_heading.Get(azimuth * kRadToDeg));
 }
 
 Vec3 Ball::RoadDirection() const {

@@ -185,20 +185,21 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
 
     // --- Fields ------------------------------------------------------------------------------
-    int parent_id = -1;
-    float last_delta_move = 0;
-    float path_distance = 0;
-    Vec3 move_dir;
-    float fly_speed = 0;
-    BALL_TYPE type = BALL_TYPE::NONE;
-    std::shared_ptr<Bonus> bonus;
-    bool is_frozen = false;
-    Ref<GameObject> shadow_go;
+    // What a chain's frame reads of every ball comes first, close together.
     Transform* cached_transform = nullptr;
     Transform* node_cached_transform = nullptr;
     Transform* mesh_cached_transform = nullptr;
+    int parent_id = -1;
+    float last_delta_move = 0;
+    float path_distance = 0;
     float cached_radius = 0;
+    Vec3 move_dir;
+    BALL_TYPE type = BALL_TYPE::NONE;
+    bool is_frozen = false;
     State state = State::NOT_INIT;
+    float fly_speed = 0;
+    std::shared_ptr<Bonus> bonus;
+    Ref<GameObject> shadow_go;
     bool is_trajectory_color_registered = false;
     FORCE_INSERT_SIDE force_side = FORCE_INSERT_SIDE::NONE;
     std::vector<const TypeInfo*> valid_types;

@@ -30,6 +30,9 @@ void Spline::Clear() {
     control_path_.clear();
     segment_points_.clear();
     length_ = 0;
+    buckets_.clear();
+    bucketScale_ = 0;
+    turns_.clear();
 }
 
 void Spline::RecaclulateControlPoints(const std::vector<Vec3>& points) {
@@ -54,6 +57,9 @@ std::vector<Vec3> Spline::PathControlPointGenerator(const std::vector<Vec3>& poi
 
 void Spline::CreateInterpolatedPoints() {
     segment_points_.clear();
+    turns_.clear();
+    buckets_.clear();
+    bucketScale_ = 0;
     const size_t n = control_path_.size();
     if (n < 4) return;
     const size_t count = static_cast<size_t>(smooth_) * (n - 2);
@@ -77,6 +83,53 @@ void Spline::CreateInterpolatedPoints() {
     }
     first.azimuth = segment_points_[1].azimuth;
     length_ = segment_points_.back().distance;
+    turns_.assign(count, 0.0f);
+    for (size_t i = 1; i < count; ++i) {
+        const float a0 = segment_points_[i - 1].azimuth * kToDegrees;
+        float delta = segment_points_[i].azimuth * kToDegrees - a0;
+        delta = math::Clamp(delta - std::floor(delta / 360.0f) * 360.0f, 0.0f, 360.0f);
+        if (delta > 180.0f) delta -= 360.0f;
+        turns_[i] = delta;
+    }
+    MakeBuckets();
+}
+
+void Spline::MakeBuckets() {
+    buckets_.clear();
+    bucketScale_ = 0;
+    if (segment_points_.size() < 2 || !(length_ > 0)) return;
+    const size_t parts = segment_points_.size();
+    bucketScale_ = static_cast<float>(parts) / length_;
+    buckets_.resize(parts + 1);
+    const auto by_distance = [](float d, const SegmentPoint& p) { return d < p.distance; };
+    for (size_t b = 0; b <= parts; ++b) {
+        const float from = static_cast<float>(b) / bucketScale_;
+        buckets_[b] = static_cast<int>(
+            std::upper_bound(segment_points_.begin() + 1, segment_points_.end(), from, by_distance) -
+            segment_points_.begin());
+    }
+}
+
+std::vector<SegmentPoint>::const_iterator Spline::FindChordEnd(float distance) const {
+    // Distances never decrease, so the first entry i with d[i-1] <= distance < d[i] is the
+    // first one whose distance exceeds it; zero-length chords are passed over.
+    const auto by_distance = [](float d, const SegmentPoint& p) { return d < p.distance; };
+    const auto begin = segment_points_.begin();
+    const float part = distance * bucketScale_;
+    if (!buckets_.empty() && part >= 0 && part < static_cast<float>(buckets_.size() - 1)) {
+        const size_t b = static_cast<size_t>(part);
+        const int lo = buckets_[b];
+        const int hi = buckets_[b + 1];
+        const int count = static_cast<int>(segment_points_.size());
+        // The part's range holds the answer when the entry before it is not beyond the distance
+        // and its last entry is; rounding at a part's edge can move it, then the whole table is
+        // searched.
+        if (segment_points_[static_cast<size_t>(lo - 1)].distance <= distance &&
+            (hi >= count || distance < segment_points_[static_cast<size_t>(hi)].distance))
+            return std::upper_bound(begin + lo, hi >= count ? segment_points_.end() : begin + hi + 1, distance,
+                                    by_distance);
+    }
+    return std::upper_bound(begin + 1, segment_points_.end(), distance, by_distance);
 }
 
 Vec3 Spline::GetTimePos(float t) const {
@@ -110,10 +163,7 @@ Vec3 Spline::GetDistancePos(float distance, float& heading) const {
         heading = segment_points_.back().azimuth;
         return control_path_[control_path_.size() - 2];
     }
-    // Distances never decrease, so the first entry i with d[i-1] <= distance < d[i] is the
-    // first one whose distance exceeds it; zero-length chords are passed over.
-    auto it = std::upper_bound(segment_points_.begin() + 1, segment_points_.end(), distance,
-                               [](float d, const SegmentPoint& p) { return d < p.distance; });
+    auto it = FindChordEnd(distance);
     if (it == segment_points_.end()) { // only a NaN distance gets here
         heading = 0;
         return Vec3::Zero();
@@ -123,9 +173,7 @@ Vec3 Spline::GetDistancePos(float distance, float& heading) const {
     const float f = math::Clamp01((distance - a.distance) / (b.distance - a.distance));
 
     const float a0 = a.azimuth * kToDegrees;
-    float delta = b.azimuth * kToDegrees - a0;
-    delta = math::Clamp(delta - std::floor(delta / 360.0f) * 360.0f, 0.0f, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    const float delta = turns_[static_cast<size_t>(it - segment_points_.begin())];
     heading = (a0 + f * delta) * kToRadians;
     return a.pos + (b.pos - a.pos) * f;
 }

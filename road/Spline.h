@@ -52,10 +52,24 @@ public:
     static float CalcAzimuth(Vec3 direction);
 
 private:
+    // Fills `buckets_` from the table.
+    void MakeBuckets();
+    // The entry whose chord holds `distance` (inside the curve): the first entry after the first
+    // whose distance exceeds it, or the end.
+    std::vector<SegmentPoint>::const_iterator FindChordEnd(float distance) const;
+
     int smooth_ = kDefaultSmooth;
     std::vector<Vec3> control_path_;
     std::vector<SegmentPoint> segment_points_;
     float length_ = 0;
+    // Look-up by distance: the curve's length cut into equal parts; buckets_[b] is the chord
+    // end for the distance where part b begins, so a distance in part b has its chord end
+    // between buckets_[b] and buckets_[b + 1].
+    std::vector<int> buckets_;
+    float bucketScale_ = 0; // parts per unit of distance
+    // turns_[i]: the change of heading in degrees from entry i − 1 to entry i, the short way
+    // round (turns_[0] unused).
+    std::vector<float> turns_;
 };
 
 } // namespace bd

@@ -338,8 +338,16 @@ bool Train::RemoveWagonsPastEnd() {
 
 void Train::PlaceBalls() {
     if (!road) return;
-    for (Wagon* w = wagons.First(); w; w = w->Next())
+    for (Wagon* w = wagons.First(); w; w = w->Next()) {
+        // A ball's objects lie apart in memory: the next ball's are fetched while this one moves.
+        if (const Wagon* next = w->Next())
+            if (const Ball* b = next->GetBall()) {
+                __builtin_prefetch(b->cached_transform);
+                __builtin_prefetch(b->node_cached_transform);
+                __builtin_prefetch(b->mesh_cached_transform);
+            }
         w->UpdateBall(*road);
+    }
 }
 
 // --- Insertion and collapse ----------------------------------------------------------------

@@ -2,18 +2,35 @@
 #include "content/art/ArtTestScene.h"
 #include "content/art/BallArt.h"
 #include "content/art/RollingBall.h"
+#include "content/levels/LevelBoot.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "level/LevelBlobBuiltIns.h"
+#include "road/Railroad.h"
+#include "road/Train.h"
+#include "road/TrainManager.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -97,9 +114,9 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of the busiest scene there is (the art test scene with `range(0)` more balls on
-// roads), updated and drawn at 1280x720 by SDL's software renderer offscreen.
-void BM_RenderFrame(benchmark::State& state) {
+// One frame of the art test scene with `range(0)` more balls on roads, updated and drawn at
+// 1280x720 by SDL's software renderer offscreen.
+void BM_ShowcaseFrame(benchmark::State& state) {
     if (!UseOffscreenDevice()) {
         state.SkipWithError("no offscreen SDL renderer");
         return;
@@ -114,7 +131,108 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     StepFrames(state);
 }
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The level of the frame benchmark: three roads of chains in six colours.
+constexpr int kLevel = 75;
+// Balls each road shows before timing starts.
+constexpr int kBallsPerRoad = 20;
+
+int BallsOnRoad(const Railroad& road) {
+    int balls = 0;
+    for (const Train* train : road.GetTrains()) balls += train->GetWagonsCount();
+    return balls;
+}
+
+// The level's chains have rolled in on every road.
+bool ChainsOnScreen() {
+    const TrainManager* trains = TrainManager::instance;
+    if (!trains || trains->roads.empty()) return false;
+    for (const auto& road : trains->roads)
+        if (BallsOnRoad(*road) < kBallsPerRoad) return false;
+    return true;
+}
+
+// The game as `beadline --headless --level N` runs it, in a fresh data folder with settings in
+// memory; the folder goes again at the end.
+class LevelGame final {
+public:
+    LevelGame() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "bd_bench_XXXXXX").string();
+        if (mkdtemp(tmpl.data())) folder_ = tmpl;
+        oldRoot_ = Files::DataRoot();
+        if (!folder_.empty()) Files::SetDataRoot(folder_);
+        Prefs::OpenMemory();
+        Application::ClearQuitRequest();
+        Application::isHeadless = true;
+        // The random state the game starts with, so every run plays the same.
+        Random::InitState(12345u);
+        Input::SetBackend(std::make_unique<RecordingInputBackend>());
+        Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+        GUIPresenter::Install();
+        LevelBlobBuiltIns::Register();
+    }
+    ~LevelGame() {
+        LevelBoot::SetQuitWhenOver(false);
+        Application::ClearQuitRequest();
+        World::Reset();
+        Graphics::SetDevice(nullptr);
+        Screen::Reset();
+        Input::SetBackend(nullptr);
+        Audio::SetDevice(nullptr);
+        Prefs::OpenMemory();
+        Files::SetDataRoot(oldRoot_);
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    LevelGame(const LevelGame&) = delete;
+    LevelGame& operator=(const LevelGame&) = delete;
+
+private:
+    std::string folder_;
+    std::string oldRoot_;
+};
+
+// One frame of a full level (level 75 once its chains are on screen on all three roads), updated
+// and drawn at 1280x720 by SDL's software renderer offscreen. The level plays headless at
+// 1280x720 up to that point, undrawn, then draws warm-up frames before the timing.
+void BM_RenderFrame(benchmark::State& state) {
+    LevelGame game;
+    World::Reset();
+    Screen::SetSize(kWidth, kHeight);
+    if (!LevelBoot::StartLevel(kLevel)) {
+        state.SkipWithError("the level does not start");
+        return;
+    }
+    int frames = 0;
+    while (!ChainsOnScreen() && frames < 60 * 60 && !Application::IsQuitRequested()) {
+        Engine::StepFrame();
+        ++frames;
+    }
+    if (!ChainsOnScreen()) {
+        state.SkipWithError("the chains did not roll in");
+        return;
+    }
+    if (!UseOffscreenDevice()) {
+        state.SkipWithError("no offscreen SDL renderer");
+        return;
+    }
+    // With BD_SCREENSHOT_DIR set, the last warm-up frame is written there as render_level.png.
+    const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+    for (int i = 0; i < 10; ++i) {
+        if (dir && i == 9) Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame();
+    }
+    if (dir)
+        if (auto shot = Graphics::TakeCapture()) SavePng(*shot, std::string(dir) + "/render_level.png");
+    int balls = 0;
+    for (const auto& road : TrainManager::instance->roads) balls += BallsOnRoad(*road);
+    state.counters["warmup_frames"] = frames;
+    state.counters["balls"] = balls;
+    StepFrames(state);
+}
+BENCHMARK(BM_RenderFrame)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bd

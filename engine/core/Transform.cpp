@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace bd {
 
@@ -77,26 +78,31 @@ void Transform::DetachChildren() {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) {
-        // Children of a dirty transform are dirty too, unless they were cleaned since.
-        for (Transform* c : children_)
-            if (!c->dirty_) c->MarkDirty();
-        return;
-    }
+    // The children of a stale transform are stale too: a child makes none of its world values
+    // without its parent's, which makes the parent's; a child that joins is made stale.
+    if (AllStale()) return;
     dirty_ = true;
+    rotationDirty_ = true;
     inverseDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
 }
 
+// The same bits: setting them again changes nothing.
+static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+static bool Same(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 void Transform::SetLocalPosition(Vec3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(Quat q) {
+    if (Same(q, localRotation_)) return;
     localRotation_ = q;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }
@@ -104,15 +110,53 @@ void Transform::SetLocalScale(Vec3 s) {
 Vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e.x, e.y, e.z)); }
 
+// The matrices below come out exactly as Mat4::TRS and Mat4::operator* make them for finite
+// values: those sum four products from zero, and the products left out here are zeros (of either
+// sign), which change no such sum; the "0.0f +" and "+ 0.0f" keep the sign of a zero result the
+// same. World matrices are affine: their last row is always 0, 0, 0, 1.
+
+// Mat4::TRS(t, q, s).
+static void MakeTRS(Mat4& r, Vec3 t, const Quat& q, Vec3 s) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    const float s3[3] = {s.x, s.y, s.z};
+    const float rot[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                             {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                             {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) r.at(row, col) = rot[row][col] * s3[col] + 0.0f;
+    r.at(0, 3) = t.x + 0.0f;
+    r.at(1, 3) = t.y + 0.0f;
+    r.at(2, 3) = t.z + 0.0f;
+    r.at(3, 0) = 0;
+    r.at(3, 1) = 0;
+    r.at(3, 2) = 0;
+    r.at(3, 3) = 1;
+}
+
+// p * l for affine p and l.
+static void MultiplyAffine(Mat4& r, const Mat4& p, const Mat4& l) {
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col)
+            r.at(row, col) = ((0.0f + p.at(row, 0) * l.at(0, col)) + p.at(row, 1) * l.at(1, col)) +
+                             p.at(row, 2) * l.at(2, col);
+        r.at(row, 3) = (((0.0f + p.at(row, 0) * l.at(0, 3)) + p.at(row, 1) * l.at(1, 3)) +
+                        p.at(row, 2) * l.at(2, 3)) +
+                       p.at(row, 3);
+    }
+    r.at(3, 0) = 0;
+    r.at(3, 1) = 0;
+    r.at(3, 2) = 0;
+    r.at(3, 3) = 1;
+}
+
 const Mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
         if (parent_) {
-            world_ = parent_->localToWorldMatrix() * local;
-            worldRotation_ = (parent_->rotation() * localRotation_).Normalized();
+            Mat4 local;
+            MakeTRS(local, localPosition_, localRotation_, localScale_);
+            MultiplyAffine(world_, parent_->localToWorldMatrix(), local);
         } else {
-            world_ = local;
-            worldRotation_ = localRotation_;
+            MakeTRS(world_, localPosition_, localRotation_, localScale_);
         }
         dirty_ = false;
     }
@@ -129,12 +173,22 @@ const Mat4& Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    const Mat4& m = localToWorldMatrix();
-    return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+    // The last column of the world matrix, made from the parent's (the same bits as in a matrix
+    // already made, without reaching into it).
+    const Vec3 t{localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
+    if (!parent_) return t;
+    const Mat4& p = parent_->localToWorldMatrix();
+    auto row = [&](int r) {
+        return (((0.0f + p.at(r, 0) * t.x) + p.at(r, 1) * t.y) + p.at(r, 2) * t.z) + p.at(r, 3);
+    };
+    return {row(0), row(1), row(2)};
 }
 
 Quat Transform::rotation() const {
-    localToWorldMatrix();
+    if (rotationDirty_) {
+        worldRotation_ = parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+        rotationDirty_ = false;
+    }
     return worldRotation_;
 }
 

@@ -10,7 +10,7 @@ namespace bd {
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent.
-class Transform final {
+class alignas(64) Transform final {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
@@ -68,20 +68,27 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    // Every world value is to be made again.
+    bool AllStale() const { return dirty_ && rotationDirty_ && inverseDirty_; }
     void RemoveChild(Transform* child);
 
-    GameObject* owner_;
+    // What a frame's moves touch comes first, in one cache line: the family, the local values and
+    // the flags; the world values made from them follow.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};
+    mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
+    mutable bool inverseDirty_ = true;
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    GameObject* owner_;
+    // World values, each made on first use after a change of this transform or a parent: the
+    // matrix, the rotation, and the inverse of the matrix. The position comes from the parent's
+    // matrix without this one.
     mutable Mat4 world_;
     mutable Quat worldRotation_;
-    // The inverse of world_, made on first use after each change.
     mutable Mat4 worldInverse_;
-    mutable bool dirty_ = true;
-    mutable bool inverseDirty_ = true;
 };
 
 } // namespace bd

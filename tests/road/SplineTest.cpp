@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -269,6 +270,46 @@ TEST(Spline, AzimuthIsTheChordAngleInThePlane) {
     EXPECT_FLOAT_EQ(Spline::CalcAzimuth({0, 1, 0}), kPi / 2);
     EXPECT_FLOAT_EQ(Spline::CalcAzimuth({-1, 0, 0}), kPi);
     EXPECT_FLOAT_EQ(Spline::CalcAzimuth({1, -1, 0}), -kPi / 4);
+}
+
+
+// The look-up lands on the chord a plain walk through the table finds, for every distance: at
+// each entry, just before and after it, and between, on bends, uneven and standing stretches;
+// position and heading are those of that chord.
+TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
+    const std::vector<Vec3> standing{{0, 0, 0},  {5, 0, 0},  {10, 0, 0}, {10, 0, 0},
+                                     {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
+    const std::vector<Vec3> uneven{{0, 0, 0}, {0.1f, 0, 0}, {0.2f, 0.1f, 0}, {30, 4, 0}, {30.5f, 9, 0}, {31, 40, 0}};
+    for (const Spline& s : {Build(RoadLayouts::Bend().front().points), Build(standing, 4), Build(uneven, 7)}) {
+        const auto& seg = s.GetSegments();
+        std::vector<float> distances;
+        for (const SegmentPoint& p : seg) {
+            distances.push_back(p.distance);
+            distances.push_back(std::nextafter(p.distance, -1.0f));
+            distances.push_back(std::nextafter(p.distance, s.GetLength() + 1));
+        }
+        for (int i = 1; i < 1000; ++i) distances.push_back(s.GetLength() * static_cast<float>(i) / 1000);
+        for (float d : distances) {
+            if (!(d > 0 && d < s.GetLength())) continue;
+            size_t i = 1;
+            while (i < seg.size() && !(d < seg[i].distance)) ++i;
+            ASSERT_LT(i, seg.size()) << d;
+            const SegmentPoint& a = seg[i - 1];
+            const SegmentPoint& b = seg[i];
+            const float f = std::clamp((d - a.distance) / (b.distance - a.distance), 0.0f, 1.0f);
+            const Vec3 expected = a.pos + (b.pos - a.pos) * f;
+            // The heading turns from a's toward b's the short way, in degrees.
+            const float a0 = a.azimuth * 57.29578f;
+            float turn = b.azimuth * 57.29578f - a0;
+            turn = std::clamp(turn - std::floor(turn / 360.0f) * 360.0f, 0.0f, 360.0f);
+            if (turn > 180.0f) turn -= 360.0f;
+            const float expectedHeading = (a0 + f * turn) * 0.017453292f;
+            float heading;
+            const Vec3 pos = s.GetDistancePos(d, heading);
+            EXPECT_TRUE(pos.x == expected.x && pos.y == expected.y && pos.z == expected.z) << d;
+            EXPECT_EQ(heading, expectedHeading) << d;
+        }
+    }
 }
 
 } // namespace

@@ -255,7 +255,12 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Only the software renderer is faster at copies; the others keep the exact triangles.
     copyQuads_ = software_;
-    if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_);
+    // The screen's 32-bit format without alpha, for opaque pictures (software renderer only).
+    const Uint32 screenFormat = SDL_GetWindowPixelFormat(window_);
+    opaqueFormat_ = software_ && (screenFormat == SDL_PIXELFORMAT_RGB888 || screenFormat == SDL_PIXELFORMAT_ARGB8888)
+                        ? SDL_PIXELFORMAT_RGB888
+                        : 0;
+    if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_, opaqueFormat_);
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " + SDL_GetCurrentVideoDriver());
     SyncScreen();
     return true;
@@ -293,10 +298,25 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         if (opaque) *opaque = up->opaque;
         return up->texture;
     }
-    int w = t.image.width, h = t.image.height;
+    const int w = t.image.width, h = t.image.height;
+    const bool solid =
+        std::all_of(t.image.pixels.begin(), t.image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    // Opaque pictures take the screen's own format where there is one: the software renderer then
+    // copies and fills triangles with them without converting each pixel.
+    const uint32_t format = solid && opaqueFormat_ ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
+    if (mine && up->texture) {
+        Uint32 tf = 0;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(up->texture, &tf, nullptr, &tw, &th);
+        if (tw != w || th != h || tf != format) {
+            t.backendHandle.reset();
+            up = nullptr;
+            mine = false;
+        }
+    }
     if (!mine || !up->texture) {
         auto fresh = std::make_shared<SdlUpload>();
-        fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        fresh->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!fresh->texture) {
             Log::Error("Cannot upload texture " + t.name + ": " + SDL_GetError());
             return nullptr;
@@ -304,17 +324,15 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         fresh->owner = token_;
         t.backendHandle = fresh;
         up = fresh.get();
-    } else {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(up->texture, nullptr, nullptr, &tw, &th);
-        if (tw != w || th != h) {
-            t.backendHandle.reset();
-            t.backendVersion = ~0u;
-            return Upload(t, opaque);
-        }
     }
-    SDL_UpdateTexture(up->texture, nullptr, t.image.pixels.data(), w * 4);
-    up->opaque = std::all_of(t.image.pixels.begin(), t.image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    if (format == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(up->texture, nullptr, t.image.pixels.data(), w * 4);
+    } else {
+        std::vector<uint32_t> converted(t.image.pixels.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, t.image.pixels.data(), w * 4, format, converted.data(), w * 4);
+        SDL_UpdateTexture(up->texture, nullptr, converted.data(), w * 4);
+    }
+    up->opaque = solid;
     if (opaque) *opaque = up->opaque;
     // The software renderer's triangles always sample the nearest texel; its copies do the same.
     bool nearest = t.filterMode == FilterMode::Point || software_;
@@ -355,7 +373,13 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         verts.clear();
         auto flush = [&] {
             verts.resize(verts.size() / 3 * 3);
-            if (!verts.empty()) SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            if (verts.empty()) return;
+            // Opaque triangles at full alpha blend to a plain copy of their texels.
+            const bool plain = cmd.blend == BlendMode::Alpha && tex && opaque &&
+                               std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            if (plain) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
             verts.clear();
         };
         uint32_t end = std::min<uint32_t>(cmd.firstIndex + cmd.indexCount, static_cast<uint32_t>(list.indices.size()));

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
     bool software_ = false;
     // Rectangles go to SDL as copies and fills rather than triangles (software renderer only).
     bool copyQuads_ = false;
+    // SDL pixel format of opaque uploads; 0 keeps every upload in the images' own format.
+    uint32_t opaqueFormat_ = 0;
     std::vector<SDL_Vertex> vertices_;
     // Scaled copies for the software renderer.
     std::unique_ptr<SdlScaleCache> scaled_;

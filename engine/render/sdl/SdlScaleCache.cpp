@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace bd {
@@ -82,9 +83,18 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
             row[ox] = t.image.at(src.x + static_cast<int>(posx >> 16), sy);
         }
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    // An opaque piece takes the screen's format, so that copying it converts no pixel.
+    const bool solid = opaqueFormat_ && std::all_of(out.begin(), out.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    const uint32_t format = solid ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, out.data(), w * 4);
+    if (solid) {
+        std::vector<uint32_t> converted(out.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, out.data(), w * 4, format, converted.data(), w * 4);
+        SDL_UpdateTexture(tex, nullptr, converted.data(), w * 4);
+    } else {
+        SDL_UpdateTexture(tex, nullptr, out.data(), w * 4);
+    }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     e.texture = tex;
     e.pixels = pixels;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -19,7 +20,9 @@ class Texture;
 // and dropped when it goes unused for a while. Nearest-texel sampling, as SDL's own scaled copies.
 class SdlScaleCache final {
 public:
-    explicit SdlScaleCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Opaque pieces are made in the SDL pixel format `opaqueFormat` (0: the images' own).
+    explicit SdlScaleCache(SDL_Renderer* renderer, uint32_t opaqueFormat = 0)
+        : renderer_(renderer), opaqueFormat_(opaqueFormat) {}
     ~SdlScaleCache();
     SdlScaleCache(const SdlScaleCache&) = delete;
     SdlScaleCache& operator=(const SdlScaleCache&) = delete;
@@ -43,6 +46,7 @@ private:
     void Drop(std::map<Key, Entry>::iterator it);
 
     SDL_Renderer* renderer_;
+    uint32_t opaqueFormat_;
     std::map<Key, Entry> entries_;
     long frame_ = 0;
     size_t pixels_ = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace bd {
 namespace {
 
@@ -60,6 +63,87 @@ TEST(Transform, ParentCannotBecomeItsOwnDescendant) {
     a->transform().SetParent(&b->transform());
     EXPECT_EQ(a->transform().parent(), nullptr);
     EXPECT_EQ(b->transform().parent(), &a->transform());
+}
+
+
+bool SameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
+
+// World matrices and positions come out bit for bit as the matrix products make them, signs of
+// zeros included, through chains of parents.
+TEST(Transform, WorldValuesMatchTheMatrixProductsBitForBit) {
+    World::Reset();
+    const std::vector<Placement> cases = {
+        {{-0.0f, 0.0f, -0.0f}, Quat{}, {1, 1, 1}},
+        {{3.5f, -2.25f, 0.2f}, Quat::AngleAxis(37, Vec3::Forward()), {0.7f, 0.7f, 1}},
+        {{-0.0f, 1e-3f, 0}, Quat::AngleAxis(-90, Vec3::Up()), {-1, 2, 0.5f}},
+        {{0, 0, 0}, Quat::AngleAxis(180, Vec3::Right()), {0, 1, 1}},
+        {{1e5f, -1e-5f, 7}, Quat{0.1f, -0.2f, 0.3f, 0.927362f}, {1, -0.0f, 3}},
+    };
+    for (size_t root = 0; root < cases.size(); ++root) {
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b", &a->transform());
+        GameObject* c = GameObject::Create("c", &b->transform());
+        const Placement& pa = cases[root];
+        const Placement& pb = cases[(root + 1) % cases.size()];
+        const Placement& pc = cases[(root + 2) % cases.size()];
+        for (auto [go, p] : {std::pair{a, pa}, std::pair{b, pb}, std::pair{c, pc}}) {
+            go->transform().SetLocalPosition(p.position);
+            go->transform().SetLocalRotation(p.rotation);
+            go->transform().SetLocalScale(p.scale);
+        }
+        const Mat4 wa = Mat4::TRS(pa.position, pa.rotation, pa.scale);
+        const Mat4 wb = wa * Mat4::TRS(pb.position, pb.rotation, pb.scale);
+        const Mat4 wc = wb * Mat4::TRS(pc.position, pc.rotation, pc.scale);
+        // The position before the matrix is made, then the matrix, then the position from it.
+        const Vec3 column{wc.at(0, 3), wc.at(1, 3), wc.at(2, 3)};
+        EXPECT_TRUE(SameBits(c->transform().position(), column)) << root;
+        EXPECT_TRUE(SameBits(c->transform().localToWorldMatrix(), wc)) << root;
+        EXPECT_TRUE(SameBits(c->transform().position(), column)) << root;
+        EXPECT_TRUE(SameBits(b->transform().localToWorldMatrix(), wb)) << root;
+        EXPECT_TRUE(SameBits(a->transform().localToWorldMatrix(), wa)) << root;
+        World::Reset();
+    }
+}
+
+// Moving a parent reaches every descendant, whatever the descendants made last: a position, a
+// rotation, a matrix or nothing.
+TEST(Transform, ParentMovesReachEveryDescendant) {
+    World::Reset();
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    c->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(c->transform().position(), {1, 0, 0});
+    a->transform().SetLocalPosition({0, 5, 0});
+    a->transform().SetLocalPosition({0, 6, 0});
+    ExpectNear(c->transform().position(), {1, 6, 0});
+    (void)c->transform().rotation();
+    a->transform().SetLocalRotation(Quat::AngleAxis(90, Vec3::Forward()));
+    ExpectNear(c->transform().position(), {0, 7, 0});
+    ExpectNear(c->transform().right(), {0, 1, 0});
+    (void)c->transform().localToWorldMatrix();
+    b->transform().SetLocalScale({2, 2, 2});
+    ExpectNear(c->transform().position(), {0, 8, 0});
+    // A child joining a parent that changed since anyone looked.
+    a->transform().SetLocalPosition({0, 0, 0});
+    GameObject* d = GameObject::Create("d");
+    d->transform().SetParent(&c->transform(), false);
+    d->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(d->transform().position(), {0, 4, 0});
+    a->transform().SetLocalPosition({3, 0, 0});
+    ExpectNear(d->transform().position(), {3, 4, 0});
+    // Setting the value a transform has already changes nothing.
+    const Mat4 before = d->transform().localToWorldMatrix();
+    d->transform().SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(SameBits(d->transform().localToWorldMatrix(), before));
+    World::Reset();
 }
 
 } // namespace
