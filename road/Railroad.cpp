@@ -63,13 +63,29 @@ Train* Railroad::FindTrain(int trainId) const {
     return nullptr;
 }
 
+template <class Fn>
+void Railroad::ForEachListedTrain(Fn&& fn) {
+    if (walking_) {
+        const std::vector<Train*> current = trainList_;
+        for (Train* t : current) fn(t);
+        return;
+    }
+    struct Walk {
+        bool& on;
+        explicit Walk(bool& flag) : on(flag) { on = true; }
+        ~Walk() { on = false; }
+    } walk(walking_);
+    walk_.assign(trainList_.begin(), trainList_.end());
+    for (Train* t : walk_) fn(t);
+}
+
 void Railroad::Update() {
     // Trains deleted in the last update were kept for that frame's events; now they go.
     released_.clear();
     if (wagon_spawner) UpdateSpawnWagons();
-    const std::vector<Train*> current = trainList_;
-    for (Train* t : current)
+    ForEachListedTrain([this](Train* t) {
         if (IndexOf(t) >= 0) t->Update();
+    });
     RemoveEmptyTrains();
     if (!trainList_.empty()) last_near_hole_position = trainList_.back()->GetHeadPosition();
     if (create_one_train) {
@@ -140,9 +156,9 @@ void Railroad::DeleteTrain(Train* train) {
 
 void Railroad::RemoveEmptyTrains() {
     if (wagon_spawner && wagon_spawner->never_end_spawn) return;
-    const std::vector<Train*> current = trainList_;
-    for (Train* t : current)
+    ForEachListedTrain([this](Train* t) {
         if (t->IsEmpty()) DeleteTrain(t);
+    });
 }
 
 bool Railroad::IsStartBusy() const {

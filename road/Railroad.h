@@ -107,12 +107,19 @@ public:
 
 private:
     int IndexOf(const Train* train) const;
+    // Calls `fn` for each train listed now; trains may come and go meanwhile.
+    template <class Fn>
+    void ForEachListedTrain(Fn&& fn);
 
     // Index 0 is the newest train (nearest the start), the last the one nearest the hole.
     std::vector<std::unique_ptr<Train>> trains_;
     std::vector<Train*> trainList_;
     // Deleted trains, kept until the next update ends.
     std::vector<std::unique_ptr<Train>> released_;
+    // The copy of the list that ForEachListedTrain walks, kept for its memory; a walk inside a
+    // walk makes its own copy.
+    std::vector<Train*> walk_;
+    bool walking_ = false;
 };
 
 } // namespace bd

@@ -12,9 +12,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Every allocation of the program is counted, so the benchmarks can tell how many a frame makes.
+namespace {
+long g_allocations = 0;
+}
+
+// The replacements pair malloc with free; the compiler cannot see that they replace each other.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -134,6 +153,7 @@ void BM_ChainFrame(benchmark::State& state) {
     Shooter shooter{*level};
     int frame = 0;
     int road = 0;
+    long allocations = 0;
     for (auto _ : state) {
         if (frame % kShotEvery == 0) {
             // Events are written down as text by the test level; keep the list short.
@@ -143,12 +163,16 @@ void BM_ChainFrame(benchmark::State& state) {
         }
         level->Step(1.0f / 60);
         GameManager::dt = 1.0f / 60;
+        const long allocated = g_allocations;
         const auto start = std::chrono::steady_clock::now();
         balls.UpdateBalls();
         const auto end = std::chrono::steady_clock::now();
+        allocations += g_allocations - allocated;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         ++frame;
     }
+    // Allocations inside the timed update, per frame (fired balls going in and collapsing make some).
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frame;
     state.counters["shots"] = shooter.shots;
     state.counters["collapse_shots"] = shooter.collapseShots;
     state.counters["balls"] = static_cast<double>(level->BallsOnRoads());
@@ -186,10 +210,12 @@ void BM_TrainManagerFrame(benchmark::State& state) {
     World::Reset();
     std::unique_ptr<LevelFixture> level = MakeLevel();
     TrainManager& manager = level->trains();
+    const long allocated = g_allocations;
     for (auto _ : state) {
         GameManager::dt = 1.0f / 60;
         manager.Update();
     }
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - allocated) / kFrames;
     state.counters["balls"] = static_cast<double>(level->BallsOnRoads());
     level.reset();
     World::Reset();

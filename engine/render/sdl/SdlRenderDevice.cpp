@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SdlLayerCache.h"
 #include "engine/render/sdl/SdlScaleCache.h"
 
 #include <SDL.h>
@@ -196,6 +197,7 @@ SdlRenderDevice::~SdlRenderDevice() { Shutdown(); }
 
 void SdlRenderDevice::Shutdown() {
     scaled_.reset();
+    layers_.reset();
     token_.reset(); // uploads stop owning their SDL textures; the renderer frees them
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -261,6 +263,7 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
                         ? SDL_PIXELFORMAT_RGB888
                         : 0;
     if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_, opaqueFormat_);
+    if (software_) layers_ = std::make_unique<SdlLayerCache>(renderer_);
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " + SDL_GetCurrentVideoDriver());
     SyncScreen();
     return true;
@@ -378,7 +381,11 @@ void SdlRenderDevice::Draw(const DrawList& list) {
             const bool plain = cmd.blend == BlendMode::Alpha && tex && opaque &&
                                std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
             if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+            // Large unchanging runs on the screen come from their picture.
+            const bool layered = plain && layers_ && !cmd.clip && !SDL_GetRenderTarget(renderer_) &&
+                                 layers_->Draw(tex, cmd.texture->backendHandle, cmd.texture->version, verts.data(),
+                                               verts.size());
+            if (!layered) SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
             if (plain) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
             verts.clear();
         };
@@ -471,6 +478,7 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
 void SdlRenderDevice::EndFrame() {
     if (renderer_) SDL_RenderPresent(renderer_);
     if (scaled_) scaled_->EndFrame();
+    if (layers_) layers_->EndFrame();
 }
 
 std::optional<Image> SdlRenderDevice::RenderToImage(const DrawList& list, int w, int h, const Color& clear) {

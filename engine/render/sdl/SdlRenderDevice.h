@@ -12,6 +12,7 @@ struct SDL_Vertex;
 
 namespace bd {
 
+class SdlLayerCache;
 class SdlScaleCache;
 class Texture;
 
@@ -56,6 +57,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     // Scaled copies for the software renderer.
     std::unique_ptr<SdlScaleCache> scaled_;
+    // Pictures of large runs of opaque triangles that stay the same (software renderer only).
+    std::unique_ptr<SdlLayerCache> layers_;
     // Texture uploads made by this device hold a weak reference to it; they stay valid while it lives.
     std::shared_ptr<Token> token_;
 };

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -121,6 +124,94 @@ TEST_F(GraphicsFixture, TextureChangesAreUploadedAgain) {
     ASSERT_TRUE(b);
     EXPECT_GT(Image::Unpack(b->at(4, 4)).g, 0.9f);
     EXPECT_LT(Image::Unpack(b->at(4, 4)).r, 0.1f);
+}
+
+
+// An opaque band of many triangles (four about each section's centre) along an arc, over a
+// half-transparent backdrop, put on the frame's GUI list; `shift` moves the band by pixels.
+void AddBand(const TexturePtr& backdrop, const TexturePtr& band, float shift) {
+    DrawList& list = Graphics::GuiList();
+    list.SetState(backdrop, std::nullopt);
+    list.AddQuad(Rect{0, 0, 96, 64}, {0, 0}, {1, 1}, Color{1, 1, 1, 0.6f});
+    list.SetState(band, std::nullopt);
+    std::vector<DrawVertex> verts;
+    std::vector<uint32_t> idx;
+    const int sections = 100;
+    auto edge = [&](int i, float side) {
+        const float a = 0.3f + 2.2f * static_cast<float>(i) / sections;
+        const float r = 38 + side * 7;
+        return Vec2{48 + shift + r * std::cos(a), 70 + shift - r * std::sin(a)};
+    };
+    for (int i = 0; i < sections; ++i) {
+        const float v0 = static_cast<float>(i % 4) / 4, v1 = v0 + 0.25f;
+        const Vec2 l0 = edge(i, -1), r0 = edge(i, 1), l1 = edge(i + 1, -1), r1 = edge(i + 1, 1);
+        const Vec2 c = (l0 + r0 + l1 + r1) * 0.25f;
+        const auto a = static_cast<uint32_t>(verts.size());
+        for (auto [p, uv] : {std::pair{l0, Vec2{0, v0}}, std::pair{r0, Vec2{1, v0}}, std::pair{l1, Vec2{0, v1}},
+                             std::pair{r1, Vec2{1, v1}}, std::pair{c, Vec2{0.5f, (v0 + v1) / 2}}})
+            verts.push_back({p, uv, Color::White()});
+        idx.insert(idx.end(), {a, a + 1, a + 4, a + 1, a + 3, a + 4, a + 3, a + 2, a + 4, a + 2, a, a + 4});
+    }
+    list.AddTriangles(verts.data(), verts.size(), idx.data(), idx.size());
+}
+
+// The last of `frames` frames of a fresh offscreen device drawing `draw` each frame.
+std::optional<Image> Frames(const std::function<void()>& draw, int frames) {
+    auto sdl = std::make_unique<SdlRenderDevice>();
+    RenderDeviceConfig cfg;
+    cfg.offscreen = true;
+    cfg.width = 96;
+    cfg.height = 64;
+    if (!sdl->Init(cfg)) return std::nullopt;
+    Graphics::SetDevice(std::move(sdl));
+    std::optional<Image> shot;
+    for (int i = 0; i < frames; ++i) {
+        draw();
+        if (i == frames - 1) Graphics::RequestCapture();
+        Engine::StepFrame();
+    }
+    return Graphics::TakeCapture();
+}
+
+// A large run of opaque triangles that stays the same is drawn from a picture of it after its
+// second frame; the pixels are those of drawing it, and a moved run or a changed texture shows.
+TEST_F(GraphicsFixture, StillTriangleRunsLookTheSameDrawnFromTheirPicture) {
+    Image stripes(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) stripes.at(x, y) = Image::Pack(Color{x / 8.0f, y / 8.0f, 0.5f, 1});
+    auto band = std::make_shared<Texture>("band", stripes);
+    auto backdrop = std::make_shared<Texture>("backdrop", Image(4, 4, 0x80ff8040u));
+    const auto still = [&] { AddBand(backdrop, band, 0); };
+    auto direct = Frames(still, 1);
+    auto pictured = Frames(still, 4);
+    ASSERT_TRUE(direct && pictured);
+    EXPECT_EQ(direct->pixels, pictured->pixels);
+    std::set<uint32_t> colours(pictured->pixels.begin(), pictured->pixels.end());
+    EXPECT_GT(colours.size(), 20u);
+
+    // Moved by half a pixel after three still frames, then the texture changes.
+    int frame = 0;
+    auto moved = Frames([&] { AddBand(backdrop, band, frame++ < 3 ? 0.0f : 0.5f); }, 4);
+    auto movedDirect = Frames([&] { AddBand(backdrop, band, 0.5f); }, 1);
+    ASSERT_TRUE(moved && movedDirect);
+    EXPECT_EQ(moved->pixels, movedDirect->pixels);
+    EXPECT_NE(moved->pixels, direct->pixels);
+
+    frame = 0;
+    Image plain(8, 8, 0xff20c0e0u);
+    auto changed = Frames(
+        [&] {
+            if (frame++ == 3) {
+                band->image = plain;
+                band->MarkChanged();
+            }
+            still();
+        },
+        4);
+    auto changedDirect = Frames(still, 1);
+    ASSERT_TRUE(changed && changedDirect);
+    EXPECT_EQ(changed->pixels, changedDirect->pixels);
+    EXPECT_NE(changed->pixels, pictured->pixels);
 }
 
 } // namespace
