@@ -85,10 +85,15 @@ int main(int argc, char** argv) {
     // Until the menus exist, the window and the screenshot start level 1 when no level is named.
     bd::LevelChoice shown = choice;
     if (shown.level == 0 && shown.file.empty()) shown.level = 1;
-    if (!opts.screenshot.empty())
+    if (!opts.screenshot.empty()) {
         code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, shown);
-    else if (!opts.headless) code = bd::Runner::RunWindow(opts.frames, shown);
-    else code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : 60, choice);
+    } else if (!opts.headless) {
+        code = bd::Runner::RunWindow(opts.frames, shown);
+    } else {
+        // A level runs until it is over (an hour of play at most); the bare game for 60 frames.
+        const bool level = choice.level > 0 || !choice.file.empty();
+        code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : level ? 216000 : 60, choice);
+    }
     bd::Http::Shutdown();
     bd::Prefs::Close();
     return code;
