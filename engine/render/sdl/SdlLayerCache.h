@@ -1,12 +1,10 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace bd {
 

@@ -2,13 +2,11 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Vertex;
 
 namespace bd {
 
