@@ -4,8 +4,8 @@
 
 namespace bd {
 
-// The gamepad navigation manager: one per run, found in the scene. Only the members used so far; this
-// edition never switches it to the connected state, so every pad query answers false.
+// The gamepad navigation manager: one per run, found in the scene. This edition never switches it
+// to the connected state, so every pad query answers false.
 class JoyManager final : public Singleton<JoyManager> {
     BD_TYPE(JoyManager, Singleton<JoyManager>)
 public:

@@ -4,8 +4,8 @@
 
 namespace bd {
 
-// The money and lives panels at the top of the map and the menus; held by the game manager. Only the
-// members used so far: the panels themselves are not built yet.
+// The money and lives panels at the top of the map and the menus; held by the game manager. Holds
+// their state; it draws nothing.
 class LifeMoney final : public Component {
     BD_TYPE(LifeMoney, Component)
 

@@ -6,7 +6,7 @@
 namespace bd {
 
 // The comics player: a full-screen slide show, usually one element of a level's intro or outro
-// sequence. Only the members the level and the navigation use so far.
+// sequence.
 class ComicsShower final : public Component {
     BD_TYPE(ComicsShower, Component)
 

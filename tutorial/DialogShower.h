@@ -9,8 +9,8 @@
 
 namespace bd {
 
-// The dialog player: one dialog of a level's sequence. Only the members the level, the level
-// blob loader and the navigation use so far.
+// The dialog player: one dialog of a level's sequence, with its key prefix, speakers, mirroring
+// and backgrounds.
 class DialogShower final : public Component {
     BD_TYPE(DialogShower, Component)
 

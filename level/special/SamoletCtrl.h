@@ -4,7 +4,7 @@
 
 namespace bd {
 
-// The player's plane of a plane level. Only the members used so far.
+// The player's plane of a plane level: the volume of its engine sound.
 class SamoletCtrl final : public Component {
     BD_TYPE(SamoletCtrl, Component)
 public:

@@ -6,7 +6,7 @@
 
 namespace bd {
 
-// The plane level. Only the members used so far.
+// The plane level: the running instance and the player's plane.
 class SamoletLevel final : public Component {
     BD_TYPE(SamoletLevel, Component)
 public:

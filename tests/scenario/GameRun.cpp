@@ -2,12 +2,7 @@
 
 #include "content/Boot.h"
 #include "content/levels/ClassicLevelScene.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioDevice.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "level/KobkobLevel.h"
@@ -19,20 +14,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 } // namespace
-
-GameRun::GameRun() {
-    data.UseAsDataRoot();
-    Prefs::OpenMemory();
-    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-    Application::ClearQuitRequest();
-}
-
-GameRun::~GameRun() {
-    Application::ClearQuitRequest();
-    World::Reset();
-    Audio::SetDevice(nullptr);
-    Prefs::OpenMemory();
-}
 
 bool GameRun::BootGame() {
     if (!Boot::Start()) return false;
@@ -63,10 +44,7 @@ void GameRun::Run(float seconds) {
 }
 
 std::string GameRun::Problems() const {
-    std::string out;
-    for (const LogEntry& e : log.Entries())
-        if (e.level != LogLevel::Info) out += std::string(Log::LevelName(e.level)) + ": " + e.message + "\n";
-    return out;
+    return log.Problems();
 }
 
 } // namespace bd

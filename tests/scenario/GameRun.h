@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/log/Log.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <functional>
 #include <string>
@@ -16,8 +16,7 @@ struct ClassicLevelSetup;
 // the end.
 class GameRun {
 public:
-    GameRun();
-    ~GameRun();
+    GameRun() = default;
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
@@ -34,8 +33,8 @@ public:
     // Every warning and error logged so far, one a line.
     std::string Problems() const;
 
-    test::TempDir data;
-    LogCapture log;
+    test::HeadlessGame game;
+    LogCapture& log = game.log;
 };
 
 } // namespace bd

@@ -58,13 +58,20 @@ bool NearWhole(float v, float& whole) {
     return std::fabs(v - whole) < 1e-3f;
 }
 
-// Reads triangles t[0..2], t[3..5] as a rectangle; `texW`/`texH` are 0 for plain colour.
-bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
+// Two triangles t[0..2], t[3..5] that share exactly one edge (a quad's diagonal): its ends d0, d1
+// and the corner of each triangle off it, c0 from the first and c1 from the second.
+struct QuadSplit {
+    const SDL_Vertex* d0;
+    const SDL_Vertex* d1;
+    const SDL_Vertex* c0;
+    const SDL_Vertex* c1;
+};
+
+bool SplitQuad(const SDL_Vertex t[6], QuadSplit& q) {
     auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
         return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
                a.tex_coord.y == b.tex_coord.y && SameColor(a.color, b.color);
     };
-    // The two triangles share exactly one edge, the rectangle's diagonal.
     int shared = 0, sa[2] = {0, 0}, sb[2] = {0, 0};
     for (int i = 0; i < 3; ++i)
         for (int j = 3; j < 6; ++j)
@@ -75,10 +82,19 @@ bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
                 ++shared;
             }
     if (shared != 2) return false;
-    const SDL_Vertex& d0 = t[sa[0]];
-    const SDL_Vertex& d1 = t[sa[1]];
-    const SDL_Vertex& c0 = t[3 - sa[0] - sa[1]];
-    const SDL_Vertex& c1 = t[12 - sb[0] - sb[1]];
+    q = {&t[sa[0]], &t[sa[1]], &t[3 - sa[0] - sa[1]], &t[12 - sb[0] - sb[1]]};
+    return true;
+}
+
+// Reads triangles t[0..2], t[3..5] as a rectangle; `texW`/`texH` are 0 for plain colour.
+bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
+    // The two triangles share exactly one edge, the rectangle's diagonal.
+    QuadSplit split;
+    if (!SplitQuad(t, split)) return false;
+    const SDL_Vertex& d0 = *split.d0;
+    const SDL_Vertex& d1 = *split.d1;
+    const SDL_Vertex& c0 = *split.c0;
+    const SDL_Vertex& c1 = *split.c1;
     float x0 = d0.position.x, y0 = d0.position.y, x1 = d1.position.x, y1 = d1.position.y;
     if (x0 == x1 || y0 == y1) return false;
     // The other corners are (x1, y0) and (x0, y1), one from each triangle.
@@ -126,24 +142,12 @@ struct TurnedQuad {
 
 bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
     if (texW <= 0 || texH <= 0) return false;
-    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
-               a.tex_coord.y == b.tex_coord.y && SameColor(a.color, b.color);
-    };
-    int shared = 0, sa[2] = {0, 0}, sb[2] = {0, 0};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 3; j < 6; ++j)
-            if (same(t[i], t[j])) {
-                if (shared == 2) return false;
-                sa[shared] = i;
-                sb[shared] = j;
-                ++shared;
-            }
-    if (shared != 2) return false;
-    const SDL_Vertex& d0 = t[sa[0]];
-    const SDL_Vertex& d1 = t[sa[1]];
-    const SDL_Vertex& a = t[3 - sa[0] - sa[1]];
-    const SDL_Vertex& b = t[12 - sb[0] - sb[1]];
+    QuadSplit split;
+    if (!SplitQuad(t, split)) return false;
+    const SDL_Vertex& d0 = *split.d0;
+    const SDL_Vertex& d1 = *split.d1;
+    const SDL_Vertex& a = *split.c0;
+    const SDL_Vertex& b = *split.c1;
     if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a.color) || !SameColor(d0.color, b.color)) return false;
     // d0, a, d1, b go round a rectangle: a parallelogram with a right angle.
     const double e1x = a.position.x - d0.position.x, e1y = a.position.y - d0.position.y;
