@@ -1,8 +1,8 @@
 #include "app/Runner.h"
 
 #include "content/Boot.h"
-#include "content/levels/LevelBoot.h"
 #include "content/art/ArtTestScene.h"
+#include "content/levels/LevelBoot.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
@@ -85,8 +85,10 @@ bool BuildScene(const LevelChoice& choice) {
 // Sound when there is a sound card; otherwise the game runs silently.
 void StartAudio() {
     auto device = std::make_unique<SdlAudioDevice>();
-    if (device->Open()) Audio::SetDevice(std::move(device));
-    else Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+    if (device->Open())
+        Audio::SetDevice(std::move(device));
+    else
+        Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
 }
 
 bool StartRender(bool offscreen) {

@@ -26,9 +26,8 @@ struct Options {
 };
 
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: beadline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-                 "                [--level N] [--level-file PATH]\n");
+    std::fprintf(stderr, "usage: beadline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
+                         "                [--level N] [--level-file PATH]\n");
 }
 
 bool ParseInt(const char* s, int& out) {
@@ -49,7 +48,8 @@ bool Parse(int argc, char** argv, Options& o) {
             return true;
         };
         const char* v = nullptr;
-        if (a == "--headless") o.headless = true;
+        if (a == "--headless")
+            o.headless = true;
         else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames)) return false;
         } else if (a == "--data-dir") {

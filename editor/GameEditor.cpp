@@ -1,8 +1,8 @@
 #include "editor/GameEditor.h"
 
 #include "engine/files/Files.h"
-#include "foundation/GamePrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/GamePrefs.h"
 #include "profile/Profile.h"
 
 #include <pugixml.hpp>

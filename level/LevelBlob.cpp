@@ -39,7 +39,6 @@ static const EnumTable<SpawnParamsType>& EnumTableOf(SpawnParamsType) {
     return t;
 }
 
-
 static const EnumTable<BONUS>& EnumTableOf(BONUS) {
     static const EnumTable<BONUS> t{"BONUS",
                                     {

@@ -31,7 +31,8 @@ namespace bd {
 static_assert(static_cast<int>(LevelBlob::ROADMODE::KobKob) == static_cast<int>(Railroad::ROADMODE::KobKob) &&
                   static_cast<int>(LevelBlob::ROADMODE::KeepCenter) ==
                       static_cast<int>(Railroad::ROADMODE::KeepCenter) &&
-                  static_cast<int>(LevelBlob::ROADMODE::Moving) == static_cast<int>(Railroad::ROADMODE::Moving) &&
+                  static_cast<int>(LevelBlob::ROADMODE::Moving) ==
+                      static_cast<int>(Railroad::ROADMODE::Moving) &&
                   static_cast<int>(LevelBlob::ROADMODE::MovingCycled) ==
                       static_cast<int>(Railroad::ROADMODE::MovingCycled) &&
                   static_cast<int>(LevelBlob::ROADMODE::SingleTrain) ==
@@ -214,11 +215,13 @@ bool ApplyDialogs(const LevelBlob& blob) {
         Log::Error("Where is IntroOutroSequences component?");
         return false;
     }
-    if (blob.beginDialog && !AddDialog(*sequences, *blob.beginDialog, "IntroDialog", sequences->introSequence))
+    if (blob.beginDialog &&
+        !AddDialog(*sequences, *blob.beginDialog, "IntroDialog", sequences->introSequence))
         return false;
     if (blob.winDialog && !AddDialog(*sequences, *blob.winDialog, "WinDialog", sequences->winSequence))
         return false;
-    if (blob.looseDialog && !AddDialog(*sequences, *blob.looseDialog, "LooseDialog", sequences->looseSequence))
+    if (blob.looseDialog &&
+        !AddDialog(*sequences, *blob.looseDialog, "LooseDialog", sequences->looseSequence))
         return false;
     sequences->addLastComics();
     sequences->Init();
@@ -228,7 +231,7 @@ bool ApplyDialogs(const LevelBlob& blob) {
 void ApplyShotSpawners(const LevelBlob& blob) {
     for (NCAddShotSpawner* s : World::FindObjectsOfType<NCAddShotSpawner>(true)) {
         const auto& from = s->targetSide == NCAddShotSpawner::TARGET_SIDE::PLAYER ? blob.playerShotSpawner
-                                                                                 : blob.enemyShotSpawner;
+                                                                                  : blob.enemyShotSpawner;
         if (!from) continue;
         s->minTriggerCollapses = from->minTriggerCollapses;
         s->spawnCountsForCollapses = from->spawnCountsForCollapses;

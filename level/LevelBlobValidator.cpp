@@ -61,10 +61,18 @@ std::string Num(float v) {
     return XmlText::FormatFloat(v);
 }
 
-bool IsFinite(float v) { return std::isfinite(v); }
-bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool IsFinite(const Color& c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+bool IsFinite(float v) {
+    return std::isfinite(v);
+}
+bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsFinite(const Color& c) {
+    return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
 
 void Finite(const std::string& path, float v) {
     if (!std::isfinite(v)) Fail(path, Num(v) + " is not a finite number");
@@ -85,8 +93,7 @@ void Finite(const std::string& path, const Color& c) {
     Finite(path + "/a", c.a);
 }
 // The path of a field is spelled out only for a fault: most levels have thousands of them.
-template <class T>
-void Finite(const std::string& parent, std::string_view field, const T& v) {
+template <class T> void Finite(const std::string& parent, std::string_view field, const T& v) {
     if (IsFinite(v)) return;
     std::string path = parent;
     path.append(field);
@@ -220,7 +227,8 @@ private:
                 Fail(at + "/splinePoints", std::to_string(n) + " points are more than " +
                                                std::to_string(LevelBlobValidator::kMaxPointsPerRoad));
             for (size_t k = 0; k < n; ++k)
-                if (!IsFinite(r.splinePoints[k])) Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
+                if (!IsFinite(r.splinePoints[k]))
+                    Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
             InRange(at + "/smoooth", r.smoooth, 1, LevelBlobValidator::kMaxSmooth);
             Finite(at, "/rollout_distance", r.rollout_distance);
             Finite(at, "/nearhole_distance", r.nearhole_distance);

@@ -19,7 +19,7 @@ struct EventCore {
     };
     std::vector<std::unique_ptr<Entry>> entries;
     uint64_t nextId = 1;
-    int raising = 0;       // nesting depth of raises in progress
+    int raising = 0; // nesting depth of raises in progress
     bool pendingErase = false;
 
     void Remove(uint64_t id);
@@ -33,7 +33,8 @@ class EventSubscription final {
 public:
     EventSubscription() = default;
     EventSubscription(std::weak_ptr<detail::EventCore> core, uint64_t id) : core_(std::move(core)), id_(id) {}
-    EventSubscription(EventSubscription&& o) noexcept : core_(std::move(o.core_)), id_(std::exchange(o.id_, 0)) {}
+    EventSubscription(EventSubscription&& o) noexcept
+        : core_(std::move(o.core_)), id_(std::exchange(o.id_, 0)) {}
     EventSubscription& operator=(EventSubscription&& o) noexcept {
         if (this != &o) {
             Reset();
@@ -59,16 +60,14 @@ private:
     uint64_t id_ = 0;
 };
 
-template <class Sig>
-class LogicEvent;
+template <class Sig> class LogicEvent;
 
 // A multicast event. Listeners are called in the order they were added. A listener removed
 // during a raise is not called afterwards in that raise; one added during a raise is first
 // called by the next raise. An exception from a listener reaches the raiser and the remaining
 // listeners of that raise are skipped. A non-void event answers the last listener's result,
 // or the neutral value when it has none.
-template <class R, class... Args>
-class LogicEvent<R(Args...)> final {
+template <class R, class... Args> class LogicEvent<R(Args...)> final {
 public:
     using Fn = std::function<R(Args...)>;
 
@@ -93,13 +92,13 @@ public:
     }
     int ListenerCount() const {
         int n = 0;
-        for (auto& e : core_->entries) n += e->removed ? 0 : 1;
+        for (auto& e : core_->entries)
+            n += e->removed ? 0 : 1;
         return n;
     }
 
     // Calls every listener; answers the last one's result, or a value-initialised one.
-    template <class... A>
-    R Raise(A&&... args) {
+    template <class... A> R Raise(A&&... args) {
         if constexpr (std::is_void_v<R>) {
             Each([&](Fn& fn) { fn(args...); });
         } else {
@@ -109,8 +108,7 @@ public:
         }
     }
     // The same with `neutral` answered when no listener is left.
-    template <class N, class... A>
-    R RaiseOr(N neutral, A&&... args) {
+    template <class N, class... A> R RaiseOr(N neutral, A&&... args) {
         static_assert(!std::is_void_v<R>, "RaiseOr needs an event with a result");
         R result = neutral;
         Each([&](Fn& fn) { result = fn(args...); });
@@ -118,8 +116,7 @@ public:
     }
 
 private:
-    template <class F>
-    void Each(F&& call) {
+    template <class F> void Each(F&& call) {
         auto core = core_;
         size_t count = core->entries.size();
         if (count == 0) return;

@@ -12,7 +12,8 @@
 
 namespace bd {
 
-void LogicEvents::OnCollapseBalls(const BallList& balls, bool is_final_collapse, BALL_TYPE override_sound_color) {
+void LogicEvents::OnCollapseBalls(const BallList& balls, bool is_final_collapse,
+                                  BALL_TYPE override_sound_color) {
     if (balls.empty()) return;
     const int n = static_cast<int>(balls.size());
     const bool playerShot = Ball::last_fire_player_id == 0;

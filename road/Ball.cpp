@@ -47,10 +47,10 @@ namespace {
 constexpr float kRadToDeg = 57.29578f;
 
 constexpr std::string_view kBallTypeNames[] = {
-    "COLOR1_BLUE",        "COLOR2_GREEN",        "COLOR3_RED",      "COLOR4_YELLOW",       "COLOR5_VIOLET",
-    "COLOR6_WHITE",       "COLOR7_BLACK",        "COLOR8_REDGREEN", "COLOR9_BLUEYELLOW",   "COLOR10_YELLOWRED",
-    "COLOR11_VIOLETBLUE", "COLOR12_GREENVIOLET", "COLOR13_REDBLUE", "COLOR14_GREENYELLOW", "COLOR_UNIQUE",
-    "COLOR_ANY",
+    "COLOR1_BLUE",       "COLOR2_GREEN",        "COLOR3_RED",         "COLOR4_YELLOW",
+    "COLOR5_VIOLET",     "COLOR6_WHITE",        "COLOR7_BLACK",       "COLOR8_REDGREEN",
+    "COLOR9_BLUEYELLOW", "COLOR10_YELLOWRED",   "COLOR11_VIOLETBLUE", "COLOR12_GREENVIOLET",
+    "COLOR13_REDBLUE",   "COLOR14_GREENYELLOW", "COLOR_UNIQUE",       "COLOR_ANY",
 };
 
 bool ValidState(Ball::State s) {
@@ -74,9 +74,15 @@ Ball::~Ball() = default;
 
 // --- Class level ---------------------------------------------------------------------------
 
-float Ball::DIAMETER() { return GamePrefs::instance()->REFERENCE_BALL_DIAMETER * BALL_SCALE; }
-float Ball::RADIUS() { return DIAMETER() * 0.5f; }
-float Ball::CUR_DIAMETR_SCALE() { return BALL_SCALE; }
+float Ball::DIAMETER() {
+    return GamePrefs::instance()->REFERENCE_BALL_DIAMETER * BALL_SCALE;
+}
+float Ball::RADIUS() {
+    return DIAMETER() * 0.5f;
+}
+float Ball::CUR_DIAMETR_SCALE() {
+    return BALL_SCALE;
+}
 
 Ball* Ball::Create(BALL_TYPE type) {
     if (!IsCommonColor(type)) return nullptr;
@@ -89,7 +95,9 @@ bool Ball::IsCommonColor(BALL_TYPE type) {
     return i >= 0 && i < kBallColorCount;
 }
 
-void Ball::ResetTrajectoryColors() { trajectory_colors.fill(0); }
+void Ball::ResetTrajectoryColors() {
+    trajectory_colors.fill(0);
+}
 
 bool Ball::IsForwardSide(const Ball& fly_ball, const Ball& target_ball) {
     if (fly_ball.force_side != FORCE_INSERT_SIDE::NONE) return fly_ball.force_side == FORCE_INSERT_SIDE::BACK;
@@ -145,7 +153,8 @@ void Ball::SetState(State new_state) {
     case State::THROWED:
         SetLayer(Layer::INDEX_THROWED_BALLS());
         MakeRigidbody(true);
-        if (mesh_cached_transform) mesh_cached_transform->SetPosition(mesh_cached_transform->position() + Vec3{0, 0, -0.4f});
+        if (mesh_cached_transform)
+            mesh_cached_transform->SetPosition(mesh_cached_transform->position() + Vec3{0, 0, -0.4f});
         break;
     case State::SAMOLET_FIRED:
         SetLayer(Layer::INDEX_FLY_BALLS());
@@ -177,7 +186,9 @@ void Ball::RemoveRigidbody() {
     if (Rigidbody* body = GetComponent<Rigidbody>()) World::Destroy(body);
 }
 
-Rigidbody* Ball::Body() const { return GetComponent<Rigidbody>(); }
+Rigidbody* Ball::Body() const {
+    return GetComponent<Rigidbody>();
+}
 
 void Ball::ResetState() {
     SetLayer(Layer::INDEX_IGNORE_ALL());
@@ -193,13 +204,15 @@ void Ball::ResetState() {
     for (const auto& c : gameObject()->Components()) {
         if (c->IsDestroying()) continue;
         bool keep = false;
-        for (const TypeInfo* t : valid_types) keep |= c->GetType().IsA(*t);
+        for (const TypeInfo* t : valid_types)
+            keep |= c->GetType().IsA(*t);
         if (!keep) World::Destroy(c.get());
     }
     for (Transform* child : transform().children())
         if (child != node_cached_transform) World::Destroy(child->gameObject());
     if (mesh_cached_transform && mesh_cached_transform != &transform())
-        for (Transform* child : mesh_cached_transform->children()) World::Destroy(child->gameObject());
+        for (Transform* child : mesh_cached_transform->children())
+            World::Destroy(child->gameObject());
     shadow_go.reset();
 }
 
@@ -233,7 +246,8 @@ void Ball::ManualFlyBall() {
 Ball* Ball::GetCollidedBall(float& distance) {
     if (ignore_ball_collision()) return nullptr;
     const Vec3 dir = move_dir.Normalized();
-    auto hit = Physics::SphereCast(transform().position(), RADIUS(), dir, distance, Layer::MASK_TRAJECTORY_BALLS());
+    auto hit =
+        Physics::SphereCast(transform().position(), RADIUS(), dir, distance, Layer::MASK_TRAJECTORY_BALLS());
     if (!hit) return nullptr;
     distance = hit->distance;
     GameObject* go = hit->gameObject();
@@ -286,7 +300,9 @@ void Ball::OnBallContact(GameObject* other_object, Vec3 point) {
     if (handOver && other && other != this) OnCollision(other, 0);
 }
 
-void Ball::OnCollisionEnter(const Collision& collision) { OnBallContact(collision.gameObject(), collision.point); }
+void Ball::OnCollisionEnter(const Collision& collision) {
+    OnBallContact(collision.gameObject(), collision.point);
+}
 
 // --- Placement on a road ---------------------------------------------------------------------
 
@@ -381,10 +397,13 @@ void Ball::Throw(Vec2 force) {
 
 void Ball::StartAutoCatch(float pause) {
     const uint32_t life = life_id;
-    Invoke("AutoCatch", [this, life] {
-        if (life != life_id || !IsLive()) return;
-        LogicEvents::OnBallCatch.Raise(this, nullptr);
-    }, pause);
+    Invoke(
+        "AutoCatch",
+        [this, life] {
+            if (life != life_id || !IsLive()) return;
+            LogicEvents::OnBallCatch.Raise(this, nullptr);
+        },
+        pause);
 }
 
 Ball* Ball::Clone() {
@@ -395,12 +414,22 @@ Ball* Ball::Clone() {
 
 // --- Queries ---------------------------------------------------------------------------------
 
-bool Ball::IsInsertable() const { return IsCommonColor(type) || (bonus && bonus->is_insertable); }
-bool Ball::IsBonus() const { return bonus && bonus->GetBonusType() != BONUS_TYPE::NONE; }
-BONUS_TYPE Ball::GetBonusType() const { return bonus ? bonus->GetBonusType() : BONUS_TYPE::NONE; }
-bool Ball::IsColor() const { return !bonus || bonus->GetBonusType() == BONUS_TYPE::NONE; }
+bool Ball::IsInsertable() const {
+    return IsCommonColor(type) || (bonus && bonus->is_insertable);
+}
+bool Ball::IsBonus() const {
+    return bonus && bonus->GetBonusType() != BONUS_TYPE::NONE;
+}
+BONUS_TYPE Ball::GetBonusType() const {
+    return bonus ? bonus->GetBonusType() : BONUS_TYPE::NONE;
+}
+bool Ball::IsColor() const {
+    return !bonus || bonus->GetBonusType() == BONUS_TYPE::NONE;
+}
 
-bool Ball::ignore_ball_collision() const { return collider_ && collider_->isTrigger(); }
+bool Ball::ignore_ball_collision() const {
+    return collider_ && collider_->isTrigger();
+}
 
 void Ball::set_ignore_ball_collision(bool on) {
     if (collider_) collider_->SetTrigger(on);
@@ -421,12 +450,18 @@ GameObject* Ball::CreatePointerFx() {
 
 std::string_view Ball::StateName(State s) {
     switch (s) {
-    case State::NOT_INIT: return "NOT_INIT";
-    case State::IDLE: return "IDLE";
-    case State::FLY: return "FLY";
-    case State::TRAJECTORY: return "TRAJECTORY";
-    case State::THROWED: return "THROWED";
-    case State::SAMOLET_FIRED: return "SAMOLET_FIRED";
+    case State::NOT_INIT:
+        return "NOT_INIT";
+    case State::IDLE:
+        return "IDLE";
+    case State::FLY:
+        return "FLY";
+    case State::TRAJECTORY:
+        return "TRAJECTORY";
+    case State::THROWED:
+        return "THROWED";
+    case State::SAMOLET_FIRED:
+        return "SAMOLET_FIRED";
     }
     return "?";
 }

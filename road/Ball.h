@@ -52,8 +52,12 @@ inline constexpr int kBallColorCount = 14;
 // The enumeration name of a ball type ("COLOR3_RED"); "NONE" for values outside it.
 std::string_view BallTypeName(BALL_TYPE type);
 // Colour `index` (0 … 13) as a ball type.
-constexpr BALL_TYPE BallColor(int index) { return static_cast<BALL_TYPE>(index); }
-constexpr int BallIndex(BALL_TYPE type) { return static_cast<int>(type); }
+constexpr BALL_TYPE BallColor(int index) {
+    return static_cast<BALL_TYPE>(index);
+}
+constexpr int BallIndex(BALL_TYPE type) {
+    return static_cast<int>(type);
+}
 
 // One ball of the game: held by a launcher, flying, rolling in a chain, thrown off the board or
 // parked in the pool. The component on every ball object; it owns the ball's state machine.

@@ -17,8 +17,12 @@ void BallCollider::OnBallTrigger(GameObject* other) {
     if (Ball* ball = other->GetComponentInParent<Ball>()) ball->DestroyBall(true);
 }
 
-void BallCollider::OnCollisionEnter(const Collision& collision) { OnBallCollide(collision.gameObject()); }
+void BallCollider::OnCollisionEnter(const Collision& collision) {
+    OnBallCollide(collision.gameObject());
+}
 
-void BallCollider::OnTriggerEnter(Collider& other) { OnBallTrigger(other.gameObject()); }
+void BallCollider::OnTriggerEnter(Collider& other) {
+    OnBallTrigger(other.gameObject());
+}
 
 } // namespace bd

@@ -6,7 +6,8 @@ namespace bd {
 
 BallGenerator::BallGenerator() {
     next.reserve(kBallColorCount);
-    for (int c = 0; c < kBallColorCount; ++c) next.push_back(BallColor(c));
+    for (int c = 0; c < kBallColorCount; ++c)
+        next.push_back(BallColor(c));
     ShuffleNext();
 }
 
@@ -32,7 +33,8 @@ BALL_TYPE BallGenerator::NextBall() {
             ShuffleNext();
         }
         if (!ball_need_exist_in_trajectory) return taken;
-        if (Ball::IsCommonColor(taken) && Ball::trajectory_colors[static_cast<size_t>(taken)] != 0) return taken;
+        if (Ball::IsCommonColor(taken) && Ball::trajectory_colors[static_cast<size_t>(taken)] != 0)
+            return taken;
     }
     for (int c = 0; c < kBallColorCount; ++c)
         if (Ball::trajectory_colors[static_cast<size_t>(c)] > 0) return BallColor(c);
@@ -41,7 +43,8 @@ BALL_TYPE BallGenerator::NextBall() {
 
 int32_t BallGenerator::GetBallMask() const {
     uint32_t mask = 0;
-    for (BALL_TYPE t : next) mask |= 1u << (static_cast<uint32_t>(t) & 31u);
+    for (BALL_TYPE t : next)
+        mask |= 1u << (static_cast<uint32_t>(t) & 31u);
     return static_cast<int32_t>(mask);
 }
 

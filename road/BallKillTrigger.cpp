@@ -15,7 +15,8 @@ void BallKillTrigger::Start() {
 
 void BallKillTrigger::OnBallEnter(GameObject* other) {
     if (!destroyOnEnterAndFX || !other) return;
-    if (Ball* ball = other->GetComponentInParent<Ball>()) LogicEvents::OnBallCatch.Raise(ball, GetComponent<Collider>());
+    if (Ball* ball = other->GetComponentInParent<Ball>())
+        LogicEvents::OnBallCatch.Raise(ball, GetComponent<Collider>());
 }
 
 void BallKillTrigger::OnBallExit(GameObject* other) {
@@ -23,8 +24,12 @@ void BallKillTrigger::OnBallExit(GameObject* other) {
     if (Ball* ball = other->GetComponentInParent<Ball>()) ball->DestroyBall(false);
 }
 
-void BallKillTrigger::OnTriggerEnter(Collider& other) { OnBallEnter(other.gameObject()); }
+void BallKillTrigger::OnTriggerEnter(Collider& other) {
+    OnBallEnter(other.gameObject());
+}
 
-void BallKillTrigger::OnTriggerExit(Collider& other) { OnBallExit(other.gameObject()); }
+void BallKillTrigger::OnTriggerExit(Collider& other) {
+    OnBallExit(other.gameObject());
+}
 
 } // namespace bd

@@ -8,7 +8,9 @@
 
 namespace bd {
 
-void BallReflector::Start() { gameObject()->layer = Layer::INDEX_TRAJECTORY_BALLS(); }
+void BallReflector::Start() {
+    gameObject()->layer = Layer::INDEX_TRAJECTORY_BALLS();
+}
 
 void BallReflector::OnBallEnter(GameObject* other) {
     if (!other) return;
@@ -20,6 +22,8 @@ void BallReflector::OnBallEnter(GameObject* other) {
     ball->FireDir(dir, GamePrefs::instance()->FIRE_BALL_SPEED);
 }
 
-void BallReflector::OnTriggerEnter(Collider& other) { OnBallEnter(other.gameObject()); }
+void BallReflector::OnTriggerEnter(Collider& other) {
+    OnBallEnter(other.gameObject());
+}
 
 } // namespace bd

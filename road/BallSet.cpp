@@ -10,11 +10,14 @@
 
 namespace bd {
 
-bool BallSet::IsPresent(BALL_TYPE type) const { return std::find(types.begin(), types.end(), type) != types.end(); }
+bool BallSet::IsPresent(BALL_TYPE type) const {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 int32_t BallSet::GetMask() const {
     uint32_t mask = 0;
-    for (BALL_TYPE t : types) mask |= 1u << (static_cast<uint32_t>(t) & 31u);
+    for (BALL_TYPE t : types)
+        mask |= 1u << (static_cast<uint32_t>(t) & 31u);
     return static_cast<int32_t>(mask);
 }
 
@@ -55,7 +58,8 @@ void BallSet::Read(const pugi::xml_node& node) {
 
 void BallSet::Write(pugi::xml_node& node) const {
     pugi::xml_node list = node.append_child("types");
-    for (BALL_TYPE t : types) list.append_child("BALL_TYPE").text().set(std::string(BallTypeName(t)).c_str());
+    for (BALL_TYPE t : types)
+        list.append_child("BALL_TYPE").text().set(std::string(BallTypeName(t)).c_str());
 }
 
 } // namespace bd

@@ -23,7 +23,9 @@ BallsPool* BallsPool::instance() {
     return _instance.get();
 }
 
-bool BallsPool::HasInstance() { return _instance.alive(); }
+bool BallsPool::HasInstance() {
+    return _instance.alive();
+}
 
 void BallsPool::CreatePool() {
     if (_instance) return;
@@ -44,7 +46,8 @@ void BallsPool::OnDestroy() {
 }
 
 void BallsPool::PreInit(int count) {
-    for (int c = 0; c < kBallColorCount; ++c) pool[BallColor(c)];
+    for (int c = 0; c < kBallColorCount; ++c)
+        pool[BallColor(c)];
     for (int c = 0; c < kBallColorCount; ++c) {
         std::vector<Ref<Ball>>& list = pool[BallColor(c)];
         if (static_cast<int>(list.size()) >= count) continue;
@@ -150,7 +153,8 @@ int BallsPool::ParkedCount(BALL_TYPE type) const {
 bool BallsPool::IsParked(const Ball* ball) const {
     auto it = pool.find(ball->type);
     if (it == pool.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [ball](const Ref<Ball>& r) { return r.get() == ball; });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [ball](const Ref<Ball>& r) { return r.get() == ball; });
 }
 
 } // namespace bd

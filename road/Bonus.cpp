@@ -17,21 +17,30 @@ namespace bd {
 
 std::string_view BonusTypeName(BONUS_TYPE type) {
     switch (type) {
-    case BONUS_TYPE::NONE: return "NONE";
-    case BONUS_TYPE::COIN: return "COIN";
-    case BONUS_TYPE::COIN_SAPPHIRE: return "COIN_SAPPHIRE";
-    case BONUS_TYPE::COIN_DIAMOND: return "COIN_DIAMOND";
-    case BONUS_TYPE::RADIUS_EXPLODE: return "RADIUS_EXPLODE";
-    case BONUS_TYPE::TIME_BOMB: return "TIME_BOMB";
+    case BONUS_TYPE::NONE:
+        return "NONE";
+    case BONUS_TYPE::COIN:
+        return "COIN";
+    case BONUS_TYPE::COIN_SAPPHIRE:
+        return "COIN_SAPPHIRE";
+    case BONUS_TYPE::COIN_DIAMOND:
+        return "COIN_DIAMOND";
+    case BONUS_TYPE::RADIUS_EXPLODE:
+        return "RADIUS_EXPLODE";
+    case BONUS_TYPE::TIME_BOMB:
+        return "TIME_BOMB";
     }
     return "NONE";
 }
 
 std::string_view CoinTypeName(COINT_TYPE type) {
     switch (type) {
-    case COINT_TYPE::COIN: return "COIN";
-    case COINT_TYPE::SAPPHIRE: return "SAPPHIRE";
-    case COINT_TYPE::DIAMOND: return "DIAMOND";
+    case COINT_TYPE::COIN:
+        return "COIN";
+    case COINT_TYPE::SAPPHIRE:
+        return "SAPPHIRE";
+    case COINT_TYPE::DIAMOND:
+        return "DIAMOND";
     }
     return "COIN";
 }
@@ -71,15 +80,21 @@ std::shared_ptr<Bonus> Bonus::CreateBonusClass(BONUS_TYPE bonus_type) {
     switch (bonus_type) {
     case BONUS_TYPE::COIN:
     case BONUS_TYPE::COIN_SAPPHIRE:
-    case BONUS_TYPE::COIN_DIAMOND: return std::make_shared<Bonus_Coin>();
-    case BONUS_TYPE::TIME_BOMB: return std::make_shared<Bonus_TimerBomb>();
-    case BONUS_TYPE::RADIUS_EXPLODE: return std::make_shared<Bonus_RadiusExplode>();
-    default: break;
+    case BONUS_TYPE::COIN_DIAMOND:
+        return std::make_shared<Bonus_Coin>();
+    case BONUS_TYPE::TIME_BOMB:
+        return std::make_shared<Bonus_TimerBomb>();
+    case BONUS_TYPE::RADIUS_EXPLODE:
+        return std::make_shared<Bonus_RadiusExplode>();
+    default:
+        break;
     }
     throw std::runtime_error("Not registered Bonus class: " + std::string(BonusTypeName(bonus_type)));
 }
 
-bool Bonus::IsAdditionalBonusToNormalBallType(BONUS_TYPE bonus_type) { return bonus_type == BONUS_TYPE::TIME_BOMB; }
+bool Bonus::IsAdditionalBonusToNormalBallType(BONUS_TYPE bonus_type) {
+    return bonus_type == BONUS_TYPE::TIME_BOMB;
+}
 
 // --- Base hooks ------------------------------------------------------------------------------
 
@@ -99,7 +114,9 @@ void Bonus::OnCatched(Collider* /*collider*/) {
     ToRocket();
 }
 
-Ball* Bonus::GetBall() const { return parent_ball.get(); }
+Ball* Bonus::GetBall() const {
+    return parent_ball.get();
+}
 
 void Bonus::ToRocket() {
     std::shared_ptr<Bonus> keep = shared_from_this();

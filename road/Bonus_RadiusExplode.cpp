@@ -12,14 +12,16 @@
 
 namespace bd {
 
-void Bonus_RadiusExplode::OnCollision(Ball* /*with*/) { ActivateBonus(); }
+void Bonus_RadiusExplode::OnCollision(Ball* /*with*/) {
+    ActivateBonus();
+}
 
 void Bonus_RadiusExplode::ActivateBonus() {
     std::shared_ptr<Bonus> keep = shared_from_this(); // the bomb ball drops its bonus when freed
     Ball* bomb = GetBall();
     if (!bomb) return;
-    const std::vector<Collider*> found =
-        Physics::OverlapSphere(bomb->transform().position(), ShopDB::BONUS_BOMB_RADIUS, Layer::MASK_TRAJECTORY_BALLS());
+    const std::vector<Collider*> found = Physics::OverlapSphere(
+        bomb->transform().position(), ShopDB::BONUS_BOMB_RADIUS, Layer::MASK_TRAJECTORY_BALLS());
     if (found.empty()) return; // nothing near: the bomb flies on
     std::vector<Ref<Ball>> kept;
     for (Collider* c : found)

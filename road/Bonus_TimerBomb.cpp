@@ -30,7 +30,8 @@ void Bonus_TimerBomb::SetBall(Ball* ball) {
 
 void Bonus_TimerBomb::SetTimer(int t) {
     initTimer = t;
-    turnSubscription_ = LogicEvents::OnChangePlayer.Add([this](bool is_player) { OnChangePlayer(is_player); });
+    turnSubscription_ =
+        LogicEvents::OnChangePlayer.Add([this](bool is_player) { OnChangePlayer(is_player); });
     Ball* ball = GetBall();
     if (!ball) return;
     number = FindNumber(ball);
@@ -128,7 +129,9 @@ Spell Bonus_TimerBomb::BlastSpell() const {
     return spell;
 }
 
-void Bonus_TimerBomb::OnBallDie() { turnSubscription_.Reset(); }
+void Bonus_TimerBomb::OnBallDie() {
+    turnSubscription_.Reset();
+}
 
 void Bonus_TimerBomb::SpawnSwitchFx(bool visible) {
     KobkobLevel* level = KobkobLevel::instance.get();
@@ -140,7 +143,8 @@ void Bonus_TimerBomb::SpawnSwitchFx(bool visible) {
         Log::Error("Cannot instantiate Resource: " + path);
         return;
     }
-    if (GameObject* fx = Resources::Instantiate(path, &ball->transform())) fx->transform().SetLocalPosition(Vec3::Zero());
+    if (GameObject* fx = Resources::Instantiate(path, &ball->transform()))
+        fx->transform().SetLocalPosition(Vec3::Zero());
 }
 
 void Bonus_TimerBomb::ShowNumber() {

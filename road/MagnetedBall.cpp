@@ -10,7 +10,9 @@
 
 namespace bd {
 
-void MagnetedBall::Start() { ball = GetComponent<Ball>(); }
+void MagnetedBall::Start() {
+    ball = GetComponent<Ball>();
+}
 
 void MagnetedBall::Update() {
     if (target_ball && target_ball->IsLive()) {

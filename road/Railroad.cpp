@@ -63,11 +63,11 @@ Train* Railroad::FindTrain(int trainId) const {
     return nullptr;
 }
 
-template <class Fn>
-void Railroad::ForEachListedTrain(Fn&& fn) {
+template <class Fn> void Railroad::ForEachListedTrain(Fn&& fn) {
     if (walking_) {
         const std::vector<Train*> current = trainList_;
-        for (Train* t : current) fn(t);
+        for (Train* t : current)
+            fn(t);
         return;
     }
     struct Walk {
@@ -76,7 +76,8 @@ void Railroad::ForEachListedTrain(Fn&& fn) {
         ~Walk() { on = false; }
     } walk(walking_);
     walk_.assign(trainList_.begin(), trainList_.end());
-    for (Train* t : walk_) fn(t);
+    for (Train* t : walk_)
+        fn(t);
 }
 
 void Railroad::Update() {

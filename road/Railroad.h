@@ -108,8 +108,7 @@ public:
 private:
     int IndexOf(const Train* train) const;
     // Calls `fn` for each train listed now; trains may come and go meanwhile.
-    template <class Fn>
-    void ForEachListedTrain(Fn&& fn);
+    template <class Fn> void ForEachListedTrain(Fn&& fn);
 
     // Index 0 is the newest train (nearest the start), the last the one nearest the hole.
     std::vector<std::unique_ptr<Train>> trains_;

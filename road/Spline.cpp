@@ -126,8 +126,8 @@ std::vector<SegmentPoint>::const_iterator Spline::FindChordEnd(float distance) c
         // searched.
         if (segment_points_[static_cast<size_t>(lo - 1)].distance <= distance &&
             (hi >= count || distance < segment_points_[static_cast<size_t>(hi)].distance))
-            return std::upper_bound(begin + lo, hi >= count ? segment_points_.end() : begin + hi + 1, distance,
-                                    by_distance);
+            return std::upper_bound(begin + lo, hi >= count ? segment_points_.end() : begin + hi + 1,
+                                    distance, by_distance);
     }
     return std::upper_bound(begin + 1, segment_points_.end(), distance, by_distance);
 }

@@ -21,7 +21,8 @@ void TrainDriverZ::Drive() {
     train.engine.Update(dt);
     if (!is_go_out) SafeMovingCheck();
     // A rollback while going out (a collapse at the tail after the loss) ends in going out again.
-    if (is_go_out && state == State::ROLLBACK && train.engine.cur_speed == 0 && train.engine.acceleration == 0)
+    if (is_go_out && state == State::ROLLBACK && train.engine.cur_speed == 0 &&
+        train.engine.acceleration == 0)
         GoOut();
     const bool rolledOutNow = CheckRolloutMarker();
     switch (state) {

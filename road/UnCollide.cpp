@@ -22,8 +22,12 @@ void UnCollide::OnBallExit(GameObject* other) {
     if (Ball* ball = other->GetComponentInParent<Ball>()) ball->set_ignore_ball_collision(false);
 }
 
-void UnCollide::OnTriggerEnter(Collider& other) { OnBallEnter(other.gameObject()); }
+void UnCollide::OnTriggerEnter(Collider& other) {
+    OnBallEnter(other.gameObject());
+}
 
-void UnCollide::OnTriggerExit(Collider& other) { OnBallExit(other.gameObject()); }
+void UnCollide::OnTriggerExit(Collider& other) {
+    OnBallExit(other.gameObject());
+}
 
 } // namespace bd

@@ -4,6 +4,8 @@
 
 namespace bd {
 
-Vec2 DialogShower::SkipButtonSize(Vec2 own) { return ComicsShower::SkipButtonSize(own); }
+Vec2 DialogShower::SkipButtonSize(Vec2 own) {
+    return ComicsShower::SkipButtonSize(own);
+}
 
 } // namespace bd

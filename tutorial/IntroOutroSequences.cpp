@@ -13,11 +13,15 @@ namespace bd {
 
 namespace {
 
-bool SkipIntroRequested() { return States::play_level.need_skip_intro; }
+bool SkipIntroRequested() {
+    return States::play_level.need_skip_intro;
+}
 
 } // namespace
 
-void IntroOutroSequences::Awake() { Init(); }
+void IntroOutroSequences::Awake() {
+    Init();
+}
 
 void IntroOutroSequences::Init() {
     SetEnabled(true);
@@ -39,12 +43,15 @@ Routine IntroOutroSequences::PlaySequence(Sequence list) {
         // captures only plain values: the entry stays in the routine's own list.)
         const Ref<GameObject>* entry = &list[i];
         co_await WaitWhile{[entry, owner] {
-            return entry->alive() && !(*entry)->IsDestroying() && owner && (*entry)->transform().parent() == owner;
+            return entry->alive() && !(*entry)->IsDestroying() && owner &&
+                   (*entry)->transform().parent() == owner;
         }};
     }
 }
 
-Routine IntroOutroSequences::PlayIntro() { return PlaySequence(introSequence); }
+Routine IntroOutroSequences::PlayIntro() {
+    return PlaySequence(introSequence);
+}
 
 Routine IntroOutroSequences::PlayOutroWin() {
     SetStayFinalShot(winSequence);

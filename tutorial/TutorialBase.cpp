@@ -28,7 +28,9 @@ void TutorialBase::OnLevelLoaded(int levelNum) {
     if (levelFor > 0 && levelNum != levelFor) World::Destroy(gameObject());
 }
 
-void TutorialBase::OnStartPlay() { playStarted_ = true; }
+void TutorialBase::OnStartPlay() {
+    playStarted_ = true;
+}
 
 void TutorialBase::OnEndPlay() {
     playStarted_ = false;

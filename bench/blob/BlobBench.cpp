@@ -27,7 +27,7 @@ constexpr const char* kRoadTexture = "Bench/RoadBand";
 const std::set<std::string, std::less<>>& KnownNames() {
     static const std::set<std::string, std::less<>> names = [] {
         std::set<std::string, std::less<>> n{"LevelStuff/Fones/Meadow", "Scenery/Tree", "Scenery/Rock",
-                                             "Scenery/Flower", kRoadTexture, "Bench/Music"};
+                                             "Scenery/Flower",          kRoadTexture,   "Bench/Music"};
         for (int i = 0; i < 8; ++i) {
             n.insert("LevelStuff/Heads/Head" + std::to_string(i));
             n.insert("Bench/Avatar" + std::to_string(i));
@@ -85,7 +85,8 @@ struct LevelSize {
 // The busiest level the record holds within the validator's limits: the most roads (each a winding
 // curve of many points, with a road mesh), the most spawners, a thousand scenery objects, long
 // dialogs in four languages and full play parameters.
-constexpr LevelSize kLargest{LevelBlobValidator::kMaxRoads, 120, LevelBlobValidator::kMaxSpawners, 40, 25, 30};
+constexpr LevelSize kLargest{
+    LevelBlobValidator::kMaxRoads, 120, LevelBlobValidator::kMaxSpawners, 40, 25, 30};
 // A level of the size the shipped ones have: two roads, a few spawners, some scenery, one talk.
 constexpr LevelSize kTypical{2, 60, 4, 4, 10, 6};
 
@@ -135,7 +136,8 @@ LevelBlob GeneratedBlob(const LevelSize& size) {
             t.customTypes.push_back(static_cast<BALL_TYPE>((k * 7) % LevelBlobValidator::kColorCount));
         }
         for (int k = 0; k < 8; ++k)
-            t.ballsLines.push_back(BallsLine{(k + 1) * 10, 5, k % 2 == 0, k % 3 == 0, {static_cast<BALL_TYPE>(k)}});
+            t.ballsLines.push_back(
+                BallsLine{(k + 1) * 10, 5, k % 2 == 0, k % 3 == 0, {static_cast<BALL_TYPE>(k)}});
         p.trajectoryBalls.push_back(std::move(t));
     }
 
@@ -159,7 +161,8 @@ LevelBlob GeneratedBlob(const LevelSize& size) {
         d.groundGroups.push_back(std::move(group));
     }
     for (int h = 0; h < 8; ++h)
-        d.heads.push_back(LevelBlob::Head{"Head" + std::to_string(h), {h * 2.0f, 10, 0}, {0, 0, 0}, {1, 1, 1}});
+        d.heads.push_back(
+            LevelBlob::Head{"Head" + std::to_string(h), {h * 2.0f, 10, 0}, {0, 0, 0}, {1, 1, 1}});
     for (int r = 0; r < roads; ++r) {
         PathMeshGeneratorParams m;
         m.splineName = "Road" + std::to_string(r + 1);
@@ -221,7 +224,8 @@ const Sample& TheSample() {
     static const Sample s = [] {
         if (auto text = LargestSource()) {
             std::string error;
-            if (auto blob = LevelBlobFormat::FromXml(*text, &error)) return Encoded(*blob, "largest level source");
+            if (auto blob = LevelBlobFormat::FromXml(*text, &error))
+                return Encoded(*blob, "largest level source");
             std::fprintf(stderr, "the largest level source does not parse (%s); using a generated level\n",
                          error.c_str());
         }
@@ -265,15 +269,21 @@ void LoadBlob(benchmark::State& state, const Sample& s) {
     state.counters["xml_bytes"] = static_cast<double>(s.xmlBytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.xmlBytes));
 }
-void BM_BlobLoad(benchmark::State& state) { LoadBlob(state, TheSample()); }
+void BM_BlobLoad(benchmark::State& state) {
+    LoadBlob(state, TheSample());
+}
 BENCHMARK(BM_BlobLoad)->Unit(benchmark::kMillisecond);
 
 // The generated level at the record's limits, beside the largest real one.
-void BM_BlobLoadLimits(benchmark::State& state) { LoadBlob(state, LimitSample()); }
+void BM_BlobLoadLimits(benchmark::State& state) {
+    LoadBlob(state, LimitSample());
+}
 BENCHMARK(BM_BlobLoadLimits)->Unit(benchmark::kMillisecond);
 
 // A level of everyday size, for comparison with the largest one.
-void BM_BlobLoadTypical(benchmark::State& state) { LoadBlob(state, TypicalSample()); }
+void BM_BlobLoadTypical(benchmark::State& state) {
+    LoadBlob(state, TypicalSample());
+}
 BENCHMARK(BM_BlobLoadTypical)->Unit(benchmark::kMillisecond);
 
 // The steps on their own, to see where the time goes.
@@ -283,9 +293,13 @@ void DecodeXml(benchmark::State& state, const Sample& s) {
         benchmark::DoNotOptimize(xml);
     }
 }
-void BM_BlobDecodeXml(benchmark::State& state) { DecodeXml(state, TheSample()); }
+void BM_BlobDecodeXml(benchmark::State& state) {
+    DecodeXml(state, TheSample());
+}
 BENCHMARK(BM_BlobDecodeXml)->Unit(benchmark::kMillisecond);
-void BM_BlobDecodeXmlLimits(benchmark::State& state) { DecodeXml(state, LimitSample()); }
+void BM_BlobDecodeXmlLimits(benchmark::State& state) {
+    DecodeXml(state, LimitSample());
+}
 BENCHMARK(BM_BlobDecodeXmlLimits)->Unit(benchmark::kMillisecond);
 
 void ParseXml(benchmark::State& state, const Sample& s) {
@@ -299,9 +313,13 @@ void ParseXml(benchmark::State& state, const Sample& s) {
         benchmark::DoNotOptimize(blob);
     }
 }
-void BM_BlobParseXml(benchmark::State& state) { ParseXml(state, TheSample()); }
+void BM_BlobParseXml(benchmark::State& state) {
+    ParseXml(state, TheSample());
+}
 BENCHMARK(BM_BlobParseXml)->Unit(benchmark::kMillisecond);
-void BM_BlobParseXmlLimits(benchmark::State& state) { ParseXml(state, LimitSample()); }
+void BM_BlobParseXmlLimits(benchmark::State& state) {
+    ParseXml(state, LimitSample());
+}
 BENCHMARK(BM_BlobParseXmlLimits)->Unit(benchmark::kMillisecond);
 
 void Validate(benchmark::State& state, const Sample& s) {
@@ -316,9 +334,13 @@ void Validate(benchmark::State& state, const Sample& s) {
         benchmark::DoNotOptimize(fault);
     }
 }
-void BM_BlobValidate(benchmark::State& state) { Validate(state, TheSample()); }
+void BM_BlobValidate(benchmark::State& state) {
+    Validate(state, TheSample());
+}
 BENCHMARK(BM_BlobValidate)->Unit(benchmark::kMillisecond);
-void BM_BlobValidateLimits(benchmark::State& state) { Validate(state, LimitSample()); }
+void BM_BlobValidateLimits(benchmark::State& state) {
+    Validate(state, LimitSample());
+}
 BENCHMARK(BM_BlobValidateLimits)->Unit(benchmark::kMillisecond);
 
 } // namespace

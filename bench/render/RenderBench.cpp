@@ -140,7 +140,8 @@ constexpr int kBallsPerRoad = 20;
 
 int BallsOnRoad(const Railroad& road) {
     int balls = 0;
-    for (const Train* train : road.GetTrains()) balls += train->GetWagonsCount();
+    for (const Train* train : road.GetTrains())
+        balls += train->GetWagonsCount();
     return balls;
 }
 
@@ -227,7 +228,8 @@ void BM_RenderFrame(benchmark::State& state) {
     if (dir)
         if (auto shot = Graphics::TakeCapture()) SavePng(*shot, std::string(dir) + "/render_level.png");
     int balls = 0;
-    for (const auto& road : TrainManager::instance->roads) balls += BallsOnRoad(*road);
+    for (const auto& road : TrainManager::instance->roads)
+        balls += BallsOnRoad(*road);
     state.counters["warmup_frames"] = frames;
     state.counters["balls"] = balls;
     StepFrames(state);

@@ -30,7 +30,9 @@ void RegisterAtlas(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) 
 
 } // namespace
 
-bool Art::IsReady() { return g_ready && Resources::Load<SpriteAtlas>("Art/Balls") != nullptr; }
+bool Art::IsReady() {
+    return g_ready && Resources::Load<SpriteAtlas>("Art/Balls") != nullptr;
+}
 
 std::string Art::BallFrameName(int type, int phase) {
     char buf[48];
@@ -49,12 +51,14 @@ void Art::Init() {
     RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
 
     auto icons = IconArt::DrawAll();
-    for (auto& [name, img] : icons) Register("Icons/" + name, img);
+    for (auto& [name, img] : icons)
+        Register("Icons/" + name, img);
     RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
 
     std::vector<std::pair<std::string, Image>> launchers = {{"Player", FieldArt::DrawLauncher(false)},
                                                             {"Enemy", FieldArt::DrawLauncher(true)}};
-    for (auto& [name, img] : launchers) Register("Launchers/" + name, img);
+    for (auto& [name, img] : launchers)
+        Register("Launchers/" + name, img);
     RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));
 
     std::vector<std::pair<std::string, Image>> fx = {{"Dot", FieldArt::DrawParticleDot()},
@@ -62,7 +66,8 @@ void Art::Init() {
                                                      {"Glow", FieldArt::DrawGlow()},
                                                      {"AimRay", FieldArt::DrawAimRay()},
                                                      {"ProgressSector", FieldArt::DrawProgressSector()}};
-    for (auto& [name, img] : fx) Register("FX/" + name, img);
+    for (auto& [name, img] : fx)
+        Register("FX/" + name, img);
     RegisterAtlas("FX", SpriteAtlas::Pack("Art/FX", fx, 64, false));
 
     Register("Gui/Window", GuiArt::DrawWindowFrame());
@@ -82,11 +87,23 @@ void Art::Init() {
     g_ready = true;
 }
 
-SpriteAtlasPtr Art::Balls() { return Resources::Load<SpriteAtlas>("Art/Balls"); }
-SpriteAtlasPtr Art::Icons() { return Resources::Load<SpriteAtlas>("Art/Icons"); }
-SpriteAtlasPtr Art::Launchers() { return Resources::Load<SpriteAtlas>("Art/Launchers"); }
-SpriteAtlasPtr Art::Road() { return Resources::Load<SpriteAtlas>("Art/Road"); }
-SpriteAtlasPtr Art::Fx() { return Resources::Load<SpriteAtlas>("Art/FX"); }
-TexturePtr Art::Texture(std::string_view name) { return Resources::Load<bd::Texture>("Art/" + std::string(name)); }
+SpriteAtlasPtr Art::Balls() {
+    return Resources::Load<SpriteAtlas>("Art/Balls");
+}
+SpriteAtlasPtr Art::Icons() {
+    return Resources::Load<SpriteAtlas>("Art/Icons");
+}
+SpriteAtlasPtr Art::Launchers() {
+    return Resources::Load<SpriteAtlas>("Art/Launchers");
+}
+SpriteAtlasPtr Art::Road() {
+    return Resources::Load<SpriteAtlas>("Art/Road");
+}
+SpriteAtlasPtr Art::Fx() {
+    return Resources::Load<SpriteAtlas>("Art/FX");
+}
+TexturePtr Art::Texture(std::string_view name) {
+    return Resources::Load<bd::Texture>("Art/" + std::string(name));
+}
 
 } // namespace bd

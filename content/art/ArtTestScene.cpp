@@ -20,7 +20,9 @@ namespace bd {
 namespace {
 
 // The road: a band following a sine-like curve across the field.
-Vec2 RoadPoint(float t) { return {-7.0f + 13.0f * t, 2.6f + 1.8f * std::sin(t * kPi * 2.2f)}; }
+Vec2 RoadPoint(float t) {
+    return {-7.0f + 13.0f * t, 2.6f + 1.8f * std::sin(t * kPi * 2.2f)};
+}
 
 GameObject* MakeRoad() {
     GameObject* go = GameObject::Create("Road");
@@ -54,8 +56,8 @@ GameObject* MakeRoad() {
     return go;
 }
 
-GameObject* MakeSprite(const char* name, const SpriteAtlasPtr& atlas, const std::string& frame, Vec3 pos, float scale,
-                       int order) {
+GameObject* MakeSprite(const char* name, const SpriteAtlasPtr& atlas, const std::string& frame, Vec3 pos,
+                       float scale, int order) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetPosition(pos);
     go->transform().SetLocalScale({scale, scale, 1});
@@ -113,9 +115,11 @@ Camera* ArtTestScene::Build() {
     MakeSprite("NextBall", balls, Art::BallFrameName(2, 0), {0, -4.5f, 0}, 0.55f, 5);
     auto icons = Art::Icons();
     const char* row[] = {"Star", "Star", "StarEmpty", "Coin", "Crystal", "Heart", "HeartEmpty"};
-    for (int i = 0; i < 7; ++i) MakeSprite("Icon", icons, row[i], {-7.2f + i * 0.8f, 5.3f, 0}, 0.7f, 6);
+    for (int i = 0; i < 7; ++i)
+        MakeSprite("Icon", icons, row[i], {-7.2f + i * 0.8f, 5.3f, 0}, 0.7f, 6);
     const char* buttons[] = {"Pause", "SoundOn", "MusicOn", "Settings"};
-    for (int i = 0; i < 4; ++i) MakeSprite("Button", icons, buttons[i], {4.8f + i * 0.85f, 5.3f, 0}, 0.75f, 6);
+    for (int i = 0; i < 4; ++i)
+        MakeSprite("Button", icons, buttons[i], {4.8f + i * 0.85f, 5.3f, 0}, 0.75f, 6);
 
     GameObject* title = GameObject::Create("Title");
     title->transform().SetPosition({0, -0.8f, 0});

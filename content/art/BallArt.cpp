@@ -15,9 +15,12 @@ struct BallColors {
 };
 
 const Color kBlue{0.14f, 0.38f, 0.95f}, kGreen{0.16f, 0.74f, 0.22f}, kRed{0.92f, 0.13f, 0.12f},
-    kYellow{0.99f, 0.84f, 0.12f}, kViolet{0.62f, 0.22f, 0.88f}, kWhite{0.93f, 0.93f, 0.96f}, kBlack{0.17f, 0.17f, 0.2f};
+    kYellow{0.99f, 0.84f, 0.12f}, kViolet{0.62f, 0.22f, 0.88f}, kWhite{0.93f, 0.93f, 0.96f},
+    kBlack{0.17f, 0.17f, 0.2f};
 
-Color Lighter(const Color& c, float k) { return Color::Lerp(c, Color::White(), k); }
+Color Lighter(const Color& c, float k) {
+    return Color::Lerp(c, Color::White(), k);
+}
 
 const BallColors kTable[BallArt::kColors] = {
     {"COLOR1_BLUE", kBlue, Lighter(kBlue, 0.45f)},
@@ -36,13 +39,21 @@ const BallColors kTable[BallArt::kColors] = {
     {"COLOR14_GREENYELLOW", kGreen, kYellow},
 };
 
-bool TwoColour(int type) { return type >= 7; }
+bool TwoColour(int type) {
+    return type >= 7;
+}
 
 } // namespace
 
-const char* BallArt::ColorName(int type) { return type >= 0 && type < kColors ? kTable[type].name : ""; }
-Color BallArt::BodyColor(int type) { return type >= 0 && type < kColors ? kTable[type].body : Color::White(); }
-Color BallArt::StripeColor(int type) { return type >= 0 && type < kColors ? kTable[type].stripe : Color::White(); }
+const char* BallArt::ColorName(int type) {
+    return type >= 0 && type < kColors ? kTable[type].name : "";
+}
+Color BallArt::BodyColor(int type) {
+    return type >= 0 && type < kColors ? kTable[type].body : Color::White();
+}
+Color BallArt::StripeColor(int type) {
+    return type >= 0 && type < kColors ? kTable[type].stripe : Color::White();
+}
 
 Image BallArt::DrawBall(int type, int phase) {
     Image img(kSize, kSize, 0);
@@ -70,7 +81,8 @@ Image BallArt::DrawBall(int type, int phase) {
             Vec3 h = (light + Vec3{0, 0, 1}).Normalized();
             float specular = std::pow(std::max(0.0f, Vec3::Dot(n, h)), 40.0f);
             float shade = 0.38f + 0.72f * diffuse;
-            Color col{base.r * shade + specular * 0.7f, base.g * shade + specular * 0.7f, base.b * shade + specular * 0.7f, 1};
+            Color col{base.r * shade + specular * 0.7f, base.g * shade + specular * 0.7f,
+                      base.b * shade + specular * 0.7f, 1};
             // A darker rim keeps neighbours apart in a chain.
             float rim = math::Clamp01((std::sqrt(d2) - 0.86f) / 0.14f);
             col = Color::Lerp(col, Color{base.r * 0.35f, base.g * 0.35f, base.b * 0.35f, 1}, rim * 0.6f);

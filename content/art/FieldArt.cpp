@@ -128,7 +128,8 @@ Image FieldArt::DrawProgressSector() {
             float dx = x + 0.5f - s * 0.5f, dy = y + 0.5f - s * 0.5f;
             float d = std::sqrt(dx * dx + dy * dy);
             if (d > s * 0.5f - 1) continue;
-            // 0 at the top, growing clockwise to 1; alpha 1/256 .. 1 so a cutoff of 1 - k shows k of the disc.
+            // 0 at the top, growing clockwise to 1; alpha 1/256 .. 1 so a cutoff of 1 - k shows k of the
+            // disc.
             float turn = std::atan2(dx, -dy) / (2 * kPi);
             if (turn < 0) turn += 1;
             float a = 1 - turn * (255.0f / 256.0f);

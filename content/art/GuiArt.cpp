@@ -10,7 +10,8 @@ Image GuiArt::DrawWindowFrame() {
     const float s = kWindowSize;
     p.FillRoundRect({3, 5, s - 6, s - 6}, 22, Color{0, 0, 0, 0.35f});
     p.FillRoundRectGradient({2, 2, s - 6, s - 6}, 22, Color{0.55f, 0.33f, 0.16f}, Color{0.36f, 0.2f, 0.09f});
-    p.FillRoundRectGradient({10, 10, s - 22, s - 22}, 14, Color{0.98f, 0.92f, 0.76f}, Color{0.9f, 0.8f, 0.6f});
+    p.FillRoundRectGradient({10, 10, s - 22, s - 22}, 14, Color{0.98f, 0.92f, 0.76f},
+                            Color{0.9f, 0.8f, 0.6f});
     p.StrokeRoundRect({10, 10, s - 22, s - 22}, 14, 2, Color{0.3f, 0.16f, 0.06f, 0.8f});
     p.StrokeRoundRect({3, 3, s - 8, s - 8}, 21, 1.5f, Color{0.85f, 0.6f, 0.3f, 0.9f});
     return img;
@@ -31,10 +32,17 @@ Image GuiArt::DrawButton(ButtonState state) {
     Color top{0.45f, 0.8f, 0.3f}, bottom{0.18f, 0.55f, 0.12f}, edge{0.1f, 0.32f, 0.06f};
     float dy = 0;
     switch (state) {
-    case ButtonState::Normal: break;
-    case ButtonState::Hover: top = {0.6f, 0.92f, 0.42f}, bottom = {0.26f, 0.66f, 0.18f}; break;
-    case ButtonState::Pressed: top = {0.16f, 0.5f, 0.1f}, bottom = {0.35f, 0.7f, 0.25f}, dy = 2; break;
-    case ButtonState::Disabled: top = {0.62f, 0.62f, 0.62f}, bottom = {0.42f, 0.42f, 0.42f}, edge = {0.25f, 0.25f, 0.25f}; break;
+    case ButtonState::Normal:
+        break;
+    case ButtonState::Hover:
+        top = {0.6f, 0.92f, 0.42f}, bottom = {0.26f, 0.66f, 0.18f};
+        break;
+    case ButtonState::Pressed:
+        top = {0.16f, 0.5f, 0.1f}, bottom = {0.35f, 0.7f, 0.25f}, dy = 2;
+        break;
+    case ButtonState::Disabled:
+        top = {0.62f, 0.62f, 0.62f}, bottom = {0.42f, 0.42f, 0.42f}, edge = {0.25f, 0.25f, 0.25f};
+        break;
     }
     const float w = kButtonWidth, h = kButtonHeight;
     if (state != ButtonState::Pressed) p.FillRoundRect({2, 5, w - 4, h - 6}, 14, Color{0, 0, 0, 0.35f});

@@ -24,7 +24,8 @@ Image Make(const std::function<void(Painter&)>& draw) {
 void Star(Painter& p, const Color& fill, const Color& edge) {
     auto pts = Painter::StarPoints(kC + Vec2{0, 2}, 30, 13, 5);
     auto shadow = pts;
-    for (auto& v : shadow) v += Vec2{1.5f, 2};
+    for (auto& v : shadow)
+        v += Vec2{1.5f, 2};
     p.FillPolygon(shadow, kShadow);
     p.FillPolygon(pts, edge);
     p.FillPolygon(Painter::StarPoints(kC + Vec2{0, 2}, 24, 10.5f, 5), fill);
@@ -58,7 +59,9 @@ std::vector<std::pair<std::string, Image>> IconArt::DrawAll() {
     const Color gold{1.0f, 0.8f, 0.15f}, goldDark{0.7f, 0.45f, 0.05f};
     const Color button{0.2f, 0.55f, 0.85f};
     std::vector<std::pair<std::string, Image>> out;
-    auto add = [&](const char* name, const std::function<void(Painter&)>& f) { out.emplace_back(name, Make(f)); };
+    auto add = [&](const char* name, const std::function<void(Painter&)>& f) {
+        out.emplace_back(name, Make(f));
+    };
 
     add("Star", [&](Painter& p) { Star(p, gold, goldDark); });
     add("StarEmpty", [&](Painter& p) { Star(p, Color{0.35f, 0.33f, 0.4f}, Color{0.2f, 0.2f, 0.25f}); });
@@ -154,10 +157,15 @@ std::vector<std::pair<std::string, Image>> IconArt::DrawAll() {
         p.Line({19, 33}, {28, 42}, 6, kInk);
         p.Line({28, 42}, {45, 22}, 6, kInk);
     });
-    add("ArrowLeft", [&](Painter& p) { p.FillPolygon({{12, 32}, {40, 8}, {40, 22}, {54, 22}, {54, 42}, {40, 42}, {40, 56}}, gold); });
-    add("ArrowRight", [&](Painter& p) { p.FillPolygon({{52, 32}, {24, 8}, {24, 22}, {10, 22}, {10, 42}, {24, 42}, {24, 56}}, gold); });
+    add("ArrowLeft", [&](Painter& p) {
+        p.FillPolygon({{12, 32}, {40, 8}, {40, 22}, {54, 22}, {54, 42}, {40, 42}, {40, 56}}, gold);
+    });
+    add("ArrowRight", [&](Painter& p) {
+        p.FillPolygon({{52, 32}, {24, 8}, {24, 22}, {10, 22}, {10, 42}, {24, 42}, {24, 56}}, gold);
+    });
     add("Map", [&](Painter& p) {
-        p.FillPolygon({{8, 14}, {24, 8}, {40, 14}, {56, 8}, {56, 50}, {40, 56}, {24, 50}, {8, 56}}, Color{0.9f, 0.82f, 0.55f});
+        p.FillPolygon({{8, 14}, {24, 8}, {40, 14}, {56, 8}, {56, 50}, {40, 56}, {24, 50}, {8, 56}},
+                      Color{0.9f, 0.82f, 0.55f});
         p.Line({24, 8}, {24, 50}, 2, Color{0.6f, 0.5f, 0.3f});
         p.Line({40, 14}, {40, 56}, 2, Color{0.6f, 0.5f, 0.3f});
         p.FillCircle({33, 30}, 5, Color{0.85f, 0.15f, 0.15f});

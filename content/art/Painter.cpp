@@ -45,7 +45,9 @@ float Painter::RoundRectDistance(Vec2 p, const Rect& r, float radius) {
     return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-void Painter::FillRoundRect(const Rect& r, float radius, const Color& col) { FillRoundRectGradient(r, radius, col, col); }
+void Painter::FillRoundRect(const Rect& r, float radius, const Color& col) {
+    FillRoundRectGradient(r, radius, col, col);
+}
 
 void Painter::FillRoundRectGradient(const Rect& r, float radius, const Color& top, const Color& bottom) {
     for (int y = static_cast<int>(r.y) - 1; y <= static_cast<int>(r.yMax()) + 1; ++y)
@@ -67,7 +69,9 @@ void Painter::StrokeRoundRect(const Rect& r, float radius, float w, const Color&
 void Painter::FillPolygon(const std::vector<Vec2>& pts, const Color& col) {
     if (pts.size() < 3) return;
     float minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
-    for (auto& p : pts) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    for (auto& p : pts)
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+        maxY = std::max(maxY, p.y);
     auto inside = [&](float px, float py) {
         bool in = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
@@ -80,7 +84,8 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, const Color& col) {
         for (int x = static_cast<int>(minX) - 1; x <= static_cast<int>(maxX) + 1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
             if (hits) Blend(x, y, col, hits / 16.0f);
         }
 }

@@ -26,7 +26,8 @@ public:
     void FillRoundRectGradient(const Rect& r, float radius, const Color& top, const Color& bottom);
 
     // Points of a star with `points` tips.
-    static std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner, int points, float rotationDeg = -90);
+    static std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner, int points,
+                                        float rotationDeg = -90);
     // Signed distance to a rounded rectangle (negative inside).
     static float RoundRectDistance(Vec2 p, const Rect& r, float radius);
 

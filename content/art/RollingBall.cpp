@@ -10,7 +10,8 @@ namespace bd {
 
 void RollingBall::Update() {
     phase_ += framesPerSecond * Time::deltaTime;
-    if (Sprite* s = GetComponent<Sprite>()) s->SetSprite(Art::BallFrameName(type, static_cast<int>(phase_) % BallArt::kFrames));
+    if (Sprite* s = GetComponent<Sprite>())
+        s->SetSprite(Art::BallFrameName(type, static_cast<int>(phase_) % BallArt::kFrames));
 }
 
 } // namespace bd

@@ -86,18 +86,26 @@ GameObject* MakeTimeBombGlow(Color glow) {
 
 Color BonusColor(BONUS_TYPE kind) {
     switch (kind) {
-    case BONUS_TYPE::COIN: return {1.0f, 0.85f, 0.25f};
-    case BONUS_TYPE::COIN_SAPPHIRE: return {0.3f, 0.55f, 1.0f};
-    case BONUS_TYPE::COIN_DIAMOND: return {0.85f, 0.95f, 1.0f};
-    case BONUS_TYPE::RADIUS_EXPLODE: return {1.0f, 0.45f, 0.1f};
-    case BONUS_TYPE::TIME_BOMB: return {1.0f, 0.3f, 0.2f};
-    default: return Color::White();
+    case BONUS_TYPE::COIN:
+        return {1.0f, 0.85f, 0.25f};
+    case BONUS_TYPE::COIN_SAPPHIRE:
+        return {0.3f, 0.55f, 1.0f};
+    case BONUS_TYPE::COIN_DIAMOND:
+        return {0.85f, 0.95f, 1.0f};
+    case BONUS_TYPE::RADIUS_EXPLODE:
+        return {1.0f, 0.45f, 0.1f};
+    case BONUS_TYPE::TIME_BOMB:
+        return {1.0f, 0.3f, 0.2f};
+    default:
+        return Color::White();
     }
 }
 
 } // namespace
 
-std::string FxTemplates::DestroyPath(int color) { return "FX/Destroy_" + std::string(BallTypeName(BallColor(color))); }
+std::string FxTemplates::DestroyPath(int color) {
+    return "FX/Destroy_" + std::string(BallTypeName(BallColor(color)));
+}
 
 void FxTemplates::Register() {
     static bool done = false;
@@ -111,7 +119,8 @@ void FxTemplates::Register() {
     for (int c = 0; c < BallArt::kColors; ++c) {
         const Color body = BallArt::BodyColor(c);
         Resources::RegisterTemplate(DestroyPath(c), [body, c] {
-            GameObject* go = MakeBurst("Destroy", Burst{"FX/Spark", body, 14, 0.45f, 3.2f, 0.2f, 0.06f, 0.15f, 2});
+            GameObject* go =
+                MakeBurst("Destroy", Burst{"FX/Spark", body, 14, 0.45f, 3.2f, 0.2f, 0.06f, 0.15f, 2});
             // A quick flash of the ball's own stripe colour at the centre.
             GameObject* flash = GameObject::Create("Flash", &go->transform());
             AddBurst(flash, Burst{"FX/Glow", BallArt::StripeColor(c), 1, 0.25f, 0, 0.6f, 1.1f});
@@ -131,14 +140,17 @@ void FxTemplates::Register() {
 
     // Tinted with the ball's colour by the effects manager; black gets its own pale glow.
     Resources::RegisterTemplate("FX/FX_Bonus_TIME_BOMB", [] { return MakeTimeBombGlow(Color::White()); });
-    Resources::RegisterTemplate("FX/FX_Bonus_TIME_BOMB_COLOR7_BLACK",
-                                [] { return MakeTimeBombGlow(Color{0.9f, 0.8f, 1.0f}); });
+    Resources::RegisterTemplate("FX/FX_Bonus_TIME_BOMB_COLOR7_BLACK", [] {
+        return MakeTimeBombGlow(Color{0.9f, 0.8f, 1.0f});
+    });
 
     Resources::RegisterTemplate("FX/FX_TimeBomb_Show", [] {
-        return MakeBurst("FX_TimeBomb_Show", Burst{"FX/Glow", Color{1, 0.4f, 0.2f}, 8, 0.4f, 1.2f, 0.25f, 0.7f, 0.1f});
+        return MakeBurst("FX_TimeBomb_Show",
+                         Burst{"FX/Glow", Color{1, 0.4f, 0.2f}, 8, 0.4f, 1.2f, 0.25f, 0.7f, 0.1f});
     });
     Resources::RegisterTemplate("FX/FX_TimeBomb_Hide", [] {
-        return MakeBurst("FX_TimeBomb_Hide", Burst{"FX/Dot", Color{0.6f, 0.6f, 0.6f}, 6, 0.3f, 0.8f, 0.2f, 0.05f, 0.1f});
+        return MakeBurst("FX_TimeBomb_Hide",
+                         Burst{"FX/Dot", Color{0.6f, 0.6f, 0.6f}, 6, 0.3f, 0.8f, 0.2f, 0.05f, 0.1f});
     });
 }
 

@@ -107,7 +107,7 @@ ParticleSystem* AddSwapFlash(GameObject* parent) {
 // count as a tap.
 GameObject* MakePlayerRocket(bool desktop, bool turning = false) {
     const bool art = Art::IsReady();
-    GameObject* root = GameObject::Create(turning  ? LauncherTemplates::kPlayerRotateRocket
+    GameObject* root = GameObject::Create(turning   ? LauncherTemplates::kPlayerRotateRocket
                                           : desktop ? LauncherTemplates::kPlayerRocket
                                                     : LauncherTemplates::kPlayerRocketMobile);
     root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});

@@ -170,7 +170,8 @@ void ApplySection(const LevelSceneSection& section, KobkobLevel& level) {
             link.pause_time = s.pause_time;
             if (!link.train_spawner_params) continue;
             link.train_spawner_params->overrideBalls.types = s.overrideBalls;
-            if (auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(link.train_spawner_params.get())) {
+            if (auto* predictable =
+                    dynamic_cast<PredictableRandomSpawnParams*>(link.train_spawner_params.get())) {
                 for (const LevelSceneSection::Sequence& q : s.sequences) {
                     PredictableRandomSpawnParams::SequenceRnd seq(q.cycle, q.seq_len);
                     seq.customBalls.types = q.customBalls;
@@ -206,14 +207,16 @@ void MakeLauncher(const std::optional<LevelSceneSection>& section, const char* s
     LevelSceneSection::Launcher def;
     def.position = Vec3{0, LauncherTemplates::kLauncherY, 0};
     const LevelSceneSection::Launcher& l = section && section->launcher ? *section->launcher : def;
-    const char* name = l.kind == LevelSceneSection::LauncherKind::RotateRocket ? LauncherTemplates::kPlayerRotateRocket
-                                                                              : slideTemplate;
+    const char* name = l.kind == LevelSceneSection::LauncherKind::RotateRocket
+                           ? LauncherTemplates::kPlayerRotateRocket
+                           : slideTemplate;
     GameObject* go = Resources::Instantiate(name, l.position);
     if (!go) {
         Log::Error(std::string("ClassicLevelScene: no launcher template ") + name);
         return;
     }
-    if (Rocket* rocket = go->GetComponent<Rocket>(); rocket && !l.balls.empty()) rocket->ball_generator.SetBalls(l.balls);
+    if (Rocket* rocket = go->GetComponent<Rocket>(); rocket && !l.balls.empty())
+        rocket->ball_generator.SetBalls(l.balls);
 }
 
 // The road look on every road that no road mesh follows.
@@ -226,7 +229,8 @@ void AddRoadLooks() {
             piece->gameObject()->AddComponent<RoadBand>();
 }
 
-KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, float introTime, float outroTime) {
+KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, float introTime,
+                        float outroTime) {
     ClassicLevelScene::RegisterTemplates();
     MakeCamera();
     MakeField();

@@ -1,6 +1,5 @@
 #include "content/levels/LevelBoot.h"
 
-
 #include "content/Boot.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/LevelSource.h"

@@ -67,7 +67,8 @@ template <class T> Reader Into(T& value) {
 
 void NeedRange(const pugi::xml_node& el, double v, double lo, double hi) {
     if (!std::isfinite(v) || v < lo || v > hi)
-        SerialError::At(el, std::to_string(v) + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi));
+        SerialError::At(el, std::to_string(v) + " is outside " + std::to_string(lo) + " ... " +
+                                std::to_string(hi));
 }
 
 template <class T> Reader Ranged(T& value, double lo, double hi) {
@@ -105,7 +106,9 @@ LevelSceneSection::Spawner ReadSpawner(const pugi::xml_node& el) {
                       {"sequences",
                        [&s](const pugi::xml_node& list) {
                            ReadChildren(
-                               list, {{"Sequence", [&s](const pugi::xml_node& q) { s.sequences.push_back(ReadSequence(q)); }}},
+                               list,
+                               {{"Sequence",
+                                 [&s](const pugi::xml_node& q) { s.sequences.push_back(ReadSequence(q)); }}},
                                true);
                        }},
                       {"generated_types", Colours(s.generated_types, 10000)}});
@@ -142,15 +145,16 @@ void ReadSection(const pugi::xml_node& scene, LevelSceneSection& s) {
         {{"spawners",
           [&s](const pugi::xml_node& el) {
               bool capSeen = false;
-              ReadChildren(el,
-                           {{"max_trains_on_level",
-                             [&s, &capSeen](const pugi::xml_node& c) {
-                                 if (capSeen) SerialError::At(c, "given twice");
-                                 capSeen = true;
-                                 Ranged(s.max_trains_on_level, -1, 256)(c);
-                             }},
-                            {"Spawner", [&s](const pugi::xml_node& c) { s.spawners.push_back(ReadSpawner(c)); }}},
-                           true);
+              ReadChildren(
+                  el,
+                  {{"max_trains_on_level",
+                    [&s, &capSeen](const pugi::xml_node& c) {
+                        if (capSeen) SerialError::At(c, "given twice");
+                        capSeen = true;
+                        Ranged(s.max_trains_on_level, -1, 256)(c);
+                    }},
+                   {"Spawner", [&s](const pugi::xml_node& c) { s.spawners.push_back(ReadSpawner(c)); }}},
+                  true);
           }},
          {"sequenceBonuses",
           [&s](const pugi::xml_node& el) {
@@ -158,7 +162,8 @@ void ReadSection(const pugi::xml_node& scene, LevelSceneSection& s) {
               // Any other bonus ball is colourless in a chain, where no shot can clear it.
               for (BONUS_TYPE b : s.sequenceBonuses)
                   if (b != BONUS_TYPE::TIME_BOMB)
-                      SerialError::At(el, std::string(BonusTypeName(b)) + " cannot ride in a chain; only TIME_BOMB can");
+                      SerialError::At(el, std::string(BonusTypeName(b)) +
+                                              " cannot ride in a chain; only TIME_BOMB can");
           }},
          {"level",
           [&s](const pugi::xml_node& el) {
@@ -173,10 +178,11 @@ void ReadSection(const pugi::xml_node& scene, LevelSceneSection& s) {
           }},
          {"launcher", [&s](const pugi::xml_node& el) { s.launcher = ReadLauncher(el); }},
          {"collapseSpawners", [&s](const pugi::xml_node& el) {
-              ReadChildren(el,
-                           {{"CollapseSpawner",
-                             [&s](const pugi::xml_node& c) { s.collapseSpawners.push_back(ReadCollapseSpawner(c)); }}},
-                           true);
+              ReadChildren(
+                  el,
+                  {{"CollapseSpawner",
+                    [&s](const pugi::xml_node& c) { s.collapseSpawners.push_back(ReadCollapseSpawner(c)); }}},
+                  true);
           }}});
 }
 
@@ -225,7 +231,8 @@ std::optional<std::string> LevelSceneSection::CheckAgainst(const std::vector<int
             return item + ": a Custom spawner needs generated_types";
         for (size_t q = 0; q < s.sequences.size(); ++q)
             if (s.sequences[q].isCustomFixed && s.sequences[q].customBalls.empty())
-                return item + "/sequences/Sequence[" + std::to_string(q) + "]: a fixed group needs customBalls";
+                return item + "/sequences/Sequence[" + std::to_string(q) +
+                       "]: a fixed group needs customBalls";
     }
     return std::nullopt;
 }

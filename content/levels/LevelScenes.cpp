@@ -63,7 +63,8 @@ void LevelScenes::Register() {
 bool LevelScenes::HasLevel(int levelNum) {
     if (IsSceneLevel(levelNum))
         return Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(levelNum)).has_value();
-    return levelNum >= LevelBlobLoader::kFirstBlobLevel && LevelBlobLoader::PrepareLevelBlob(levelNum) != nullptr;
+    return levelNum >= LevelBlobLoader::kFirstBlobLevel &&
+           LevelBlobLoader::PrepareLevelBlob(levelNum) != nullptr;
 }
 
 int LevelScenes::SceneIndexOf(int levelNum) {

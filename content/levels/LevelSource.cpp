@@ -39,8 +39,8 @@ std::optional<LevelSource> LevelSource::ForLevel(int levelNum, std::string* erro
         std::string why;
         source.scene = LevelSceneSection::FromXml(text, &why);
         if (!source.scene)
-            return Fail(error, "level " + std::to_string(levelNum) + " scene: " +
-                                   (why.empty() ? std::string("no scene element") : why));
+            return Fail(error, "level " + std::to_string(levelNum) +
+                                   " scene: " + (why.empty() ? std::string("no scene element") : why));
     }
     return Checked(std::move(source), error);
 }
@@ -79,7 +79,8 @@ std::optional<LevelSource> LevelSource::FromXml(std::string_view text, int level
     return Checked(std::move(source), error);
 }
 
-std::optional<LevelSource> LevelSource::FromBlob(std::span<const uint8_t> bytes, int levelNum, std::string* error) {
+std::optional<LevelSource> LevelSource::FromBlob(std::span<const uint8_t> bytes, int levelNum,
+                                                 std::string* error) {
     LevelSource source;
     source.levelNum = levelNum;
     source.blob = LevelBlobLoader::LoadLevelBlobFromBuffer(bytes, error);

@@ -29,7 +29,8 @@ struct LevelSource {
     // A source's XML text: the record, checked, and its scene section if any.
     static std::optional<LevelSource> FromXml(std::string_view text, int levelNum, std::string* error);
     // Blob bytes: the record, checked; no scene section.
-    static std::optional<LevelSource> FromBlob(std::span<const uint8_t> bytes, int levelNum, std::string* error);
+    static std::optional<LevelSource> FromBlob(std::span<const uint8_t> bytes, int levelNum,
+                                               std::string* error);
 
     // The first fault between the scene section and the record; none when they agree.
     std::optional<std::string> Check() const;

@@ -9,7 +9,7 @@ namespace bd {
 namespace {
 
 struct Chord {
-    int root;   // semitones above the key
+    int root; // semitones above the key
     bool minor;
 };
 
@@ -36,7 +36,8 @@ const Song kSongs[] = {
 const std::vector<std::string>& MusicLibrary::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const Song& s : kSongs) n.push_back(s.name);
+        for (const Song& s : kSongs)
+            n.push_back(s.name);
         return n;
     }();
     return names;
@@ -57,21 +58,26 @@ std::vector<float> MusicLibrary::Make(std::string_view name) {
         int root = song->key + c.root;
         int third = root + (c.minor ? 3 : 4), fifth = root + 7;
         for (int beatIndex : {0, 2})
-            s.Tone(t0 + beatIndex * beat, beat * 1.8f, Synth::Note(root - 24), Synth::Note(root - 24), W::Triangle, 0.5f,
-                   0.01f, 1.2f);
+            s.Tone(t0 + beatIndex * beat, beat * 1.8f, Synth::Note(root - 24), Synth::Note(root - 24),
+                   W::Triangle, 0.5f, 0.01f, 1.2f);
         for (int n : {root, third, fifth})
-            s.Tone(t0, bar * 0.98f, Synth::Note(n - 12), Synth::Note(n - 12), W::Saw, 0.07f, bar * 0.3f, 0.8f, 0.08f);
+            s.Tone(t0, bar * 0.98f, Synth::Note(n - 12), Synth::Note(n - 12), W::Saw, 0.07f, bar * 0.3f, 0.8f,
+                   0.08f);
         const int tones[4] = {root, third, fifth, root + 12};
         for (int e = 0; e < 8; ++e) {
-            int idx = song->arpPattern == 0 ? e % 4 : song->arpPattern == 1 ? (e < 4 ? e : 7 - e) : (e * 3) % 4;
-            s.Tone(t0 + e * beat * 0.5f, beat * 0.45f, Synth::Note(tones[idx] + 12), Synth::Note(tones[idx] + 12), W::Square,
-                   0.09f, 0.005f, 2.5f);
+            int idx = song->arpPattern == 0   ? e % 4
+                      : song->arpPattern == 1 ? (e < 4 ? e : 7 - e)
+                                              : (e * 3) % 4;
+            s.Tone(t0 + e * beat * 0.5f, beat * 0.45f, Synth::Note(tones[idx] + 12),
+                   Synth::Note(tones[idx] + 12), W::Square, 0.09f, 0.005f, 2.5f);
         }
         if (!song->drums) continue;
         for (int k = 0; k < 4; ++k) {
             float tb = t0 + k * beat;
-            if (k % 2 == 0) s.Tone(tb, 0.16f, 130, 45, W::Sine, 0.6f, 0.001f, 2);
-            else s.Noise(tb, 0.14f, 0.25f, 0.5f, 0.001f, 3);
+            if (k % 2 == 0)
+                s.Tone(tb, 0.16f, 130, 45, W::Sine, 0.6f, 0.001f, 2);
+            else
+                s.Noise(tb, 0.14f, 0.25f, 0.5f, 0.001f, 3);
             s.Noise(tb + beat * 0.5f, 0.04f, 0.12f, 0.95f, 0.001f, 3);
         }
     }

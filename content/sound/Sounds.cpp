@@ -13,21 +13,28 @@ namespace {
 bool g_ready = false;
 
 void Add(const std::string& path, std::vector<float> samples) {
-    auto clip = std::make_shared<AudioClip>(std::string(Resources::BaseName(path)), Synth::kRate, 1, std::move(samples));
+    auto clip = std::make_shared<AudioClip>(std::string(Resources::BaseName(path)), Synth::kRate, 1,
+                                            std::move(samples));
     Resources::Register<AudioClip>(path, std::move(clip));
 }
 
-bool IsMusic(std::string_view name) { return name == "introMusic" || name == "menuMusic" || name == "mapMusic"; }
+bool IsMusic(std::string_view name) {
+    return name == "introMusic" || name == "menuMusic" || name == "mapMusic";
+}
 
 } // namespace
 
-bool Sounds::IsReady() { return g_ready && Resources::Load<AudioClip>("Sounds/SFX/buttonClick") != nullptr; }
+bool Sounds::IsReady() {
+    return g_ready && Resources::Load<AudioClip>("Sounds/SFX/buttonClick") != nullptr;
+}
 
 std::string Sounds::TablePath(std::string_view name) {
     return (IsMusic(name) ? "Sounds/Music/" : "Sounds/SFX/") + std::string(name);
 }
 
-std::string Sounds::CollapsePath(int type) { return std::string("Sounds/Collapse/") + BallArt::ColorName(type); }
+std::string Sounds::CollapsePath(int type) {
+    return std::string("Sounds/Collapse/") + BallArt::ColorName(type);
+}
 
 std::vector<std::string> Sounds::TableNames() {
     std::vector<std::string> out = {"introMusic", "menuMusic", "mapMusic"};
@@ -36,14 +43,20 @@ std::vector<std::string> Sounds::TableNames() {
     return out;
 }
 
-AudioClipPtr Sounds::Get(std::string_view path) { return Resources::Load<AudioClip>(path); }
+AudioClipPtr Sounds::Get(std::string_view path) {
+    return Resources::Load<AudioClip>(path);
+}
 
 void Sounds::Init() {
     if (IsReady()) return;
-    for (const std::string& name : SfxLibrary::TableNames()) Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
-    for (int i = 0; i < SfxLibrary::kNotes; ++i) Add("Sounds/SFX/notes/" + std::to_string(i), SfxLibrary::MakeNote(i));
-    for (const std::string& name : MusicLibrary::Names()) Add("Sounds/Music/" + name, MusicLibrary::Make(name));
-    for (int type = 0; type < BallArt::kColors; ++type) Add(CollapsePath(type), SfxLibrary::MakeCollapse(type));
+    for (const std::string& name : SfxLibrary::TableNames())
+        Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
+    for (int i = 0; i < SfxLibrary::kNotes; ++i)
+        Add("Sounds/SFX/notes/" + std::to_string(i), SfxLibrary::MakeNote(i));
+    for (const std::string& name : MusicLibrary::Names())
+        Add("Sounds/Music/" + name, MusicLibrary::Make(name));
+    for (int type = 0; type < BallArt::kColors; ++type)
+        Add(CollapsePath(type), SfxLibrary::MakeCollapse(type));
     g_ready = true;
 }
 

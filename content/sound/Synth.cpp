@@ -23,7 +23,8 @@ float Turn(double phase) {
 float Fade(float x, float curve) {
     if (curve < 0 || curve > 8 || curve != std::floor(curve)) return std::pow(x, curve);
     float r = 1;
-    for (int k = static_cast<int>(curve); k > 0; --k) r *= x;
+    for (int k = static_cast<int>(curve); k > 0; --k)
+        r *= x;
     return r;
 }
 
@@ -33,12 +34,15 @@ float Envelope(float t, float dur, float attack, float curve) {
     return a * Fade(1 - t / dur, curve);
 }
 
-size_t SamplesOf(float dur) { return dur > 0 ? static_cast<size_t>(dur * Synth::kRate) : 0; }
+size_t SamplesOf(float dur) {
+    return dur > 0 ? static_cast<size_t>(dur * Synth::kRate) : 0;
+}
 
 // cos and sin of an angle that grows by a fixed step per sample.
 struct Rotor {
     double c, s, dc, ds;
-    Rotor(double start, double step) : c(std::cos(start)), s(std::sin(start)), dc(std::cos(step)), ds(std::sin(step)) {}
+    Rotor(double start, double step)
+        : c(std::cos(start)), s(std::sin(start)), dc(std::cos(step)), ds(std::sin(step)) {}
     void Step() {
         double nc = c * dc - s * ds;
         s = s * dc + c * ds;
@@ -49,8 +53,8 @@ struct Rotor {
 // The samples of one note. The frequency starts at `freq` and is multiplied by `ratio` every sample,
 // `vibrato` (null for none) multiplies it per sample; `shape` maps the phase in turns to the wave.
 template <class Shape>
-void ToneLoop(float* out, size_t n, double freq, double ratio, const float* vibrato, float amp, const float* envelope,
-              Shape shape) {
+void ToneLoop(float* out, size_t n, double freq, double ratio, const float* vibrato, float amp,
+              const float* envelope, Shape shape) {
     double phase = 0;
     for (size_t i = 0; i < n; ++i, freq *= ratio) {
         float f = static_cast<float>(freq);
@@ -64,7 +68,9 @@ void ToneLoop(float* out, size_t n, double freq, double ratio, const float* vibr
 
 Synth::Synth(float seconds) : buf_(static_cast<size_t>(std::max(0.0f, seconds) * kRate), 0.0f) {}
 
-float Synth::Note(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
+float Synth::Note(int midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
+}
 
 const std::vector<float>* Synth::FindCurve(int kind, float dur, float a, float b) const {
     for (const Curve& c : curves_)
@@ -96,7 +102,8 @@ const std::vector<float>& Synth::VibratoOf(float dur, float depth) {
     return KeepCurve(std::move(c));
 }
 
-void Synth::Tone(float at, float dur, float f0, float f1, Wave wave, float amp, float attack, float curve, float vibrato) {
+void Synth::Tone(float at, float dur, float f0, float f1, Wave wave, float amp, float attack, float curve,
+                 float vibrato) {
     size_t start = static_cast<size_t>(std::max(0.0f, at) * kRate);
     size_t n = SamplesOf(dur);
     if (start >= buf_.size() || n == 0) return;
@@ -106,16 +113,19 @@ void Synth::Tone(float at, float dur, float f0, float f1, Wave wave, float amp, 
     const float* wobble = vibrato != 0 ? VibratoOf(dur, vibrato).data() : nullptr;
     // The glide f0 * (f1 / f0) ^ (t / dur) is a constant ratio from one sample to the next.
     const bool glide = f1 != f0;
-    const double ratio = glide ? std::pow(static_cast<double>(f1) / f0, 1.0 / (static_cast<double>(dur) * kRate)) : 1.0;
+    const double ratio =
+        glide ? std::pow(static_cast<double>(f1) / f0, 1.0 / (static_cast<double>(dur) * kRate)) : 1.0;
     switch (wave) {
     case Wave::Sine:
         if (!glide && !wobble) {
             // A steady sine turns by the same angle every sample.
             const double angle = static_cast<double>(kTwoPi) * (f0 / static_cast<float>(kRate));
             Rotor r(angle, angle);
-            for (size_t i = 0; i < n; ++i, r.Step()) out[i] += static_cast<float>(r.s) * amp * env[i];
+            for (size_t i = 0; i < n; ++i, r.Step())
+                out[i] += static_cast<float>(r.s) * amp * env[i];
         } else {
-            ToneLoop(out, n, f0, ratio, wobble, amp, env, [](double p) { return std::sin(Turn(p) * kTwoPi); });
+            ToneLoop(out, n, f0, ratio, wobble, amp, env,
+                     [](double p) { return std::sin(Turn(p) * kTwoPi); });
         }
         break;
     case Wave::Square:
@@ -125,7 +135,8 @@ void Synth::Tone(float at, float dur, float f0, float f1, Wave wave, float amp, 
         ToneLoop(out, n, f0, ratio, wobble, amp, env, [](double p) { return (2 * Turn(p) - 1) * 0.7f; });
         break;
     case Wave::Triangle:
-        ToneLoop(out, n, f0, ratio, wobble, amp, env, [](double p) { return 4 * std::fabs(Turn(p) - 0.5f) - 1; });
+        ToneLoop(out, n, f0, ratio, wobble, amp, env,
+                 [](double p) { return 4 * std::fabs(Turn(p) - 0.5f) - 1; });
         break;
     }
 }
@@ -154,15 +165,18 @@ void Synth::Noise(float at, float dur, float amp, float brightness, float attack
 void Synth::Echo(float delay, float feedback) {
     size_t d = static_cast<size_t>(delay * kRate);
     if (d == 0) return;
-    for (size_t i = d; i < buf_.size(); ++i) buf_[i] += buf_[i - d] * feedback;
+    for (size_t i = d; i < buf_.size(); ++i)
+        buf_[i] += buf_[i - d] * feedback;
 }
 
 void Synth::Normalize(float peak) {
     float m = 0;
-    for (float v : buf_) m = std::max(m, std::fabs(v));
+    for (float v : buf_)
+        m = std::max(m, std::fabs(v));
     if (m <= 1e-6f) return;
     float k = peak / m;
-    for (float& v : buf_) v *= k;
+    for (float& v : buf_)
+        v *= k;
 }
 
 } // namespace bd

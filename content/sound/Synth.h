@@ -16,8 +16,8 @@ public:
 
     // A note from `at` for `dur` seconds gliding from f0 to f1 Hz; `curve` shapes the fade (1 linear,
     // higher is more percussive); `vibrato` is a depth in semitones at 6 Hz.
-    void Tone(float at, float dur, float f0, float f1, Wave wave, float amp, float attack = 0.005f, float curve = 2,
-              float vibrato = 0);
+    void Tone(float at, float dur, float f0, float f1, Wave wave, float amp, float attack = 0.005f,
+              float curve = 2, float vibrato = 0);
     // A bell: a sine with two inharmonic partials.
     void Bell(float at, float dur, float freq, float amp);
     // White noise through a one-pole low-pass (`brightness` 0..1), fading with `curve`.

@@ -1,8 +1,8 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TickList.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -20,9 +20,12 @@ float LocalTime(const AnimationState& s) {
     float len = s.length();
     if (len <= 0) return 0;
     switch (s.wrapMode) {
-    case WrapMode::Loop: return math::Repeat(s.time, len);
-    case WrapMode::PingPong: return math::PingPong(s.time, len);
-    default: return std::clamp(s.time, 0.0f, len);
+    case WrapMode::Loop:
+        return math::Repeat(s.time, len);
+    case WrapMode::PingPong:
+        return math::PingPong(s.time, len);
+    default:
+        return std::clamp(s.time, 0.0f, len);
     }
 }
 
@@ -52,7 +55,9 @@ AnimationState* Animation::State(std::string_view name) {
     return nullptr;
 }
 
-AnimationState* Animation::GetState(std::string_view name) { return State(name); }
+AnimationState* Animation::GetState(std::string_view name) {
+    return State(name);
+}
 
 void Animation::BindFloat(std::string property, std::function<void(float)> setter) {
     floats_[std::move(property)] = std::move(setter);
@@ -78,7 +83,9 @@ void Animation::Enable(AnimationState& s) {
     ++s.generation_;
 }
 
-bool Animation::Play() { return Play(defaultClip); }
+bool Animation::Play() {
+    return Play(defaultClip);
+}
 
 bool Animation::Play(std::string_view name) {
     AnimationState* target = State(name);
@@ -162,7 +169,8 @@ void Animation::FireEvent(const AnimationEvent& e) {
     auto it = handlers_.find(e.name);
     if (it != handlers_.end()) {
         auto fns = it->second;
-        for (auto& fn : fns) World::SafeCall(this, "AnimationEvent", [&] { fn(e); });
+        for (auto& fn : fns)
+            World::SafeCall(this, "AnimationEvent", [&] { fn(e); });
     }
     if (onAnyEvent) {
         auto fn = onAnyEvent;
@@ -245,7 +253,8 @@ void Animation::Advance(float dt) {
         FireEvents(s, from, s.time);
         if (!s.enabled || s.generation_ != gen) continue;
         float len = s.length();
-        if (s.wrapMode == WrapMode::Once && ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0))) {
+        if (s.wrapMode == WrapMode::Once &&
+            ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0))) {
             s.time = s.speed >= 0 ? len : 0.0f;
             finished.emplace_back(&s, gen);
         }
@@ -260,14 +269,17 @@ void Animation::Advance(float dt) {
     }
 }
 
-void Animation::Sample() { ApplyPose(); }
+void Animation::Sample() {
+    ApplyPose();
+}
 
 Transform* Animation::Resolve(const std::string& path) {
     Transform* t = &transform();
     size_t start = 0;
     while (t && start < path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part(path.data() + start, (slash == std::string::npos ? path.size() : slash) - start);
+        std::string_view part(path.data() + start,
+                              (slash == std::string::npos ? path.size() : slash) - start);
         t = t->Find(part);
         start = slash == std::string::npos ? path.size() : slash + 1;
     }
@@ -307,7 +319,8 @@ void Animation::ApplyPose() {
                 acc.push_back({&track, {0, 0, 0, 0}, 0, -1, {0, 0, 0, 0}});
                 a = &acc.back();
             }
-            for (int i = 0; i < 4; ++i) a->sum[i] += v[i] * w;
+            for (int i = 0; i < 4; ++i)
+                a->sum[i] += v[i] * w;
             a->weight += w;
             if (w > a->heaviest) {
                 a->heaviest = w;
@@ -317,7 +330,8 @@ void Animation::ApplyPose() {
     }
     for (auto& a : acc) {
         float v[4];
-        for (int i = 0; i < 4; ++i) v[i] = a.weight > 0 ? a.sum[i] / a.weight : 0.0f;
+        for (int i = 0; i < 4; ++i)
+            v[i] = a.weight > 0 ? a.sum[i] / a.weight : 0.0f;
         const AnimationTrack& tr = *a.track;
         switch (tr.target) {
         case TrackTarget::LocalPosition:
@@ -330,14 +344,16 @@ void Animation::ApplyPose() {
             if (Transform* t = Resolve(tr.path)) t->SetLocalEulerAngles({v[0], v[1], v[2]});
             break;
         case TrackTarget::Float:
-            if (auto it = floats_.find(tr.property); it != floats_.end()) it->second(tr.stepped ? a.held[0] : v[0]);
+            if (auto it = floats_.find(tr.property); it != floats_.end())
+                it->second(tr.stepped ? a.held[0] : v[0]);
             break;
         case TrackTarget::Int:
             if (auto it = ints_.find(tr.property); it != ints_.end())
                 it->second(static_cast<int>(std::lround(a.held[0])));
             break;
         case TrackTarget::Color:
-            if (auto it = colors_.find(tr.property); it != colors_.end()) it->second(Color{v[0], v[1], v[2], v[3]});
+            if (auto it = colors_.find(tr.property); it != colors_.end())
+                it->second(Color{v[0], v[1], v[2], v[3]});
             break;
         }
     }

@@ -8,14 +8,18 @@ namespace bd {
 int AnimationTrack::Channels() const {
     switch (target) {
     case TrackTarget::Float:
-    case TrackTarget::Int: return 1;
-    case TrackTarget::Color: return 4;
-    default: return 3;
+    case TrackTarget::Int:
+        return 1;
+    case TrackTarget::Color:
+        return 4;
+    default:
+        return 3;
     }
 }
 
 void AnimationTrack::Sample(float time, float out[4]) const {
-    for (int i = 0; i < 4; ++i) out[i] = 0;
+    for (int i = 0; i < 4; ++i)
+        out[i] = 0;
     if (keys.empty()) return;
     int n = Channels();
     if (time <= keys.front().time) {
@@ -26,7 +30,8 @@ void AnimationTrack::Sample(float time, float out[4]) const {
         std::copy(keys.back().v, keys.back().v + n, out);
         return;
     }
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& b = *it;
     const Key& a = *(it - 1);
     if (stepped || target == TrackTarget::Int || b.time <= a.time) {
@@ -34,7 +39,8 @@ void AnimationTrack::Sample(float time, float out[4]) const {
         return;
     }
     float f = (time - a.time) / (b.time - a.time);
-    for (int i = 0; i < n; ++i) out[i] = a.v[i] + (b.v[i] - a.v[i]) * f;
+    for (int i = 0; i < n; ++i)
+        out[i] = a.v[i] + (b.v[i] - a.v[i]) * f;
 }
 
 AnimationTrack& AnimationClip::NewTrack(TrackTarget target, std::string path, std::string property) {
@@ -56,8 +62,9 @@ void AddKeys(AnimationTrack& track, const std::vector<std::pair<float, T>>& keys
         fill(value, k.v);
         track.keys.push_back(k);
     }
-    std::stable_sort(track.keys.begin(), track.keys.end(),
-                     [](const AnimationTrack::Key& a, const AnimationTrack::Key& b) { return a.time < b.time; });
+    std::stable_sort(
+        track.keys.begin(), track.keys.end(),
+        [](const AnimationTrack::Key& a, const AnimationTrack::Key& b) { return a.time < b.time; });
 }
 
 void FillVec3(const Vec3& v, float* o) {
@@ -68,7 +75,8 @@ void FillVec3(const Vec3& v, float* o) {
 
 } // namespace
 
-AnimationClip& AnimationClip::LocalPosition(std::string path, const std::vector<std::pair<float, Vec3>>& keys) {
+AnimationClip& AnimationClip::LocalPosition(std::string path,
+                                            const std::vector<std::pair<float, Vec3>>& keys) {
     AddKeys(NewTrack(TrackTarget::LocalPosition, std::move(path), {}), keys, FillVec3);
     return *this;
 }
@@ -78,13 +86,14 @@ AnimationClip& AnimationClip::LocalScale(std::string path, const std::vector<std
     return *this;
 }
 
-AnimationClip& AnimationClip::LocalEulerAngles(std::string path, const std::vector<std::pair<float, Vec3>>& keys) {
+AnimationClip& AnimationClip::LocalEulerAngles(std::string path,
+                                               const std::vector<std::pair<float, Vec3>>& keys) {
     AddKeys(NewTrack(TrackTarget::LocalEulerAngles, std::move(path), {}), keys, FillVec3);
     return *this;
 }
 
-AnimationClip& AnimationClip::FloatTrack(std::string property, const std::vector<std::pair<float, float>>& keys,
-                                         bool stepped) {
+AnimationClip& AnimationClip::FloatTrack(std::string property,
+                                         const std::vector<std::pair<float, float>>& keys, bool stepped) {
     auto& t = NewTrack(TrackTarget::Float, {}, std::move(property));
     t.stepped = stepped;
     AddKeys(t, keys, [](float v, float* o) { o[0] = v; });
@@ -98,7 +107,8 @@ AnimationClip& AnimationClip::IntTrack(std::string property, const std::vector<s
     return *this;
 }
 
-AnimationClip& AnimationClip::ColorTrack(std::string property, const std::vector<std::pair<float, Color>>& keys) {
+AnimationClip& AnimationClip::ColorTrack(std::string property,
+                                         const std::vector<std::pair<float, Color>>& keys) {
     AddKeys(NewTrack(TrackTarget::Color, {}, std::move(property)), keys, [](const Color& c, float* o) {
         o[0] = c.r;
         o[1] = c.g;
@@ -130,7 +140,8 @@ AnimationClip& AnimationClip::AddEvent(AnimationEvent event) {
 const AnimationTrack* AnimationClip::FindTrack(TrackTarget target, std::string_view pathOrProperty) const {
     for (const auto& t : tracks_) {
         if (t.target != target) continue;
-        bool named = target == TrackTarget::Float || target == TrackTarget::Int || target == TrackTarget::Color;
+        bool named =
+            target == TrackTarget::Float || target == TrackTarget::Int || target == TrackTarget::Color;
         if ((named ? t.property : t.path) == pathOrProperty) return &t;
     }
     return nullptr;

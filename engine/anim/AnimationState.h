@@ -24,8 +24,8 @@ struct AnimationState {
 private:
     friend class Animation;
     float fadeTarget_ = 1;
-    float fadeRate_ = 0;  // weight change per second while cross-fading
-    bool fresh_ = false;  // events at the start time still to fire
+    float fadeRate_ = 0; // weight change per second while cross-fading
+    bool fresh_ = false; // events at the start time still to fire
     unsigned generation_ = 0;
 };
 

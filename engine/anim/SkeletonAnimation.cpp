@@ -17,7 +17,8 @@ constexpr int kMaxLoopsPerStep = 64;
 } // namespace
 
 void SkeletonAnimation::OnEnable() {
-    TickList<SkeletonAnimation>::Add(this, [](SkeletonAnimation& a) { a.Advance(Time::deltaTime * a.timeScale); });
+    TickList<SkeletonAnimation>::Add(this,
+                                     [](SkeletonAnimation& a) { a.Advance(Time::deltaTime * a.timeScale); });
 }
 
 void SkeletonAnimation::OnDisable() {

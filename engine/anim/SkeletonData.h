@@ -16,7 +16,7 @@ struct SkeletonEvent {
 struct SkeletonAnimationData {
     std::string name;
     float length = 0;
-    bool loop = false;               // the animation's own repeat setting
+    bool loop = false;                 // the animation's own repeat setting
     std::vector<SkeletonEvent> events; // any order
 };
 

@@ -29,7 +29,8 @@ State& S() {
 
 void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     // Voices of the old device are gone with it.
-    for (AudioSource* s : AudioSource::Registry()) s->Stop();
+    for (AudioSource* s : AudioSource::Registry())
+        s->Stop();
     S().device = std::move(device);
 }
 
@@ -39,14 +40,19 @@ AudioDevice& Audio::device() {
     return *s.device;
 }
 
-float Audio::ChannelVolume(AudioChannel c) { return S().channels[static_cast<size_t>(c)]; }
+float Audio::ChannelVolume(AudioChannel c) {
+    return S().channels[static_cast<size_t>(c)];
+}
 
-void Audio::SetChannelVolume(AudioChannel c, float v) { S().channels[static_cast<size_t>(c)] = math::Clamp01(v); }
+void Audio::SetChannelVolume(AudioChannel c, float v) {
+    S().channels[static_cast<size_t>(c)] = math::Clamp01(v);
+}
 
 void Audio::Update() {
     AudioDevice& d = device();
     d.Update(Time::unscaledDeltaTime);
-    for (AudioSource* s : AudioSource::Registry()) s->Refresh();
+    for (AudioSource* s : AudioSource::Registry())
+        s->Refresh();
 }
 
 } // namespace bd

@@ -16,7 +16,9 @@ std::vector<AudioListener*>& Listeners() {
 
 float AudioListener::volume = 1;
 
-AudioListener::AudioListener() { Listeners().push_back(this); }
+AudioListener::AudioListener() {
+    Listeners().push_back(this);
+}
 
 AudioListener::~AudioListener() {
     auto& l = Listeners();

@@ -19,14 +19,18 @@ std::vector<AudioSource*>& Sources() {
 
 } // namespace
 
-AudioSource::AudioSource() { Sources().push_back(this); }
+AudioSource::AudioSource() {
+    Sources().push_back(this);
+}
 
 AudioSource::~AudioSource() {
     auto& s = Sources();
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
 }
 
-const std::vector<AudioSource*>& AudioSource::Registry() { return Sources(); }
+const std::vector<AudioSource*>& AudioSource::Registry() {
+    return Sources();
+}
 
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
@@ -68,7 +72,8 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     AudioDevice& d = Audio::device();
     if (voice_ >= 0) d.Stop(voice_);
-    for (const Shot& s : shots_) d.Stop(s.voice);
+    for (const Shot& s : shots_)
+        d.Stop(s.voice);
     shots_.clear();
     voice_ = -1;
     paused_ = false;
@@ -86,7 +91,9 @@ void AudioSource::UnPause() {
     Audio::device().SetPaused(voice_, false);
 }
 
-bool AudioSource::isPlaying() const { return voice_ >= 0 && !paused_ && Audio::device().IsAlive(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ >= 0 && !paused_ && Audio::device().IsAlive(voice_);
+}
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled()) return;
@@ -108,8 +115,12 @@ AudioSource* AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, Vec3 positio
     return s;
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Refresh() {
     AudioDevice& d = Audio::device();
@@ -117,12 +128,14 @@ void AudioSource::Refresh() {
         voice_ = -1;
         paused_ = false;
     }
-    shots_.erase(std::remove_if(shots_.begin(), shots_.end(), [&](const Shot& s) { return !d.IsAlive(s.voice); }),
-                 shots_.end());
+    shots_.erase(
+        std::remove_if(shots_.begin(), shots_.end(), [&](const Shot& s) { return !d.IsAlive(s.voice); }),
+        shots_.end());
     if (voice_ < 0 && shots_.empty()) return;
     float v = EffectiveVolume(), pan = Pan();
     if (voice_ >= 0) d.SetVolume(voice_, v, pan);
-    for (const Shot& s : shots_) d.SetVolume(s.voice, math::Clamp01(v * s.scale), pan);
+    for (const Shot& s : shots_)
+        d.SetVolume(s.voice, math::Clamp01(v * s.scale), pan);
 }
 
 } // namespace bd

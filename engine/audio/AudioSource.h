@@ -31,7 +31,7 @@ public:
 
     // Plays `clip` from the start, or resumes it when paused.
     void Play();
-    void Stop();   // also stops one-shots
+    void Stop(); // also stops one-shots
     void Pause();
     void UnPause();
     // True while the clip plays (not paused, not ended).

@@ -32,14 +32,18 @@ void RecordingAudioDevice::SetVolume(int voice, float volume, float pan) {
     Record({Op::Volume, voice, it->second.clip, volume, pan});
 }
 
-bool RecordingAudioDevice::IsAlive(int voice) const { return voices_.count(voice) != 0; }
+bool RecordingAudioDevice::IsAlive(int voice) const {
+    return voices_.count(voice) != 0;
+}
 
 void RecordingAudioDevice::Update(float dt) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
         if (!v.paused) v.position += dt;
-        if (!v.loop && v.position >= v.length) it = voices_.erase(it);
-        else ++it;
+        if (!v.loop && v.position >= v.length)
+            it = voices_.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -17,8 +17,12 @@ void Application::Quit() {
     World::Get().BroadcastQuit();
 }
 
-bool Application::IsQuitRequested() { return g_quit; }
-void Application::ClearQuitRequest() { g_quit = false; }
+bool Application::IsQuitRequested() {
+    return g_quit;
+}
+void Application::ClearQuitRequest() {
+    g_quit = false;
+}
 
 void Application::SetFocus(bool focused) {
     if (isFocused == focused) return;

@@ -5,7 +5,9 @@
 
 namespace bd {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -17,20 +19,32 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return RoutineScheduler::Start(this, std::move(routine));
+}
 
-void Component::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    RoutineScheduler::Stop(handle);
+}
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAll(this); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAll(this);
+}
 
 void Component::Invoke(std::string_view name, std::function<void()> fn, float delay, float repeat) {
     RoutineScheduler::Invoke(this, std::string(name), std::move(fn), delay, repeat);
 }
 
-void Component::CancelInvoke(std::string_view name) { RoutineScheduler::CancelInvoke(this, name); }
+void Component::CancelInvoke(std::string_view name) {
+    RoutineScheduler::CancelInvoke(this, name);
+}
 
-void Component::CancelInvoke() { RoutineScheduler::CancelInvoke(this, {}); }
+void Component::CancelInvoke() {
+    RoutineScheduler::CancelInvoke(this, {});
+}
 
-bool Component::IsInvoking(std::string_view name) const { return RoutineScheduler::IsInvoking(this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return RoutineScheduler::IsInvoking(this, name);
+}
 
 } // namespace bd

@@ -36,8 +36,7 @@ public:
     // True once Destroy was called on it or its object.
     bool IsDestroying() const { return destroying_; }
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

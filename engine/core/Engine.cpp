@@ -5,7 +5,9 @@
 
 namespace bd {
 
-void Engine::StepFrame(float dt) { World::Get().Step(dt, dt); }
+void Engine::StepFrame(float dt) {
+    World::Get().Step(dt, dt);
+}
 
 int Engine::RunHeadless(int frames, float dt) {
     int run = 0;

@@ -5,7 +5,9 @@
 
 namespace bd {
 
-GameObject::GameObject(std::string n) : transform_(this) { name = std::move(n); }
+GameObject::GameObject(std::string n) : transform_(this) {
+    name = std::move(n);
+}
 
 GameObject::~GameObject() = default;
 
@@ -69,9 +71,11 @@ void GameObject::RefreshComponent(Component& c, bool objectActive) {
 void GameObject::RefreshActiveState() {
     bool active = activeInHierarchy();
     // Components may add components while we walk: index, do not iterate.
-    for (size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i], active);
+    for (size_t i = 0; i < components_.size(); ++i)
+        RefreshComponent(*components_[i], active);
     auto kids = transform_.children();
-    for (Transform* k : kids) k->gameObject()->RefreshActiveState();
+    for (Transform* k : kids)
+        k->gameObject()->RefreshActiveState();
 }
 
 } // namespace bd

@@ -39,8 +39,7 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     bool keepOnLoad() const { return keepOnLoad_; }
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
@@ -48,36 +47,31 @@ public:
     }
 
     // First component of type T (or derived from it) that is not being destroyed.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroying_ && c->GetType().IsA(T::StaticType())) return static_cast<T*>(c.get());
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_ && c->GetType().IsA(T::StaticType())) out.push_back(static_cast<T*>(c.get()));
         return out;
     }
     // Searches this object, then its children depth first; inactive objects only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy())
             if (T* c = GetComponent<T>()) return c;
         for (Transform* child : transform_.children())
             if (T* c = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return c;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
             if (T* c = t->gameObject()->GetComponent<T>()) return c;
         return nullptr;
@@ -94,10 +88,10 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RefreshComponent(Component& c, bool objectActive);
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
-            for (T* c : GetComponents<T>()) out.push_back(c);
+            for (T* c : GetComponents<T>())
+                out.push_back(c);
         for (Transform* child : transform_.children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
@@ -111,8 +105,7 @@ private:
     uint64_t creationOrder_ = 0;
 };
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return owner_ ? owner_->GetComponent<T>() : nullptr;
 }
 

@@ -8,7 +8,9 @@ Object::Object() : control_(std::make_shared<ObjectControl>()), id_(g_nextInstan
     control_->object = this;
 }
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+    MarkDead();
+}
 
 void Object::MarkDead() {
     control_->alive = false;

@@ -10,8 +10,7 @@ namespace bd {
 
 // Components of one kind that their module advances once per frame after Update, in the order they
 // were enabled. Members join in OnEnable and leave in OnDisable; dead members are skipped.
-template <class T>
-class TickList final {
+template <class T> class TickList final {
 public:
     using TickFn = void (*)(T&);
 

@@ -31,7 +31,8 @@ Transform* Transform::Find(std::string_view childName) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -74,7 +75,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachChildren() {
     auto kids = children_;
-    for (Transform* c : kids) c->SetParent(nullptr, true);
+    for (Transform* c : kids)
+        c->SetParent(nullptr, true);
 }
 
 void Transform::MarkDirty() {
@@ -84,12 +86,17 @@ void Transform::MarkDirty() {
     dirty_ = true;
     rotationDirty_ = true;
     inverseDirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_)
+        c->MarkDirty();
 }
 
 // The same bits: setting them again changes nothing.
-static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-static bool Same(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+static bool Same(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+static bool Same(const Quat& a, const Quat& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     if (Same(p, localPosition_)) return;
@@ -107,8 +114,12 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
-Vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e.x, e.y, e.z)); }
+Vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    SetLocalRotation(Quat::Euler(e.x, e.y, e.z));
+}
 
 // The matrices below come out exactly as Mat4::TRS and Mat4::operator* make them for finite
 // values: those sum four products from zero, and the products left out here are zeros (of either
@@ -123,7 +134,8 @@ static void MakeTRS(Mat4& r, Vec3 t, const Quat& q, Vec3 s) {
                              {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
                              {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) r.at(row, col) = rot[row][col] * s3[col] + 0.0f;
+        for (int col = 0; col < 3; ++col)
+            r.at(row, col) = rot[row][col] * s3[col] + 0.0f;
     r.at(0, 3) = t.x + 0.0f;
     r.at(1, 3) = t.y + 0.0f;
     r.at(2, 3) = t.z + 0.0f;
@@ -139,9 +151,9 @@ static void MultiplyAffine(Mat4& r, const Mat4& p, const Mat4& l) {
         for (int col = 0; col < 3; ++col)
             r.at(row, col) = ((0.0f + p.at(row, 0) * l.at(0, col)) + p.at(row, 1) * l.at(1, col)) +
                              p.at(row, 2) * l.at(2, col);
-        r.at(row, 3) = (((0.0f + p.at(row, 0) * l.at(0, 3)) + p.at(row, 1) * l.at(1, 3)) +
-                        p.at(row, 2) * l.at(2, 3)) +
-                       p.at(row, 3);
+        r.at(row, 3) =
+            (((0.0f + p.at(row, 0) * l.at(0, 3)) + p.at(row, 1) * l.at(1, 3)) + p.at(row, 2) * l.at(2, 3)) +
+            p.at(row, 3);
     }
     r.at(3, 0) = 0;
     r.at(3, 1) = 0;
@@ -194,23 +206,34 @@ Quat Transform::rotation() const {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = Vec3::Scale(s, p->localScale_);
     return s;
 }
 
 void Transform::SetPosition(Vec3 p) {
-    if (parent_) SetLocalPosition(parent_->worldToLocalMatrix().MultiplyPoint(p));
-    else SetLocalPosition(p);
+    if (parent_)
+        SetLocalPosition(parent_->worldToLocalMatrix().MultiplyPoint(p));
+    else
+        SetLocalPosition(p);
 }
 
 void Transform::SetRotation(Quat q) {
-    if (parent_) SetLocalRotation((parent_->rotation().Inverse() * q).Normalized());
-    else SetLocalRotation(q);
+    if (parent_)
+        SetLocalRotation((parent_->rotation().Inverse() * q).Normalized());
+    else
+        SetLocalRotation(q);
 }
 
-Vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e.x, e.y, e.z)); }
+Vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(Vec3 e) {
+    SetRotation(Quat::Euler(e.x, e.y, e.z));
+}
 
-void Transform::Rotate(Vec3 e) { SetLocalRotation((localRotation_ * Quat::Euler(e.x, e.y, e.z)).Normalized()); }
+void Transform::Rotate(Vec3 e) {
+    SetLocalRotation((localRotation_ * Quat::Euler(e.x, e.y, e.z)).Normalized());
+}
 
 } // namespace bd

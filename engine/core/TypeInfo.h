@@ -19,12 +19,14 @@ struct TypeInfo {
 } // namespace bd
 
 // Declares the type of a component class: BD_TYPE(Ball, Component) inside the class body.
-#define BD_TYPE(Class, Base)                                                                        \
-public:                                                                                             \
-    static const ::bd::TypeInfo& StaticType() {                                                     \
-        static const ::bd::TypeInfo info{#Class, &Base::StaticType()};                              \
-        return info;                                                                                \
-    }                                                                                               \
-    const ::bd::TypeInfo& GetType() const override { return StaticType(); }                         \
-                                                                                                    \
+#define BD_TYPE(Class, Base)                                                                                 \
+public:                                                                                                      \
+    static const ::bd::TypeInfo& StaticType() {                                                              \
+        static const ::bd::TypeInfo info{#Class, &Base::StaticType()};                                       \
+        return info;                                                                                         \
+    }                                                                                                        \
+    const ::bd::TypeInfo& GetType() const override {                                                         \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
 private:

@@ -50,7 +50,8 @@ void World::Reset() {
             }
         }
         for (auto& go : objects) {
-            for (auto& c : go->components_) c->MarkDead();
+            for (auto& c : go->components_)
+                c->MarkDead();
             go->MarkDead();
         }
     }
@@ -64,7 +65,8 @@ void World::Reset() {
     RoutineScheduler::Reset();
     Time::Reset();
     auto listeners = w.resetListeners_;
-    for (auto& [id, fn] : listeners) fn();
+    for (auto& [id, fn] : listeners)
+        fn();
 }
 
 void World::Destroy(Object* obj, float delay) {
@@ -88,7 +90,8 @@ void World::Destroy(Object* obj, float delay) {
 
 void World::MarkDestroying(GameObject* go) {
     go->destroying_ = true;
-    for (Transform* child : go->transform_.children()) MarkDestroying(child->gameObject());
+    for (Transform* child : go->transform_.children())
+        MarkDestroying(child->gameObject());
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -114,8 +117,10 @@ void World::DestroyNow(GameObject* go) {
     if (!go->alive()) return;
     go->destroying_ = true;
     auto kids = go->transform_.children();
-    for (Transform* k : kids) DestroyNow(k->gameObject());
-    for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
+    for (Transform* k : kids)
+        DestroyNow(k->gameObject());
+    for (size_t i = 0; i < go->components_.size(); ++i)
+        DestroyComponentNow(go->components_[i].get());
     if (Transform* p = go->transform_.parent()) p->RemoveChild(&go->transform_);
     go->transform_.parent_ = nullptr;
     go->MarkDead();
@@ -126,13 +131,16 @@ void World::ProcessDestroyQueue() {
     // Destroy callbacks may destroy more; run until nothing is left.
     while (!destroyQueue_.empty()) {
         std::vector<Ref<Object>> queue;
-        for (Object* o : destroyQueue_) queue.emplace_back(o);
+        for (Object* o : destroyQueue_)
+            queue.emplace_back(o);
         destroyQueue_.clear();
         for (auto& ref : queue) {
             Object* o = ref.get();
             if (!o) continue;
-            if (o->GetType().IsA(GameObject::StaticType())) DestroyNow(static_cast<GameObject*>(o));
-            else if (o->GetType().IsA(Component::StaticType())) DestroyComponentNow(static_cast<Component*>(o));
+            if (o->GetType().IsA(GameObject::StaticType()))
+                DestroyNow(static_cast<GameObject*>(o));
+            else if (o->GetType().IsA(Component::StaticType()))
+                DestroyComponentNow(static_cast<Component*>(o));
         }
     }
     for (auto& go : objects_) {
@@ -166,7 +174,9 @@ void World::DestroySceneObjects() {
     ProcessDestroyQueue();
 }
 
-void World::BeginInstantiate() { ++batchDepth_; }
+void World::BeginInstantiate() {
+    ++batchDepth_;
+}
 
 void World::EndInstantiate() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
@@ -177,7 +187,8 @@ void World::EndInstantiate() {
         GameObject* go = r.get();
         if (!go || go->destroying_) continue;
         bool active = go->activeInHierarchy();
-        for (size_t i = 0; i < go->components_.size(); ++i) go->RefreshComponent(*go->components_[i], active);
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            go->RefreshComponent(*go->components_[i], active);
     }
 }
 
@@ -302,23 +313,28 @@ void World::CollectGUIComponents(std::vector<Component*>& out) const {
 void World::BroadcastFocus(bool focused) {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_) refs.emplace_back(c.get());
+        for (auto& c : go->components_)
+            refs.emplace_back(c.get());
     for (auto& r : refs)
-        if (Component* c = r.get()) SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        if (Component* c = r.get())
+            SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
 }
 
 void World::BroadcastPause(bool paused) {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_) refs.emplace_back(c.get());
+        for (auto& c : go->components_)
+            refs.emplace_back(c.get());
     for (auto& r : refs)
-        if (Component* c = r.get()) SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (Component* c = r.get())
+            SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_) refs.emplace_back(c.get());
+        for (auto& c : go->components_)
+            refs.emplace_back(c.get());
     for (auto& r : refs)
         if (Component* c = r.get()) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }

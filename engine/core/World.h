@@ -11,12 +11,12 @@ namespace bd {
 
 // Points of the frame at which engine modules hook in.
 enum class FramePhase {
-    FixedStep,      // after each round of FixedUpdate (physics)
-    AfterUpdate,    // after Update, before routines
+    FixedStep,   // after each round of FixedUpdate (physics)
+    AfterUpdate, // after Update, before routines
     AfterLateUpdate,
-    GUI,            // the immediate-mode GUI passes
+    GUI, // the immediate-mode GUI passes
     Render,
-    EndOfFrame,     // after end-of-frame routines, before deferred destroys
+    EndOfFrame, // after end-of-frame routines, before deferred destroys
     Count
 };
 
@@ -38,20 +38,19 @@ public:
     // Keeps a root object (and its children) across scene loads.
     static void DontDestroyOnLoad(GameObject* obj);
 
-    template <class T>
-    static T* FindObjectOfType(bool includeInactive = false) {
+    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
         for (auto& go : Get().objects_) {
             if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
             if (T* c = go->GetComponent<T>()) return c;
         }
         return nullptr;
     }
-    template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
         for (auto& go : Get().objects_) {
             if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (T* c : go->GetComponents<T>()) out.push_back(c);
+            for (T* c : go->GetComponents<T>())
+                out.push_back(c);
         }
         return out;
     }

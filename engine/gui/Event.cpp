@@ -7,19 +7,29 @@ namespace bd {
 
 const char* EventTypeName(EventType type) {
     switch (type) {
-    case EventType::Layout: return "Layout";
-    case EventType::Repaint: return "Repaint";
-    case EventType::MouseDown: return "MouseDown";
-    case EventType::MouseUp: return "MouseUp";
-    case EventType::MouseDrag: return "MouseDrag";
-    case EventType::KeyDown: return "KeyDown";
-    case EventType::ScrollWheel: return "ScrollWheel";
-    case EventType::Used: return "Used";
+    case EventType::Layout:
+        return "Layout";
+    case EventType::Repaint:
+        return "Repaint";
+    case EventType::MouseDown:
+        return "MouseDown";
+    case EventType::MouseUp:
+        return "MouseUp";
+    case EventType::MouseDrag:
+        return "MouseDrag";
+    case EventType::KeyDown:
+        return "KeyDown";
+    case EventType::ScrollWheel:
+        return "ScrollWheel";
+    case EventType::Used:
+        return "Used";
     }
     return "?";
 }
 
-Event& Event::current() { return GUIState::Get().event; }
+Event& Event::current() {
+    return GUIState::Get().event;
+}
 
 void Event::Use() {
     // Layout and repaint go to everyone.
@@ -27,6 +37,8 @@ void Event::Use() {
     type = EventType::Used;
 }
 
-Vec2 Event::mousePosition() const { return GUI::ScreenToGUIPoint(screenMouse); }
+Vec2 Event::mousePosition() const {
+    return GUI::ScreenToGUIPoint(screenMouse);
+}
 
 } // namespace bd

@@ -7,14 +7,14 @@
 namespace bd {
 
 enum class EventType {
-    Layout,      // sizes are gathered; no input query answers true
-    Repaint,     // controls draw
+    Layout,  // sizes are gathered; no input query answers true
+    Repaint, // controls draw
     MouseDown,
     MouseUp,
-    MouseDrag,   // the mouse moved with a button held
+    MouseDrag, // the mouse moved with a button held
     KeyDown,
     ScrollWheel,
-    Used,        // an event some control consumed
+    Used, // an event some control consumed
 };
 
 const char* EventTypeName(EventType type);
@@ -37,10 +37,10 @@ public:
     bool isKey() const { return type == EventType::KeyDown; }
 
     EventType type = EventType::Layout;
-    int button = 0;          // mouse button: 0 left, 1 right, 2 middle
-    int keyCode = 0;         // the input module's key code of a key event
-    uint32_t character = 0;  // the character typed, 0 for none
-    Vec2 delta{};            // scroll amount of a wheel event
+    int button = 0;                     // mouse button: 0 left, 1 right, 2 middle
+    int keyCode = 0;                    // the input module's key code of a key event
+    uint32_t character = 0;             // the character typed, 0 for none
+    Vec2 delta{};                       // scroll amount of a wheel event
     Vec2 screenMouse{-100000, -100000}; // screen pixels, y down
 };
 

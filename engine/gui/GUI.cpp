@@ -74,11 +74,14 @@ Vec2 GUI::ScreenToGUIPoint(Vec2 screen) {
     return p - GUIState::Get().offset();
 }
 
-Vec2 GUI::GUIToScreenPoint(Vec2 gui) { return matrix.MultiplyPoint(Vec3(gui + GUIState::Get().offset())).xy(); }
+Vec2 GUI::GUIToScreenPoint(Vec2 gui) {
+    return matrix.MultiplyPoint(Vec3(gui + GUIState::Get().offset())).xy();
+}
 
 void GUI::RotateAroundPivot(float degrees, Vec2 pivot) {
     Vec3 p(pivot + GUIState::Get().offset());
-    matrix = Mat4::Translate(p) * Mat4::Rotate(Quat::AngleAxis(degrees, {0, 0, 1})) * Mat4::Translate(-p) * matrix;
+    matrix =
+        Mat4::Translate(p) * Mat4::Rotate(Quat::AngleAxis(degrees, {0, 0, 1})) * Mat4::Translate(-p) * matrix;
 }
 
 void GUI::ScaleAroundPivot(Vec2 scale, Vec2 pivot) {
@@ -86,15 +89,21 @@ void GUI::ScaleAroundPivot(Vec2 scale, Vec2 pivot) {
     matrix = Mat4::Translate(p) * Mat4::Scale({scale.x, scale.y, 1}) * Mat4::Translate(-p) * matrix;
 }
 
-const DrawList& GUI::FrameDrawList() { return GUIState::Get().drawList; }
+const DrawList& GUI::FrameDrawList() {
+    return GUIState::Get().drawList;
+}
 
-void GUI::Label(const Rect& rect, const GUIContent& content) { Label(rect, content, Skin().label); }
+void GUI::Label(const Rect& rect, const GUIContent& content) {
+    Label(rect, content, Skin().label);
+}
 
 void GUI::Label(const Rect& rect, const GUIContent& content, const GUIStyle& style) {
     GUIDraw::Style(rect, content, style);
 }
 
-void GUI::Box(const Rect& rect, const GUIContent& content) { Box(rect, content, Skin().box); }
+void GUI::Box(const Rect& rect, const GUIContent& content) {
+    Box(rect, content, Skin().box);
+}
 
 void GUI::Box(const Rect& rect, const GUIContent& content, const GUIStyle& style) {
     GUIDraw::Style(rect, content, style);
@@ -120,12 +129,15 @@ bool GUI::ButtonBehaviour(const Rect& rect, int id) {
             return rect.Contains(e.mousePosition());
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }
 
-bool GUI::Button(const Rect& rect, const GUIContent& content) { return Button(rect, content, Skin().button); }
+bool GUI::Button(const Rect& rect, const GUIContent& content) {
+    return Button(rect, content, Skin().button);
+}
 
 bool GUI::Button(const Rect& rect, const GUIContent& content, const GUIStyle& style) {
     int id = GetControlID();
@@ -152,11 +164,12 @@ bool GUI::Toggle(const Rect& rect, bool value, const GUIContent& content, const 
 }
 
 float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue) {
-    return HorizontalSlider(rect, value, leftValue, rightValue, Skin().horizontalSlider, Skin().horizontalSliderThumb);
+    return HorizontalSlider(rect, value, leftValue, rightValue, Skin().horizontalSlider,
+                            Skin().horizontalSliderThumb);
 }
 
-float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue, const GUIStyle& slider,
-                            const GUIStyle& thumb) {
+float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue,
+                            const GUIStyle& slider, const GUIStyle& thumb) {
     int id = GetControlID();
     float thumbW = thumb.fixedWidth > 0 ? thumb.fixedWidth : rect.height;
     auto valueAt = [&](float mx) {
@@ -186,7 +199,8 @@ float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, floa
                 e.Use();
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (GUIDraw::Repainting()) {
@@ -230,7 +244,8 @@ void GUI::PushGroup(const Rect& rect) {
     if (const GUIClip* parent = st.clip()) {
         if (std::equal(std::begin(parent->matrix.m), std::end(parent->matrix.m), std::begin(matrix.m))) {
             float x0 = std::max(abs.x, parent->rect.x), y0 = std::max(abs.y, parent->rect.y);
-            float x1 = std::min(abs.xMax(), parent->rect.xMax()), y1 = std::min(abs.yMax(), parent->rect.yMax());
+            float x1 = std::min(abs.xMax(), parent->rect.xMax()),
+                  y1 = std::min(abs.yMax(), parent->rect.yMax());
             clip = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
         }
     }

@@ -53,7 +53,8 @@ public:
     static void DrawTexture(const Rect& rect, const TexturePtr& texture, const GUIMaterial& material);
 
     // Opens a group: draws the style's frame at `rect`, then clips to it and moves the origin to its corner.
-    static void BeginGroup(const Rect& rect, const GUIContent& content = {}, const GUIStyle& style = GUIStyle::none());
+    static void BeginGroup(const Rect& rect, const GUIContent& content = {},
+                           const GUIStyle& style = GUIStyle::none());
     static void EndGroup();
 
     // Turns everything drawn after this by `degrees` about `pivot` (current GUI coordinates, before

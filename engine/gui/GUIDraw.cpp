@@ -12,7 +12,9 @@ namespace bd {
 
 namespace {
 
-bool SameMatrix(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
+bool SameMatrix(const Mat4& a, const Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof(a.m)) == 0;
+}
 
 // Pixels per GUI unit under the current matrix, for sharp text.
 float PixelScale() {
@@ -43,7 +45,9 @@ const GUIStyleState& PickState(const GUIStyle& s, GUIDrawFlags f) {
 
 } // namespace
 
-bool GUIDraw::Repainting() { return GUIState::Get().event.type == EventType::Repaint; }
+bool GUIDraw::Repainting() {
+    return GUIState::Get().event.type == EventType::Repaint;
+}
 
 Color GUIDraw::Tint(const Color& c) {
     Color t = c * GUI::color;
@@ -87,7 +91,8 @@ void GUIDraw::Quad(const Rect& rect, const TexturePtr& texture, Vec2 uv0, Vec2 u
     }
     Vec2 corners[4];
     Vec2 pts[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    for (int i = 0; i < 4; ++i) corners[i] = m.MultiplyPoint(Vec3(pts[i])).xy();
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.MultiplyPoint(Vec3(pts[i])).xy();
     Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     st.drawList.SetState(texture, st.ScreenClip());
     st.drawList.AddQuad(corners, uvs, color);
@@ -141,11 +146,16 @@ void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& st
     FontDesc raster = GUIText::SpecOf(style, scale);
     TextLayout lay = GUIText::Layout(base, text, style.wordWrap ? std::max(1.0f, rect.width) : 0.0f);
     int row = static_cast<int>(style.alignment) / 3, col = static_cast<int>(style.alignment) % 3;
-    float y = row == 0 ? rect.y : (row == 1 ? rect.y + (rect.height - lay.height()) * 0.5f : rect.yMax() - lay.height());
+    float y = row == 0
+                  ? rect.y
+                  : (row == 1 ? rect.y + (rect.height - lay.height()) * 0.5f : rect.yMax() - lay.height());
     for (const TextLine& line : lay.lines) {
-        float x = col == 0 ? rect.x : (col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width);
+        float x = col == 0
+                      ? rect.x
+                      : (col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width);
         if (TexturePtr tex = GUIText::LineTexture(raster, line.text))
-            Quad({std::round(x), std::round(y), tex->width() / scale, tex->height() / scale}, tex, {0, 0}, {1, 1}, color);
+            Quad({std::round(x), std::round(y), tex->width() / scale, tex->height() / scale}, tex, {0, 0},
+                 {1, 1}, color);
         y += lay.lineHeight;
     }
     Label("text:" + text);
@@ -164,7 +174,8 @@ void GUIDraw::Style(const Rect& rect, const GUIContent& content, const GUIStyle&
     inner.y += style.contentOffset.y;
     Rect textRect = inner;
     if (content.image) {
-        float iw = static_cast<float>(content.image->width()), ih = static_cast<float>(content.image->height());
+        float iw = static_cast<float>(content.image->width()),
+              ih = static_cast<float>(content.image->height());
         if (iw > 0 && ih > 0) {
             Rect box = inner;
             if (!content.text.empty()) box.width = std::min(inner.width, inner.height * iw / ih);

@@ -26,9 +26,11 @@ public:
     // `uv0` is the top-left, `uv1` the bottom-right texture coordinate; a negative width or height mirrors.
     static void Quad(const Rect& rect, const TexturePtr& texture, Vec2 uv0, Vec2 uv1, const Color& color);
     // Nine-slice: `border` texels of the texture stay unstretched at the edges.
-    static void Sliced(const Rect& rect, const TexturePtr& texture, const RectOffset& border, const Color& color);
+    static void Sliced(const Rect& rect, const TexturePtr& texture, const RectOffset& border,
+                       const Color& color);
     // Background and content of `style` in the state picked by `flags`.
-    static void Style(const Rect& rect, const GUIContent& content, const GUIStyle& style, GUIDrawFlags flags = {});
+    static void Style(const Rect& rect, const GUIContent& content, const GUIStyle& style,
+                      GUIDrawFlags flags = {});
     // Text of `style` inside `rect` (padding already removed), aligned and wrapped by the style.
     static void Text(const Rect& rect, const std::string& text, const GUIStyle& style, const Color& color);
     static void Label(const std::string& tag);

@@ -19,9 +19,9 @@ struct GUIInput {
     static constexpr int kButtons = 3;
 
     Vec2 mousePosition{-100000, -100000}; // screen pixels, y down
-    bool buttonDown[kButtons] = {};  // went down this frame
-    bool buttonUp[kButtons] = {};    // went up this frame
-    bool buttonHeld[kButtons] = {};  // held at the end of the frame
+    bool buttonDown[kButtons] = {};       // went down this frame
+    bool buttonUp[kButtons] = {};         // went up this frame
+    bool buttonHeld[kButtons] = {};       // held at the end of the frame
     std::vector<GUIKeyPress> keys;
     Vec2 scroll{};
 };

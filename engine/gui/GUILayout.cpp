@@ -138,8 +138,10 @@ void CalcHeight(Group& g) {
             e.minH = e.wrap->first.CalcHeight(e.wrap->second, e.rect.width);
         }
         float m = static_cast<float>(e.margin.vertical());
-        if (g.vertical) g.minH += e.minH + m;
-        else g.minH = std::max(g.minH, e.minH + m);
+        if (g.vertical)
+            g.minH += e.minH + m;
+        else
+            g.minH = std::max(g.minH, e.minH + m);
     }
     g.minH += static_cast<float>(g.padding.vertical());
 }
@@ -193,8 +195,12 @@ void ApplyOptions(Entry& e, GUILayout::Options options) {
             e.fixedH = true;
             e.stretchH = false;
             break;
-        case GUILayout::Option::Kind::ExpandWidth: e.stretchW = o.value != 0; break;
-        case GUILayout::Option::Kind::ExpandHeight: e.stretchH = o.value != 0; break;
+        case GUILayout::Option::Kind::ExpandWidth:
+            e.stretchW = o.value != 0;
+            break;
+        case GUILayout::Option::Kind::ExpandHeight:
+            e.stretchH = o.value != 0;
+            break;
         }
     }
 }
@@ -377,10 +383,18 @@ void GUILayout::EndArea() {
     }
 }
 
-void GUILayout::BeginHorizontal(const GUIStyle& style, Options options) { BeginLayoutGroup(false, style, options); }
-void GUILayout::EndHorizontal() { EndLayoutGroup(); }
-void GUILayout::BeginVertical(const GUIStyle& style, Options options) { BeginLayoutGroup(true, style, options); }
-void GUILayout::EndVertical() { EndLayoutGroup(); }
+void GUILayout::BeginHorizontal(const GUIStyle& style, Options options) {
+    BeginLayoutGroup(false, style, options);
+}
+void GUILayout::EndHorizontal() {
+    EndLayoutGroup();
+}
+void GUILayout::BeginVertical(const GUIStyle& style, Options options) {
+    BeginLayoutGroup(true, style, options);
+}
+void GUILayout::EndVertical() {
+    EndLayoutGroup();
+}
 
 void GUILayout::FlexibleSpace() {
     Entry e;
@@ -393,8 +407,10 @@ void GUILayout::FlexibleSpace() {
 
 void GUILayout::Space(float units) {
     Entry e;
-    if (Top()->vertical) e.minH = units;
-    else e.minW = e.maxW = units;
+    if (Top()->vertical)
+        e.minH = units;
+    else
+        e.minW = e.maxW = units;
     e.fixedH = true;
     Place(std::move(e));
 }
@@ -403,7 +419,9 @@ Rect GUILayout::GetRect(const GUIContent& content, const GUIStyle& style, Option
     return Place(ControlEntry(content, style, options));
 }
 
-Rect GUILayout::GetLastRect() { return Cur().lastRect; }
+Rect GUILayout::GetLastRect() {
+    return Cur().lastRect;
+}
 
 namespace {
 GUISkin& Skin() {
@@ -412,21 +430,27 @@ GUISkin& Skin() {
 }
 } // namespace
 
-void GUILayout::Label(const GUIContent& content, Options options) { Label(content, Skin().label, options); }
+void GUILayout::Label(const GUIContent& content, Options options) {
+    Label(content, Skin().label, options);
+}
 
 void GUILayout::Label(const GUIContent& content, const GUIStyle& style, Options options) {
     Rect r = GetRect(content, style, options);
     if (Event::current().type != EventType::Layout) GUI::Label(r, content, style);
 }
 
-void GUILayout::Box(const GUIContent& content, Options options) { Box(content, Skin().box, options); }
+void GUILayout::Box(const GUIContent& content, Options options) {
+    Box(content, Skin().box, options);
+}
 
 void GUILayout::Box(const GUIContent& content, const GUIStyle& style, Options options) {
     Rect r = GetRect(content, style, options);
     if (Event::current().type != EventType::Layout) GUI::Box(r, content, style);
 }
 
-bool GUILayout::Button(const GUIContent& content, Options options) { return Button(content, Skin().button, options); }
+bool GUILayout::Button(const GUIContent& content, Options options) {
+    return Button(content, Skin().button, options);
+}
 
 bool GUILayout::Button(const GUIContent& content, const GUIStyle& style, Options options) {
     Rect r = GetRect(content, style, options);

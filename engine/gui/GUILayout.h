@@ -27,7 +27,8 @@ public:
     static Option ExpandHeight(bool on) { return {Option::Kind::ExpandHeight, on ? 1.0f : 0.0f}; }
 
     // A fixed area that lays out its contents vertically; clips and moves the origin like a group.
-    static void BeginArea(const Rect& rect, const GUIContent& content = {}, const GUIStyle& style = GUIStyle::none());
+    static void BeginArea(const Rect& rect, const GUIContent& content = {},
+                          const GUIStyle& style = GUIStyle::none());
     static void EndArea();
     static void BeginHorizontal(const GUIStyle& style = GUIStyle::none(), Options options = {});
     static void EndHorizontal();

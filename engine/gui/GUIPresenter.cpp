@@ -29,14 +29,24 @@ void FeedInput() {
             if (e.button >= 0 && e.button < GUIInput::kButtons) in.buttonUp[e.button] = true;
             in.mousePosition = e.position;
             break;
-        case InputEventType::MouseMove: in.mousePosition = e.position; break;
-        case InputEventType::MouseWheel: in.scroll += e.delta; break;
-        case InputEventType::KeyDown: in.keys.push_back({static_cast<int>(e.key), 0}); break;
-        case InputEventType::Text: in.keys.push_back({0, static_cast<uint32_t>(e.character)}); break;
-        default: break;
+        case InputEventType::MouseMove:
+            in.mousePosition = e.position;
+            break;
+        case InputEventType::MouseWheel:
+            in.scroll += e.delta;
+            break;
+        case InputEventType::KeyDown:
+            in.keys.push_back({static_cast<int>(e.key), 0});
+            break;
+        case InputEventType::Text:
+            in.keys.push_back({0, static_cast<uint32_t>(e.character)});
+            break;
+        default:
+            break;
         }
     }
-    for (int b = 0; b < GUIInput::kButtons; ++b) in.buttonHeld[b] = Input::GetMouseButton(b);
+    for (int b = 0; b < GUIInput::kButtons; ++b)
+        in.buttonHeld[b] = Input::GetMouseButton(b);
     GUISystem::SetInput(in);
 }
 

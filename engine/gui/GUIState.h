@@ -24,7 +24,7 @@ struct GUIState {
     std::vector<Vec2> offsets;  // origins of the open groups, absolute GUI coordinates
     std::vector<GUIClip> clips; // one per open group
     DrawList drawList;          // the frame's GUI drawing
-    uint32_t componentKey = 0; // seeds the control ids of the component whose pass runs
+    uint32_t componentKey = 0;  // seeds the control ids of the component whose pass runs
     int nextControl = 0;
 
     Vec2 offset() const { return offsets.empty() ? Vec2{} : offsets.back(); }

@@ -13,7 +13,9 @@ const GUIStyle& GUIStyle::none() {
     return s;
 }
 
-float GUIStyle::lineHeight() const { return GUIText::Backend().LineHeight(GUIText::SpecOf(*this)); }
+float GUIStyle::lineHeight() const {
+    return GUIText::Backend().LineHeight(GUIText::SpecOf(*this));
+}
 
 Vec2 GUIStyle::CalcSize(const GUIContent& content) const {
     Vec2 size{};
@@ -38,7 +40,8 @@ float GUIStyle::CalcHeight(const GUIContent& content, float width) const {
     if (!content.text.empty()) {
         float inner = width - static_cast<float>(padding.horizontal());
         if (content.image) inner -= static_cast<float>(content.image->width());
-        TextLayout t = GUIText::Layout(GUIText::SpecOf(*this), content.text, wordWrap ? std::max(1.0f, inner) : 0.0f);
+        TextLayout t =
+            GUIText::Layout(GUIText::SpecOf(*this), content.text, wordWrap ? std::max(1.0f, inner) : 0.0f);
         h = t.height();
     }
     if (content.image) h = std::max(h, static_cast<float>(content.image->height()));

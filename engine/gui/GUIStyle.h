@@ -27,7 +27,17 @@ struct RectOffset {
 };
 
 // Upper, middle, lower row by left, centre, right column.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -67,7 +77,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
     Vec2 contentOffset{};
-    float fixedWidth = 0;  // 0: sized by content or layout
+    float fixedWidth = 0; // 0: sized by content or layout
     float fixedHeight = 0;
     bool stretchWidth = true; // in layouts, takes spare width
     bool stretchHeight = false;

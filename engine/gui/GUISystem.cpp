@@ -52,13 +52,21 @@ void GUISystem::Install() {
     });
 }
 
-void GUISystem::SetInput(const GUIInput& input) { S().input = input; }
+void GUISystem::SetInput(const GUIInput& input) {
+    S().input = input;
+}
 
-GUIInput& GUISystem::input() { return S().input; }
+GUIInput& GUISystem::input() {
+    return S().input;
+}
 
-const DrawList& GUISystem::FrameDrawList() { return GUIState::Get().drawList; }
+const DrawList& GUISystem::FrameDrawList() {
+    return GUIState::Get().drawList;
+}
 
-const std::vector<EventType>& GUISystem::LastPasses() { return S().passes; }
+const std::vector<EventType>& GUISystem::LastPasses() {
+    return S().passes;
+}
 
 void GUISystem::BuildEvents(std::vector<Event>& out) {
     SystemState& s = S();
@@ -166,7 +174,8 @@ void GUISystem::RunFrame() {
     s.lastMouse = s.input.mousePosition;
     s.haveLastMouse = true;
     GUIInput& in = s.input;
-    for (int b = 0; b < GUIInput::kButtons; ++b) in.buttonDown[b] = in.buttonUp[b] = false;
+    for (int b = 0; b < GUIInput::kButtons; ++b)
+        in.buttonDown[b] = in.buttonUp[b] = false;
     in.keys.clear();
     in.scroll = {};
 }

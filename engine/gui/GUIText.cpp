@@ -50,7 +50,8 @@ void WrapParagraph(const FontDesc& font, std::string_view para, float wrap, std:
     std::string line;
     size_t i = 0;
     auto flush = [&] {
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         out.push_back({line, GUIText::MeasureWidth(font, line)});
         line.clear();
     };
@@ -104,7 +105,9 @@ void GUIText::ClearCache() {
     State().textures.clear();
 }
 
-size_t GUIText::CachedTextures() { return State().textures.size(); }
+size_t GUIText::CachedTextures() {
+    return State().textures.size();
+}
 
 FontDesc GUIText::SpecOf(const GUIStyle& style, float scale) {
     FontDesc f;
@@ -135,13 +138,15 @@ TextLayout GUIText::Layout(const FontDesc& font, std::string_view text, float wr
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         WrapParagraph(font, para, wrapWidth, out.lines);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    for (auto& l : out.lines) out.width = std::max(out.width, l.width);
+    for (auto& l : out.lines)
+        out.width = std::max(out.width, l.width);
     return out;
 }
 

@@ -43,8 +43,8 @@ struct State {
     bool everSynced = false;
     bool ahead = false; // taken by NewFrame for the frame about to start
     std::array<KeyState, kKeys> keys{};
-    Vec2 mouse;          // window pixels, y down
-    Vec2 mouseDelta;     // this frame, y down
+    Vec2 mouse;      // window pixels, y down
+    Vec2 mouseDelta; // this frame, y down
     Vec2 scroll;
     std::u32string text;
     std::vector<InputEvent> events;
@@ -71,7 +71,9 @@ State& S() {
     return s;
 }
 
-int CurrentFrame() { return Time::frameCount; }
+int CurrentFrame() {
+    return Time::frameCount;
+}
 
 KeyState* Key(KeyCode k) {
     int i = static_cast<int>(k);
@@ -109,8 +111,12 @@ void Process(const InputEvent& e, int frame) {
     case InputEventType::KeyDown:
         if (!e.repeat) SetKey(e.key, true, frame);
         break;
-    case InputEventType::KeyUp: SetKey(e.key, false, frame); break;
-    case InputEventType::Text: s.text.push_back(e.character); break;
+    case InputEventType::KeyUp:
+        SetKey(e.key, false, frame);
+        break;
+    case InputEventType::Text:
+        s.text.push_back(e.character);
+        break;
     case InputEventType::MouseDown:
     case InputEventType::MouseUp: {
         bool down = e.type == InputEventType::MouseDown;
@@ -124,7 +130,9 @@ void Process(const InputEvent& e, int frame) {
         s.mouseDelta += e.position - s.mouse;
         s.mouse = e.position;
         break;
-    case InputEventType::MouseWheel: s.scroll += e.delta; break;
+    case InputEventType::MouseWheel:
+        s.scroll += e.delta;
+        break;
     case InputEventType::TouchDown: {
         TouchState& t = s.fingers[e.touchId];
         t = {};
@@ -156,7 +164,8 @@ void Process(const InputEvent& e, int frame) {
     case InputEventType::PadRemoved: {
         int slot = PadSlot(e.pad);
         if (slot < 0) break;
-        for (int b = 0; b < kPadButtons; ++b) SetPadButton(slot, b, false, frame);
+        for (int b = 0; b < kPadButtons; ++b)
+            SetPadButton(slot, b, false, frame);
         s.pads.erase(s.pads.begin() + slot);
         break;
     }
@@ -166,12 +175,16 @@ void Process(const InputEvent& e, int frame) {
         break;
     case InputEventType::PadAxis: {
         int slot = PadSlot(e.pad);
-        if (slot >= 0 && e.axis >= 0 && e.axis < kPadAxes) s.pads[slot].axes[e.axis] = std::clamp(e.value, -1.0f, 1.0f);
+        if (slot >= 0 && e.axis >= 0 && e.axis < kPadAxes)
+            s.pads[slot].axes[e.axis] = std::clamp(e.value, -1.0f, 1.0f);
         break;
     }
     case InputEventType::WindowClose:
-    case InputEventType::Quit: s.quit = true; break;
-    default: break;
+    case InputEventType::Quit:
+        s.quit = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -186,14 +199,18 @@ void BuildTouches(int frame) {
         Vec2 last{t.lastPosition.x, Screen::height - t.lastPosition.y};
         out.position = cur;
         out.deltaPosition = out.phase == TouchPhase::Began ? Vec2{} : cur - last;
-        if (t.ended) out.phase = TouchPhase::Ended;
-        else if (t.touch.phase != TouchPhase::Began) out.phase = t.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        if (t.ended)
+            out.phase = TouchPhase::Ended;
+        else if (t.touch.phase != TouchPhase::Began)
+            out.phase = t.moved ? TouchPhase::Moved : TouchPhase::Stationary;
         s.touches.push_back(out);
         t.lastPosition = t.touch.position;
         t.moved = false;
         t.touch.phase = TouchPhase::Stationary;
-        if (t.ended) it = s.fingers.erase(it);
-        else ++it;
+        if (t.ended)
+            it = s.fingers.erase(it);
+        else
+            ++it;
     }
     if (!Input::simulateTouchWithMouse) return;
     const KeyState& m = s.keys[static_cast<int>(KeyCode::Mouse0)];
@@ -204,8 +221,8 @@ void BuildTouches(int frame) {
     t.position = {s.mouse.x, Screen::height - s.mouse.y};
     t.deltaPosition = down ? Vec2{} : Vec2{s.mouseDelta.x, -s.mouseDelta.y};
     t.phase = down ? TouchPhase::Began
-                   : up ? TouchPhase::Ended
-                        : (s.mouseDelta.SqrLength() > 0 ? TouchPhase::Moved : TouchPhase::Stationary);
+              : up ? TouchPhase::Ended
+                   : (s.mouseDelta.SqrLength() > 0 ? TouchPhase::Moved : TouchPhase::Stationary);
     s.touches.insert(s.touches.begin(), t);
 }
 
@@ -223,10 +240,12 @@ void Sync() {
     s.scroll = {};
     s.quit = false;
     if (s.backend) s.backend->Poll(s.events);
-    for (const InputEvent& e : s.events) Process(e, s.frame);
+    for (const InputEvent& e : s.events)
+        Process(e, s.frame);
     BuildTouches(s.frame);
     // Smoothed axes advance once per frame.
-    for (const InputAxis& a : s.axes) s.smoothed.try_emplace(a.name, 0.0f);
+    for (const InputAxis& a : s.axes)
+        s.smoothed.try_emplace(a.name, 0.0f);
     for (auto& [name, value] : s.smoothed) {
         float target = 0;
         bool keyed = false, reversed = false;
@@ -237,9 +256,11 @@ void Sync() {
                 return ks && ks->held;
             };
             float v = 0;
-            if (held(a.positive) || held(a.altPositive) || (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive))))
+            if (held(a.positive) || held(a.altPositive) ||
+                (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive))))
                 v += 1;
-            if (held(a.negative) || held(a.altNegative) || (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative))))
+            if (held(a.negative) || held(a.altNegative) ||
+                (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative))))
                 v -= 1;
             if (v != 0) keyed = true;
             if (v != 0 && value != 0 && (v > 0) != (value > 0) && a.snap) reversed = true;
@@ -251,12 +272,16 @@ void Sync() {
         if (!cfg) continue;
         if (reversed) value = 0;
         float dt = Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60.0f;
-        if (keyed) value = math::MoveTowards(value, target, cfg->sensitivity * dt);
-        else value = math::MoveTowards(value, 0, cfg->gravity * dt);
+        if (keyed)
+            value = math::MoveTowards(value, target, cfg->sensitivity * dt);
+        else
+            value = math::MoveTowards(value, 0, cfg->gravity * dt);
     }
 }
 
-bool Suppressed() { return S().resetFrame == S().frame; }
+bool Suppressed() {
+    return S().resetFrame == S().frame;
+}
 
 bool IsDown(KeyCode k) {
     Sync();
@@ -282,8 +307,12 @@ float RawValue(const InputAxis& a) {
         return ks && ks->held;
     };
     float v = 0;
-    if (held(a.positive) || held(a.altPositive) || (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive)))) v += 1;
-    if (held(a.negative) || held(a.altNegative) || (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative)))) v -= 1;
+    if (held(a.positive) || held(a.altPositive) ||
+        (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive))))
+        v += 1;
+    if (held(a.negative) || held(a.altNegative) ||
+        (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative))))
+        v -= 1;
     float pad = PadAxisValue(a);
     if (std::fabs(pad) > std::fabs(v)) v = pad;
     if (a.mouse == InputAxis::Mouse::X) v += S().mouseDelta.x * a.mouseScale;
@@ -291,8 +320,7 @@ float RawValue(const InputAxis& a) {
     return v;
 }
 
-template <class Fn>
-bool AnyButton(std::string_view name, Fn&& test) {
+template <class Fn> bool AnyButton(std::string_view name, Fn&& test) {
     Sync();
     if (Suppressed()) return false;
     for (const InputAxis& a : S().axes) {
@@ -308,8 +336,12 @@ bool AnyButton(std::string_view name, Fn&& test) {
 
 bool Input::simulateTouchWithMouse = true;
 
-void Input::SetBackend(std::unique_ptr<InputBackend> backend) { S().backend = std::move(backend); }
-InputBackend* Input::backend() { return S().backend.get(); }
+void Input::SetBackend(std::unique_ptr<InputBackend> backend) {
+    S().backend = std::move(backend);
+}
+InputBackend* Input::backend() {
+    return S().backend.get();
+}
 
 void Input::NewFrame() {
     // The frame about to run has the next frame number; questions in it then find the events taken.
@@ -333,7 +365,9 @@ bool Input::GetKey(KeyCode key) {
     return ks && !Suppressed() && ks->held;
 }
 
-bool Input::GetKeyDown(KeyCode key) { return IsDown(key); }
+bool Input::GetKeyDown(KeyCode key) {
+    return IsDown(key);
+}
 
 bool Input::GetKeyUp(KeyCode key) {
     Sync();
@@ -355,12 +389,19 @@ bool Input::anyKeyDown() {
 }
 
 static KeyCode MouseKey(int button) {
-    return button >= 0 && button <= 6 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button) : KeyCode::None;
+    return button >= 0 && button <= 6 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)
+                                      : KeyCode::None;
 }
 
-bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
-bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+bool Input::GetMouseButton(int button) {
+    return GetKey(MouseKey(button));
+}
+bool Input::GetMouseButtonDown(int button) {
+    return GetKeyDown(MouseKey(button));
+}
+bool Input::GetMouseButtonUp(int button) {
+    return GetKeyUp(MouseKey(button));
+}
 
 Vec3 Input::mousePosition() {
     Sync();
@@ -445,7 +486,8 @@ bool Input::GetButtonUp(std::string_view name) {
 void Input::ResetInputAxes() {
     Sync();
     S().resetFrame = S().frame;
-    for (auto& [n, v] : S().smoothed) v = 0;
+    for (auto& [n, v] : S().smoothed)
+        v = 0;
 }
 
 void Input::SetAxes(std::vector<InputAxis> axes) {
@@ -453,12 +495,15 @@ void Input::SetAxes(std::vector<InputAxis> axes) {
     S().smoothed.clear();
 }
 
-const std::vector<InputAxis>& Input::axes() { return S().axes; }
+const std::vector<InputAxis>& Input::axes() {
+    return S().axes;
+}
 
 std::vector<std::string> Input::GetJoystickNames() {
     Sync();
     std::vector<std::string> out;
-    for (const Pad& p : S().pads) out.push_back(p.name);
+    for (const Pad& p : S().pads)
+        out.push_back(p.name);
     return out;
 }
 

@@ -17,7 +17,9 @@ public:
     void KeyUp(KeyCode k) { Push(InputEvent::Key(InputEventType::KeyUp, k)); }
     // Mouse positions in window pixels, origin top-left.
     void MouseMove(Vec2 pos);
-    void MouseDown(Vec2 pos, int button = 0) { Push(InputEvent::Mouse(InputEventType::MouseDown, pos, button)); }
+    void MouseDown(Vec2 pos, int button = 0) {
+        Push(InputEvent::Mouse(InputEventType::MouseDown, pos, button));
+    }
     void MouseUp(Vec2 pos, int button = 0) { Push(InputEvent::Mouse(InputEventType::MouseUp, pos, button)); }
     void Text(char32_t c);
     void Touch(InputEventType type, int id, Vec2 pos);

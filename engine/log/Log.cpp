@@ -27,9 +27,12 @@ bool g_inWrite = false;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -40,7 +43,8 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
         if (entry.context.empty())
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
         else
-            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(), entry.context.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.message.c_str(),
+                         entry.context.c_str());
     }
     // A listener that logs must not recurse into the listeners again.
     if (g_inWrite) return;
@@ -55,7 +59,9 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
     g_inWrite = false;
 }
 
-static std::string ContextName(const Object* context) { return context ? context->name : std::string(); }
+static std::string ContextName(const Object* context) {
+    return context ? context->name : std::string();
+}
 
 void Log::Info(std::string_view message, const Object* context) {
     Write(LogLevel::Info, message, ContextName(context));
@@ -83,13 +89,17 @@ void Log::RemoveListener(int id) {
     }
 }
 
-void Log::SetStderrEcho(bool on) { g_echo = on; }
+void Log::SetStderrEcho(bool on) {
+    g_echo = on;
+}
 
 LogCapture::LogCapture() {
     id_ = Log::AddListener([this](const LogEntry& e) { entries_.push_back(e); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(id_);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (auto& e : entries_)

@@ -68,7 +68,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *g_world;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
+PhysicsWorld* PhysicsWorld::Existing() {
+    return g_world;
+}
 
 PhysicsWorld::PhysicsWorld() {
     World& w = World::Get();
@@ -131,7 +133,8 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::Clear() {
-    for (Collider* c : broad_.Colliders()) c->proxy_ = -1;
+    for (Collider* c : broad_.Colliders())
+        c->proxy_ = -1;
     broad_.Clear();
     contacts_.Clear();
     for (Rigidbody* b : bodies_)

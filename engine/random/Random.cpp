@@ -23,6 +23,8 @@ RandomGen& Random::Engine() {
     return gen;
 }
 
-void Random::InitState(uint32_t seed) { Engine().SetSource(std::make_shared<SeededRandom>(seed)); }
+void Random::InitState(uint32_t seed) {
+    Engine().SetSource(std::make_shared<SeededRandom>(seed));
+}
 
 } // namespace bd

@@ -17,14 +17,18 @@ std::vector<Camera*>& Cameras() {
 
 } // namespace
 
-Camera::Camera() { Cameras().push_back(this); }
+Camera::Camera() {
+    Cameras().push_back(this);
+}
 
 Camera::~Camera() {
     auto& c = Cameras();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-const std::vector<Camera*>& Camera::Registry() { return Cameras(); }
+const std::vector<Camera*>& Camera::Registry() {
+    return Cameras();
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -32,8 +36,12 @@ float Camera::aspect() const {
     return p.height > 0 && p.width > 0 ? p.width / p.height : 1.0f;
 }
 
-void Camera::SetAspect(float a) { aspect_ = a > 0 ? a : 0; }
-void Camera::ResetAspect() { aspect_ = 0; }
+void Camera::SetAspect(float a) {
+    aspect_ = a > 0 ? a : 0;
+}
+void Camera::ResetAspect() {
+    aspect_ = 0;
+}
 
 Rect Camera::pixelRect() const {
     bool target = targetWidth_ > 0 && targetHeight_ > 0;
@@ -49,8 +57,12 @@ void Camera::SetTargetSize(int w, int h) {
     targetHeight_ = w > 0 && h > 0 ? h : 0;
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width + 0.5f); }
-int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height + 0.5f); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().width + 0.5f);
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(pixelRect().height + 0.5f);
+}
 
 Vec3 Camera::WorldToCameraPoint(Vec3 world) const {
     const Transform& t = transform();
@@ -82,8 +94,12 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
     return {p.width > 0 ? (s.x - p.x) / p.width : 0.0f, p.height > 0 ? (s.y - p.y) / p.height : 0.0f, s.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Rect Camera::WorldViewRect() const {
     Vec3 p = transform().position();
@@ -91,11 +107,14 @@ Rect Camera::WorldViewRect() const {
     return {p.x - halfW, p.y - halfH, halfW * 2, halfH * 2};
 }
 
-void Camera::Render() { renderRequested_ = true; }
+void Camera::Render() {
+    renderRequested_ = true;
+}
 
 Camera* Camera::main() {
     for (Camera* c : Cameras())
-        if (c->isActiveAndEnabled() && !c->IsDestroying() && c->gameObject()->CompareTag("MainCamera")) return c;
+        if (c->isActiveAndEnabled() && !c->IsDestroying() && c->gameObject()->CompareTag("MainCamera"))
+            return c;
     return nullptr;
 }
 

@@ -36,7 +36,8 @@ void DrawList::AddTriangles(const DrawVertex* verts, size_t vertCount, const uin
     if (!haveState_) SetState(nullptr, std::nullopt);
     uint32_t base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), verts, verts + vertCount);
-    for (size_t i = 0; i < idxCount; ++i) indices.push_back(base + idx[i]);
+    for (size_t i = 0; i < idxCount; ++i)
+        indices.push_back(base + idx[i]);
     commands.back().indexCount += static_cast<uint32_t>(idxCount);
 }
 
@@ -51,7 +52,8 @@ void DrawList::AddQuad(const Rect& r, Vec2 uv0, Vec2 uv1, const Color& c) {
 
 void DrawList::AddQuad(const Vec2 corners[4], const Vec2 uvs[4], const Color& c) {
     DrawVertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], c};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {corners[i], uvs[i], c};
     static const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(v, 4, idx, 6);
 }

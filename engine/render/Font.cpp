@@ -57,8 +57,10 @@ FontPtr Font::Default() {
     if (font || tried) return font;
     tried = true;
     std::u32string charset;
-    for (char32_t c = 32; c < 127; ++c) charset.push_back(c);
-    for (char32_t c = 0x400; c < 0x460; ++c) charset.push_back(c);
+    for (char32_t c = 32; c < 127; ++c)
+        charset.push_back(c);
+    for (char32_t c = 0x400; c < 0x460; ++c)
+        charset.push_back(c);
     charset += U"\u00a9\u00ab\u00bb\u00b0\u2013\u2014\u2026\u2116\u00d7";
     const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                 "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",

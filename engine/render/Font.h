@@ -12,8 +12,8 @@ namespace bd {
 
 // One character of a font: its cell on the font texture and how far the pen moves after it.
 struct Glyph {
-    Rect rect;          // pixels on the texture (origin top-left); the cell's top is the line's top
-    float advance = 0;  // pixels
+    Rect rect;         // pixels on the texture (origin top-left); the cell's top is the line's top
+    float advance = 0; // pixels
 };
 
 // A bitmap font: glyph cells on one texture, all of one line height. Shared by every text using it.
@@ -51,6 +51,7 @@ using FontPtr = std::shared_ptr<Font>;
 
 // Rasterises a TrueType font at `pixelSize` for the characters of `charset` (implemented over SDL_ttf).
 // Null, with `error` set, when the file cannot be read.
-FontPtr LoadTtfFont(const std::string& path, int pixelSize, std::u32string_view charset, std::string* error = nullptr);
+FontPtr LoadTtfFont(const std::string& path, int pixelSize, std::u32string_view charset,
+                    std::string* error = nullptr);
 
 } // namespace bd

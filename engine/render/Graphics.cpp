@@ -41,7 +41,9 @@ void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
     S().captureRequested = false;
 }
 
-RenderDevice* Graphics::device() { return S().device.get(); }
+RenderDevice* Graphics::device() {
+    return S().device.get();
+}
 
 DrawList& Graphics::GuiList() {
     EnsureHook();
@@ -78,7 +80,9 @@ void Graphics::RenderFrame() {
     s.gui.Clear();
 }
 
-void Graphics::RequestCapture() { S().captureRequested = true; }
+void Graphics::RequestCapture() {
+    S().captureRequested = true;
+}
 
 std::optional<Image> Graphics::TakeCapture() {
     std::optional<Image> out = std::move(S().capture);

@@ -11,14 +11,19 @@ namespace bd {
 
 namespace {
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+uint32_t Be32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint16_t Be16(const uint8_t* p) {
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
 
 } // namespace
 
 std::optional<std::pair<int, int>> PeekImageSize(const uint8_t* d, size_t n) {
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
-    if (n >= 24 && std::equal(png, png + 8, d) && d[12] == 'I' && d[13] == 'H' && d[14] == 'D' && d[15] == 'R') {
+    if (n >= 24 && std::equal(png, png + 8, d) && d[12] == 'I' && d[13] == 'H' && d[14] == 'D' &&
+        d[15] == 'R') {
         uint32_t w = Be32(d + 16), h = Be32(d + 20);
         if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
         return std::make_pair(static_cast<int>(w), static_cast<int>(h));
@@ -74,7 +79,8 @@ std::optional<Image> LoadImageFile(const std::string& path, std::string* error, 
 TexturePtr LoadTexture(std::string_view path) {
     if (auto t = Resources::Load<Texture>(path)) return t;
     std::string p(path);
-    bool safe = !p.empty() && p.front() != '/' && p.find("..") == std::string::npos && p.find('\\') == std::string::npos;
+    bool safe = !p.empty() && p.front() != '/' && p.find("..") == std::string::npos &&
+                p.find('\\') == std::string::npos;
     if (safe) {
         for (const char* ext : {"", ".png", ".jpg", ".jpeg"}) {
             std::string file = Resources::AssetsRoot() + "/" + p + ext;

@@ -9,7 +9,9 @@
 
 namespace bd {
 
-MeshFilter* MeshRenderer::filter() const { return GetComponent<MeshFilter>(); }
+MeshFilter* MeshRenderer::filter() const {
+    return GetComponent<MeshFilter>();
+}
 
 Rect MeshRenderer::bounds() const {
     MeshFilter* f = filter();
@@ -31,7 +33,8 @@ void MeshRenderer::Draw(RenderContext& ctx) {
     if (n == 0 || mesh.triangles.size() < 3) return;
     const Mat4& m = transform().localToWorldMatrix();
     std::vector<Vec3> world(n);
-    for (size_t i = 0; i < n; ++i) world[i] = m.MultiplyPoint(mesh.vertices[i]);
+    for (size_t i = 0; i < n; ++i)
+        world[i] = m.MultiplyPoint(mesh.vertices[i]);
     DrawStyle style;
     Color tint = Color::White();
     if (sharedMaterial) {

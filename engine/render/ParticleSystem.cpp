@@ -24,9 +24,13 @@ void ParticleSystem::Play() {
     emitting_ = true;
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::Stop() {
+    emitting_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Detach() {
     transform().SetParent(nullptr, true);
@@ -52,7 +56,8 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    for (int i = 0; i < count; ++i)
+        Spawn();
 }
 
 void ParticleSystem::Update() {
@@ -62,7 +67,8 @@ void ParticleSystem::Update() {
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.life; }),
                      particles_.end());
     if (emitting_) {
         time_ += dt;
@@ -115,8 +121,8 @@ void ParticleSystem::Draw(RenderContext& ctx) {
         if (useColorOverLifetime) c = c * Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, k);
         float h = p.size * (1 + (endSizeFactor - 1) * k) * 0.5f;
         uint32_t base = static_cast<uint32_t>(pos.size());
-        pos.insert(pos.end(), {p.position + Vec3{-h, -h, 0}, p.position + Vec3{h, -h, 0}, p.position + Vec3{h, h, 0},
-                               p.position + Vec3{-h, h, 0}});
+        pos.insert(pos.end(), {p.position + Vec3{-h, -h, 0}, p.position + Vec3{h, -h, 0},
+                               p.position + Vec3{h, h, 0}, p.position + Vec3{-h, h, 0}});
         uv.insert(uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
         col.insert(col.end(), {c, c, c, c});
         idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

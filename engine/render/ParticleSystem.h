@@ -13,23 +13,23 @@ namespace bd {
 class ParticleSystem final : public Renderer {
     BD_TYPE(ParticleSystem, Renderer)
 public:
-    float duration = 1;          // seconds of one emission cycle
+    float duration = 1; // seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true;
-    float startLifetime = 1;     // seconds
-    float startSpeed = 2;        // units per second
-    float startSize = 0.3f;      // units
+    float startLifetime = 1; // seconds
+    float startSpeed = 2;    // units per second
+    float startSize = 0.3f;  // units
     Color startColor = Color::White();
-    float rateOverTime = 20;     // particles per second while emitting
-    int burstCount = 0;          // particles at the start of each cycle
+    float rateOverTime = 20; // particles per second while emitting
+    int burstCount = 0;      // particles at the start of each cycle
     int maxParticles = 500;
     float shapeRadius = 0;
-    float spreadAngle = 360;     // degrees around the emitter's up direction
-    float gravity = 0;           // units per second squared, down
+    float spreadAngle = 360; // degrees around the emitter's up direction
+    float gravity = 0;       // units per second squared, down
     bool useColorOverLifetime = false;
     Color colorOverLifetimeStart = Color::White(); // multiplies startColor at birth ...
-    Color colorOverLifetimeEnd{1, 1, 1, 0};         // ... and at death
-    float endSizeFactor = 1;     // size at death relative to birth
+    Color colorOverLifetimeEnd{1, 1, 1, 0};        // ... and at death
+    float endSizeFactor = 1;                       // size at death relative to birth
     bool useUnscaledTime = false;
     // Destroys the object once a non-looping cycle is over and its particles are gone.
     bool destroyAfterDuration = false;

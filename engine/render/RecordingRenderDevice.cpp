@@ -12,7 +12,9 @@ bool RecordingRenderDevice::Init(const RenderDeviceConfig& config) {
     return true;
 }
 
-void RecordingRenderDevice::SyncScreen() { Screen::SetSize(width, height); }
+void RecordingRenderDevice::SyncScreen() {
+    Screen::SetSize(width, height);
+}
 
 void RecordingRenderDevice::BeginFrame(const Color& clear) {
     current_ = Frame{clear, {}};
@@ -28,7 +30,8 @@ void RecordingRenderDevice::EndFrame() {
     inFrame_ = false;
     frames_.push_back(std::move(current_));
     current_ = {};
-    while (frames_.size() > keep_) frames_.pop_front();
+    while (frames_.size() > keep_)
+        frames_.pop_front();
     ++frameCount_;
 }
 
@@ -37,7 +40,8 @@ const RecordingRenderDevice::Frame& RecordingRenderDevice::lastFrame() const {
     return frames_.empty() ? none : frames_.back();
 }
 
-std::optional<Image> RecordingRenderDevice::RenderToImage(const DrawList& list, int w, int h, const Color& clear) {
+std::optional<Image> RecordingRenderDevice::RenderToImage(const DrawList& list, int w, int h,
+                                                          const Color& clear) {
     if (w <= 0 || h <= 0) return std::nullopt;
     offscreen_.push_back(list);
     return Image(w, h, Image::Pack(clear));

@@ -26,7 +26,8 @@ public:
     std::optional<Image> ReadPixels() override { return std::nullopt; }
     void EndFrame() override;
     // Keeps the list and answers a picture filled with the clear colour.
-    std::optional<Image> RenderToImage(const DrawList& list, int width, int height, const Color& clear) override;
+    std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
+                                       const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
 
     // Finished frames, oldest first (at most keepFrames).

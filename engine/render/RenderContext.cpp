@@ -12,7 +12,8 @@ namespace bd {
 RenderContext::RenderContext(const Camera& camera, DrawList& out, int screenWidth, int screenHeight)
     : camera_(camera), out_(out), screenWidth_(screenWidth), screenHeight_(screenHeight) {
     Rect p = camera.pixelRect();
-    bool full = p.x <= 0.5f && p.y <= 0.5f && p.width >= screenWidth - 0.5f && p.height >= screenHeight - 0.5f;
+    bool full =
+        p.x <= 0.5f && p.y <= 0.5f && p.width >= screenWidth - 0.5f && p.height >= screenHeight - 0.5f;
     if (!full) clip_ = Rect{p.x, screenHeight - (p.y + p.height), p.width, p.height};
 }
 
@@ -21,8 +22,8 @@ Vec2 RenderContext::ToScreen(Vec3 world) const {
     return {s.x, static_cast<float>(screenHeight_) - s.y};
 }
 
-void RenderContext::Emit(const TexturePtr& tex, BlendMode blend, const DrawVertex* v, size_t n, const uint32_t* idx,
-                         size_t ni) {
+void RenderContext::Emit(const TexturePtr& tex, BlendMode blend, const DrawVertex* v, size_t n,
+                         const uint32_t* idx, size_t ni) {
     out_.SetState(tex, clip_, blend);
     out_.AddTriangles(v, n, idx, ni);
 }
@@ -55,8 +56,10 @@ void ClipPolygon(std::vector<DrawVertex>& poly, int axis, float bound, float sig
 } // namespace
 
 void RenderContext::EmitWrapped(const TexturePtr& tex, BlendMode blend, const DrawVertex tri[3]) {
-    float u0 = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x}), u1 = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
-    float v0 = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y}), v1 = std::max({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
+    float u0 = std::min({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x}),
+          u1 = std::max({tri[0].uv.x, tri[1].uv.x, tri[2].uv.x});
+    float v0 = std::min({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y}),
+          v1 = std::max({tri[0].uv.y, tri[1].uv.y, tri[2].uv.y});
     int iu0 = static_cast<int>(std::floor(u0)), iu1 = std::max(iu0 + 1, static_cast<int>(std::ceil(u1)));
     int iv0 = static_cast<int>(std::floor(v0)), iv1 = std::max(iv0 + 1, static_cast<int>(std::ceil(v1)));
     // A runaway tiling (huge UVs) is drawn clamped rather than split into millions of pieces.
@@ -73,14 +76,17 @@ void RenderContext::EmitWrapped(const TexturePtr& tex, BlendMode blend, const Dr
             ClipPolygon(poly, 1, static_cast<float>(iv), 1);
             ClipPolygon(poly, 1, static_cast<float>(iv + 1), -1);
             if (poly.size() < 3) continue;
-            for (auto& v : poly) v.uv = {v.uv.x - iu, v.uv.y - iv};
+            for (auto& v : poly)
+                v.uv = {v.uv.x - iu, v.uv.y - iv};
             std::vector<uint32_t> idx;
-            for (uint32_t k = 1; k + 1 < poly.size(); ++k) idx.insert(idx.end(), {0, k, k + 1});
+            for (uint32_t k = 1; k + 1 < poly.size(); ++k)
+                idx.insert(idx.end(), {0, k, k + 1});
             Emit(tex, blend, poly.data(), poly.size(), idx.data(), idx.size());
         }
 }
 
-bool RenderContext::EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const DrawVertex v[4], const uint32_t idx[6]) {
+bool RenderContext::EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const DrawVertex v[4],
+                                  const uint32_t idx[6]) {
     // The two triangles must share one edge, the diagonal between opposite corners.
     int shared = 0, diag[2] = {0, 0};
     for (int i = 0; i < 3; ++i)
@@ -96,26 +102,32 @@ bool RenderContext::EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const 
     int side = -1, other = -1;
     for (int i = 0; i < 4; ++i) {
         if (i == diag[0] || i == diag[1]) continue;
-        if (v[i].pos.x == b.pos.x && v[i].pos.y == a.pos.y && v[i].uv.x == b.uv.x && v[i].uv.y == a.uv.y) side = i;
-        else if (v[i].pos.x == a.pos.x && v[i].pos.y == b.pos.y && v[i].uv.x == a.uv.x && v[i].uv.y == b.uv.y) other = i;
+        if (v[i].pos.x == b.pos.x && v[i].pos.y == a.pos.y && v[i].uv.x == b.uv.x && v[i].uv.y == a.uv.y)
+            side = i;
+        else if (v[i].pos.x == a.pos.x && v[i].pos.y == b.pos.y && v[i].uv.x == a.uv.x && v[i].uv.y == b.uv.y)
+            other = i;
     }
     if (side < 0 || other < 0) return false;
     for (int i = 0; i < 4; ++i)
         if (!(v[i].color == a.color)) return false;
     float ua = a.uv.x, ub = b.uv.x, va = a.uv.y, vb = b.uv.y;
     if (ua == ub || va == vb) return false;
-    int iu0 = static_cast<int>(std::floor(std::min(ua, ub))), iu1 = static_cast<int>(std::ceil(std::max(ua, ub)));
-    int iv0 = static_cast<int>(std::floor(std::min(va, vb))), iv1 = static_cast<int>(std::ceil(std::max(va, vb)));
+    int iu0 = static_cast<int>(std::floor(std::min(ua, ub))),
+        iu1 = static_cast<int>(std::ceil(std::max(ua, ub)));
+    int iv0 = static_cast<int>(std::floor(std::min(va, vb))),
+        iv1 = static_cast<int>(std::ceil(std::max(va, vb)));
     if (static_cast<long>(iu1 - iu0) * (iv1 - iv0) > 4096) return false;
     // Screen position of a texture coordinate along each axis.
     auto xAt = [&](float u) { return a.pos.x + (u - ua) * ((b.pos.x - a.pos.x) / (ub - ua)); };
     auto yAt = [&](float w) { return a.pos.y + (w - va) * ((b.pos.y - a.pos.y) / (vb - va)); };
     static const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
     for (int iu = iu0; iu < iu1; ++iu) {
-        float u0 = std::max(static_cast<float>(iu), std::min(ua, ub)), u1 = std::min(static_cast<float>(iu + 1), std::max(ua, ub));
+        float u0 = std::max(static_cast<float>(iu), std::min(ua, ub)),
+              u1 = std::min(static_cast<float>(iu + 1), std::max(ua, ub));
         if (u1 <= u0) continue;
         for (int iv = iv0; iv < iv1; ++iv) {
-            float w0 = std::max(static_cast<float>(iv), std::min(va, vb)), w1 = std::min(static_cast<float>(iv + 1), std::max(va, vb));
+            float w0 = std::max(static_cast<float>(iv), std::min(va, vb)),
+                  w1 = std::min(static_cast<float>(iv + 1), std::max(va, vb));
             if (w1 <= w0) continue;
             float x0 = u0 == std::min(ua, ub) ? (ua < ub ? a.pos.x : b.pos.x) : xAt(u0);
             float x1 = u1 == std::max(ua, ub) ? (ua < ub ? b.pos.x : a.pos.x) : xAt(u1);
@@ -132,8 +144,9 @@ bool RenderContext::EmitTiledQuad(const TexturePtr& tex, BlendMode blend, const 
     return true;
 }
 
-void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, const Vec2* uvs, const Color* colors,
-                                 size_t vertexCount, const uint32_t* indices, size_t indexCount, const Color& tint) {
+void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, const Vec2* uvs,
+                                 const Color* colors, size_t vertexCount, const uint32_t* indices,
+                                 size_t indexCount, const Color& tint) {
     if (vertexCount == 0 || indexCount < 3) return;
     TexturePtr tex = style.texture;
     if (tex && style.cutoff >= 0) tex = CutoutTexture(tex, style.cutoff);
@@ -143,14 +156,16 @@ void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, 
         verts[i].pos = ToScreen(positions[i]);
         verts[i].uv = uvs ? uvs[i] : Vec2{};
         verts[i].color = colors ? colors[i] * tint : tint;
-        if (verts[i].uv.x < -1e-4f || verts[i].uv.x > 1.0001f || verts[i].uv.y < -1e-4f || verts[i].uv.y > 1.0001f)
+        if (verts[i].uv.x < -1e-4f || verts[i].uv.x > 1.0001f || verts[i].uv.y < -1e-4f ||
+            verts[i].uv.y > 1.0001f)
             outside = true;
     }
     if (!(tex && outside && tex->wrapMode == TextureWrapMode::Repeat)) {
         std::vector<uint32_t> idx;
         idx.reserve(indexCount);
         for (size_t i = 0; i + 2 < indexCount; i += 3) {
-            if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+            if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
+                continue;
             idx.insert(idx.end(), {indices[i], indices[i + 1], indices[i + 2]});
         }
         Emit(tex, style.blend, verts.data(), verts.size(), idx.data(), idx.size());
@@ -159,13 +174,15 @@ void RenderContext::AddTriangles(const DrawStyle& style, const Vec3* positions, 
     // A straight rectangle on screen tiles into straight rectangles, which backends draw fastest.
     if (vertexCount == 4 && indexCount == 6 && EmitTiledQuad(tex, style.blend, verts.data(), indices)) return;
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
-        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
+            continue;
         DrawVertex tri[3] = {verts[indices[i]], verts[indices[i + 1]], verts[indices[i + 2]]};
         EmitWrapped(tex, style.blend, tri);
     }
 }
 
-void RenderContext::AddQuad(const DrawStyle& style, const Vec3 corners[4], const Vec2 uvs[4], const Color& color) {
+void RenderContext::AddQuad(const DrawStyle& style, const Vec3 corners[4], const Vec2 uvs[4],
+                            const Color& color) {
     static const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(style, corners, uvs, nullptr, 4, idx, 6, color);
 }
@@ -191,7 +208,8 @@ TexturePtr CutoutTexture(const TexturePtr& source, float cutoff) {
     auto tex = std::make_shared<Texture>(source->name + "#cutout", source->image);
     tex->filterMode = source->filterMode;
     tex->wrapMode = source->wrapMode;
-    for (uint32_t& p : tex->image.pixels) p = (p >> 24) < static_cast<uint32_t>(level) || (p >> 24) == 0 ? 0 : (p | 0xff000000u);
+    for (uint32_t& p : tex->image.pixels)
+        p = (p >> 24) < static_cast<uint32_t>(level) || (p >> 24) == 0 ? 0 : (p | 0xff000000u);
     if (it == cache.end()) {
         order.push_back(key);
         if (order.size() > 64) {

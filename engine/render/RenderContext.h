@@ -13,9 +13,9 @@ class Camera;
 
 // What a renderer needs to draw one run of triangles.
 struct DrawStyle {
-    TexturePtr texture;                // none: plain colour
+    TexturePtr texture; // none: plain colour
     BlendMode blend = BlendMode::Alpha;
-    float cutoff = -1;                 // alpha test threshold 0..1; below 0 none
+    float cutoff = -1; // alpha test threshold 0..1; below 0 none
 };
 
 // Turns world-space triangles into the draw list of one camera. Lives for one camera pass.
@@ -39,7 +39,8 @@ public:
     void Label(std::string text) { out_.labels.push_back(std::move(text)); }
 
 private:
-    void Emit(const TexturePtr& tex, BlendMode blend, const DrawVertex* v, size_t n, const uint32_t* idx, size_t ni);
+    void Emit(const TexturePtr& tex, BlendMode blend, const DrawVertex* v, size_t n, const uint32_t* idx,
+              size_t ni);
     void EmitWrapped(const TexturePtr& tex, BlendMode blend, const DrawVertex tri[3]);
     // A repeating texture on one screen-aligned rectangle, as one rectangle per tile; false when
     // the quad is not such a rectangle.

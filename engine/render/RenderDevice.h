@@ -41,7 +41,8 @@ public:
     virtual void EndFrame() = 0;
 
     // Draws one list into a picture of its own, away from the screen; none when the device cannot.
-    virtual std::optional<Image> RenderToImage(const DrawList& list, int width, int height, const Color& clear) = 0;
+    virtual std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
+                                               const Color& clear) = 0;
     // Resizes the window and switches full screen.
     virtual void RequestResolution(int width, int height, bool fullScreen) = 0;
 };

@@ -14,14 +14,18 @@ std::vector<Renderer*>& Renderers() {
 
 } // namespace
 
-Renderer::Renderer() { Renderers().push_back(this); }
+Renderer::Renderer() {
+    Renderers().push_back(this);
+}
 
 Renderer::~Renderer() {
     auto& r = Renderers();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<Renderer*>& Renderer::Registry() { return Renderers(); }
+const std::vector<Renderer*>& Renderer::Registry() {
+    return Renderers();
+}
 
 MaterialPtr Renderer::material() {
     if (!owned_ || sharedMaterial != owned_) {

@@ -28,7 +28,8 @@ void SceneRenderer::RenderCamera(const Camera& camera, DrawList& out, int width,
     if (camera.clearFlags == CameraClear::SolidColor) {
         Rect p = camera.pixelRect();
         out.SetState(nullptr, std::nullopt);
-        out.AddQuad(Rect{p.x, height - (p.y + p.height), p.width, p.height}, {0, 0}, {1, 1}, camera.backgroundColor);
+        out.AddQuad(Rect{p.x, height - (p.y + p.height), p.width, p.height}, {0, 0}, {1, 1},
+                    camera.backgroundColor);
     }
     Rect view = camera.WorldViewRect();
     bool unrotated = camera.transform().rotation() == Quat::Identity();
@@ -44,13 +45,16 @@ void SceneRenderer::RenderCamera(const Camera& camera, DrawList& out, int width,
         if (unrotated) {
             Rect b = r->bounds();
             if (b.width <= 0 && b.height <= 0) continue; // nothing to draw
-            if (!(b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax())) continue;
+            if (!(b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax()))
+                continue;
         }
         items.push_back({r, z, i});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth; // farther first
         return a.order < b.order;
     });
@@ -70,7 +74,8 @@ void SceneRenderer::RenderCameras(DrawList& scene, DrawList& overlay) {
         c->ClearRenderRequest();
     }
     // A disabled camera's request is dropped too.
-    for (Camera* c : Camera::Registry()) c->ClearRenderRequest();
+    for (Camera* c : Camera::Registry())
+        c->ClearRenderRequest();
 }
 
 } // namespace bd

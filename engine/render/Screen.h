@@ -17,11 +17,11 @@ struct Resolution {
 // Set by the render backend; tests set it through SetSize and friends.
 class Screen final {
 public:
-    static int width;          // pixels of the drawable area (1024 until a backend reports one)
-    static int height;         // pixels (768 until a backend reports one)
-    static float dpi;          // dots per inch; 0 when unknown
+    static int width;  // pixels of the drawable area (1024 until a backend reports one)
+    static int height; // pixels (768 until a backend reports one)
+    static float dpi;  // dots per inch; 0 when unknown
     static bool fullScreen;
-    static int sleepTimeout;   // seconds before the display may dim: -1 never, -2 the system setting
+    static int sleepTimeout; // seconds before the display may dim: -1 never, -2 the system setting
     // Display modes of the screen, largest first; empty when unknown (no display).
     static std::vector<Resolution> resolutions;
     // The display's present mode (the desktop mode for a window).

@@ -13,7 +13,9 @@ bool Sprite::SetSprite(int index) {
     return true;
 }
 
-bool Sprite::SetSprite(std::string_view frameName) { return atlas_ && SetSprite(atlas_->FindFrame(frameName)); }
+bool Sprite::SetSprite(std::string_view frameName) {
+    return atlas_ && SetSprite(atlas_->FindFrame(frameName));
+}
 
 bool Sprite::SetSprite(SpriteAtlasPtr atlas, int index) {
     if (!atlas || !atlas->GetFrame(index)) return false;
@@ -88,7 +90,8 @@ void Sprite::Draw(RenderContext& ctx) {
     LocalCorners(GetBounds(), local);
     const Mat4& m = transform().localToWorldMatrix();
     Vec3 world[4];
-    for (int i = 0; i < 4; ++i) world[i] = m.MultiplyPoint(local[i]);
+    for (int i = 0; i < 4; ++i)
+        world[i] = m.MultiplyPoint(local[i]);
     float tw = tex && tex->width() > 0 ? static_cast<float>(tex->width()) : 1.0f;
     float th = tex && tex->height() > 0 ? static_cast<float>(tex->height()) : 1.0f;
     float u0 = f->rect.x / tw, u1 = f->rect.xMax() / tw, v0 = f->rect.y / th, v1 = f->rect.yMax() / th;

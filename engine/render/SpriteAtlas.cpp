@@ -56,11 +56,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         widest = std::max(widest, boxes.back().w + kPad * 2);
     }
     int side = 64;
-    while (static_cast<long>(side) * side < area * 5 / 4 || side < widest) side *= 2;
+    while (static_cast<long>(side) * side < area * 5 / 4 || side < widest)
+        side *= 2;
 
     // Shelf packing, tallest first.
     std::vector<size_t> order(pictures.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].h > boxes[b].h; });
     std::vector<std::pair<int, int>> placed(pictures.size());
     int x = kPad, y = kPad, shelf = 0;
@@ -75,7 +77,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         shelf = std::max(shelf, boxes[i].h);
     }
     int height = 1;
-    while (height < y + shelf + kPad) height *= 2;
+    while (height < y + shelf + kPad)
+        height *= 2;
 
     Image sheet(side, height, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -93,9 +96,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         const TrimBox& b = boxes[i];
         SpriteFrame f;
         f.name = pictures[i].first;
-        f.rect = {static_cast<float>(placed[i].first), static_cast<float>(placed[i].second), static_cast<float>(b.w),
-                  static_cast<float>(b.h)};
-        f.sourceSize = {static_cast<float>(pictures[i].second.width), static_cast<float>(pictures[i].second.height)};
+        f.rect = {static_cast<float>(placed[i].first), static_cast<float>(placed[i].second),
+                  static_cast<float>(b.w), static_cast<float>(b.h)};
+        f.sourceSize = {static_cast<float>(pictures[i].second.width),
+                        static_cast<float>(pictures[i].second.height)};
         f.trimOffset = {static_cast<float>(b.x), static_cast<float>(b.y)};
         f.pixelsPerUnit = pixelsPerUnit;
         atlas->AddFrame(std::move(f));

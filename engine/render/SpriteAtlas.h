@@ -16,17 +16,18 @@ namespace bd {
 // rectangle sat in it, so a trimmed sprite stays in place.
 struct SpriteFrame {
     std::string name;
-    Rect rect;                // pixels on the atlas texture (origin top-left)
-    Vec2 sourceSize;          // untrimmed size in pixels
-    Vec2 trimOffset;          // top-left of `rect` inside the untrimmed picture, pixels
-    Vec2 pivot{0.5f, 0.5f};   // normalised in the untrimmed picture, origin bottom-left
+    Rect rect;              // pixels on the atlas texture (origin top-left)
+    Vec2 sourceSize;        // untrimmed size in pixels
+    Vec2 trimOffset;        // top-left of `rect` inside the untrimmed picture, pixels
+    Vec2 pivot{0.5f, 0.5f}; // normalised in the untrimmed picture, origin bottom-left
     float pixelsPerUnit = 100;
 };
 
 // A texture cut into named frames; shared by every sprite that shows one of them.
 class SpriteAtlas final {
 public:
-    SpriteAtlas(std::string name, TexturePtr texture) : name_(std::move(name)), texture_(std::move(texture)) {}
+    SpriteAtlas(std::string name, TexturePtr texture)
+        : name_(std::move(name)), texture_(std::move(texture)) {}
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
@@ -44,7 +45,8 @@ public:
 
     // Packs pictures into one texture (trimming transparent borders when `trim`) and makes a frame
     // of each, in the given order. Every frame gets `pixelsPerUnit`.
-    static std::shared_ptr<SpriteAtlas> Pack(std::string name, const std::vector<std::pair<std::string, Image>>& pictures,
+    static std::shared_ptr<SpriteAtlas> Pack(std::string name,
+                                             const std::vector<std::pair<std::string, Image>>& pictures,
                                              float pixelsPerUnit = 100, bool trim = true);
 
 private:

@@ -13,8 +13,10 @@ namespace {
 std::vector<std::u32string> SplitLines(const std::u32string& s) {
     std::vector<std::u32string> lines(1);
     for (char32_t c : s) {
-        if (c == U'\n') lines.emplace_back();
-        else if (c != U'\r') lines.back().push_back(c);
+        if (c == U'\n')
+            lines.emplace_back();
+        else if (c != U'\r')
+            lines.back().push_back(c);
     }
     return lines;
 }
@@ -33,7 +35,8 @@ Rect SpriteText::GetBounds() const {
     float scale = size / f->lineHeight();
     auto lines = SplitLines(Font::DecodeUtf8(text));
     float w = 0;
-    for (auto& l : lines) w = std::max(w, f->MeasureWidth(l) * scale);
+    for (auto& l : lines)
+        w = std::max(w, f->MeasureWidth(l) * scale);
     float h = size + (lines.size() - 1) * size * lineSpacing;
     int col = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     float x = col == 0 ? 0 : col == 1 ? -w * 0.5f : -w;
@@ -48,7 +51,8 @@ Rect SpriteText::bounds() const {
     Vec3 c[4] = {m.MultiplyPoint({b.x, b.y, 0}), m.MultiplyPoint({b.xMax(), b.y, 0}),
                  m.MultiplyPoint({b.xMax(), b.yMax(), 0}), m.MultiplyPoint({b.x, b.yMax(), 0})};
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (auto& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (auto& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
@@ -70,15 +74,17 @@ void SpriteText::Draw(RenderContext& ctx) {
     float y = box.yMax();
     for (auto& line : lines) {
         float lw = f->MeasureWidth(line) * scale;
-        float x = alignment == TextAlignment::Left ? box.x : alignment == TextAlignment::Center ? box.x + (box.width - lw) * 0.5f
-                                                                                                  : box.xMax() - lw;
+        float x = alignment == TextAlignment::Left     ? box.x
+                  : alignment == TextAlignment::Center ? box.x + (box.width - lw) * 0.5f
+                                                       : box.xMax() - lw;
         for (char32_t c : line) {
             const Glyph* g = f->Find(c);
             if (!g) continue;
             float w = g->rect.width * scale, h = g->rect.height * scale;
             Quad q;
             q.p[0] = {x, y - h, 0}, q.p[1] = {x + w, y - h, 0}, q.p[2] = {x + w, y, 0}, q.p[3] = {x, y, 0};
-            float u0 = g->rect.x / tw, u1 = g->rect.xMax() / tw, v0 = g->rect.y / th, v1 = g->rect.yMax() / th;
+            float u0 = g->rect.x / tw, u1 = g->rect.xMax() / tw, v0 = g->rect.y / th,
+                  v1 = g->rect.yMax() / th;
             q.uv[0] = {u0, v1}, q.uv[1] = {u1, v1}, q.uv[2] = {u1, v0}, q.uv[3] = {u0, v0};
             if (c != U' ') quads.push_back(q);
             x += g->advance * scale;
@@ -112,7 +118,8 @@ void SpriteText::Draw(RenderContext& ctx) {
     if (outline && outlineColor.a > 0 && outlineWidth > 0) {
         const float d = outlineWidth, k = 0.7071f * outlineWidth;
         const Vec2 offsets[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {k, k}, {-k, k}, {k, -k}, {-k, -k}};
-        for (Vec2 o : offsets) emit(o, outlineColor, outlineColor);
+        for (Vec2 o : offsets)
+            emit(o, outlineColor, outlineColor);
     }
     emit({0, 0}, topColor, bottomColor);
     ctx.Label(text);

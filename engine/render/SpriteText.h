@@ -7,7 +7,17 @@
 
 namespace bd {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class TextAlignment { Left, Center, Right };
 
 // Text drawn in the scene from a bitmap font: each glyph shades from the top colour to the bottom colour,
@@ -15,9 +25,9 @@ enum class TextAlignment { Left, Center, Right };
 class SpriteText final : public Renderer {
     BD_TYPE(SpriteText, Renderer)
 public:
-    std::string text;        // UTF-8
-    FontPtr font;            // none: Font::Default()
-    float size = 0.5f;       // world height of one line
+    std::string text;  // UTF-8
+    FontPtr font;      // none: Font::Default()
+    float size = 0.5f; // world height of one line
     Color topColor = Color::White();
     Color bottomColor = Color::White();
     bool outline = false;

@@ -34,7 +34,8 @@ bool SafeRelative(std::string_view p) {
     size_t start = 0;
     while (start <= p.size()) {
         size_t end = p.find('/', start);
-        std::string_view seg = p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view seg =
+            p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (seg == ".." || seg == "." || seg.empty()) return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -46,9 +47,13 @@ bool SafeRelative(std::string_view p) {
 
 void Asset::Read(const pugi::xml_node&) {}
 
-void Resources::RegisterTemplate(std::string path, Factory factory) { Templates()[std::move(path)] = std::move(factory); }
+void Resources::RegisterTemplate(std::string path, Factory factory) {
+    Templates()[std::move(path)] = std::move(factory);
+}
 
-bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
+bool Resources::HasTemplate(std::string_view path) {
+    return Templates().find(path) != Templates().end();
+}
 
 std::vector<std::string> Resources::TemplatesIn(std::string_view folder) {
     std::vector<std::string> out;
@@ -84,7 +89,9 @@ GameObject* Resources::Build(std::string_view path, const std::function<void(Gam
     return root;
 }
 
-GameObject* Resources::Instantiate(std::string_view path) { return Build(path, nullptr); }
+GameObject* Resources::Instantiate(std::string_view path) {
+    return Build(path, nullptr);
+}
 
 GameObject* Resources::Instantiate(std::string_view path, Vec3 position) {
     return Build(path, [position](GameObject* g) { g->transform().SetPosition(position); });
@@ -155,7 +162,9 @@ void Resources::UnloadAsset(std::string_view name) {
     if (it != Assets().end()) Assets().erase(it);
 }
 
-void Resources::RegisterBytes(std::string path, std::vector<uint8_t> bytes) { Bytes()[std::move(path)] = std::move(bytes); }
+void Resources::RegisterBytes(std::string path, std::vector<uint8_t> bytes) {
+    Bytes()[std::move(path)] = std::move(bytes);
+}
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
     auto it = Bytes().find(path);

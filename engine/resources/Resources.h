@@ -30,7 +30,8 @@ public:
     // Makes a clone named after the template + "(Clone)"; null when no such template exists.
     static GameObject* Instantiate(std::string_view path);
     static GameObject* Instantiate(std::string_view path, Vec3 position);
-    static GameObject* Instantiate(std::string_view path, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    static GameObject* Instantiate(std::string_view path, Vec3 position, Quat rotation,
+                                   Transform* parent = nullptr);
     // Under `parent`, keeping the template's local placement.
     static GameObject* Instantiate(std::string_view path, Transform* parent);
 
@@ -38,9 +39,9 @@ public:
     static std::string& AssetsRoot();
 
     // Loads `name`.xml once and keeps it; null (and an error logged) when missing or broken.
-    template <class T>
-    static T* LoadAsset(std::string_view name) {
-        if (Asset* a = FindCachedAsset(name)) return a->GetType().IsA(T::StaticType()) ? static_cast<T*>(a) : nullptr;
+    template <class T> static T* LoadAsset(std::string_view name) {
+        if (Asset* a = FindCachedAsset(name))
+            return a->GetType().IsA(T::StaticType()) ? static_cast<T*>(a) : nullptr;
         auto made = std::make_unique<T>();
         T* raw = made.get();
         if (!ReadAssetFile(name, *made)) return nullptr;
@@ -56,19 +57,16 @@ public:
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
 
     // Any other kind of shared resource (clips, textures) by path.
-    template <class T>
-    static void Register(std::string path, std::shared_ptr<T> item) {
+    template <class T> static void Register(std::string path, std::shared_ptr<T> item) {
         Store<T>()[std::move(path)] = std::move(item);
     }
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         auto& s = Store<T>();
         auto it = s.find(std::string(path));
         return it == s.end() ? nullptr : it->second;
     }
     // Every item of that kind under `folder`, in path order.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+    template <class T> static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> out;
         std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
         for (auto& [path, item] : Store<T>())
@@ -83,8 +81,7 @@ public:
     static void ClearCaches();
 
 private:
-    template <class T>
-    static std::map<std::string, std::shared_ptr<T>>& Store() {
+    template <class T> static std::map<std::string, std::shared_ptr<T>>& Store() {
         static std::map<std::string, std::shared_ptr<T>> store;
         return store;
     }

@@ -90,14 +90,22 @@ bool OwnerGone(const RoutineState& s) {
 
 bool WaitOver(const RoutineState& s) {
     switch (s.wait) {
-    case WaitKind::None: return true;
-    case WaitKind::NextFrame: return Time::frameCount > s.waitFrame;
-    case WaitKind::EndOfFrame: return false;
-    case WaitKind::GameTime: return Time::frameCount > s.waitFrame && Time::time >= s.until;
-    case WaitKind::RealTime: return Time::frameCount > s.waitFrame && Time::realtimeSinceStartup >= s.until;
-    case WaitKind::Until: return s.predicate && s.predicate();
-    case WaitKind::While: return !s.predicate || !s.predicate();
-    case WaitKind::Other: return !s.waitOn || s.waitOn->done;
+    case WaitKind::None:
+        return true;
+    case WaitKind::NextFrame:
+        return Time::frameCount > s.waitFrame;
+    case WaitKind::EndOfFrame:
+        return false;
+    case WaitKind::GameTime:
+        return Time::frameCount > s.waitFrame && Time::time >= s.until;
+    case WaitKind::RealTime:
+        return Time::frameCount > s.waitFrame && Time::realtimeSinceStartup >= s.until;
+    case WaitKind::Until:
+        return s.predicate && s.predicate();
+    case WaitKind::While:
+        return !s.predicate || !s.predicate();
+    case WaitKind::Other:
+        return !s.waitOn || s.waitOn->done;
     }
     return true;
 }
@@ -180,7 +188,9 @@ Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
     return {};
 }
 
-bool RoutineHandle::IsRunning() const { return state_ && !state_->done; }
+bool RoutineHandle::IsRunning() const {
+    return state_ && !state_->done;
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -203,15 +213,19 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
     auto& s = handle.state();
     if (!s || s->done) return;
-    if (s->running) s->stopRequested = true;
-    else DestroyFrame(*s);
+    if (s->running)
+        s->stopRequested = true;
+    else
+        DestroyFrame(*s);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& s : Routines()) {
         if (s->ownerKey != owner || s->done) continue;
-        if (s->running) s->stopRequested = true;
-        else DestroyFrame(*s);
+        if (s->running)
+            s->stopRequested = true;
+        else
+            DestroyFrame(*s);
     }
 }
 
@@ -240,8 +254,10 @@ void RoutineScheduler::Tick() {
         }
         if (Time::time < inv[i].time) continue;
         auto fn = inv[i].fn;
-        if (inv[i].repeat > 0) inv[i].time += inv[i].repeat;
-        else inv[i].cancelled = true;
+        if (inv[i].repeat > 0)
+            inv[i].time += inv[i].repeat;
+        else
+            inv[i].cancelled = true;
         World::SafeCall(c, "Invoke", fn);
     }
     inv.erase(std::remove_if(inv.begin(), inv.end(), [](auto& x) { return x.cancelled; }), inv.end());
@@ -273,14 +289,16 @@ size_t RoutineScheduler::RunningCount() {
 void RoutineScheduler::Reset() {
     auto list = std::move(Routines());
     Routines().clear();
-    for (auto& s : list) DestroyFrame(*s);
+    for (auto& s : list)
+        DestroyFrame(*s);
     Invocations().clear();
 }
 
 void RoutineScheduler::Invoke(Component* owner, std::string name, std::function<void()> fn, float delay,
                               float repeat) {
     if (!owner) return;
-    Invocations().push_back({Ref<Component>(owner), owner, std::move(name), std::move(fn), Time::time + delay, repeat});
+    Invocations().push_back(
+        {Ref<Component>(owner), owner, std::move(name), std::move(fn), Time::time + delay, repeat});
 }
 
 void RoutineScheduler::CancelInvoke(const Component* owner, std::string_view name) {

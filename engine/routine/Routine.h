@@ -30,15 +30,13 @@ constexpr bool kSafeAwaitedCallable =
     std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 struct WaitUntil {
-    template <class F>
-    WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+    template <class F> WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
         static_assert(kSafeAwaitedCallable<F>, "name a callable that captures handles before awaiting it");
     }
     std::function<bool()>* predicate; // checked once per frame
 };
 struct WaitWhile {
-    template <class F>
-    WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
+    template <class F> WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {
         static_assert(kSafeAwaitedCallable<F>, "name a callable that captures handles before awaiting it");
     }
     std::function<bool()>* predicate;
@@ -121,7 +119,8 @@ public:
     static size_t RunningCount();
     static void Reset();
 
-    static void Invoke(Component* owner, std::string name, std::function<void()> fn, float delay, float repeat);
+    static void Invoke(Component* owner, std::string name, std::function<void()> fn, float delay,
+                       float repeat);
     static void CancelInvoke(const Component* owner, std::string_view name); // empty name: all
     static bool IsInvoking(const Component* owner, std::string_view name);
 };

@@ -75,7 +75,9 @@ void SceneManager::RegisterScene(int index, std::string name, Builder builder) {
     S().scenes[index] = {std::move(name), std::move(builder)};
 }
 
-bool SceneManager::HasScene(int index) { return S().scenes.count(index) > 0; }
+bool SceneManager::HasScene(int index) {
+    return S().scenes.count(index) > 0;
+}
 
 int SceneManager::IndexOf(std::string_view name) {
     for (auto& [i, e] : S().scenes)
@@ -88,11 +90,17 @@ std::string SceneManager::NameOf(int index) {
     return it == S().scenes.end() ? std::string() : it->second.name;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(S().scenes.size());
+}
 
-int SceneManager::GetActiveSceneIndex() { return World::Get().currentSceneIndex; }
+int SceneManager::GetActiveSceneIndex() {
+    return World::Get().currentSceneIndex;
+}
 
-std::string SceneManager::GetActiveSceneName() { return NameOf(GetActiveSceneIndex()); }
+std::string SceneManager::GetActiveSceneName() {
+    return NameOf(GetActiveSceneIndex());
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     EnsureHooked();
@@ -122,7 +130,9 @@ bool SceneManager::LoadSceneNow(int index) {
     return true;
 }
 
-int& SceneManager::LoadFrames() { return S().loadFrames; }
+int& SceneManager::LoadFrames() {
+    return S().loadFrames;
+}
 
 int SceneManager::AddSceneLoadedListener(LoadedListener fn) {
     EnsureHooked();

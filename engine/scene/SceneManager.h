@@ -9,7 +9,7 @@ namespace bd {
 
 // Progress of an asynchronous scene load.
 struct AsyncOperation {
-    float progress = 0;             // 0..0.9 while loading, 1 when done
+    float progress = 0; // 0..0.9 while loading, 1 when done
     bool isDone = false;
     bool allowSceneActivation = true; // while false the load waits at 0.9
     int sceneIndex = -1;

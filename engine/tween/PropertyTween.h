@@ -9,8 +9,7 @@ namespace bd {
 
 // Tweens one value read and written through a getter and a setter, from its value when the tween
 // starts (after the delay) to an end value.
-template <class T>
-class PropertyTween final : public Tween {
+template <class T> class PropertyTween final : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
@@ -50,7 +49,9 @@ protected:
         relative_ = false;
         if (speedBased_) duration_ = speed_ > 0 ? tweenvalue::Distance(start_, end_) / speed_ : 0.0f;
     }
-    void Evaluate(float loopTime, bool) override { set_(tweenvalue::Lerp(start_, end_, EasedFraction(loopTime))); }
+    void Evaluate(float loopTime, bool) override {
+        set_(tweenvalue::Lerp(start_, end_, EasedFraction(loopTime)));
+    }
 
 private:
     Getter get_;

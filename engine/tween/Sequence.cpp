@@ -4,11 +4,17 @@
 
 namespace bd {
 
-Sequence::Sequence(TweenTarget target) : Tween(std::move(target)) { ease_ = Ease::Linear; }
+Sequence::Sequence(TweenTarget target) : Tween(std::move(target)) {
+    ease_ = Ease::Linear;
+}
 
-float Sequence::Span(const Tween& t) { return t.delay_ + t.Duration(true); }
+float Sequence::Span(const Tween& t) {
+    return t.delay_ + t.Duration(true);
+}
 
-Sequence& Sequence::Append(const TweenPtr& tween) { return Insert(end_, tween); }
+Sequence& Sequence::Append(const TweenPtr& tween) {
+    return Insert(end_, tween);
+}
 
 Sequence& Sequence::Insert(float time, const TweenPtr& tween) {
     if (!tween || tween.get() == this || tween->inSequence_) return *this;
@@ -67,9 +73,11 @@ void Sequence::Evaluate(float loopTime, bool forward) {
     size_t n = items_.size();
     // Going back, later tweens are undone first so the earliest start values win.
     if (forward)
-        for (size_t i = 0; i < n && i < items_.size(); ++i) place(items_[i]);
+        for (size_t i = 0; i < n && i < items_.size(); ++i)
+            place(items_[i]);
     else
-        for (size_t i = n; i-- > 0;) place(items_[i]);
+        for (size_t i = n; i-- > 0;)
+            place(items_[i]);
     lastTime_ = s;
 }
 

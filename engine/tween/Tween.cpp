@@ -24,7 +24,9 @@ Object* TweenEvent::ObjectParam(size_t i) const {
     return nullptr;
 }
 
-std::any ObjectParam(Object* obj) { return Ref<Object>(obj); }
+std::any ObjectParam(Object* obj) {
+    return Ref<Object>(obj);
+}
 
 Tween::Tween(TweenTarget target) : target_(std::move(target)), createdFrame_(Time::frameCount) {}
 
@@ -151,7 +153,9 @@ void Tween::Play() {
     playing_ = true;
 }
 
-void Tween::Pause() { playing_ = false; }
+void Tween::Pause() {
+    playing_ = false;
+}
 
 void Tween::PlayForward() {
     if (killed_) return;

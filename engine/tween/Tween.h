@@ -65,24 +65,45 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
     // Seconds before the first loop starts; counted only while playing forward from the start.
-    Tween& SetDelay(float seconds) { delay_ = seconds > 0 ? seconds : 0; return *this; }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds > 0 ? seconds : 0;
+        return *this;
+    }
     // -1 loops for ever; 0 counts as 1.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Runs on unscaled frame time, so a time scale of 0 does not stop it.
-    Tween& SetRealTime(bool on = true) { realTime_ = on; return *this; }
+    Tween& SetRealTime(bool on = true) {
+        realTime_ = on;
+        return *this;
+    }
     // A tween with auto-kill off stays after completing, to be rewound or played again.
-    Tween& SetAutoKill(bool on) { autoKill_ = on; return *this; }
+    Tween& SetAutoKill(bool on) {
+        autoKill_ = on;
+        return *this;
+    }
     Tween& OnComplete(std::function<void()> fn);
     Tween& OnComplete(std::function<void(const TweenEvent&)> fn, std::vector<std::any> params = {});
     // Called after every change of the value.
-    Tween& OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
+    Tween& OnUpdate(std::function<void()> fn) {
+        onUpdate_ = std::move(fn);
+        return *this;
+    }
     // Value tweens: the end value counts from the start value; starts from the end value; the
     // duration is a speed in units per second. No effect on sequences.
-    virtual Tween& SetRelative(bool on = true) { (void)on; return *this; }
+    virtual Tween& SetRelative(bool on = true) {
+        (void)on;
+        return *this;
+    }
     virtual Tween& From() { return *this; }
-    virtual Tween& SetSpeedBased(bool on = true) { (void)on; return *this; }
+    virtual Tween& SetSpeedBased(bool on = true) {
+        (void)on;
+        return *this;
+    }
 
     void Play();
     void Pause();

@@ -33,41 +33,44 @@ void Tweens::Add(const TweenPtr& t) {
 
 TweenPtr Tweens::MoveTo(Transform& t, Vec3 position, float duration) {
     Transform* tr = &t;
-    return To<Vec3>(tr, [tr] { return tr->position(); }, [tr](const Vec3& v) { tr->SetPosition(v); }, position,
-                    duration);
+    return To<Vec3>(
+        tr, [tr] { return tr->position(); }, [tr](const Vec3& v) { tr->SetPosition(v); }, position, duration);
 }
 
 TweenPtr Tweens::MoveLocalTo(Transform& t, Vec3 localPosition, float duration) {
     Transform* tr = &t;
-    return To<Vec3>(tr, [tr] { return tr->localPosition(); }, [tr](const Vec3& v) { tr->SetLocalPosition(v); },
-                    localPosition, duration);
+    return To<Vec3>(
+        tr, [tr] { return tr->localPosition(); }, [tr](const Vec3& v) { tr->SetLocalPosition(v); },
+        localPosition, duration);
 }
 
 TweenPtr Tweens::ScaleTo(Transform& t, Vec3 localScale, float duration) {
     Transform* tr = &t;
-    return To<Vec3>(tr, [tr] { return tr->localScale(); }, [tr](const Vec3& v) { tr->SetLocalScale(v); },
-                    localScale, duration);
+    return To<Vec3>(
+        tr, [tr] { return tr->localScale(); }, [tr](const Vec3& v) { tr->SetLocalScale(v); }, localScale,
+        duration);
 }
 
 TweenPtr Tweens::RotateTo(Transform& t, Quat rotation, float duration) {
     Transform* tr = &t;
-    return To<Quat>(tr, [tr] { return tr->rotation(); }, [tr](const Quat& q) { tr->SetRotation(q); }, rotation,
-                    duration);
+    return To<Quat>(
+        tr, [tr] { return tr->rotation(); }, [tr](const Quat& q) { tr->SetRotation(q); }, rotation, duration);
 }
 
 TweenPtr Tweens::RotateLocalTo(Transform& t, Quat localRotation, float duration) {
     Transform* tr = &t;
-    return To<Quat>(tr, [tr] { return tr->localRotation(); }, [tr](const Quat& q) { tr->SetLocalRotation(q); },
-                    localRotation, duration);
+    return To<Quat>(
+        tr, [tr] { return tr->localRotation(); }, [tr](const Quat& q) { tr->SetLocalRotation(q); },
+        localRotation, duration);
 }
 
-TweenPtr Tweens::ColorTo(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
-                         Color end, float duration) {
+TweenPtr Tweens::ColorTo(TweenTarget target, PropertyTween<Color>::Getter get,
+                         PropertyTween<Color>::Setter set, Color end, float duration) {
     return To<Color>(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-TweenPtr Tweens::AlphaTo(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
-                         float alpha, float duration) {
+TweenPtr Tweens::AlphaTo(TweenTarget target, PropertyTween<Color>::Getter get,
+                         PropertyTween<Color>::Setter set, float alpha, float duration) {
     auto g = std::make_shared<PropertyTween<Color>::Getter>(std::move(get));
     auto s = std::make_shared<PropertyTween<Color>::Setter>(std::move(set));
     return To<float>(
@@ -84,13 +87,13 @@ TweenPtr Tweens::RectTo(TweenTarget target, Rect* field, Rect end, float duratio
     return FieldTo<Rect>(std::move(target), field, end, duration);
 }
 
-TweenPtr Tweens::FloatTo(TweenTarget target, PropertyTween<float>::Getter get, PropertyTween<float>::Setter set,
-                         float end, float duration) {
+TweenPtr Tweens::FloatTo(TweenTarget target, PropertyTween<float>::Getter get,
+                         PropertyTween<float>::Setter set, float end, float duration) {
     return To<float>(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-TweenPtr Tweens::IntTo(TweenTarget target, PropertyTween<int>::Getter get, PropertyTween<int>::Setter set, int end,
-                       float duration) {
+TweenPtr Tweens::IntTo(TweenTarget target, PropertyTween<int>::Getter get, PropertyTween<int>::Setter set,
+                       int end, float duration) {
     return To<int>(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
@@ -100,8 +103,7 @@ std::shared_ptr<Sequence> Tweens::NewSequence(TweenTarget target) {
     return s;
 }
 
-template <class Fn>
-int Tweens::ForKey(const void* key, Fn&& fn) {
+template <class Fn> int Tweens::ForKey(const void* key, Fn&& fn) {
     // Callbacks may make or kill tweens, so work on a copy.
     auto list = Active();
     int n = 0;
@@ -138,14 +140,16 @@ int Tweens::GoTo(const void* key, float seconds, bool andPlay) {
 
 bool Tweens::IsTweening(const void* key) {
     for (auto& t : Active())
-        if (t->IsPlaying() && !t->inSequence_ && key && t->target().key == key && t->TargetsAlive()) return true;
+        if (t->IsPlaying() && !t->inSequence_ && key && t->target().key == key && t->TargetsAlive())
+            return true;
     return false;
 }
 
 std::vector<TweenPtr> Tweens::TweensOf(const void* key) {
     std::vector<TweenPtr> out;
     for (auto& t : Active())
-        if (t->IsActive() && !t->inSequence_ && key && t->target().key == key && t->TargetsAlive()) out.push_back(t);
+        if (t->IsActive() && !t->inSequence_ && key && t->target().key == key && t->TargetsAlive())
+            out.push_back(t);
     return out;
 }
 
@@ -198,7 +202,8 @@ void Tweens::Update() {
         }
     }
     auto& a = Active();
-    a.erase(std::remove_if(a.begin(), a.end(), [](const TweenPtr& t) { return !t->IsActive() || t->inSequence_; }),
+    a.erase(std::remove_if(a.begin(), a.end(),
+                           [](const TweenPtr& t) { return !t->IsActive() || t->inSequence_; }),
             a.end());
 }
 

@@ -21,16 +21,19 @@ public:
     // Any value through a getter and a setter.
     template <class T>
     static std::shared_ptr<PropertyTween<T>> To(TweenTarget target, typename PropertyTween<T>::Getter get,
-                                                typename PropertyTween<T>::Setter set, T end, float duration) {
-        auto t = std::make_shared<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), end, duration);
+                                                typename PropertyTween<T>::Setter set, T end,
+                                                float duration) {
+        auto t = std::make_shared<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), end,
+                                                    duration);
         Add(t);
         return t;
     }
     // A field that lives as long as `target` (e.g. a window's rectangle).
     template <class T>
     static std::shared_ptr<PropertyTween<T>> FieldTo(TweenTarget target, T* field, T end, float duration) {
-        return To<T>(std::move(target), [field] { return *field; }, [field](const T& v) { *field = v; }, end,
-                     duration);
+        return To<T>(
+            std::move(target), [field] { return *field; }, [field](const T& v) { *field = v; }, end,
+            duration);
     }
 
     static TweenPtr MoveTo(Transform& t, Vec3 position, float duration);
@@ -38,14 +41,14 @@ public:
     static TweenPtr ScaleTo(Transform& t, Vec3 localScale, float duration);
     static TweenPtr RotateTo(Transform& t, Quat rotation, float duration);
     static TweenPtr RotateLocalTo(Transform& t, Quat localRotation, float duration);
-    static TweenPtr ColorTo(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
-                            Color end, float duration);
+    static TweenPtr ColorTo(TweenTarget target, PropertyTween<Color>::Getter get,
+                            PropertyTween<Color>::Setter set, Color end, float duration);
     // Only the alpha of a colour; its other channels are left as they are each time.
-    static TweenPtr AlphaTo(TweenTarget target, PropertyTween<Color>::Getter get, PropertyTween<Color>::Setter set,
-                            float alpha, float duration);
+    static TweenPtr AlphaTo(TweenTarget target, PropertyTween<Color>::Getter get,
+                            PropertyTween<Color>::Setter set, float alpha, float duration);
     static TweenPtr RectTo(TweenTarget target, Rect* field, Rect end, float duration);
-    static TweenPtr FloatTo(TweenTarget target, PropertyTween<float>::Getter get, PropertyTween<float>::Setter set,
-                            float end, float duration);
+    static TweenPtr FloatTo(TweenTarget target, PropertyTween<float>::Getter get,
+                            PropertyTween<float>::Setter set, float end, float duration);
     static TweenPtr IntTo(TweenTarget target, PropertyTween<int>::Getter get, PropertyTween<int>::Setter set,
                           int end, float duration);
     // An empty sequence, playing; fill it in the same frame.
@@ -74,8 +77,7 @@ public:
 private:
     static void Add(const TweenPtr& t);
     static void EnsureInstalled();
-    template <class Fn>
-    static int ForKey(const void* key, Fn&& fn);
+    template <class Fn> static int ForKey(const void* key, Fn&& fn);
 };
 
 } // namespace bd

@@ -48,20 +48,24 @@ TEST(Art, EveryBallColourHasItsRollingFrames) {
 TEST(Art, BallsAreShadedRoundAndRoll) {
     Image a = BallArt::DrawBall(0, 0), b = BallArt::DrawBall(0, 4);
     EXPECT_EQ(a.width, BallArt::kSize);
-    EXPECT_EQ(a.at(0, 0) >> 24, 0u);                                 // corners are transparent
+    EXPECT_EQ(a.at(0, 0) >> 24, 0u);                                     // corners are transparent
     EXPECT_EQ(a.at(BallArt::kSize / 2, BallArt::kSize / 2) >> 24, 255u); // the middle is solid
-    EXPECT_GT(Variety(a), 200u);                                       // shading, not a flat disc
-    EXPECT_NE(a.pixels, b.pixels);                                     // the stripe moves as it rolls
-    EXPECT_NE(BallArt::DrawBall(1, 0).pixels, a.pixels);               // colours differ
+    EXPECT_GT(Variety(a), 200u);                                         // shading, not a flat disc
+    EXPECT_NE(a.pixels, b.pixels);                                       // the stripe moves as it rolls
+    EXPECT_NE(BallArt::DrawBall(1, 0).pixels, a.pixels);                 // colours differ
 }
 
 TEST(Art, ScreensHaveFramesButtonsAndIcons) {
     Art::Init();
-    for (const char* name : {"Gui/Window", "Gui/Panel", "Gui/Button", "Gui/ButtonHover", "Gui/ButtonPressed",
-                             "Gui/ButtonDisabled", "Gui/WhiteBox", "Gui/ToggleOff", "Gui/ToggleOn", "Road/Band",
-                             "Road/Hole", "Field/Background", "Launchers/Player", "Launchers/Enemy", "FX/Dot",
-                             "FX/Spark", "FX/Glow", "FX/AimRay", "FX/ProgressSector", "Icons/Star", "Icons/Coin",
-                             "Icons/Crystal", "Icons/Heart", "Icons/Close", "Icons/Settings"}) {
+    for (const char* name : {"Gui/Window",        "Gui/Panel",         "Gui/Button",
+                             "Gui/ButtonHover",   "Gui/ButtonPressed", "Gui/ButtonDisabled",
+                             "Gui/WhiteBox",      "Gui/ToggleOff",     "Gui/ToggleOn",
+                             "Road/Band",         "Road/Hole",         "Field/Background",
+                             "Launchers/Player",  "Launchers/Enemy",   "FX/Dot",
+                             "FX/Spark",          "FX/Glow",           "FX/AimRay",
+                             "FX/ProgressSector", "Icons/Star",        "Icons/Coin",
+                             "Icons/Crystal",     "Icons/Heart",       "Icons/Close",
+                             "Icons/Settings"}) {
         TexturePtr t = Art::Texture(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_GT(Variety(t->image), 3u) << name;
@@ -79,7 +83,8 @@ TEST(Art, NineSliceCornersDoNotChangeAcrossTheStretchedMiddle) {
     // The middle rows of a window frame are the same along the stretched span, so stretching keeps it clean.
     Image w = GuiArt::DrawWindowFrame();
     int b = GuiArt::kWindowBorder;
-    for (int x = b; x < w.width - b; ++x) EXPECT_EQ(w.at(x, w.height / 2), w.at(b, w.height / 2));
+    for (int x = b; x < w.width - b; ++x)
+        EXPECT_EQ(w.at(x, w.height / 2), w.at(b, w.height / 2));
 }
 
 TEST(Art, ProgressSectorShowsTheShareAboveTheCutoff) {

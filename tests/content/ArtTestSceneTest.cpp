@@ -26,17 +26,20 @@ TEST(ArtTestScene, OffscreenPictureIsNotBlank) {
     ASSERT_TRUE(device->Init(cfg));
     Graphics::SetDevice(std::move(device));
     ArtTestScene::Build();
-    for (int i = 0; i < 3; ++i) Engine::StepFrame();
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame();
     Graphics::RequestCapture();
     Engine::StepFrame();
     auto shot = Graphics::TakeCapture();
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 640);
     std::map<uint32_t, size_t> counts;
-    for (uint32_t p : shot->pixels) ++counts[p];
+    for (uint32_t p : shot->pixels)
+        ++counts[p];
     EXPECT_GT(counts.size(), 2000u);
     size_t most = 0;
-    for (auto& [p, n] : counts) most = std::max(most, n);
+    for (auto& [p, n] : counts)
+        most = std::max(most, n);
     EXPECT_LT(most, shot->pixels.size() / 4);
 
     std::string path = (std::filesystem::temp_directory_path() / "bd_art_scene.png").string();

@@ -55,7 +55,9 @@ std::vector<int> ShippedLevels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevels()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 TEST(EveryLevelSet, AllSceneLevelsAndTheBlobLevelsShip) {
     const std::vector<int> numbers = LevelBlobBuiltIns::Numbers();

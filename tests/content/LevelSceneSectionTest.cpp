@@ -1,6 +1,6 @@
 // The scene section of level sources, and level files as `beadline --level-file` reads them.
-#include "content/levels/LevelBoot.h"
 #include "content/levels/LevelSceneSection.h"
+#include "content/levels/LevelBoot.h"
 #include "content/levels/LevelSource.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Prefs.h"
@@ -32,8 +32,10 @@ std::string Source(const std::string& scene, const std::string& spawnType = "Pre
     <Vector3><x>6</x><y>1</y><z>0</z></Vector3>
   </splinePoints></Road></roads>
   <spawnParams><SpawnerParams><type>)" +
-           spawnType + R"(</type><balls_count>20</balls_count><abs_road_index>0</abs_road_index></SpawnerParams></spawnParams>
-)" + scene + "\n</LevelBlob>\n";
+           spawnType +
+           R"(</type><balls_count>20</balls_count><abs_road_index>0</abs_road_index></SpawnerParams></spawnParams>
+)" + scene +
+           "\n</LevelBlob>\n";
 }
 
 const std::string kGoodScene = R"(<scene>
@@ -62,7 +64,8 @@ TEST(LevelSceneSection, ReadsEveryPartOfASource) {
     EXPECT_EQ(s.max_trains_on_level, 2);
     ASSERT_EQ(s.spawners.size(), 1u);
     EXPECT_FLOAT_EQ(s.spawners[0].pause_time, 1.5f);
-    EXPECT_EQ(s.spawners[0].overrideBalls, (std::vector<BALL_TYPE>{BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR3_RED}));
+    EXPECT_EQ(s.spawners[0].overrideBalls,
+              (std::vector<BALL_TYPE>{BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR3_RED}));
     ASSERT_EQ(s.spawners[0].sequences.size(), 1u);
     EXPECT_EQ(s.spawners[0].sequences[0].cycle, 5);
     EXPECT_TRUE(s.spawners[0].sequences[0].isBombBall);
@@ -104,22 +107,30 @@ std::string WithoutSequences(const std::string& scene) {
 TEST(LevelSceneSection, ABadSectionRefusesTheLevelWithTheReason) {
     Prefs::OpenMemory();
     const std::vector<BadSection> cases = {
-        {"unknown element", Source(Replaced(kGoodScene, "sequenceBonuses>", "sequenceBonus>")), "sequenceBonus"},
+        {"unknown element", Source(Replaced(kGoodScene, "sequenceBonuses>", "sequenceBonus>")),
+         "sequenceBonus"},
         {"misspelt field", Source(Replaced(kGoodScene, "pause_time>", "pause>")), "unknown element"},
-        {"not a colour", Source(Replaced(kGoodScene, "COLOR3_RED</BALL_TYPE></overrideBalls>", "COLOR_ANY</BALL_TYPE></overrideBalls>")),
+        {"not a colour",
+         Source(Replaced(kGoodScene, "COLOR3_RED</BALL_TYPE></overrideBalls>",
+                         "COLOR_ANY</BALL_TYPE></overrideBalls>")),
          "not a plain colour"},
         {"unknown colour", Source(Replaced(kGoodScene, "COLOR1_BLUE", "COLOR1_TEAL")), "COLOR1_TEAL"},
         {"four outro pauses",
-         Source(Replaced(kGoodScene, "<float>0.5</float>", "<float>0.5</float><float>1</float><float>2</float>")),
+         Source(Replaced(kGoodScene, "<float>0.5</float>",
+                         "<float>0.5</float><float>1</float><float>2</float>")),
          "more than 3"},
-        {"colourless chain bonus", Source(Replaced(kGoodScene, "<BONUS_TYPE>TIME_BOMB", "<BONUS_TYPE>RADIUS_EXPLODE")),
+        {"colourless chain bonus",
+         Source(Replaced(kGoodScene, "<BONUS_TYPE>TIME_BOMB", "<BONUS_TYPE>RADIUS_EXPLODE")),
          "cannot ride in a chain"},
-        {"negative coin cap", Source(Replaced(kGoodScene, "<maxCoinsOnLevel>12", "<maxCoinsOnLevel>-4")), "outside"},
+        {"negative coin cap", Source(Replaced(kGoodScene, "<maxCoinsOnLevel>12", "<maxCoinsOnLevel>-4")),
+         "outside"},
         {"unknown launcher", Source(Replaced(kGoodScene, "RotateRocket", "CannonRocket")), "CannonRocket"},
         {"sequences on a random spawner", Source(kGoodScene, "FullRandom"), "PredictableRandom"},
-        {"custom spawner without its balls", Source(WithoutSequences(kGoodScene), "Custom"), "needs generated_types"},
+        {"custom spawner without its balls", Source(WithoutSequences(kGoodScene), "Custom"),
+         "needs generated_types"},
         {"a spawner too many",
-         Source(Replaced(kGoodScene, "</spawners>", "<Spawner><pause_time>0</pause_time></Spawner></spawners>")),
+         Source(
+             Replaced(kGoodScene, "</spawners>", "<Spawner><pause_time>0</pause_time></Spawner></spawners>")),
          "2 Spawner elements for 1"},
         {"broken XML", Source(Replaced(kGoodScene, "</level>", "")), "XML"},
     };
@@ -135,8 +146,8 @@ protected:
     void SetUp() override { Prefs::OpenMemory(); }
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const std::string path = dir.path.string() + "/" + name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     std::string Write(const std::string& name, const std::string& text) const {
@@ -147,7 +158,8 @@ protected:
 
 TEST_F(LevelFile, PlainSourcesAndBlobsAreRead) {
     std::string error;
-    std::optional<LevelSource> xml = LevelSource::FromFile(Write("Level12.xml", Source(kGoodScene)), 12, &error);
+    std::optional<LevelSource> xml =
+        LevelSource::FromFile(Write("Level12.xml", Source(kGoodScene)), 12, &error);
     ASSERT_TRUE(xml) << error;
     EXPECT_TRUE(xml->scene);
 

@@ -40,7 +40,8 @@ TEST(PlayOn, ALostLevelStartsAgainOnceItsOutroIsOver) {
     // The level's scene is built again and its chain rolls in anew.
     ASSERT_TRUE(RunUntil(
         [] {
-            return KobkobLevel::IsPlaying() && TrainManager::instance && !TrainManager::instance->trains.empty();
+            return KobkobLevel::IsPlaying() && TrainManager::instance &&
+                   !TrainManager::instance->trains.empty();
         },
         3600));
     EXPECT_EQ(LevelBoot::ResultText(), "level 2: NONE");

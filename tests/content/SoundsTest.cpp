@@ -1,6 +1,6 @@
+#include "content/sound/Sounds.h"
 #include "content/art/BallArt.h"
 #include "content/sound/MusicLibrary.h"
-#include "content/sound/Sounds.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ namespace {
 
 float Peak(const AudioClip& c) {
     float m = 0;
-    for (float v : c.samples) m = std::max(m, std::fabs(v));
+    for (float v : c.samples)
+        m = std::max(m, std::fabs(v));
     return m;
 }
 

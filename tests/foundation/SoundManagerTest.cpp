@@ -214,7 +214,8 @@ TEST_F(SoundTest, SceneWithoutListenerLogsAndHearsThroughTheManager) {
     SoundManager* sm = MakeManager();
     RegisterListenerScenes();
     bool laterListenerRan = false;
-    int later = SceneManager::AddSceneLoadedListener([&](int, const std::string&) { laterListenerRan = true; });
+    int later =
+        SceneManager::AddSceneLoadedListener([&](int, const std::string&) { laterListenerRan = true; });
     LogCapture log;
     ASSERT_TRUE(SceneManager::LoadSceneNow(0));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);

@@ -23,7 +23,8 @@ TEST(Combo, CollapsesWithinTheTimeoutChain) {
 
 TEST(Combo, EveryCollapseOfAChainReactionCounts) {
     Combo c;
-    for (int i = 0; i < 4; ++i) c.Ping();
+    for (int i = 0; i < 4; ++i)
+        c.Ping();
     EXPECT_EQ(c.factor(), 4);
     EXPECT_FLOAT_EQ(c.timer, 1);
 }

@@ -103,7 +103,8 @@ TEST_F(LevelBlobApply, BuildsRoadsSceneryAndSpawnersOfTheRecord) {
 
     // Spawners in record order, made for their kinds.
     ASSERT_EQ(Spawners().spawners.size(), 2u);
-    EXPECT_EQ(Spawners().spawners[0].train_spawner_params->GetParamsType(), SpawnParamsType::PredictableRandom);
+    EXPECT_EQ(Spawners().spawners[0].train_spawner_params->GetParamsType(),
+              SpawnParamsType::PredictableRandom);
     EXPECT_EQ(Spawners().spawners[1].train_spawner_params->GetParamsType(), SpawnParamsType::Custom);
     EXPECT_EQ(Spawners().spawners[1].balls_count, 12);
     EXPECT_EQ(Spawners().spawners[1].abs_road_index, 1);

@@ -195,7 +195,8 @@ protected:
     }
     LogicEvents::BallList Run(BALL_TYPE type, int n) {
         LogicEvents::BallList list;
-        for (int i = 0; i < n; ++i) list.push_back(ChainBall(type, {static_cast<float>(i), 0, 0}));
+        for (int i = 0; i < n; ++i)
+            list.push_back(ChainBall(type, {static_cast<float>(i), 0, 0}));
         return list;
     }
     PlayStats stats;
@@ -233,7 +234,8 @@ TEST_F(CollapseReportTest, BeginThenEndWithTheSameListAndFlag) {
 TEST_F(CollapseReportTest, PlaysTheCollapseSoundOfTheFirstBallOrTheOverride) {
     // The listener frees the balls, as the ball manager does; the colour is still right.
     auto end = LogicEvents::OnCollapseBallsEnd.Add([](const LogicEvents::BallList& l, bool) {
-        for (Ball* b : l) b->DestroyBall(false);
+        for (Ball* b : l)
+            b->DestroyBall(false);
     });
     LogicEvents::OnCollapseBalls(Run(BALL_TYPE::COLOR4_YELLOW, 3));
     LogicEvents::OnCollapseBalls(Run(BALL_TYPE::COLOR4_YELLOW, 3), false, BALL_TYPE::COLOR9_BLUEYELLOW);

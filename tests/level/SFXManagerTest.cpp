@@ -34,7 +34,8 @@ TEST_F(SFXManagerTest, MissingTemplateIsLoggedAndAnsweredWithNone) {
 }
 
 TEST_F(SFXManagerTest, FailingTemplateNeverReachesTheCaller) {
-    Resources::RegisterTemplate("FX/Broken", []() -> GameObject* { throw std::runtime_error("broken effect"); });
+    Resources::RegisterTemplate("FX/Broken",
+                                []() -> GameObject* { throw std::runtime_error("broken effect"); });
     LogCapture log;
     EXPECT_NO_THROW(EXPECT_EQ(SFXManager::SpawnFX("Broken", {}), nullptr));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken effect"));
@@ -85,7 +86,8 @@ TEST_F(SFXManagerTest, ColourSpecificBonusEffectIsPreferredAndNotTinted) {
     GameObject* generic = SFXManager::CreateBonusSFX(BONUS_TYPE::TIME_BOMB, blue);
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(generic->name, "FX_Bonus_TIME_BOMB(Clone)");
-    EXPECT_EQ(generic->GetComponent<ParticleSystem>()->startColor, gm->GetBall(BALL_TYPE::COLOR1_BLUE)->color);
+    EXPECT_EQ(generic->GetComponent<ParticleSystem>()->startColor,
+              gm->GetBall(BALL_TYPE::COLOR1_BLUE)->color);
 }
 
 TEST_F(SFXManagerTest, BonusEffectWithoutABallIsAWarning) {
@@ -106,7 +108,8 @@ TEST_F(SFXManagerTest, UpdateColorTintsOnlyOrdinaryColours) {
 TEST_F(SFXManagerTest, EffectsPlayOnceAndClearThemselves) {
     GameObject* fx = SFXManager::SpawnFX("FX_Collide", {});
     Ref<GameObject> kept(fx);
-    for (int i = 0; i < 60 && kept.alive(); ++i) Engine::StepFrame();
+    for (int i = 0; i < 60 && kept.alive(); ++i)
+        Engine::StepFrame();
     EXPECT_FALSE(kept.alive());
 }
 

@@ -40,7 +40,8 @@ TEST_F(BallGeneratorTest, DealsOnlyColoursOnTheRoads) {
     BallGenerator g;
     for (int i = 0; i < 50; ++i) {
         BALL_TYPE t = g.NextBall();
-        EXPECT_TRUE(t == BALL_TYPE::COLOR5_VIOLET || t == BALL_TYPE::COLOR10_YELLOWRED) << static_cast<int>(t);
+        EXPECT_TRUE(t == BALL_TYPE::COLOR5_VIOLET || t == BALL_TYPE::COLOR10_YELLOWRED)
+            << static_cast<int>(t);
     }
 }
 
@@ -48,7 +49,8 @@ TEST_F(BallGeneratorTest, EveryColourOncePerCycleThenAFreshShuffle) {
     BallGenerator g;
     g.ball_need_exist_in_trajectory = false;
     std::set<BALL_TYPE> dealt;
-    for (int i = 0; i < 14; ++i) dealt.insert(g.NextBall());
+    for (int i = 0; i < 14; ++i)
+        dealt.insert(g.NextBall());
     EXPECT_EQ(dealt.size(), 14u);
     EXPECT_EQ(g.generated, 0); // the fourteenth deal started a new cycle
     EXPECT_TRUE(Ball::IsCommonColor(g.NextBall()));

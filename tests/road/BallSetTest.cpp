@@ -30,7 +30,8 @@ TEST(BallSet, EmptySet) {
 TEST(BallSet, RandomTypeComesFromTheSet) {
     BallSet s;
     s.types = {BALL_TYPE::COLOR5_VIOLET, BALL_TYPE::COLOR9_BLUEYELLOW};
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(s.IsPresent(s.GetRandomType()));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(s.IsPresent(s.GetRandomType()));
 }
 
 TEST(BallSet, CloneCopiesTheList) {

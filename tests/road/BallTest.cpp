@@ -51,8 +51,8 @@ TEST_F(BallTest, CreatedBallIsIdleAtTheSceneRoot) {
 }
 
 TEST_F(BallTest, CreateOutsideTheColoursGivesNoBall) {
-    for (BALL_TYPE t : {BALL_TYPE::NONE, BALL_TYPE::COLOR_UNIQUE, BALL_TYPE::COLOR_ANY, static_cast<BALL_TYPE>(16),
-                        static_cast<BALL_TYPE>(-7)})
+    for (BALL_TYPE t : {BALL_TYPE::NONE, BALL_TYPE::COLOR_UNIQUE, BALL_TYPE::COLOR_ANY,
+                        static_cast<BALL_TYPE>(16), static_cast<BALL_TYPE>(-7)})
         EXPECT_EQ(Ball::Create(t), nullptr) << static_cast<int>(t);
 }
 
@@ -189,8 +189,8 @@ TEST_F(BallTest, IsCommonColourOnlyForTheFourteenColours) {
 TEST_F(BallTest, ToStringNamesTypeStateTrainAndBonus) {
     Ball* b = ChainBall(kRed, {});
     b->parent_id = 4;
-    EXPECT_EQ(b->ToString(),
-              "[Ball] COLOR3_RED id:" + std::to_string(b->GetInstanceID()) + " state:TRAJECTORY train:4 bonus:NONE");
+    EXPECT_EQ(b->ToString(), "[Ball] COLOR3_RED id:" + std::to_string(b->GetInstanceID()) +
+                                 " state:TRAJECTORY train:4 bonus:NONE");
 }
 
 TEST_F(BallTest, BallScaleSetsTheDiameter) {
@@ -264,7 +264,8 @@ TEST_F(BallTest, PhysicsFlightHandsOverOnceAndShowsTheContact) {
     InsertSpy spy;
     spy.Listen();
     spy.answer = false; // not inserted: on a non-classic level the ball is left to the level
-    for (int i = 0; i < 30 && spy.calls == 0; ++i) Engine::StepFrame();
+    for (int i = 0; i < 30 && spy.calls == 0; ++i)
+        Engine::StepFrame();
     EXPECT_EQ(spy.calls, 1);
     EXPECT_TRUE(spy.lastWith == a || spy.lastWith == b);
     EXPECT_GE(CountObjects("FX_Collide(Clone)"), 1);
@@ -420,7 +421,7 @@ TEST_F(BallTest, InsertionSideFollowsTheRoadDirectionAtTheTarget) {
         {kPi, {0.3f, 0, 0}, true},            // -x road
         {kPi * 0.5f, {0.4f, -0.3f, 0}, true}, // vertical road going up, hit from below (x says nothing)
         {kPi * 0.5f, {-0.4f, 0.3f, 0}, false},
-        {-kPi * 0.5f, {0.4f, 0.3f, 0}, true}, // going down: above is behind
+        {-kPi * 0.5f, {0.4f, 0.3f, 0}, true},  // going down: above is behind
         {kPi * 0.4f, {0.05f, -0.4f, 0}, true}, // steep: x is ahead, the road says behind
     };
     for (const Row& r : rows) {
@@ -428,7 +429,8 @@ TEST_F(BallTest, InsertionSideFollowsTheRoadDirectionAtTheTarget) {
         target->SetDirectionBall(r.heading);
         Ball* shot = Ball::Create(kBlue);
         shot->transform().SetPosition(Vec3{1, 1, 0} + r.hit);
-        EXPECT_EQ(Ball::IsForwardSide(*shot, *target), r.behind) << r.heading << " " << r.hit.x << "," << r.hit.y;
+        EXPECT_EQ(Ball::IsForwardSide(*shot, *target), r.behind)
+            << r.heading << " " << r.hit.x << "," << r.hit.y;
         EXPECT_EQ(Ball::IsForwardSide(Vec3{1, 1, 0} + r.hit, *target), r.behind);
     }
 }
@@ -453,7 +455,8 @@ TEST_F(BallTest, SplinePlacementMovesTurnsAndSpins) {
     // The mesh turned by the rolled arc about its own up axis.
     const Quat expected = Quat::AngleAxis(1 / b->cached_radius * -57.29578f, Vec3::Up());
     const Quat got = b->MeshTransform()->localRotation();
-    EXPECT_NEAR(std::fabs(got.x * expected.x + got.y * expected.y + got.z * expected.z + got.w * expected.w), 1, 1e-4f);
+    EXPECT_NEAR(std::fabs(got.x * expected.x + got.y * expected.y + got.z * expected.z + got.w * expected.w),
+                1, 1e-4f);
 }
 
 // --- Throwing --------------------------------------------------------------------------------
@@ -590,7 +593,8 @@ TEST_F(BallTest, ResetStateClearsTheBallForReuse) {
     EXPECT_EQ(b->force_side, Ball::FORCE_INSERT_SIDE::NONE);
     EXPECT_EQ(b->GetComponent<Rigidbody>(), nullptr);
     EXPECT_TRUE(extra->IsDestroying());
-    for (Transform* fx : b->MeshTransform()->children()) EXPECT_TRUE(fx->gameObject()->IsDestroying());
+    for (Transform* fx : b->MeshTransform()->children())
+        EXPECT_TRUE(fx->gameObject()->IsDestroying());
     EXPECT_FALSE(b->NodeTransform()->gameObject()->IsDestroying());
     EXPECT_EQ(b->GetComponent<Probe>(), nullptr);
     EXPECT_NE(b->GetComponent<SphereCollider>(), nullptr);

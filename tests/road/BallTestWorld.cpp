@@ -3,6 +3,7 @@
 #include "content/fx/FxTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
-#include "engine/audio/AudioSource.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
 #include "level/PlayStats.h"
@@ -72,7 +72,8 @@ void BallTestWorld::SetUp() {
     audio = device.get();
     Audio::SetDevice(std::move(device));
     for (int c = 0; c < kBallColorCount; ++c)
-        Resources::Register<AudioClip>("Test/Collapse/" + std::to_string(c), Clip("Collapse" + std::to_string(c)));
+        Resources::Register<AudioClip>("Test/Collapse/" + std::to_string(c),
+                                       Clip("Collapse" + std::to_string(c)));
     Resources::Register<AudioClip>("Test/Hit", Clip("Hit"));
     Resources::Register<AudioClip>("Test/Miss", Clip("Miss"));
 
@@ -146,6 +147,8 @@ int BallTestWorld::CountObjects(const std::string& name) {
     return n;
 }
 
-std::vector<std::string> BallTestWorld::PlayedClips() const { return audio->PlayedClips(); }
+std::vector<std::string> BallTestWorld::PlayedClips() const {
+    return audio->PlayedClips();
+}
 
 } // namespace bd

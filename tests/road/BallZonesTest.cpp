@@ -23,8 +23,7 @@ constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 
 class BallZonesTest : public BallTestWorld {
 protected:
-    template <class T>
-    T* Zone(Vec3 at, float radius, int layer = 0) {
+    template <class T> T* Zone(Vec3 at, float radius, int layer = 0) {
         GameObject* go = GameObject::Create("Zone");
         go->layer = layer;
         go->transform().SetPosition(at);
@@ -59,7 +58,8 @@ TEST_F(BallZonesTest, FiredBallPassingAReflectorIsTurned) {
     auto* reflector = Zone<BallReflector>({3, 0.5f, 0}, 0.6f);
     reflector->GetComponent<SphereCollider>()->SetTrigger(true);
     Ball* b = FiredBall(kRed, {0, 0, 0}, {1, 0, 0}, 20);
-    for (int i = 0; i < 20; ++i) Engine::StepFrame();
+    for (int i = 0; i < 20; ++i)
+        Engine::StepFrame();
     EXPECT_LT(b->GetDir().y, 0); // sent down, away from the reflector above its path
 }
 
@@ -141,7 +141,8 @@ TEST_F(BallZonesTest, FiredBallHittingABallColliderIsDestroyed) {
     auto* c = Zone<BallCollider>({3, 0, 0}, 0.5f);
     c->destroyBallOnCollide = true;
     Ball* b = FiredBall(kRed, {0, 0, 0}, {1, 0, 0}, 20);
-    for (int i = 0; i < 20 && b->IsLive(); ++i) Engine::StepFrame();
+    for (int i = 0; i < 20 && b->IsLive(); ++i)
+        Engine::StepFrame();
     EXPECT_FALSE(b->IsLive());
     EXPECT_EQ(Ball::fly_balls_counter, 0);
 }

@@ -44,7 +44,8 @@ TEST_F(BallsPoolTest, StartsWithThreeParkedBallsPerColour) {
 TEST_F(BallsPoolTest, TakingUsesParkedBallsThenMakesNewOnes) {
     BallsPool* pool = BallsPool::instance();
     std::vector<Ball*> taken;
-    for (int i = 0; i < 3; ++i) taken.push_back(Ball::Create(kRed));
+    for (int i = 0; i < 3; ++i)
+        taken.push_back(Ball::Create(kRed));
     EXPECT_EQ(pool->ParkedCount(kRed), 0);
     Ball* extra = Ball::Create(kRed);
     ASSERT_NE(extra, nullptr);
@@ -149,7 +150,8 @@ TEST_F(BallsPoolTest, StressNoBallIsEverOwnedTwice) {
 
     // The ball manager's part of a collapse: every collapsed ball is destroyed.
     auto onEnd = LogicEvents::OnCollapseBallsEnd.Add([&](const LogicEvents::BallList& balls, bool) {
-        for (Ball* b : balls) b->DestroyBall(true);
+        for (Ball* b : balls)
+            b->DestroyBall(true);
     });
     auto onDestroy = LogicEvents::OnBallDestroy.Add([&](Ball* b) {
         ASSERT_EQ(held.count(b), 1u) << "destroyed a ball nobody holds";
@@ -204,7 +206,8 @@ TEST_F(BallsPoolTest, StressNoBallIsEverOwnedTwice) {
         if (round % 50 == 0) Engine::StepFrame();
 
         int counted = 0;
-        for (int c = 0; c < kBallColorCount; ++c) counted += Ball::trajectory_colors[static_cast<size_t>(c)];
+        for (int c = 0; c < kBallColorCount; ++c)
+            counted += Ball::trajectory_colors[static_cast<size_t>(c)];
         ASSERT_EQ(counted, static_cast<int>(chain.size()));
         for (const auto& [type, list] : pool->pool) {
             std::set<Ball*> unique;
@@ -216,14 +219,16 @@ TEST_F(BallsPoolTest, StressNoBallIsEverOwnedTwice) {
             }
         }
     }
-    for (Ball* b : std::vector<Ball*>(chain)) b->DestroyBall(false);
+    for (Ball* b : std::vector<Ball*>(chain))
+        b->DestroyBall(false);
     EXPECT_TRUE(held.empty());
     EXPECT_EQ(made, freed);
     EXPECT_GT(made, 3000);
     EXPECT_EQ(Ball::fly_balls_counter, 0);
     // Recycling kept the number of ball objects small.
     int parked = 0;
-    for (const auto& [type, list] : pool->pool) parked += static_cast<int>(list.size());
+    for (const auto& [type, list] : pool->pool)
+        parked += static_cast<int>(list.size());
     EXPECT_LT(parked, 200);
 }
 

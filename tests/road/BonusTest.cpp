@@ -47,7 +47,8 @@ protected:
 TEST_F(BonusTest, FactoryKinds) {
     EXPECT_EQ(Bonus::CreateBonusClass(BONUS_TYPE::COIN_SAPPHIRE)->GetBonusType(), BONUS_TYPE::COIN);
     EXPECT_EQ(Bonus::CreateBonusClass(BONUS_TYPE::COIN_DIAMOND)->GetBonusType(), BONUS_TYPE::COIN);
-    EXPECT_EQ(Bonus::CreateBonusClass(BONUS_TYPE::RADIUS_EXPLODE)->GetBonusType(), BONUS_TYPE::RADIUS_EXPLODE);
+    EXPECT_EQ(Bonus::CreateBonusClass(BONUS_TYPE::RADIUS_EXPLODE)->GetBonusType(),
+              BONUS_TYPE::RADIUS_EXPLODE);
     EXPECT_EQ(Bonus::CreateBonusClass(BONUS_TYPE::TIME_BOMB)->GetBonusType(), BONUS_TYPE::TIME_BOMB);
     try {
         Bonus::CreateBonusClass(BONUS_TYPE::NONE);
@@ -115,7 +116,8 @@ TEST_F(BonusTest, DyingCoinLeavesItsSparkleBehind) {
     EXPECT_FALSE(sparkle->IsDestroying());
     EXPECT_TRUE(ps->isEmitting());
     Ref<GameObject> kept(sparkle);
-    for (int i = 0; i < 8; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 8; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(kept.alive());
 }
 
@@ -139,11 +141,14 @@ TEST_F(BonusTest, RadiusBombReportsOneCollapsePerColourInColourOrder) {
 
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].size(), 3u);
-    for (Ball* b : reports[0]) EXPECT_EQ(b->type, kBlue);
+    for (Ball* b : reports[0])
+        EXPECT_EQ(b->type, kBlue);
     EXPECT_EQ(reports[1].size(), 2u);
-    for (Ball* b : reports[1]) EXPECT_EQ(b->type, kRed);
+    for (Ball* b : reports[1])
+        EXPECT_EQ(b->type, kRed);
     EXPECT_TRUE(finals[0] && finals[1]);
-    for (Ball* b : reports[0]) EXPECT_NE(b, far);
+    for (Ball* b : reports[0])
+        EXPECT_NE(b, far);
     EXPECT_TRUE(bomb->gameObject()->IsDestroying());
     EXPECT_EQ(CountObjects("Destroy_RADIUS_EXPLODE(Clone)"), 1);
 }
@@ -185,7 +190,8 @@ TEST_F(BonusTest, BlackTimeBombUsesItsOwnGlowUntinted) {
     auto* bomb = static_cast<Bonus_TimerBomb*>(ball->bonus.get());
     ASSERT_TRUE(bomb->fxGo);
     EXPECT_EQ(bomb->fxGo->name, "FX_Bonus_TIME_BOMB_COLOR7_BLACK(Clone)");
-    EXPECT_NE(bomb->fxGo->GetComponent<ParticleSystem>()->startColor, gm->GetBall(BALL_TYPE::COLOR7_BLACK)->color);
+    EXPECT_NE(bomb->fxGo->GetComponent<ParticleSystem>()->startColor,
+              gm->GetBall(BALL_TYPE::COLOR7_BLACK)->color);
 }
 
 TEST_F(BonusTest, TimeBombOfNoColourTakesTheLaunchersNextColour) {

@@ -225,12 +225,14 @@ TEST(LevelScenarioEnd, ClearingTheRoadBeforeTheBatchIsOutStartsTheRestAsANewTrai
     LevelFixture f(setup);
     f.AddScriptedSpawner(0, "GGGRRRRR");
     f.Start();
-    ASSERT_TRUE(f.RunUntil([&] { return f.TrainOn(0) && f.TrainOn(0)->GetWagonsCount() == 5; }, 2, 1.0f / 60));
+    ASSERT_TRUE(
+        f.RunUntil([&] { return f.TrainOn(0) && f.TrainOn(0)->GetWagonsCount() == 5; }, 2, 1.0f / 60));
     ASSERT_EQ(f.Text(), "RRRRR");
     f.Shoot(*f.TrainOn(0), 2, 'R', true);
     ASSERT_TRUE(f.RunUntil([&] { return f.Count("chain-end") > 0; }, 10, 1.0f / 60)) << f.Text();
 
-    ASSERT_TRUE(f.RunUntil([&] { return f.Text().find("GGG") != std::string::npos; }, 30, 1.0f / 60)) << f.Text();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Text().find("GGG") != std::string::npos; }, 30, 1.0f / 60))
+        << f.Text();
     EXPECT_EQ(f.Count("all-die"), 0);
     EXPECT_EQ(f.level->result, RoadTestLevel::Result::NONE);
 }

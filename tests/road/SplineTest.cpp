@@ -272,15 +272,16 @@ TEST(Spline, AzimuthIsTheChordAngleInThePlane) {
     EXPECT_FLOAT_EQ(Spline::CalcAzimuth({1, -1, 0}), -kPi / 4);
 }
 
-
 // The look-up lands on the chord a plain walk through the table finds, for every distance: at
 // each entry, just before and after it, and between, on bends, uneven and standing stretches;
 // position and heading are those of that chord.
 TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
     const std::vector<Vec3> standing{{0, 0, 0},  {5, 0, 0},  {10, 0, 0}, {10, 0, 0},
                                      {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
-    const std::vector<Vec3> uneven{{0, 0, 0}, {0.1f, 0, 0}, {0.2f, 0.1f, 0}, {30, 4, 0}, {30.5f, 9, 0}, {31, 40, 0}};
-    for (const Spline& s : {Build(RoadLayouts::Bend().front().points), Build(standing, 4), Build(uneven, 7)}) {
+    const std::vector<Vec3> uneven{{0, 0, 0},  {0.1f, 0, 0},  {0.2f, 0.1f, 0},
+                                   {30, 4, 0}, {30.5f, 9, 0}, {31, 40, 0}};
+    for (const Spline& s :
+         {Build(RoadLayouts::Bend().front().points), Build(standing, 4), Build(uneven, 7)}) {
         const auto& seg = s.GetSegments();
         std::vector<float> distances;
         for (const SegmentPoint& p : seg) {
@@ -288,11 +289,13 @@ TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
             distances.push_back(std::nextafter(p.distance, -1.0f));
             distances.push_back(std::nextafter(p.distance, s.GetLength() + 1));
         }
-        for (int i = 1; i < 1000; ++i) distances.push_back(s.GetLength() * static_cast<float>(i) / 1000);
+        for (int i = 1; i < 1000; ++i)
+            distances.push_back(s.GetLength() * static_cast<float>(i) / 1000);
         for (float d : distances) {
             if (!(d > 0 && d < s.GetLength())) continue;
             size_t i = 1;
-            while (i < seg.size() && !(d < seg[i].distance)) ++i;
+            while (i < seg.size() && !(d < seg[i].distance))
+                ++i;
             ASSERT_LT(i, seg.size()) << d;
             const SegmentPoint& a = seg[i - 1];
             const SegmentPoint& b = seg[i];

@@ -83,7 +83,8 @@ TEST(TrainEngine, BrakingThatLandsExactlyOnTheTargetStops) {
     TrainEngine e;
     e.cur_speed = -10;
     e.BreakByDistance(2);
-    for (int i = 0; i < 4; ++i) e.Update(0.1f);
+    for (int i = 0; i < 4; ++i)
+        e.Update(0.1f);
     EXPECT_EQ(e.cur_speed, 0.0f);
     EXPECT_EQ(e.acceleration, 0.0f);
     EXPECT_TRUE(e.IsStopped());

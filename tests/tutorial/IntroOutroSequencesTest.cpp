@@ -65,7 +65,8 @@ protected:
         return go;
     }
     void RunToEnd(const RoutineHandle& h) {
-        for (int i = 0; i < 50 && h.IsRunning(); ++i) Engine::StepFrame();
+        for (int i = 0; i < 50 && h.IsRunning(); ++i)
+            Engine::StepFrame();
         EXPECT_FALSE(h.IsRunning());
     }
     State_PlayLevel& state = States::play_level;

@@ -54,10 +54,12 @@ TEST_F(TutorialBaseTest, LessonWaitsForPlayThenRunsAndEnds) {
     Engine::StepFrame();
     EXPECT_EQ(l->step, 0);
     LogicEvents::OnLevelStartPlay.Raise();
-    for (int i = 0; i < 3 && l->step == 0; ++i) Engine::StepFrame();
+    for (int i = 0; i < 3 && l->step == 0; ++i)
+        Engine::StepFrame();
     EXPECT_EQ(l->step, 1);
     EXPECT_TRUE(TutorialBase::IsAnyTutorialActive());
-    for (int i = 0; i < 3 && obj.alive(); ++i) Engine::StepFrame();
+    for (int i = 0; i < 3 && obj.alive(); ++i)
+        Engine::StepFrame();
     EXPECT_FALSE(TutorialBase::IsAnyTutorialActive());
     EXPECT_FALSE(obj.alive()); // destroyed at its end
     EXPECT_FALSE(LogicEvents::OnLevelStartPlay.HasListeners());
@@ -109,13 +111,15 @@ TEST_F(TutorialBaseTest, TrainWaitsNeedATrainManager) {
         }
     };
     Waiter* w = GameObject::Create("Waiter")->AddComponent<Waiter>();
-    for (int i = 0; i < 5; ++i) Engine::StepFrame();
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame();
     EXPECT_FALSE(w->done); // no train manager: the trains are never known to stand still
 }
 
 TEST(StoryPlayers, SkipButtonsTakeTheCloseButtonSize) {
     Resources::UnloadAsset("GamePrefs");
-    auto* prefs = static_cast<GamePrefs*>(Resources::RegisterAsset("GamePrefs", std::make_unique<GamePrefs>()));
+    auto* prefs =
+        static_cast<GamePrefs*>(Resources::RegisterAsset("GamePrefs", std::make_unique<GamePrefs>()));
     EXPECT_EQ(ComicsShower::SkipButtonSize({40, 30}), (Vec2{40, 30}));
     prefs->CLOSE_BUTTON_SIZE = 64;
     EXPECT_EQ(ComicsShower::SkipButtonSize({40, 30}), (Vec2{64, 64}));

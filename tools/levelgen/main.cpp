@@ -312,7 +312,8 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
     }
     out << "    </spawners>\n";
     // Time bombs keep their colour; other bonus balls would sit colourless in the chain.
-    if (plan.level >= 20) out << "    <sequenceBonuses><BONUS_TYPE>TIME_BOMB</BONUS_TYPE></sequenceBonuses>\n";
+    if (plan.level >= 20)
+        out << "    <sequenceBonuses><BONUS_TYPE>TIME_BOMB</BONUS_TYPE></sequenceBonuses>\n";
     out << "    <level>\n      <maxCoinsOnLevel>" << 10 + plan.level / 5 << "</maxCoinsOnLevel>\n";
     out << "      <outroPauses><float>1</float><float>0.5</float></outroPauses>\n    </level>\n";
     out << "    <launcher>\n";

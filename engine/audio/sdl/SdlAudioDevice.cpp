@@ -124,8 +124,10 @@ void SdlAudioDevice::Stop(int voice) {
 void SdlAudioDevice::SetPaused(int voice, bool paused) {
     int ch = Channel(voice);
     if (ch < 0) return;
-    if (paused) Mix_Pause(ch);
-    else Mix_Resume(ch);
+    if (paused)
+        Mix_Pause(ch);
+    else
+        Mix_Resume(ch);
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume, float pan) {

@@ -42,8 +42,10 @@ struct SdlFontBackend::OpenFont {
 };
 
 SdlFontBackend::SdlFontBackend(std::string fontsDirectory) : dir_(std::move(fontsDirectory)) {
-    if (TTF_WasInit() || TTF_Init() == 0) ttfReady_ = true;
-    else LogOnce(std::string("Font system failed: ") + TTF_GetError());
+    if (TTF_WasInit() || TTF_Init() == 0)
+        ttfReady_ = true;
+    else
+        LogOnce(std::string("Font system failed: ") + TTF_GetError());
 }
 
 SdlFontBackend::~SdlFontBackend() {
@@ -55,12 +57,15 @@ std::string SdlFontBackend::FontFile(const FontDesc& desc) const {
     std::string family = SafeFamily(desc.family) ? desc.family : kDefaultFamily;
     bool serif = family.find("Serif") != std::string::npos;
     std::string suffix;
-    if (desc.bold && desc.italic) suffix = serif ? "-BoldItalic" : "-BoldOblique";
-    else if (desc.bold) suffix = "-Bold";
-    else if (desc.italic) suffix = serif ? "-Italic" : "-Oblique";
+    if (desc.bold && desc.italic)
+        suffix = serif ? "-BoldItalic" : "-BoldOblique";
+    else if (desc.bold)
+        suffix = "-Bold";
+    else if (desc.italic)
+        suffix = serif ? "-Italic" : "-Oblique";
     namespace fs = std::filesystem;
-    for (const std::string& name : {family + suffix, family, std::string(kDefaultFamily) + suffix,
-                                    std::string(kDefaultFamily)}) {
+    for (const std::string& name :
+         {family + suffix, family, std::string(kDefaultFamily) + suffix, std::string(kDefaultFamily)}) {
         fs::path p = fs::path(dir_) / (name + ".ttf");
         std::error_code ec;
         if (fs::is_regular_file(p, ec)) return p.string();
@@ -77,8 +82,8 @@ SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontDesc& desc) {
     auto f = std::make_unique<OpenFont>();
     std::string file = FontFile(desc);
     if (file.empty()) {
-        LogOnce("Font not found: " + (desc.family.empty() ? std::string(kDefaultFamily) : desc.family) + " in " +
-                dir_);
+        LogOnce("Font not found: " + (desc.family.empty() ? std::string(kDefaultFamily) : desc.family) +
+                " in " + dir_);
     } else {
         f->font = TTF_OpenFont(file.c_str(), size);
         if (!f->font) {
@@ -88,7 +93,8 @@ SdlFontBackend::OpenFont* SdlFontBackend::Get(const FontDesc& desc) {
             std::string base = std::filesystem::path(file).stem().string();
             int style = TTF_STYLE_NORMAL;
             if (desc.bold && base.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
-            if (desc.italic && base.find("Oblique") == std::string::npos && base.find("Italic") == std::string::npos)
+            if (desc.italic && base.find("Oblique") == std::string::npos &&
+                base.find("Italic") == std::string::npos)
                 style |= TTF_STYLE_ITALIC;
             TTF_SetFontStyle(f->font, style);
             f->lineHeight = static_cast<float>(TTF_FontLineSkip(f->font));

@@ -12,79 +12,140 @@ namespace {
 
 KeyCode ToKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
     switch (k) {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_PAUSE: return KeyCode::Pause;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_HASH: return KeyCode::Hash;
-    case SDLK_QUOTE: return KeyCode::Quote;
-    case SDLK_COMMA: return KeyCode::Comma;
-    case SDLK_MINUS: return KeyCode::Minus;
-    case SDLK_PERIOD: return KeyCode::Period;
-    case SDLK_SLASH: return KeyCode::Slash;
-    case SDLK_SEMICOLON: return KeyCode::Semicolon;
-    case SDLK_EQUALS: return KeyCode::Equals;
-    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-    case SDLK_BACKSLASH: return KeyCode::Backslash;
-    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_KP_0: return KeyCode::Keypad0;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_PAUSE:
+        return KeyCode::Pause;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_HASH:
+        return KeyCode::Hash;
+    case SDLK_QUOTE:
+        return KeyCode::Quote;
+    case SDLK_COMMA:
+        return KeyCode::Comma;
+    case SDLK_MINUS:
+        return KeyCode::Minus;
+    case SDLK_PERIOD:
+        return KeyCode::Period;
+    case SDLK_SLASH:
+        return KeyCode::Slash;
+    case SDLK_SEMICOLON:
+        return KeyCode::Semicolon;
+    case SDLK_EQUALS:
+        return KeyCode::Equals;
+    case SDLK_LEFTBRACKET:
+        return KeyCode::LeftBracket;
+    case SDLK_BACKSLASH:
+        return KeyCode::Backslash;
+    case SDLK_RIGHTBRACKET:
+        return KeyCode::RightBracket;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_KP_0:
+        return KeyCode::Keypad0;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_INSERT:
+        return KeyCode::Insert;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
     case SDLK_MENU:
-    case SDLK_APPLICATION: return KeyCode::Menu;
-    default: return KeyCode::None;
+    case SDLK_APPLICATION:
+        return KeyCode::Menu;
+    default:
+        return KeyCode::None;
     }
 }
 
 int ToMouseButton(Uint8 b) {
     switch (b) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return b - 1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return b - 1;
     }
 }
 
 int ToPadButton(Uint8 b) {
     switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return 0;
-    case SDL_CONTROLLER_BUTTON_B: return 1;
-    case SDL_CONTROLLER_BUTTON_X: return 2;
-    case SDL_CONTROLLER_BUTTON_Y: return 3;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 4;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 5;
-    case SDL_CONTROLLER_BUTTON_BACK: return 6;
-    case SDL_CONTROLLER_BUTTON_START: return 7;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 8;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 9;
-    case SDL_CONTROLLER_BUTTON_GUIDE: return 10;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return 11;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 12;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 13;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 14;
-    default: return -1;
+    case SDL_CONTROLLER_BUTTON_A:
+        return 0;
+    case SDL_CONTROLLER_BUTTON_B:
+        return 1;
+    case SDL_CONTROLLER_BUTTON_X:
+        return 2;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return 3;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return 4;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return 5;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return 6;
+    case SDL_CONTROLLER_BUTTON_START:
+        return 7;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return 8;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return 9;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+        return 10;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return 11;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return 12;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return 13;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return 14;
+    default:
+        return -1;
     }
 }
 
@@ -94,10 +155,14 @@ void AppendUtf8(const char* s, std::vector<InputEvent>& out) {
     while (*p) {
         char32_t c = 0;
         int extra = 0;
-        if (*p < 0x80) c = *p;
-        else if ((*p >> 5) == 6) c = *p & 0x1f, extra = 1;
-        else if ((*p >> 4) == 14) c = *p & 0x0f, extra = 2;
-        else if ((*p >> 3) == 30) c = *p & 0x07, extra = 3;
+        if (*p < 0x80)
+            c = *p;
+        else if ((*p >> 5) == 6)
+            c = *p & 0x1f, extra = 1;
+        else if ((*p >> 4) == 14)
+            c = *p & 0x0f, extra = 2;
+        else if ((*p >> 3) == 30)
+            c = *p & 0x07, extra = 3;
         else {
             ++p;
             continue;
@@ -131,7 +196,8 @@ SdlInputBackend::SdlInputBackend() {
 }
 
 SdlInputBackend::~SdlInputBackend() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad);
     pads_.clear();
     if (inited_) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
@@ -142,15 +208,22 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&ev)) {
         InputEvent e;
         switch (ev.type) {
-        case SDL_QUIT: e.type = InputEventType::Quit; out.push_back(e); break;
+        case SDL_QUIT:
+            e.type = InputEventType::Quit;
+            out.push_back(e);
+            break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) e.type = InputEventType::WindowClose;
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+                e.type = InputEventType::WindowClose;
             else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 e.type = InputEventType::WindowResized;
                 e.position = {static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)};
-            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.type = InputEventType::FocusGained;
-            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.type = InputEventType::FocusLost;
-            else break;
+            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                e.type = InputEventType::FocusGained;
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                e.type = InputEventType::FocusLost;
+            else
+                break;
             out.push_back(e);
             break;
         case SDL_KEYDOWN:
@@ -160,7 +233,9 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             e.repeat = ev.key.repeat != 0;
             if (e.key != KeyCode::None) out.push_back(e);
             break;
-        case SDL_TEXTINPUT: AppendUtf8(ev.text.text, out); break;
+        case SDL_TEXTINPUT:
+            AppendUtf8(ev.text.text, out);
+            break;
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
             e.type = InputEventType::MouseMove;
@@ -223,7 +298,8 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            e.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown : InputEventType::PadButtonUp;
+            e.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown
+                                                         : InputEventType::PadButtonUp;
             e.pad = ev.cbutton.which;
             e.button = ToPadButton(ev.cbutton.button);
             if (e.button >= 0) out.push_back(e);
@@ -233,19 +309,33 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             e.pad = ev.caxis.which;
             float v = ev.caxis.value / 32767.0f;
             switch (ev.caxis.axis) {
-            case SDL_CONTROLLER_AXIS_LEFTX: e.axis = 0; break;
-            case SDL_CONTROLLER_AXIS_LEFTY: e.axis = 1, v = -v; break;
-            case SDL_CONTROLLER_AXIS_RIGHTX: e.axis = 2; break;
-            case SDL_CONTROLLER_AXIS_RIGHTY: e.axis = 3, v = -v; break;
-            case SDL_CONTROLLER_AXIS_TRIGGERLEFT: e.axis = 4; break;
-            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: e.axis = 5; break;
-            default: continue;
+            case SDL_CONTROLLER_AXIS_LEFTX:
+                e.axis = 0;
+                break;
+            case SDL_CONTROLLER_AXIS_LEFTY:
+                e.axis = 1, v = -v;
+                break;
+            case SDL_CONTROLLER_AXIS_RIGHTX:
+                e.axis = 2;
+                break;
+            case SDL_CONTROLLER_AXIS_RIGHTY:
+                e.axis = 3, v = -v;
+                break;
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                e.axis = 4;
+                break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                e.axis = 5;
+                break;
+            default:
+                continue;
             }
             e.value = v < -1 ? -1 : (v > 1 ? 1 : v);
             out.push_back(e);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -54,21 +54,24 @@ FontPtr LoadTtfFont(const std::string& path, int pixelSize, std::u32string_view 
         shelf = std::max(shelf, cells[i].s->h);
     }
     int height = 1;
-    while (height < y + shelf + pad) height *= 2;
+    while (height < y + shelf + pad)
+        height *= 2;
     Image sheet(width, height, 0);
-    auto font = std::make_shared<Font>(path, std::make_shared<Texture>("Font:" + path, Image()), static_cast<float>(lineHeight));
+    auto font = std::make_shared<Font>(path, std::make_shared<Texture>("Font:" + path, Image()),
+                                       static_cast<float>(lineHeight));
     for (size_t i = 0; i < cells.size(); ++i) {
         SDL_Surface* s = cells[i].s;
         SDL_LockSurface(s);
         for (int row = 0; row < s->h && at[i].y + row < height; ++row) {
-            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+            const auto* src =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
             // Keep coverage in alpha only: white glyphs tinted by the text colours.
             for (int col = 0; col < s->w && at[i].x + col < width; ++col)
                 sheet.at(at[i].x + col, at[i].y + row) = (src[col] & 0xff000000u) | 0x00ffffffu;
         }
         SDL_UnlockSurface(s);
-        font->AddGlyph(cells[i].c, {Rect(static_cast<float>(at[i].x), static_cast<float>(at[i].y), static_cast<float>(s->w),
-                                         static_cast<float>(s->h)),
+        font->AddGlyph(cells[i].c, {Rect(static_cast<float>(at[i].x), static_cast<float>(at[i].y),
+                                         static_cast<float>(s->w), static_cast<float>(s->h)),
                                     static_cast<float>(cells[i].advance)});
         SDL_FreeSurface(s);
     }

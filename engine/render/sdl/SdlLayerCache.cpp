@@ -8,7 +8,9 @@
 
 namespace bd {
 
-SdlLayerCache::~SdlLayerCache() { Clear(); }
+SdlLayerCache::~SdlLayerCache() {
+    Clear();
+}
 
 void SdlLayerCache::DropPicture(Entry& e) {
     if (e.picture) SDL_DestroyTexture(e.picture);
@@ -16,7 +18,8 @@ void SdlLayerCache::DropPicture(Entry& e) {
 }
 
 void SdlLayerCache::Clear() {
-    for (Entry& e : entries_) DropPicture(e);
+    for (Entry& e : entries_)
+        DropPicture(e);
     entries_.clear();
 }
 
@@ -87,7 +90,8 @@ bool SdlLayerCache::MakePicture(Entry& e) {
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
     // Whole pixels around the triangles, one to spare, inside the screen.
-    if (!(std::fabs(minX) < 1e6f && std::fabs(maxX) < 1e6f && std::fabs(minY) < 1e6f && std::fabs(maxY) < 1e6f))
+    if (!(std::fabs(minX) < 1e6f && std::fabs(maxX) < 1e6f && std::fabs(minY) < 1e6f &&
+          std::fabs(maxY) < 1e6f))
         return false;
     const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
@@ -113,7 +117,8 @@ bool SdlLayerCache::MakePicture(Entry& e) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
-        ok = SDL_RenderGeometry(renderer_, e.texture, moved.data(), static_cast<int>(moved.size()), nullptr, 0) == 0;
+        ok = SDL_RenderGeometry(renderer_, e.texture, moved.data(), static_cast<int>(moved.size()), nullptr,
+                                0) == 0;
         SDL_SetRenderTarget(renderer_, previous);
     }
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);

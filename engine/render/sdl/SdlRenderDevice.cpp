@@ -29,15 +29,23 @@ struct SdlUpload {
     }
 };
 
-SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
-
-uint8_t ToByte(float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
-
-SDL_Vertex ToSdl(const DrawVertex& v) {
-    return {{v.pos.x, v.pos.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}, {v.uv.x, v.uv.y}};
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f);
+}
+
+SDL_Vertex ToSdl(const DrawVertex& v) {
+    return {{v.pos.x, v.pos.y},
+            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+            {v.uv.x, v.uv.y}};
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // Two triangles that make one axis-aligned rectangle on screen, with the texture laid straight on it
 // (maybe mirrored, never turned) and one colour: drawn as a copy, which SDL's software renderer does
@@ -51,7 +59,9 @@ struct ScreenQuad {
 
 // SDL's software triangles cover the pixels from the truncated left (top) edge up to the truncated
 // right (bottom) edge; a copy given those whole edges covers the same.
-float PixelEdge(float a) { return std::trunc(a); }
+float PixelEdge(float a) {
+    return std::trunc(a);
+}
 
 bool NearWhole(float v, float& whole) {
     whole = std::round(v);
@@ -69,8 +79,9 @@ struct QuadSplit {
 
 bool SplitQuad(const SDL_Vertex t[6], QuadSplit& q) {
     auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
-               a.tex_coord.y == b.tex_coord.y && SameColor(a.color, b.color);
+        return a.position.x == b.position.x && a.position.y == b.position.y &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+               SameColor(a.color, b.color);
     };
     int shared = 0, sa[2] = {0, 0}, sb[2] = {0, 0};
     for (int i = 0; i < 3; ++i)
@@ -98,16 +109,22 @@ bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
     float x0 = d0.position.x, y0 = d0.position.y, x1 = d1.position.x, y1 = d1.position.y;
     if (x0 == x1 || y0 == y1) return false;
     // The other corners are (x1, y0) and (x0, y1), one from each triangle.
-    auto corner = [](const SDL_Vertex& v, float x, float y) { return v.position.x == x && v.position.y == y; };
+    auto corner = [](const SDL_Vertex& v, float x, float y) {
+        return v.position.x == x && v.position.y == y;
+    };
     const SDL_Vertex* a = nullptr; // at (x1, y0)
     const SDL_Vertex* b = nullptr; // at (x0, y1)
-    if (corner(c0, x1, y0) && corner(c1, x0, y1)) a = &c0, b = &c1;
-    else if (corner(c0, x0, y1) && corner(c1, x1, y0)) a = &c1, b = &c0;
-    else return false;
-    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a->color) || !SameColor(d0.color, b->color)) return false;
+    if (corner(c0, x1, y0) && corner(c1, x0, y1))
+        a = &c0, b = &c1;
+    else if (corner(c0, x0, y1) && corner(c1, x1, y0))
+        a = &c1, b = &c0;
+    else
+        return false;
+    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a->color) || !SameColor(d0.color, b->color))
+        return false;
     // u follows x alone and v follows y alone.
-    if (a->tex_coord.x != d1.tex_coord.x || a->tex_coord.y != d0.tex_coord.y || b->tex_coord.x != d0.tex_coord.x ||
-        b->tex_coord.y != d1.tex_coord.y)
+    if (a->tex_coord.x != d1.tex_coord.x || a->tex_coord.y != d0.tex_coord.y ||
+        b->tex_coord.x != d0.tex_coord.x || b->tex_coord.y != d1.tex_coord.y)
         return false;
     float u0 = d0.tex_coord.x, v0 = d0.tex_coord.y, u1 = d1.tex_coord.x, v1 = d1.tex_coord.y;
     if (x0 > x1) std::swap(x0, x1), std::swap(u0, u1);
@@ -120,13 +137,15 @@ bool AsScreenQuad(const SDL_Vertex t[6], int texW, int texH, ScreenQuad& q) {
     q.src = {0, 0, 0, 0};
     if (texW <= 0) return true;
     float s0, s1, r0, r1;
-    if (!NearWhole(u0 * texW, s0) || !NearWhole(u1 * texW, s1) || !NearWhole(v0 * texH, r0) || !NearWhole(v1 * texH, r1))
+    if (!NearWhole(u0 * texW, s0) || !NearWhole(u1 * texW, s1) || !NearWhole(v0 * texH, r0) ||
+        !NearWhole(v1 * texH, r1))
         return false;
     if (s0 == s1 || r0 == r1) return false;
     if (s0 > s1) std::swap(s0, s1), q.flip |= SDL_FLIP_HORIZONTAL;
     if (r0 > r1) std::swap(r0, r1), q.flip |= SDL_FLIP_VERTICAL;
     if (s0 < 0 || r0 < 0 || s1 > texW || r1 > texH) return false;
-    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0), static_cast<int>(r1 - r0)};
+    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0),
+             static_cast<int>(r1 - r0)};
     return true;
 }
 
@@ -148,7 +167,8 @@ bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
     const SDL_Vertex& d1 = *split.d1;
     const SDL_Vertex& a = *split.c0;
     const SDL_Vertex& b = *split.c1;
-    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a.color) || !SameColor(d0.color, b.color)) return false;
+    if (!SameColor(d0.color, d1.color) || !SameColor(d0.color, a.color) || !SameColor(d0.color, b.color))
+        return false;
     // d0, a, d1, b go round a rectangle: a parallelogram with a right angle.
     const double e1x = a.position.x - d0.position.x, e1y = a.position.y - d0.position.y;
     const double e2x = b.position.x - d0.position.x, e2y = b.position.y - d0.position.y;
@@ -162,7 +182,8 @@ bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
     // The texture's u runs along one side and v along the other.
     const double t1u = a.tex_coord.x - d0.tex_coord.x, t1v = a.tex_coord.y - d0.tex_coord.y;
     const double t2u = b.tex_coord.x - d0.tex_coord.x, t2v = b.tex_coord.y - d0.tex_coord.y;
-    if (std::fabs(d1.tex_coord.x - d0.tex_coord.x - t1u - t2u) > 1e-6 || std::fabs(d1.tex_coord.y - d0.tex_coord.y - t1v - t2v) > 1e-6)
+    if (std::fabs(d1.tex_coord.x - d0.tex_coord.x - t1u - t2u) > 1e-6 ||
+        std::fabs(d1.tex_coord.y - d0.tex_coord.y - t1v - t2v) > 1e-6)
         return false;
     double ux, uy, vx, vy, du, dv, lu, lv;
     if (t1v == 0 && t2u == 0 && t1u != 0 && t2v != 0) {
@@ -175,12 +196,16 @@ bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
     if (du < 0) ux = -ux, uy = -uy;
     if (dv < 0) vx = -vx, vy = -vy;
     float s0, s1, r0, r1;
-    const float umin = std::min(d0.tex_coord.x, d1.tex_coord.x), umax = std::max(d0.tex_coord.x, d1.tex_coord.x);
-    const float vmin = std::min(d0.tex_coord.y, d1.tex_coord.y), vmax = std::max(d0.tex_coord.y, d1.tex_coord.y);
-    if (!NearWhole(umin * texW, s0) || !NearWhole(umax * texW, s1) || !NearWhole(vmin * texH, r0) || !NearWhole(vmax * texH, r1))
+    const float umin = std::min(d0.tex_coord.x, d1.tex_coord.x),
+                umax = std::max(d0.tex_coord.x, d1.tex_coord.x);
+    const float vmin = std::min(d0.tex_coord.y, d1.tex_coord.y),
+                vmax = std::max(d0.tex_coord.y, d1.tex_coord.y);
+    if (!NearWhole(umin * texW, s0) || !NearWhole(umax * texW, s1) || !NearWhole(vmin * texH, r0) ||
+        !NearWhole(vmax * texH, r1))
         return false;
     if (s0 < 0 || r0 < 0 || s1 > texW || r1 > texH || s1 <= s0 || r1 <= r0) return false;
-    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0), static_cast<int>(r1 - r0)};
+    q.src = {static_cast<int>(s0), static_cast<int>(r0), static_cast<int>(s1 - s0),
+             static_cast<int>(r1 - r0)};
     const double angle = std::atan2(uy, ux);
     // Turned by the angle, v runs along (-sin, cos); the other way round it is mirrored.
     const double along = -std::sin(angle) * vx + std::cos(angle) * vy;
@@ -197,7 +222,9 @@ bool AsTurnedQuad(const SDL_Vertex t[6], int texW, int texH, TurnedQuad& q) {
 
 SdlRenderDevice::SdlRenderDevice() = default;
 
-SdlRenderDevice::~SdlRenderDevice() { Shutdown(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    Shutdown();
+}
 
 void SdlRenderDevice::Shutdown() {
     scaled_.reset();
@@ -236,7 +263,8 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullScreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::max(1, config.width), h = std::max(1, config.height);
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         Shutdown();
@@ -247,7 +275,8 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
         if (config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         Log::Error(std::string("Cannot make a renderer: ") + SDL_GetError());
         Shutdown();
@@ -263,17 +292,21 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
     copyQuads_ = software_;
     // The screen's 32-bit format without alpha, for opaque pictures (software renderer only).
     const Uint32 screenFormat = SDL_GetWindowPixelFormat(window_);
-    opaqueFormat_ = software_ && (screenFormat == SDL_PIXELFORMAT_RGB888 || screenFormat == SDL_PIXELFORMAT_ARGB8888)
-                        ? SDL_PIXELFORMAT_RGB888
-                        : 0;
+    opaqueFormat_ =
+        software_ && (screenFormat == SDL_PIXELFORMAT_RGB888 || screenFormat == SDL_PIXELFORMAT_ARGB8888)
+            ? SDL_PIXELFORMAT_RGB888
+            : 0;
     if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_, opaqueFormat_);
     if (software_) layers_ = std::make_unique<SdlLayerCache>(renderer_);
-    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " + SDL_GetCurrentVideoDriver());
+    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " +
+              SDL_GetCurrentVideoDriver());
     SyncScreen();
     return true;
 }
 
-unsigned SdlRenderDevice::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+unsigned SdlRenderDevice::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 void SdlRenderDevice::SyncScreen() {
     if (!renderer_) return;
@@ -284,16 +317,19 @@ void SdlRenderDevice::SyncScreen() {
     float ddpi = 0;
     Screen::dpi = SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 ? ddpi : 0.0f;
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) Screen::currentResolution = {mode.w, mode.h, mode.refresh_rate};
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+        Screen::currentResolution = {mode.w, mode.h, mode.refresh_rate};
     Screen::resolutions.clear();
     int modes = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < modes; ++i)
         if (SDL_GetDisplayMode(display, i, &mode) == 0) {
             Resolution r{mode.w, mode.h, mode.refresh_rate};
-            if (std::find(Screen::resolutions.begin(), Screen::resolutions.end(), r) == Screen::resolutions.end())
+            if (std::find(Screen::resolutions.begin(), Screen::resolutions.end(), r) ==
+                Screen::resolutions.end())
                 Screen::resolutions.push_back(r);
         }
-    Screen::fullScreen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    Screen::fullScreen =
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
@@ -306,8 +342,8 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         return up->texture;
     }
     const int w = t.image.width, h = t.image.height;
-    const bool solid =
-        std::all_of(t.image.pixels.begin(), t.image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    const bool solid = std::all_of(t.image.pixels.begin(), t.image.pixels.end(),
+                                   [](uint32_t p) { return (p >> 24) == 0xffu; });
     // Opaque pictures take the screen's own format where there is one: the software renderer then
     // copies and fills triangles with them without converting each pixel.
     const uint32_t format = solid && opaqueFormat_ ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
@@ -336,7 +372,8 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         SDL_UpdateTexture(up->texture, nullptr, t.image.pixels.data(), w * 4);
     } else {
         std::vector<uint32_t> converted(t.image.pixels.size());
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, t.image.pixels.data(), w * 4, format, converted.data(), w * 4);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, t.image.pixels.data(), w * 4, format,
+                          converted.data(), w * 4);
         SDL_UpdateTexture(up->texture, nullptr, converted.data(), w * 4);
     }
     up->opaque = solid;
@@ -363,7 +400,8 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         if (cmd.indexCount == 0) continue;
         if (cmd.clip) {
             SDL_Rect r{static_cast<int>(std::floor(cmd.clip->x)), static_cast<int>(std::floor(cmd.clip->y)),
-                       static_cast<int>(std::ceil(cmd.clip->width)), static_cast<int>(std::ceil(cmd.clip->height))};
+                       static_cast<int>(std::ceil(cmd.clip->width)),
+                       static_cast<int>(std::ceil(cmd.clip->height))};
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
@@ -382,18 +420,21 @@ void SdlRenderDevice::Draw(const DrawList& list) {
             verts.resize(verts.size() / 3 * 3);
             if (verts.empty()) return;
             // Opaque triangles at full alpha blend to a plain copy of their texels.
-            const bool plain = cmd.blend == BlendMode::Alpha && tex && opaque &&
-                               std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+            const bool plain =
+                cmd.blend == BlendMode::Alpha && tex && opaque &&
+                std::all_of(verts.begin(), verts.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
             if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             // Large unchanging runs on the screen come from their picture.
             const bool layered = plain && layers_ && !cmd.clip && !SDL_GetRenderTarget(renderer_) &&
-                                 layers_->Draw(tex, cmd.texture->backendHandle, cmd.texture->version, verts.data(),
-                                               verts.size());
-            if (!layered) SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+                                 layers_->Draw(tex, cmd.texture->backendHandle, cmd.texture->version,
+                                               verts.data(), verts.size());
+            if (!layered)
+                SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
             if (plain) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
             verts.clear();
         };
-        uint32_t end = std::min<uint32_t>(cmd.firstIndex + cmd.indexCount, static_cast<uint32_t>(list.indices.size()));
+        uint32_t end =
+            std::min<uint32_t>(cmd.firstIndex + cmd.indexCount, static_cast<uint32_t>(list.indices.size()));
         uint32_t i = cmd.firstIndex;
         SDL_Vertex six[6];
         while (i < end) {
@@ -426,7 +467,8 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                             SDL_Rect all{0, 0, w, h};
                             SDL_RenderCopyF(renderer_, piece, &all, &q.dst);
                         } else {
-                            SDL_RenderCopyExF(renderer_, tex, &q.src, &q.dst, 0, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+                            SDL_RenderCopyExF(renderer_, tex, &q.src, &q.dst, 0, nullptr,
+                                              static_cast<SDL_RendererFlip>(q.flip));
                         }
                         SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
                         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -444,7 +486,8 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                 if (ok && tex && AsTurnedQuad(six, texW, texH, tq)) {
                     flush();
                     const int w = static_cast<int>(tq.dst.w), h = static_cast<int>(tq.dst.h);
-                    SDL_Texture* piece = scaled_ ? scaled_->Find(*cmd.texture, tq.src, w, h, SDL_FLIP_NONE) : nullptr;
+                    SDL_Texture* piece =
+                        scaled_ ? scaled_->Find(*cmd.texture, tq.src, w, h, SDL_FLIP_NONE) : nullptr;
                     SDL_Texture* drawn = piece ? piece : tex;
                     SDL_Rect all{0, 0, w, h};
                     SDL_SetTextureColorMod(drawn, tq.color.r, tq.color.g, tq.color.b);
@@ -487,7 +530,8 @@ void SdlRenderDevice::EndFrame() {
 
 std::optional<Image> SdlRenderDevice::RenderToImage(const DrawList& list, int w, int h, const Color& clear) {
     if (!renderer_ || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return std::nullopt;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return std::nullopt;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
@@ -495,7 +539,8 @@ std::optional<Image> SdlRenderDevice::RenderToImage(const DrawList& list, int w,
     SDL_RenderClear(renderer_);
     Draw(list);
     Image img(w, h);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
     if (!ok) return std::nullopt;

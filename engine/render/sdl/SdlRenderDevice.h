@@ -30,7 +30,8 @@ public:
     void Draw(const DrawList& list) override;
     std::optional<Image> ReadPixels() override;
     void EndFrame() override;
-    std::optional<Image> RenderToImage(const DrawList& list, int width, int height, const Color& clear) override;
+    std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
+                                       const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
 
     SDL_Window* window() const { return window_; }

@@ -22,7 +22,9 @@ constexpr size_t kMaxEntries = 4096;
 
 } // namespace
 
-SdlScaleCache::~SdlScaleCache() { Clear(); }
+SdlScaleCache::~SdlScaleCache() {
+    Clear();
+}
 
 void SdlScaleCache::Drop(std::map<Key, Entry>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -31,7 +33,8 @@ void SdlScaleCache::Drop(std::map<Key, Entry>::iterator it) {
 }
 
 void SdlScaleCache::Clear() {
-    while (!entries_.empty()) Drop(entries_.begin());
+    while (!entries_.empty())
+        Drop(entries_.begin());
     pixels_ = 0;
 }
 
@@ -48,7 +51,8 @@ void SdlScaleCache::EndFrame() {
 SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, int h, int flip) {
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (!t.backendHandle || w <= 0 || h <= 0 || pixels > kMaxPiecePixels) return nullptr;
-    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.width() || src.y + src.h > t.height())
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.width() ||
+        src.y + src.h > t.height())
         return nullptr;
     Key key{t.backendHandle.get(), t.version, src.x, src.y, src.w, src.h, w, h, flip};
     auto it = entries_.find(key);
@@ -84,7 +88,8 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
         }
     }
     // An opaque piece takes the screen's format, so that copying it converts no pixel.
-    const bool solid = opaqueFormat_ && std::all_of(out.begin(), out.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
+    const bool solid =
+        opaqueFormat_ && std::all_of(out.begin(), out.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
     const uint32_t format = solid ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
     SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!tex) return nullptr;

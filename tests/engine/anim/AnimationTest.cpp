@@ -16,7 +16,8 @@ namespace {
 constexpr float kStep = 0.25f;
 
 void Steps(int n) {
-    for (int i = 0; i < n; ++i) Engine::StepFrame(kStep);
+    for (int i = 0; i < n; ++i)
+        Engine::StepFrame(kStep);
 }
 
 std::shared_ptr<AnimationClip> Slide(WrapMode wrap = WrapMode::Once) {
@@ -58,7 +59,9 @@ TEST(Animation, EventsFireWhenPlaybackPassesThem) {
         auto* anim = GameObject::Create("a")->AddComponent<Animation>();
         anim->AddClip(clip);
         std::vector<std::string> log;
-        anim->onAnyEvent = [&](const AnimationEvent& e) { log.push_back(std::to_string(Time::frameCount) + ":" + e.name); };
+        anim->onAnyEvent = [&](const AnimationEvent& e) {
+            log.push_back(std::to_string(Time::frameCount) + ":" + e.name);
+        };
         Steps(c.frames);
         EXPECT_EQ(log, c.expected) << static_cast<int>(c.wrap);
     }

@@ -43,7 +43,8 @@ struct Fixture {
         };
     }
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) Engine::StepFrame(kStep);
+        for (int i = 0; i < n; ++i)
+            Engine::StepFrame(kStep);
     }
 };
 
@@ -53,7 +54,8 @@ TEST(SkeletonAnimation, PlayOnceFiresEventsThenEnds) {
     ASSERT_TRUE(f.skel->Play("attack"));
     EXPECT_TRUE(f.skel->IsPlaying("attack"));
     f.Steps(5);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"3:attack.throw", "5:attack.end", "5:attack loop", "5:attack done"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"3:attack.throw", "5:attack.end", "5:attack loop", "5:attack done"}));
     EXPECT_FALSE(f.skel->IsPlaying());
     EXPECT_EQ(f.skel->lastAnimationName(), "attack");
 }

@@ -13,7 +13,8 @@ namespace bd {
 namespace {
 
 AudioClipPtr Clip(const char* name, float seconds) {
-    return std::make_shared<AudioClip>(name, 100, 1, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
+    return std::make_shared<AudioClip>(name, 100, 1,
+                                       std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
 }
 
 class AudioFixture : public ::testing::Test {
@@ -23,7 +24,8 @@ protected:
         rec = d.get();
         Audio::SetDevice(std::move(d));
         AudioListener::volume = 1;
-        for (auto c : {AudioChannel::Effects, AudioChannel::Music, AudioChannel::Voice}) Audio::SetChannelVolume(c, 1);
+        for (auto c : {AudioChannel::Effects, AudioChannel::Music, AudioChannel::Voice})
+            Audio::SetChannelVolume(c, 1);
     }
     void TearDown() override {
         World::Reset();
@@ -49,7 +51,8 @@ TEST_F(AudioFixture, PlayRunsForTheClipsLengthThenStops) {
     EXPECT_EQ(rec->PlayedClips(), std::vector<std::string>{"click"});
     Engine::StepFrame(0.1f);
     EXPECT_TRUE(s->isPlaying());
-    for (int i = 0; i < 3; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(rec->liveVoices(), 0);
 }
@@ -59,7 +62,8 @@ TEST_F(AudioFixture, LoopKeepsPlayingUntilStopped) {
     s->clip = Clip("music", 0.2f);
     s->loop = true;
     s->Play();
-    for (int i = 0; i < 10; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_TRUE(s->isPlaying());
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
@@ -74,7 +78,8 @@ TEST_F(AudioFixture, PauseHoldsThePlaceAndPlayResumes) {
     s->Pause();
     EXPECT_FALSE(s->isPlaying());
     EXPECT_TRUE(s->isPaused());
-    for (int i = 0; i < 5; ++i) Engine::StepFrame(0.2f);
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame(0.2f);
     s->Play(); // resumes, does not restart
     EXPECT_TRUE(s->isPlaying());
     EXPECT_EQ(rec->PlayedClips().size(), 1u);
@@ -160,7 +165,8 @@ TEST_F(AudioFixture, ClipAtAPointIsPannedFadesWithDistanceAndCleansUp) {
     EXPECT_NEAR(rec->log().back().volume, 0.5f * 15.0f / 30.0f, 1e-5f);
     EXPECT_LT(rec->log().back().pan, 0);
     Ref<GameObject> a = near->gameObject(), b = far->gameObject();
-    for (int i = 0; i < 5; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(a.alive());
     EXPECT_FALSE(b.alive());
     EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, {}), nullptr);
@@ -173,7 +179,8 @@ TEST_F(AudioFixture, WithoutADeviceTheGameRunsSilently) {
     s->clip = Clip("a", 0.2f);
     s->Play();
     EXPECT_TRUE(s->isPlaying()); // timed as if heard
-    for (int i = 0; i < 3; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(s->isPlaying());
 }
 

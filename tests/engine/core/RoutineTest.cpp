@@ -1,7 +1,7 @@
+#include "engine/routine/Routine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ TEST(Routine, RunsAtOnceToFirstWaitThenFollowsFrames) {
     Engine::StepFrame(0.1f);
     ASSERT_EQ(h->steps.size(), 2u);
     EXPECT_EQ(h->steps[1], "frame 1");
-    for (int i = 0; i < 4; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 4; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_EQ(h->steps.size(), 2u);
     Engine::StepFrame(0.1f);
     EXPECT_EQ(h->steps.back(), "half second");
@@ -66,17 +67,20 @@ TEST(Routine, GameTimeWaitsStallAtTimeScaleZeroButRealTimeWaitsDoNot) {
     h->StartRoutine(h->Child());
     h->StartRoutine(h->RealWait());
     Time::timeScale = 0;
-    for (int i = 0; i < 30; ++i) Engine::StepFrame(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        Engine::StepFrame(1.0f / 60);
     EXPECT_EQ(h->steps, (std::vector<std::string>{"real"}));
     Time::timeScale = 1;
-    for (int i = 0; i < 5; ++i) Engine::StepFrame(1.0f / 60);
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame(1.0f / 60);
     EXPECT_EQ(h->steps, (std::vector<std::string>{"real", "child done"}));
 }
 
 TEST(Routine, NestedRoutineResumesItsParent) {
     auto* h = GameObject::Create("h")->AddComponent<Host>();
     h->StartRoutine(h->Parent());
-    for (int i = 0; i < 10; ++i) Engine::StepFrame(1.0f / 60);
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(1.0f / 60);
     EXPECT_EQ(h->steps, (std::vector<std::string>{"child done", "parent resumed"}));
 }
 
@@ -115,10 +119,13 @@ TEST(Routine, ExceptionEndsTheRoutineAndIsLogged) {
 TEST(Routine, InvokeCallsAfterGameTimeDelayAndCanBeCancelled) {
     auto* h = GameObject::Create("h")->AddComponent<Host>();
     int calls = 0, other = 0;
-    h->Invoke("Fire", [&] { ++calls; }, 0.25f);
-    h->Invoke("Other", [&] { ++other; }, 0.1f, 0.1f);
+    h->Invoke(
+        "Fire", [&] { ++calls; }, 0.25f);
+    h->Invoke(
+        "Other", [&] { ++other; }, 0.1f, 0.1f);
     EXPECT_TRUE(h->IsInvoking("Fire"));
-    for (int i = 0; i < 2; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 2; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_EQ(calls, 0);
     Engine::StepFrame(0.1f);
     EXPECT_EQ(calls, 1);
@@ -157,7 +164,8 @@ TEST(Routine, PredicateCapturingARefEndsCleanly) {
     w->StartRoutine(w->WaitForOther());
     Engine::StepFrame();
     World::Destroy(victim);
-    for (int i = 0; i < 3; ++i) Engine::StepFrame();
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame();
     EXPECT_TRUE(w->done);
 }
 

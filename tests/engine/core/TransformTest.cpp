@@ -65,9 +65,12 @@ TEST(Transform, ParentCannotBecomeItsOwnDescendant) {
     EXPECT_EQ(b->transform().parent(), &a->transform());
 }
 
-
-bool SameBits(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
-bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const Mat4& a, const Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct Placement {
     Vec3 position;

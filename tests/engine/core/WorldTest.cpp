@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -63,12 +63,13 @@ TEST(World, CallOrderFollowsCreationThenAttachOrder) {
     a->AddComponent<Recorder>("a1");
     a->AddComponent<Recorder>("a2");
     GameObject::Create("b")->AddComponent<Recorder>("b1");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "b1.Awake",
-                                                 "b1.OnEnable"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable",
+                                                 "b1.Awake", "b1.OnEnable"}));
     g_calls.clear();
     Engine::StepFrame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update",
-                                                 "b1.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update",
+                                        "b1.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
 }
 
 TEST(World, ObjectMadeDuringFrameStartsNextFrame) {
@@ -203,7 +204,10 @@ TEST(World, AsyncSceneReplaceKeepsOnlyKeptObjects) {
 class Configured : public Component {
     BD_TYPE(Configured, Component)
 public:
-    void Awake() override { seenSpeed = speed; seenChild = transform().childCount(); }
+    void Awake() override {
+        seenSpeed = speed;
+        seenChild = transform().childCount();
+    }
     float speed = 0;
     float seenSpeed = -1;
     int seenChild = -1;

@@ -20,8 +20,7 @@ struct ButtonProbe {
         probe = Probe("buttons", [this] {
             EventType pass = Event::current().type; // the button uses the event it answers in
             if (GUI::Button({10, 10, 80, 30}, "OK"))
-                fired.push_back(EventTypeName(pass) + std::string("@") +
-                                std::to_string(Time::frameCount));
+                fired.push_back(EventTypeName(pass) + std::string("@") + std::to_string(Time::frameCount));
         });
     }
 };
@@ -43,9 +42,8 @@ TEST_F(GUIControls, ButtonNeedsBothEndsOfTheClickInside) {
         Vec2 down, up;
         bool fires;
     } cases[] = {
-        {{20, 20}, {20, 20}, true},
-        {{20, 20}, {200, 20}, false}, // dragged off before release
-        {{200, 20}, {20, 20}, false}, // pressed elsewhere
+        {{20, 20}, {20, 20}, true},       {{20, 20}, {200, 20}, false}, // dragged off before release
+        {{200, 20}, {20, 20}, false},                                   // pressed elsewhere
         {{10, 10}, {89.5f, 39.5f}, true}, // edges: low inclusive, high exclusive
         {{90, 20}, {20, 20}, false},
     };
@@ -53,7 +51,8 @@ TEST_F(GUIControls, ButtonNeedsBothEndsOfTheClickInside) {
         ButtonProbe b;
         Frame(c.down, true, false, true);
         Frame(c.up, false, true, false);
-        EXPECT_EQ(b.fired.size(), c.fires ? 1u : 0u) << c.down.x << "," << c.down.y << " -> " << c.up.x << "," << c.up.y;
+        EXPECT_EQ(b.fired.size(), c.fires ? 1u : 0u)
+            << c.down.x << "," << c.down.y << " -> " << c.up.x << "," << c.up.y;
         World::Destroy(b.probe->gameObject());
         Frame({-1, -1});
     }
@@ -65,10 +64,12 @@ TEST_F(GUIControls, InputQueriesAnswerFalseInTheLayoutPass) {
         EventType t = Event::current().type;
         bool b = GUI::Button({0, 0, 50, 50}, "b");
         bool tg = GUI::Toggle({0, 60, 50, 50}, false, "t");
-        if (t == EventType::Layout) answers.push_back(std::string(b ? "button" : "-") + (tg ? " toggle" : " -"));
+        if (t == EventType::Layout)
+            answers.push_back(std::string(b ? "button" : "-") + (tg ? " toggle" : " -"));
     });
     Click({10, 10});
-    for (const auto& a : answers) EXPECT_EQ(a, "- -");
+    for (const auto& a : answers)
+        EXPECT_EQ(a, "- -");
 }
 
 TEST_F(GUIControls, ToggleFlipsOnClick) {

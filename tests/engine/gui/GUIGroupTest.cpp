@@ -15,7 +15,7 @@ TEST_F(GUIGroups, GroupsTranslateAndClipTheirContents) {
         GUI::BeginGroup({100, 50, 60, 40});
         GUI::DrawTexture({50, 30, 20, 20}, tex); // sticks out past the right and bottom edges
         GUI::BeginGroup({10, 10, 30, 30});
-        GUI::DrawTexture({0, 0, 5, 5}, tex); // inside both groups
+        GUI::DrawTexture({0, 0, 5, 5}, tex);      // inside both groups
         GUI::DrawTexture({-10, 25, 10, 10}, tex); // outside the inner group
         GUI::EndGroup();
         GUI::EndGroup();
@@ -80,7 +80,8 @@ TEST_F(GUIGroups, RotationAboutAPivotAndBack) {
     Probe("w", [&] {
         Vec3 pivot{50, 50, 0};
         Mat4 saved = GUI::matrix;
-        GUI::matrix = Mat4::Translate(pivot) * Mat4::Rotate(Quat::AngleAxis(90, {0, 0, 1})) * Mat4::Translate(-pivot);
+        GUI::matrix =
+            Mat4::Translate(pivot) * Mat4::Rotate(Quat::AngleAxis(90, {0, 0, 1})) * Mat4::Translate(-pivot);
         GUI::DrawTexture({40, 40, 20, 20}, tex); // centred on the pivot: turns in place
         GUI::DrawTexture({60, 45, 20, 10}, tex); // right of it: ends up below
         atPivot = GUI::ScreenToGUIPoint({50, 50});

@@ -12,7 +12,9 @@ namespace {
 
 class GUIPass : public GUITest {};
 
-std::string Pass(const std::string& who) { return who + ":" + EventTypeName(Event::current().type); }
+std::string Pass(const std::string& who) {
+    return who + ":" + EventTypeName(Event::current().type);
+}
 
 TEST_F(GUIPass, LayoutPrecedesEveryEventAndRepaintComesLast) {
     std::vector<std::string> log;
@@ -21,7 +23,8 @@ TEST_F(GUIPass, LayoutPrecedesEveryEventAndRepaintComesLast) {
     EXPECT_EQ(log, (std::vector<std::string>{"Layout", "Repaint"}));
     log.clear();
     Click({5, 5}); // a press and a release in one frame
-    EXPECT_EQ(log, (std::vector<std::string>{"Layout", "MouseDown", "Layout", "MouseUp", "Layout", "Repaint"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Layout", "MouseDown", "Layout", "MouseUp", "Layout", "Repaint"}));
     EXPECT_EQ(GUISystem::LastPasses().size(), 6u);
 }
 
@@ -29,8 +32,10 @@ TEST_F(GUIPass, KeysAndScrollBecomeEvents) {
     std::vector<std::string> log;
     Probe("w", [&] {
         Event& e = Event::current();
-        if (e.type == EventType::KeyDown) log.push_back("key " + std::to_string(e.keyCode) + " " + std::to_string(e.character));
-        if (e.type == EventType::ScrollWheel) log.push_back("scroll " + std::to_string(static_cast<int>(e.delta.y)));
+        if (e.type == EventType::KeyDown)
+            log.push_back("key " + std::to_string(e.keyCode) + " " + std::to_string(e.character));
+        if (e.type == EventType::ScrollWheel)
+            log.push_back("scroll " + std::to_string(static_cast<int>(e.delta.y)));
     });
     GUIInput in;
     in.keys = {{13, 0}, {97, 'a'}};
@@ -55,8 +60,8 @@ TEST_F(GUIPass, DepthOrdersDrawingBackToFrontAndInputFrontToBack) {
     Probe("back", record("back"), 10);
     Probe("front", record("front"), -5);
     Frame({0, 0}, true, false, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"front:MouseDown", "middle:MouseDown", "back:MouseDown", "back:Repaint",
-                                             "middle:Repaint", "front:Repaint"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front:MouseDown", "middle:MouseDown", "back:MouseDown",
+                                             "back:Repaint", "middle:Repaint", "front:Repaint"}));
 }
 
 TEST_F(GUIPass, DepthSetDuringAPassTakesEffectNextFrame) {
@@ -83,14 +88,20 @@ TEST_F(GUIPass, DepthSetDuringAPassTakesEffectNextFrame) {
 TEST_F(GUIPass, UsedEventReachesNoOneBehind) {
     std::vector<std::string> log;
     bool frontPressed = false, backPressed = false;
-    Probe("back", [&] {
-        if (Event::current().isMouse()) log.push_back(Pass("back"));
-        backPressed |= GUI::Button({0, 0, 100, 100}, "behind");
-    }, 1);
-    Probe("front", [&] {
-        if (Event::current().isMouse()) log.push_back(Pass("front"));
-        frontPressed |= GUI::Button({0, 0, 100, 100}, "in front");
-    }, 0);
+    Probe(
+        "back",
+        [&] {
+            if (Event::current().isMouse()) log.push_back(Pass("back"));
+            backPressed |= GUI::Button({0, 0, 100, 100}, "behind");
+        },
+        1);
+    Probe(
+        "front",
+        [&] {
+            if (Event::current().isMouse()) log.push_back(Pass("front"));
+            frontPressed |= GUI::Button({0, 0, 100, 100}, "in front");
+        },
+        0);
     Click({50, 50});
     EXPECT_TRUE(frontPressed);
     EXPECT_FALSE(backPressed);
@@ -98,7 +109,8 @@ TEST_F(GUIPass, UsedEventReachesNoOneBehind) {
     // A click the front does not take goes on to the back.
     log.clear();
     Click({150, 50});
-    EXPECT_EQ(log, (std::vector<std::string>{"front:MouseDown", "back:MouseDown", "front:MouseUp", "back:MouseUp"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front:MouseDown", "back:MouseDown", "front:MouseUp",
+                                             "back:MouseUp"}));
 }
 
 TEST_F(GUIPass, StateIsResetBeforeEachComponent) {
@@ -112,7 +124,8 @@ TEST_F(GUIPass, StateIsResetBeforeEachComponent) {
     Probe("clean", [&] {
         if (Event::current().type != EventType::Repaint) return;
         bool identity = GUI::matrix.m[0] == 1 && GUI::matrix.m[5] == 1 && GUI::matrix.m[12] == 0;
-        seen.push_back(std::string(identity ? "identity" : "scaled") + (GUI::color == Color::White() ? " white" : " tinted") +
+        seen.push_back(std::string(identity ? "identity" : "scaled") +
+                       (GUI::color == Color::White() ? " white" : " tinted") +
                        (GUI::enabled ? " enabled" : " disabled"));
         Vec2 p = GUI::ScreenToGUIPoint({5, 5});
         seen.push_back(p == Vec2{5, 5} ? "no offset" : "offset");

@@ -31,7 +31,8 @@ public:
         label.normal.textColor = Color::White();
         label.alignment = TextAnchor::MiddleCenter;
         GUIStyle& button = skin->AddStyle(GUIStyle("Button"));
-        button.normal.background = std::make_shared<Texture>("btn", Image(8, 8, Image::Pack({0.9f, 0.6f, 0.1f, 1})));
+        button.normal.background =
+            std::make_shared<Texture>("btn", Image(8, 8, Image::Pack({0.9f, 0.6f, 0.1f, 1})));
         button.normal.textColor = Color::Black();
         button.fontSize = 16;
         button.alignment = TextAnchor::MiddleCenter;
@@ -43,7 +44,9 @@ public:
     }
 };
 
-uint32_t At(const Image& img, int x, int y) { return img.at(x, y); }
+uint32_t At(const Image& img, int x, int y) {
+    return img.at(x, y);
+}
 
 TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
     auto device = std::make_unique<SdlRenderDevice>();

@@ -49,9 +49,11 @@ TEST_F(GUIStyles, NineAlignmentsPlaceTheText) {
         Vec2 topLeft;
     } cases[] = {
         // Rect (0, 0, 100, 60) less padding (2, 2, 1, 1): inner 96 x 58 at (2, 1); text "ab" is 20 x 20.
-        {TextAnchor::UpperLeft, {2, 1}},    {TextAnchor::UpperCenter, {40, 1}},   {TextAnchor::UpperRight, {78, 1}},
-        {TextAnchor::MiddleLeft, {2, 20}},  {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {78, 20}},
-        {TextAnchor::LowerLeft, {2, 39}},   {TextAnchor::LowerCenter, {40, 39}},  {TextAnchor::LowerRight, {78, 39}},
+        {TextAnchor::UpperLeft, {2, 1}},      {TextAnchor::UpperCenter, {40, 1}},
+        {TextAnchor::UpperRight, {78, 1}},    {TextAnchor::MiddleLeft, {2, 20}},
+        {TextAnchor::MiddleCenter, {40, 20}}, {TextAnchor::MiddleRight, {78, 20}},
+        {TextAnchor::LowerLeft, {2, 39}},     {TextAnchor::LowerCenter, {40, 39}},
+        {TextAnchor::LowerRight, {78, 39}},
     };
     for (const Case& c : cases) {
         World::Reset();

@@ -13,8 +13,8 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,8 @@ public:
     }
     static size_t Chars(std::string_view s) {
         size_t n = 0;
-        for (unsigned char c : s) n += (c & 0xc0) != 0x80;
+        for (unsigned char c : s)
+            n += (c & 0xc0) != 0x80;
         return n;
     }
 };

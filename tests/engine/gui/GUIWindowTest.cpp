@@ -50,7 +50,8 @@ struct SmallWindow {
         GUILayout::FlexibleSpace();
         GUILayout::EndHorizontal();
         GUILayout::EndArea();
-        if (GUI::Button({windowRect.xMax() - 20, windowRect.y - 20, 40, 40}, "", skin->GetStyle("ButtonClose")))
+        if (GUI::Button({windowRect.xMax() - 20, windowRect.y - 20, 40, 40}, "",
+                        skin->GetStyle("ButtonClose")))
             choices.push_back("close");
     }
 };
@@ -60,8 +61,9 @@ TEST_F(GUIWindow, DrawListHoldsTheWindowsRectanglesClipsAndTexts) {
     Probe("Gui_Options", [&] { w.OnGUI(); });
     Frame({0, 0});
     const DrawList& dl = Drawn();
-    EXPECT_EQ(dl.labels, (std::vector<std::string>{"tex:fone", "style:Window", "style:Button", "text:Play",
-                                                   "style:Button", "text:Back", "text:Options", "style:ButtonClose"}));
+    EXPECT_EQ(dl.labels,
+              (std::vector<std::string>{"tex:fone", "style:Window", "style:Button", "text:Play",
+                                        "style:Button", "text:Back", "text:Options", "style:ButtonClose"}));
     auto q = Quads(dl);
     ASSERT_EQ(q.size(), 1u + 9 + 2 + 2 + 1 + 1);
     // The dimming covers the screen, unclipped, in the backdrop colour.

@@ -18,7 +18,8 @@ TEST(SdlFontBackend, RendersDejaVuText) {
     ASSERT_FALSE(img.empty());
     EXPECT_EQ(img.width, static_cast<int>(w));
     int inked = 0;
-    for (uint32_t p : img.pixels) inked += (p >> 24) > 128;
+    for (uint32_t p : img.pixels)
+        inked += (p >> 24) > 128;
     EXPECT_GT(inked, 50);
     // Glyphs are white so the vertex colour tints them.
     for (uint32_t p : img.pixels) {

@@ -1,7 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Screen.h"
 
@@ -44,7 +44,8 @@ TEST_F(InputFixture, KeyIsDownForOneFrameHeldUntilReleasedThenUpForOneFrame) {
     };
     std::vector<Seen> seen;
     GameObject::Create("p")->AddComponent<Probe>()->onUpdate = [&] {
-        seen.push_back({Input::GetKeyDown(KeyCode::Space), Input::GetKey(KeyCode::Space), Input::GetKeyUp(KeyCode::Space)});
+        seen.push_back({Input::GetKeyDown(KeyCode::Space), Input::GetKey(KeyCode::Space),
+                        Input::GetKeyUp(KeyCode::Space)});
     };
     Engine::StepFrame(); // Start
     rec->KeyDown(KeyCode::Space);
@@ -91,7 +92,9 @@ TEST_F(InputFixture, EventsTakenByNewFrameBelongToTheFrameItPrepares) {
     EXPECT_TRUE(Input::quitRequested());
     EXPECT_EQ(Input::frameEvents().size(), 2u);
     bool seenInFrame = false;
-    GameObject::Create("p")->AddComponent<Probe>()->onUpdate = [&] { seenInFrame = Input::GetKeyDown(KeyCode::Return); };
+    GameObject::Create("p")->AddComponent<Probe>()->onUpdate = [&] {
+        seenInFrame = Input::GetKeyDown(KeyCode::Return);
+    };
     Engine::StepFrame(); // Start only: the probe updates from the next frame
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
     Input::NewFrame();
@@ -119,8 +122,10 @@ TEST_F(InputFixture, LeftMouseButtonActsAsTouchZeroThroughItsPhases) {
     std::vector<TouchPhase> phases;
     auto frame = [&] {
         Engine::StepFrame();
-        if (Input::touchCount() == 1) phases.push_back(Input::GetTouch(0).phase);
-        else phases.push_back(static_cast<TouchPhase>(-1));
+        if (Input::touchCount() == 1)
+            phases.push_back(Input::GetTouch(0).phase);
+        else
+            phases.push_back(static_cast<TouchPhase>(-1));
     };
     rec->MouseDown({10, 10});
     frame();
@@ -173,10 +178,12 @@ TEST_F(InputFixture, AxesFromKeysAreRawAndSmoothed) {
                  {{}, "Vertical", 0},
                  {{KeyCode::UpArrow}, "NoSuchAxis", 0}};
     for (const auto& c : cases) {
-        for (KeyCode k : c.held) rec->KeyDown(k);
+        for (KeyCode k : c.held)
+            rec->KeyDown(k);
         Engine::StepFrame();
         EXPECT_FLOAT_EQ(Input::GetAxisRaw(c.axis), c.raw) << c.axis;
-        for (KeyCode k : c.held) rec->KeyUp(k);
+        for (KeyCode k : c.held)
+            rec->KeyUp(k);
         Engine::StepFrame();
     }
     Input::Reset(); // smoothing starts from 0
@@ -185,7 +192,8 @@ TEST_F(InputFixture, AxesFromKeysAreRawAndSmoothed) {
     float first = Input::GetAxis("Horizontal");
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 1);
-    for (int i = 0; i < 5; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
 }
 
@@ -199,8 +207,9 @@ TEST_F(InputFixture, PadSticksButtonsAndTheListOfPads) {
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.8f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.8f); // sticks are not smoothed
-    rec->PadButton(7, 14, true); // d-pad right
-    for (int i = 0; i < 30; ++i) Engine::StepFrame();
+    rec->PadButton(7, 14, true);                       // d-pad right
+    for (int i = 0; i < 30; ++i)
+        Engine::StepFrame();
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
     rec->PadButton(7, 14, false);

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,9 @@ TEST_F(CameraFixture, WorldToScreenTable) {
 TEST_F(CameraFixture, ViewportConversionsTable) {
     struct Case {
         Vec3 world, viewport;
-    } cases[] = {{{0, 0, 0}, {0.5f, 0.5f, 10}}, {{-(20.0f / 3), 5, 0}, {0, 1, 10}}, {{3.3333f, -2.5f, 1}, {0.75f, 0.25f, 11}}};
+    } cases[] = {{{0, 0, 0}, {0.5f, 0.5f, 10}},
+                 {{-(20.0f / 3), 5, 0}, {0, 1, 10}},
+                 {{3.3333f, -2.5f, 1}, {0.75f, 0.25f, 11}}};
     for (const auto& c : cases) {
         ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport);
         ExpectNear(cam->ViewportToWorldPoint(c.viewport), c.world);

@@ -1,7 +1,7 @@
+#include "engine/render/Graphics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -126,7 +126,6 @@ TEST_F(GraphicsFixture, TextureChangesAreUploadedAgain) {
     EXPECT_LT(Image::Unpack(b->at(4, 4)).r, 0.1f);
 }
 
-
 // An opaque band of many triangles (four about each section's centre) along an arc, over a
 // half-transparent backdrop, put on the frame's GUI list; `shift` moves the band by pixels.
 void AddBand(const TexturePtr& backdrop, const TexturePtr& band, float shift) {
@@ -147,8 +146,9 @@ void AddBand(const TexturePtr& backdrop, const TexturePtr& band, float shift) {
         const Vec2 l0 = edge(i, -1), r0 = edge(i, 1), l1 = edge(i + 1, -1), r1 = edge(i + 1, 1);
         const Vec2 c = (l0 + r0 + l1 + r1) * 0.25f;
         const auto a = static_cast<uint32_t>(verts.size());
-        for (auto [p, uv] : {std::pair{l0, Vec2{0, v0}}, std::pair{r0, Vec2{1, v0}}, std::pair{l1, Vec2{0, v1}},
-                             std::pair{r1, Vec2{1, v1}}, std::pair{c, Vec2{0.5f, (v0 + v1) / 2}}})
+        for (auto [p, uv] :
+             {std::pair{l0, Vec2{0, v0}}, std::pair{r0, Vec2{1, v0}}, std::pair{l1, Vec2{0, v1}},
+              std::pair{r1, Vec2{1, v1}}, std::pair{c, Vec2{0.5f, (v0 + v1) / 2}}})
             verts.push_back({p, uv, Color::White()});
         idx.insert(idx.end(), {a, a + 1, a + 4, a + 1, a + 3, a + 4, a + 3, a + 2, a + 4, a + 2, a, a + 4});
     }
@@ -178,7 +178,8 @@ std::optional<Image> Frames(const std::function<void()>& draw, int frames) {
 TEST_F(GraphicsFixture, StillTriangleRunsLookTheSameDrawnFromTheirPicture) {
     Image stripes(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) stripes.at(x, y) = Image::Pack(Color{x / 8.0f, y / 8.0f, 0.5f, 1});
+        for (int x = 0; x < 8; ++x)
+            stripes.at(x, y) = Image::Pack(Color{x / 8.0f, y / 8.0f, 0.5f, 1});
     auto band = std::make_shared<Texture>("band", stripes);
     auto backdrop = std::make_shared<Texture>("backdrop", Image(4, 4, 0x80ff8040u));
     const auto still = [&] { AddBand(backdrop, band, 0); };

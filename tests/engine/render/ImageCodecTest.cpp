@@ -14,12 +14,15 @@ namespace {
 std::vector<uint8_t> PngHeader(uint32_t w, uint32_t h) {
     std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (uint32_t v : {w, h})
-        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<uint8_t>(v >> s));
+        for (int s = 24; s >= 0; s -= 8)
+            b.push_back(static_cast<uint8_t>(v >> s));
     b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
     return b;
 }
 
-std::string TempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string TempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
 
 TEST(ImageCodec, PeeksPngAndJpegSizes) {
     auto png = PngHeader(300, 200);
@@ -27,7 +30,8 @@ TEST(ImageCodec, PeeksPngAndJpegSizes) {
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, std::make_pair(300, 200));
     // SOI, an APP0 segment of 4 bytes, then SOF0 with height 17 and width 33.
-    std::vector<uint8_t> jpg = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x04, 0x00, 0x00, 0xff, 0xc0, 0x00, 0x11, 0x08, 0x00, 0x11, 0x00, 0x21};
+    std::vector<uint8_t> jpg = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x04, 0x00, 0x00, 0xff,
+                                0xc0, 0x00, 0x11, 0x08, 0x00, 0x11, 0x00, 0x21};
     size = PeekImageSize(jpg.data(), jpg.size());
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, std::make_pair(33, 17));

@@ -1,9 +1,9 @@
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 
@@ -38,7 +38,8 @@ TEST(ParticleSystem, StopLetsParticlesLiveOutTheirLives) {
     Engine::StepFrame(0.1f);
     EXPECT_EQ(ps->particleCount(), n);
     EXPECT_TRUE(ps->isPlaying());
-    for (int i = 0; i < 6; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 6; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_TRUE(ps->isStopped());
 }
@@ -48,10 +49,12 @@ TEST(ParticleSystem, NonLoopingEmitterDestroysItselfAfterItsDuration) {
     ps->loop = false;
     ps->destroyAfterDuration = true;
     Ref<GameObject> obj = ps->gameObject();
-    for (int i = 0; i < 10; ++i) Engine::StepFrame(0.1f); // 1 s of emission
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(0.1f); // 1 s of emission
     EXPECT_FALSE(ps->isEmitting());
     EXPECT_TRUE(obj.alive()); // particles of the last moments still live
-    for (int i = 0; i < 7; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 7; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(obj.alive());
 }
 
@@ -67,7 +70,8 @@ TEST(ParticleSystem, DetachLeavesTheParentAndGoesWhenItsParticlesDie) {
     Engine::StepFrame(0.1f);
     EXPECT_TRUE(fx.alive());
     EXPECT_GT(ps->particleCount(), 0);
-    for (int i = 0; i < 6; ++i) Engine::StepFrame(0.1f);
+    for (int i = 0; i < 6; ++i)
+        Engine::StepFrame(0.1f);
     EXPECT_FALSE(fx.alive());
 }
 
@@ -78,7 +82,8 @@ TEST(ParticleSystem, ParticlesStayInTheWorldWhenTheEmitterMoves) {
     Engine::StepFrame(0.1f);
     ps->transform().SetPosition({5, 0, 0});
     Engine::StepFrame(0.1f);
-    for (const auto& p : ps->particles()) EXPECT_EQ(p.position, Vec3(0, 0, 0));
+    for (const auto& p : ps->particles())
+        EXPECT_EQ(p.position, Vec3(0, 0, 0));
 }
 
 TEST(ParticleSystem, StartColourAndColourOverLifeReachTheDrawList) {

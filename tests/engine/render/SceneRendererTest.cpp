@@ -1,3 +1,4 @@
+#include "engine/render/SceneRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -5,7 +6,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
@@ -26,7 +26,8 @@ protected:
         c->transform().SetPosition({0, 0, -10});
         cam = c->AddComponent<Camera>();
         cam->clearFlags = CameraClear::Nothing;
-        atlas = SpriteAtlas::Pack("A", {{"a", Image(10, 10, 0xffffffffu)}, {"b", Image(10, 10, 0xff00ff00u)}}, 10);
+        atlas = SpriteAtlas::Pack("A", {{"a", Image(10, 10, 0xffffffffu)}, {"b", Image(10, 10, 0xff00ff00u)}},
+                                  10);
     }
     void TearDown() override { Screen::Reset(); }
 
@@ -53,12 +54,8 @@ TEST_F(SceneFixture, OrderIsLayerThenOrderThenFarthestFirst) {
         const char* name;
         Vec3 pos;
         int layer, order;
-    } cases[] = {{"near", {0, 0, -1}, 0, 0},
-                 {"far", {0, 0, 3}, 0, 0},
-                 {"front-order", {0, 0, 5}, 0, 2},
-                 {"top-layer", {0, 0, 9}, 1, -5},
-                 {"mid", {0, 0, 1}, 0, 0},
-                 {"mid-twin", {0, 0, 1}, 0, 0}};
+    } cases[] = {{"near", {0, 0, -1}, 0, 0},      {"far", {0, 0, 3}, 0, 0}, {"front-order", {0, 0, 5}, 0, 2},
+                 {"top-layer", {0, 0, 9}, 1, -5}, {"mid", {0, 0, 1}, 0, 0}, {"mid-twin", {0, 0, 1}, 0, 0}};
     // Each sprite gets its own red level, so the drawn vertices tell which is which.
     for (size_t i = 0; i < std::size(cases); ++i)
         Add(cases[i].name, cases[i].pos, cases[i].layer, cases[i].order)->color = Color{i / 10.0f, 0, 0, 1};
@@ -66,9 +63,11 @@ TEST_F(SceneFixture, OrderIsLayerThenOrderThenFarthestFirst) {
     SceneRenderer::RenderCamera(*cam, list, 200, 100);
     ASSERT_EQ(list.vertices.size(), 24u);
     std::vector<std::string> drawn;
-    for (size_t q = 0; q < 6; ++q) drawn.push_back(cases[static_cast<int>(list.vertices[q * 4].color.r * 10 + 0.5f)].name);
+    for (size_t q = 0; q < 6; ++q)
+        drawn.push_back(cases[static_cast<int>(list.vertices[q * 4].color.r * 10 + 0.5f)].name);
     // Ties keep creation order.
-    EXPECT_EQ(drawn, (std::vector<std::string>{"far", "mid", "mid-twin", "near", "front-order", "top-layer"}));
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"far", "mid", "mid-twin", "near", "front-order", "top-layer"}));
 }
 
 TEST_F(SceneFixture, DrawOrderPutsLaterSortKeysOnTop) {
@@ -147,7 +146,8 @@ TEST_F(SceneFixture, MeshUsesVertexColoursTimesMaterialColourAnd32BitIndices) {
     const uint32_t n = 70000;
     mesh->vertices.assign(n, Vec3{0, 0, 0});
     mesh->colors.assign(n, Color{1, 1, 1, 1});
-    mesh->vertices[n - 3] = {-1, -1, 0}, mesh->vertices[n - 2] = {1, -1, 0}, mesh->vertices[n - 1] = {0, 1, 0};
+    mesh->vertices[n - 3] = {-1, -1, 0}, mesh->vertices[n - 2] = {1, -1, 0},
+                       mesh->vertices[n - 1] = {0, 1, 0};
     mesh->colors[n - 1] = Color{0, 1, 0, 0.5f};
     mesh->triangles = {n - 3, n - 2, n - 1};
     ASSERT_TRUE(mesh->IsValid());
@@ -184,7 +184,9 @@ TEST_F(SceneFixture, RepeatingTextureIsSplitIntoTiles) {
             EXPECT_GE(v->uv.y, -1e-4f);
             EXPECT_LE(v->uv.y, 1 + 1e-4f);
         }
-        area += std::fabs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) / 2;
+        area +=
+            std::fabs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) /
+            2;
     }
     // The pieces cover the quad exactly: 4 x 2 units at 10 px per unit.
     EXPECT_NEAR(area, 40 * 20, 0.5f);
@@ -230,7 +232,7 @@ TEST(Material, CopyIsIndependentAndRendererMaterialCopiesTheSharedOne) {
     EXPECT_EQ(a->material(), own); // made once
     own->SetColor(Color{1, 0, 0, 1});
     EXPECT_EQ(b->sharedMaterial->color(), Color::White());
-    a->sharedMaterial = shared;    // a new shared material is copied again on the next ask
+    a->sharedMaterial = shared; // a new shared material is copied again on the next ask
     EXPECT_NE(a->material(), own);
 }
 

@@ -1,9 +1,9 @@
+#include "engine/render/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(Sprite, WorldBoundsAndHitTestFollowTheTransform) {
     EXPECT_TRUE(s->HitTest({11.9f, 1.9f, 0}));
     EXPECT_FALSE(s->HitTest({12.1f, 0, 0}));
     s->transform().SetRotation(Quat::AngleAxis(45, Vec3::Forward()));
-    EXPECT_TRUE(s->HitTest({10, 2.7f, 0}));   // the rotated square's corner reaches up to 2.83
+    EXPECT_TRUE(s->HitTest({10, 2.7f, 0}));     // the rotated square's corner reaches up to 2.83
     EXPECT_FALSE(s->HitTest({11.9f, 1.9f, 0})); // the old corner is now outside
 }
 

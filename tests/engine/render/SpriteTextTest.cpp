@@ -1,9 +1,9 @@
+#include "engine/render/SpriteText.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 // A font of two 10 x 20 glyphs, 'A' advancing 10 px and ' ' advancing 5 px, 20 px lines.
 FontPtr TinyFont() {
-    auto f = std::make_shared<Font>("tiny", std::make_shared<Texture>("tiny", Image(32, 32, 0xffffffffu)), 20);
+    auto f =
+        std::make_shared<Font>("tiny", std::make_shared<Texture>("tiny", Image(32, 32, 0xffffffffu)), 20);
     f->AddGlyph(U'A', {Rect(0, 0, 10, 20), 10});
     f->AddGlyph(U' ', {Rect(10, 0, 10, 20), 5});
     return f;
@@ -60,7 +61,7 @@ TEST(SpriteText, GlyphsShadeFromTopToBottomWithTheOutlineBehind) {
     t->bottomColor = Color{0, 0, 1, 1};
     DrawList plain;
     SceneRenderer::RenderCamera(*cam, plain, 100, 100);
-    ASSERT_EQ(plain.vertices.size(), 8u); // spaces draw nothing
+    ASSERT_EQ(plain.vertices.size(), 8u);                  // spaces draw nothing
     EXPECT_EQ(plain.vertices[0].color, Color(0, 0, 1, 1)); // bottom corners
     EXPECT_EQ(plain.vertices[3].color, Color(1, 0, 0, 1)); // top corners
     EXPECT_LT(plain.vertices[3].pos.y, plain.vertices[0].pos.y);
@@ -79,7 +80,9 @@ TEST(SpriteText, GlyphsShadeFromTopToBottomWithTheOutlineBehind) {
 TEST(Font, DecodesUtf8AndSkipsBadBytes) {
     EXPECT_EQ(Font::DecodeUtf8("Ab"), U"Ab");
     EXPECT_EQ(Font::DecodeUtf8("\xd0\x9f\xd1\x80"), U"\u041f\u0440");
-    EXPECT_EQ(Font::DecodeUtf8("a\xff" "b"), U"ab");
+    EXPECT_EQ(Font::DecodeUtf8("a\xff"
+                               "b"),
+              U"ab");
     EXPECT_EQ(Font::DecodeUtf8("a\xd0"), U"a"); // cut inside a character
     auto f = TinyFont();
     EXPECT_EQ(f->Find(U'Z'), nullptr); // no '?' either

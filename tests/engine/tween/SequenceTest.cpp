@@ -16,16 +16,19 @@ namespace {
 constexpr float kStep = 0.1f;
 
 void Steps(int n) {
-    for (int i = 0; i < n; ++i) Engine::StepFrame(kStep);
+    for (int i = 0; i < n; ++i)
+        Engine::StepFrame(kStep);
 }
 
 TEST(Sequence, InsertedTweensStartAtTheirTimes) {
     float a = 0, b = 0;
     auto seq = Tweens::NewSequence();
-    seq->Insert(0.0f, Tweens::FloatTo(&a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.2f)
+    seq->Insert(0.0f, Tweens::FloatTo(
+                          &a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.2f)
                           ->SetEase(Ease::Linear)
                           .shared_from_this());
-    seq->Insert(0.3f, Tweens::FloatTo(&b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.2f)
+    seq->Insert(0.3f, Tweens::FloatTo(
+                          &b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.2f)
                           ->SetEase(Ease::Linear)
                           .shared_from_this());
     EXPECT_FLOAT_EQ(seq->Duration(), 0.5f);
@@ -53,8 +56,9 @@ TEST(Sequence, FadeOutOnUnscaledTimeCompletesThroughItsLastTween) {
     seq->SetRealTime();
     for (int i = 0; i < 4; ++i) {
         Color* c = &colors[i];
-        auto t = Tweens::ColorTo(TweenTarget(c, screen), [c] { return *c; }, [c](const Color& v) { *c = v; },
-                                 Color{1, 1, 1, 0}, 1.0f);
+        auto t = Tweens::ColorTo(
+            TweenTarget(c, screen), [c] { return *c; }, [c](const Color& v) { *c = v; }, Color{1, 1, 1, 0},
+            1.0f);
         if (i == 3) t->OnComplete([screen] { World::Destroy(screen); });
         seq->Insert(0.1f, t);
     }
@@ -67,7 +71,8 @@ TEST(Sequence, FadeOutOnUnscaledTimeCompletesThroughItsLastTween) {
     EXPECT_GT(colors[3].a, 0.0f);
     Steps(1); // 1.1 s
     EXPECT_FALSE(ref.alive());
-    for (const Color& c : colors) EXPECT_EQ(c.a, 0.0f);
+    for (const Color& c : colors)
+        EXPECT_EQ(c.a, 0.0f);
     Steps(2);
     EXPECT_EQ(Tweens::Count(), 0u);
 }
@@ -77,7 +82,8 @@ TEST(Sequence, AppendIntervalAndCallbacksFireOncePerLoop) {
     float v = 0;
     auto seq = Tweens::NewSequence();
     seq->AppendCallback([&] { log.push_back("start"); });
-    seq->Append(Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.2f));
+    seq->Append(Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.2f));
     seq->AppendInterval(0.1f);
     seq->AppendCallback([&] { log.push_back("end"); });
     seq->SetLoops(2, LoopType::Restart).OnComplete([&] { log.push_back("done"); });
@@ -108,7 +114,8 @@ TEST(Sequence, DiesWithATargetOfItsTweens) {
     int done = 0;
     auto seq = Tweens::NewSequence();
     seq->Append(Tweens::MoveTo(go->transform(), {3, 0, 0}, 1.0f));
-    seq->Append(Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f));
+    seq->Append(Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f));
     seq->OnComplete([&] { ++done; });
     Steps(1);
     World::Destroy(go);

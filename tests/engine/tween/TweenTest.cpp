@@ -16,7 +16,8 @@ namespace {
 constexpr float kStep = 0.25f;
 
 void Steps(int n, float dt = kStep) {
-    for (int i = 0; i < n; ++i) Engine::StepFrame(dt);
+    for (int i = 0; i < n; ++i)
+        Engine::StepFrame(dt);
 }
 
 // Hello tween: move an object one unit in one second and hear when it is done.
@@ -41,8 +42,9 @@ class TweenStarter : public Component {
     BD_TYPE(TweenStarter, Component)
 public:
     void Update() override {
-        if (!tween) tween = Tweens::FloatTo(this, [this] { return value; }, [this](const float& v) { value = v; },
-                                            1.0f, 1.0f);
+        if (!tween)
+            tween = Tweens::FloatTo(
+                this, [this] { return value; }, [this](const float& v) { value = v; }, 1.0f, 1.0f);
         if (tween) tween->SetEase(Ease::Linear);
     }
     float value = 0;
@@ -59,7 +61,8 @@ TEST(Tween, MadeDuringAFrameMovesFromTheNextFrame) {
 
 TEST(Tween, DelayHoldsTheStartValueUntilItRunsOut) {
     float v = 0;
-    auto t = Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+    auto t = Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
     t->SetEase(Ease::Linear).SetDelay(0.5f);
     Steps(1);
     EXPECT_EQ(v, 0);
@@ -89,7 +92,8 @@ TEST(Tween, LoopsRestartYoyoAndEndless) {
         World::Reset();
         float v = 0;
         int done = 0;
-        auto t = Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
+        auto t = Tweens::FloatTo(
+            &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
         t->SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++done; });
         std::vector<float> got;
         for (int i = 0; i < c.frames; ++i) {
@@ -104,9 +108,11 @@ TEST(Tween, LoopsRestartYoyoAndEndless) {
 
 TEST(Tween, TimeScaleZeroStopsGameTimeTweensButNotRealTimeOnes) {
     float game = 0, real = 0;
-    Tweens::FloatTo(&game, [&] { return game; }, [&](const float& x) { game = x; }, 1.0f, 1.0f)
+    Tweens::FloatTo(
+        &game, [&] { return game; }, [&](const float& x) { game = x; }, 1.0f, 1.0f)
         ->SetEase(Ease::Linear);
-    Tweens::FloatTo(&real, [&] { return real; }, [&](const float& x) { real = x; }, 1.0f, 1.0f)
+    Tweens::FloatTo(
+        &real, [&] { return real; }, [&](const float& x) { real = x; }, 1.0f, 1.0f)
         ->SetEase(Ease::Linear)
         .SetRealTime();
     Time::timeScale = 0;
@@ -123,13 +129,15 @@ TEST(Tween, CompletionCallbackCarriesItsParameter) {
     GameObject* victim = GameObject::Create("victim");
     float v = 0;
     bool sawNoParam = false;
-    Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.25f)
+    Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.25f)
         ->OnComplete(
             [](const TweenEvent& e) {
                 if (Object* o = e.ObjectParam(0)) World::Destroy(o);
             },
             {ObjectParam(victim)});
-    Tweens::FloatTo(&v, [&] { return v; }, [&](const float&) {}, 1.0f, 0.25f)
+    Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float&) {}, 1.0f, 0.25f)
         ->OnComplete([&](const TweenEvent& e) { sawNoParam = e.ParamCount() == 0 && !e.ObjectParam(0); });
     Ref<GameObject> ref(victim);
     Steps(1);
@@ -165,7 +173,8 @@ TEST(Tween, ClearDeadKillsTweensOfDestroyedTargets) {
 TEST(Tween, ClearDeadCanAlsoDropTargetlessTweens) {
     float v = 0;
     GameObject* go = GameObject::Create("go");
-    Tweens::FloatTo(TweenTarget{}, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 5.0f);
+    Tweens::FloatTo(
+        TweenTarget{}, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 5.0f);
     auto seq = Tweens::NewSequence();
     seq->Append(Tweens::MoveTo(go->transform(), {1, 0, 0}, 5.0f)); // its tween has a target
     EXPECT_EQ(Tweens::ClearDead(), 0);
@@ -180,7 +189,8 @@ TEST(Tween, PerTargetPauseCompleteRewindKillAndGoTo) {
     float other = 0;
     auto t = Tweens::MoveLocalTo(*tr, {4, 0, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetAutoKill(false);
-    Tweens::FloatTo(&other, [&] { return other; }, [&](const float& x) { other = x; }, 1.0f, 1.0f);
+    Tweens::FloatTo(
+        &other, [&] { return other; }, [&](const float& x) { other = x; }, 1.0f, 1.0f);
 
     Steps(1);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.0f);
@@ -220,7 +230,9 @@ TEST(Tween, PerTargetPauseCompleteRewindKillAndGoTo) {
 TEST(Tween, KillWithCompleteJumpsToTheEnd) {
     float v = 0;
     int done = 0;
-    Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 3.0f, 1.0f)->OnComplete([&] { ++done; });
+    Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 3.0f, 1.0f)
+        ->OnComplete([&] { ++done; });
     Tweens::Kill(&v, true);
     EXPECT_EQ(v, 3.0f);
     EXPECT_EQ(done, 1);
@@ -229,7 +241,8 @@ TEST(Tween, KillWithCompleteJumpsToTheEnd) {
 
 TEST(Tween, GoToMovesAnEndlessTweenAhead) {
     Color c{1, 1, 1, 1};
-    auto t = Tweens::ColorTo(&c, [&] { return c; }, [&](const Color& x) { c = x; }, Color{1, 1, 1, 0}, 1.0f);
+    auto t = Tweens::ColorTo(
+        &c, [&] { return c; }, [&](const Color& x) { c = x; }, Color{1, 1, 1, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     t->GoTo(0.5f, true);
     EXPECT_FLOAT_EQ(c.a, 0.5f);
@@ -242,7 +255,8 @@ TEST(Tween, GoToMovesAnEndlessTweenAhead) {
 
 TEST(Tween, PlayBackwardsReturnsToTheStart) {
     float v = 0;
-    auto t = Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
+    auto t = Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
     t->SetEase(Ease::Linear).SetAutoKill(false);
     Steps(2);
     EXPECT_EQ(v, 1.0f);
@@ -272,7 +286,8 @@ TEST(Tween, FromRelativeAndSpeedBased) {
 
     // Speed-based: 2 units at 4 units per second take half a second.
     float v = 0;
-    auto t = Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 2.0f, 4.0f);
+    auto t = Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 2.0f, 4.0f);
     t->SetEase(Ease::Linear).SetSpeedBased();
     Steps(1);
     EXPECT_FLOAT_EQ(v, 1.0f);
@@ -283,7 +298,8 @@ TEST(Tween, FromRelativeAndSpeedBased) {
 
 TEST(Tween, IntCounterInRealTimeReachesItsEndExactly) {
     int money = 100;
-    Tweens::IntTo(&money, [&] { return money; }, [&](const int& x) { money = x; }, 1100, 1.0f)
+    Tweens::IntTo(
+        &money, [&] { return money; }, [&](const int& x) { money = x; }, 1100, 1.0f)
         ->SetEase(Ease::OutExpo)
         .SetRealTime();
     Time::timeScale = 0;
@@ -296,7 +312,9 @@ TEST(Tween, IntCounterInRealTimeReachesItsEndExactly) {
 TEST(Tween, AlphaAndRectTweens) {
     Color c{0.2f, 0.4f, 0.6f, 1};
     Rect r{-720, 84, 600, 400};
-    Tweens::AlphaTo(&c, [&] { return c; }, [&](const Color& x) { c = x; }, 0.0f, 1.0f)->SetEase(Ease::Linear);
+    Tweens::AlphaTo(
+        &c, [&] { return c; }, [&](const Color& x) { c = x; }, 0.0f, 1.0f)
+        ->SetEase(Ease::Linear);
     Tweens::RectTo(&r, &r, Rect{212, 84, 600, 400}, 1.0f)->SetEase(Ease::Linear);
     Steps(2);
     EXPECT_FLOAT_EQ(c.a, 0.5f);
@@ -316,10 +334,11 @@ TEST(Tween, RotationTakesTheShortWay) {
 TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
     LogCapture log;
     float a = 0, b = 0;
-    Tweens::FloatTo(&a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.25f)->OnComplete([] {
-        throw std::runtime_error("callback broke");
-    });
-    Tweens::FloatTo(&b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.25f);
+    Tweens::FloatTo(
+        &a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.25f)
+        ->OnComplete([] { throw std::runtime_error("callback broke"); });
+    Tweens::FloatTo(
+        &b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.25f);
     Steps(1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "callback broke"));
     EXPECT_EQ(b, 1.0f);
@@ -327,7 +346,8 @@ TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
 
 TEST(Tween, ResetKillsEveryTween) {
     float v = 0;
-    Tweens::FloatTo(&v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+    Tweens::FloatTo(
+        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
     World::Reset();
     EXPECT_EQ(Tweens::Count(), 0u);
     Steps(4);
