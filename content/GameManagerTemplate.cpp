@@ -15,8 +15,8 @@
 #include "foundation/VideoModeSupport.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
-#include "profile/AchievementManager.h"
 #include "profile/LifeMoney.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Bonus.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "duel/DuelComponent.h"
 
 #include "duel/DuelSystem.h"
-#include "duel/Gui_DuelPanel.h"
+#include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "road/SplinePath.h"

@@ -1,6 +1,6 @@
 #include "editor/EditGameParams.h"
 
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 
 namespace bd {
 

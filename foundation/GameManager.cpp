@@ -21,14 +21,14 @@
 #include "level/LevelsDB.h"
 #include "map/Gui_SelectLevel.h"
 #include "net/RequestObject.h"
-#include "profile/AchievementManager.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
-#include "profile/ShopDB.h"
-#include "screens/State_SaveProgress.h"
-#include "screens/State_SelectLevel.h"
-#include "screens/States.h"
+#include "profile/achievements/AchievementManager.h"
+#include "profile/shop/ShopDB.h"
+#include "screens/states/State_SaveProgress.h"
+#include "screens/states/State_SelectLevel.h"
+#include "screens/states/States.h"
 
 #include <exception>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include "level/StarsDB.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 
 #include <algorithm>
 #include <string>

@@ -7,7 +7,7 @@
 #include "foundation/JoyManager.h"
 #include "foundation/LoadingProgress.h"
 #include "foundation/SoundButton.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GameManager.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 
 #include <algorithm>
 #include <cmath>

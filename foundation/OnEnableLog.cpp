@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "screens/BaseState.h"
-#include "screens/States.h"
+#include "screens/states/BaseState.h"
+#include "screens/states/States.h"
 
 #include <string>
 

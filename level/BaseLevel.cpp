@@ -28,11 +28,11 @@
 #include "map/StarsProgress.h"
 #include "net/Connector.h"
 #include "net/Internet.h"
-#include "profile/AchievementManager.h"
 #include "profile/Profile.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
-#include "screens/AspectKeeper.h"
-#include "screens/States.h"
+#include "screens/gui/AspectKeeper.h"
+#include "screens/states/States.h"
 #include "tutorial/IntroOutroSequences.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "foundation/VideoModeSupport.h"
 #include "level/LogicEvents.h"
 #include "map/MoneyPanel.h"
-#include "screens/AspectKeeper.h"
+#include "screens/gui/AspectKeeper.h"
 
 #include <algorithm>
 #include <cmath>

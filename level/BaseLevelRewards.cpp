@@ -14,7 +14,7 @@
 #include "level/BaseLevelServices.h"
 #include "level/WinReward.h"
 #include "map/MoneyPanel.h"
-#include "profile/AchievementManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 #include "road/BallManager.h"

@@ -26,8 +26,8 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/Wagon.h"
-#include "screens/AspectKeeper.h"
-#include "screens/States.h"
+#include "screens/gui/AspectKeeper.h"
+#include "screens/states/States.h"
 
 #include <algorithm>
 #include <exception>

@@ -4,7 +4,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/SoundManager.h"
 #include "level/PlayStats.h"
-#include "profile/AchievementManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 

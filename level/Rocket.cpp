@@ -1,7 +1,7 @@
 #include "level/Rocket.h"
 
-#include "duel/AIBonuses.h"
-#include "duel/ChatControl.h"
+#include "duel/ai/AIBonuses.h"
+#include "duel/gui/ChatControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -19,8 +19,8 @@
 #include "level/RocketPointer.h"
 #include "net/Connector.h"
 #include "net/NetworkDuel.h"
-#include "profile/AchievementManager.h"
 #include "profile/Profile.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/TrainManager.h"
 

@@ -1,6 +1,6 @@
 #include "level/RocketLinks.h"
 
-#include "duel/DuelEnemyRocketSlide.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/core/GameObject.h"
 #include "level/Rocket.h"
 #include "level/SlideRocket.h"

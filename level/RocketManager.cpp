@@ -1,6 +1,6 @@
 #include "level/RocketManager.h"
 
-#include "duel/DuelEnemyRocketSlide.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "foundation/GameManager.h"

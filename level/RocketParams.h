@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Asset.h"
 #include "engine/serial/RecordType.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "level/SlideRocket.h"
 
-#include "duel/AIBonuses.h"
+#include "duel/ai/AIBonuses.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "foundation/GamePrefs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Gui_WindowBase2.h"
+#include "screens/gui/Gui_WindowBase2.h"
 
 namespace bd {
 

@@ -1,6 +1,4 @@
 list(APPEND GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AchievementManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Profile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileManager.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ShopDB.cpp
 )

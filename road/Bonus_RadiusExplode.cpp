@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "level/LogicEvents.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/Layer.h"
 

@@ -1,10 +1,10 @@
 #include "road/Bonus_TimerBomb.h"
 
 #include "duel/DuelComponent.h"
-#include "duel/Gui_DuelPanel.h"
 #include "duel/Personage.h"
 #include "duel/Spell.h"
 #include "duel/SpellInstance.h"
+#include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -1,8 +1,8 @@
 #include "road/NCAddShotSpawner.h"
 
 #include "duel/DuelComponent.h"
-#include "duel/Gui_DuelPanel.h"
 #include "duel/SpellInstance.h"
+#include "duel/gui/Gui_DuelPanel.h"
 #include "engine/log/Log.h"
 
 namespace bd {

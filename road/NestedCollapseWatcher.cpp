@@ -7,10 +7,10 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "level/LogicEvents.h"
-#include "profile/AchievementManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/TrainManager.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 
 #include <string>
 

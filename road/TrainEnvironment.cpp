@@ -2,7 +2,7 @@
 
 #include "foundation/GamePrefs.h"
 #include "net/Connector.h"
-#include "profile/AchievementManager.h"
+#include "profile/achievements/AchievementManager.h"
 
 namespace bd {
 

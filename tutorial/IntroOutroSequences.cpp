@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 #include "tutorial/ComicsShower.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 
 #include <exception>
 

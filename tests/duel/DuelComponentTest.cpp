@@ -1,9 +1,9 @@
 #include "duel/DuelComponent.h"
 
 #include "duel/DuelSystem.h"
-#include "duel/Gui_DuelPanel.h"
 #include "duel/SpellInstance.h"
 #include "duel/StepProgress.h"
+#include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

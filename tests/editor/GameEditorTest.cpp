@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "profile/Profile.h"
-#include "profile/ShopDB.h"
-#include "screens/State_SelectLevel.h"
+#include "profile/shop/ShopDB.h"
+#include "screens/states/State_SelectLevel.h"
 #include "tests/foundation/TempDir.h"
 
 #include <gtest/gtest.h>

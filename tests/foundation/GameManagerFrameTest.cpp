@@ -3,8 +3,8 @@
 #include "foundation/LocDB.h"
 #include "foundation/SoundManager.h"
 #include "level/LogicEvents.h"
-#include "profile/AchievementManager.h"
-#include "profile/ShopDB.h"
+#include "profile/achievements/AchievementManager.h"
+#include "profile/shop/ShopDB.h"
 #include "tests/foundation/GameManagerFixture.h"
 
 #include <thread>

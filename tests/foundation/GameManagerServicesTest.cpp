@@ -17,7 +17,7 @@
 #include "level/StarsDB.h"
 #include "net/Connector.h"
 #include "profile/LifeMoney.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 #include "road/Bonus.h"

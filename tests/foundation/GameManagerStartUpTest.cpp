@@ -11,9 +11,9 @@
 #include "foundation/LocDB.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VideoModeSupport.h"
-#include "profile/AchievementManager.h"
 #include "profile/LifeMoney.h"
 #include "profile/ProfileManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/BallInfo.h"
 #include "tests/foundation/GameManagerFixture.h"
 

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "foundation/GamePrefs.h"
-#include "screens/AspectKeeper.h"
+#include "screens/gui/AspectKeeper.h"
 #include "tests/engine/gui/GUITestSupport.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "net/Internet.h"
 #include "profile/Profile.h"
 #include "road/Ball.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 
 #include <gtest/gtest.h>
 

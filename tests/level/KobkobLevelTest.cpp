@@ -16,8 +16,8 @@
 #include "road/BallManager.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
-#include "screens/AspectKeeper.h"
-#include "screens/States.h"
+#include "screens/gui/AspectKeeper.h"
+#include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>

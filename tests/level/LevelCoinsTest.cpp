@@ -12,7 +12,7 @@
 #include "foundation/SoundManager.h"
 #include "level/LogicEvents.h"
 #include "profile/Profile.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Bonus_Coin.h"
 #include "tests/road/BallTestWorld.h"
 

@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "level/LogicEvents.h"
 #include "profile/Profile.h"
-#include "screens/AspectKeeper.h"
+#include "screens/gui/AspectKeeper.h"
 #include "tests/engine/gui/GUITestSupport.h"
 
 #include <gtest/gtest.h>

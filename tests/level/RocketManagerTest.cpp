@@ -1,5 +1,5 @@
 #include "level/RocketManager.h"
-#include "duel/DuelEnemyRocketSlide.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

@@ -14,7 +14,7 @@
 #include "level/KobkobLevel.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 #include "road/Bonus_Coin.h"

@@ -10,7 +10,7 @@
 #include "level/KobkobLevel.h"
 #include "level/LogicEvents.h"
 #include "net/Connector.h"
-#include "profile/ShopDB.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
 #include "road/BonusSpawner.h"

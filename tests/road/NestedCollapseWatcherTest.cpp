@@ -14,7 +14,7 @@
 #include "road/NestedCollapseSpawner.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 #include "tests/road/LevelFixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "screens/States.h"
+#include "screens/states/States.h"
 #include "tutorial/ComicsShower.h"
 
 #include <gtest/gtest.h>

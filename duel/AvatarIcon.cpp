@@ -1,8 +1,0 @@
-#include "duel/AvatarIcon.h"
-
-namespace bd {
-
-// The portrait frames come with the avatar tables; nothing to show yet.
-void AvatarIcon::UpdateFone() {}
-
-} // namespace bd

@@ -1,7 +1,0 @@
-#include "screens/State_Upgrades.h"
-
-namespace bd {
-
-void State_Upgrades::Show() {}
-
-} // namespace bd

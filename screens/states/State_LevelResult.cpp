@@ -1,0 +1,12 @@
+#include "screens/states/State_LevelResult.h"
+
+namespace bd {
+
+// Needs a finished level and the profile's reward rules; with neither there is nothing to commit.
+void State_LevelResult::UpdateAndCommitWinInfo() {}
+
+void State_LevelResult::CalcCashFlow(int /*level*/, int& money) {
+    money = 0;
+}
+
+} // namespace bd

@@ -1,0 +1,55 @@
+#include "screens/states/State_PlayLevel.h"
+
+#include "map/SpecialLevels.h"
+
+namespace bd {
+
+// Entering, pausing, resuming and leaving act on the running level and the state stack; while
+// neither exists this state is never current and these callbacks have nothing to act on.
+void State_PlayLevel::OnEnter() {}
+
+void State_PlayLevel::OnExit() {
+    level.reset();
+    levelBlob.reset();
+}
+
+void State_PlayLevel::OnPaused() {}
+
+void State_PlayLevel::OnResume() {}
+
+std::string State_PlayLevel::GetBlobEnemyRocketName() const {
+    return {};
+}
+
+void State_PlayLevel::InitCurrentLevel() {}
+
+bool State_PlayLevel::IsCurrentPlayingAndNotPaused() const {
+    return false;
+}
+
+// The scene load itself goes through the loader state once the state stack runs.
+void State_PlayLevel::LoadAsyncPlayLevel(int level_) {
+    loadLevelNum = level_;
+}
+
+void State_PlayLevel::LoadNetLevel(int level_) {
+    loadLevelNum = SpecialLevels::GetNetLBLevelNum(level_);
+}
+
+void State_PlayLevel::OnLevelLoaded(int /*level*/) {}
+
+void State_PlayLevel::SetPause() {}
+
+bool State_PlayLevel::ShowLevelLoose() {
+    return false;
+}
+
+bool State_PlayLevel::ShowLevelWin() {
+    return false;
+}
+
+void State_PlayLevel::ShowNetMessage() {}
+
+void State_PlayLevel::ShowResultLevel() {}
+
+} // namespace bd

@@ -1,0 +1,7 @@
+#include "screens/states/State_SaveProgress.h"
+
+namespace bd {
+
+void State_SaveProgress::Show() {}
+
+} // namespace bd

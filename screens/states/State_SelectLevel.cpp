@@ -1,0 +1,27 @@
+#include "screens/states/State_SelectLevel.h"
+
+#include "editor/GameEditor.h"
+#include "engine/log/Log.h"
+
+#include <exception>
+#include <string>
+
+namespace bd {
+
+void State_SelectLevel::ApplyGameParams() {
+    try {
+        GameEditor::ApplyGameParamsUpdateFromXML();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("ApplyGameParams error: ") + e.what());
+    }
+}
+
+// The maps come with the levels table; without it no map holds a level.
+std::string State_SelectLevel::FindMapSceneForCurrentLevel() const {
+    return "SelectLevel";
+}
+
+// Needs the level's stars entry and the info window; without them no window opens.
+void State_SelectLevel::ShowLevelInfo(int /*level*/) {}
+
+} // namespace bd

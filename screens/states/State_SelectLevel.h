@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "screens/states/GameState.h"
+
+#include <string>
+
+namespace bd {
+
+class Gui_SelectLevel;
+
+// The world map: shows the map scene of the player's level and starts levels from it.
+class State_SelectLevel final : public GameState {
+public:
+    State_SelectLevel() : GameState("SelectLevel") {}
+
+    // Applies the game parameters delivered as XML; a failure is logged as "ApplyGameParams error: "
+    // followed by its message and goes no further.
+    static void ApplyGameParams();
+    // The scene of the first map whose level range holds the level of interest; "SelectLevel" when
+    // no map does.
+    std::string FindMapSceneForCurrentLevel() const;
+    // Opens the level-information window of a duel level.
+    void ShowLevelInfo(int level);
+
+    // Rebuild the map's level points on the next frame.
+    bool needReloadMap = false;
+    // The level-information window is shown.
+    bool isLevelInfoShowed = false;
+    // The map window.
+    Ref<Gui_SelectLevel> gui;
+};
+
+} // namespace bd

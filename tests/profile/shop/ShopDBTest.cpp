@@ -1,0 +1,48 @@
+#include "profile/shop/ShopDB.h"
+
+#include "engine/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bd {
+namespace {
+
+TEST(ShopDB, ClearPrefsDeletesOnlyTheShopsKeys) {
+    Prefs::OpenMemory();
+    for (const char* key : {"PRCNT", "SRVC", "BONPRSC", "CRSTPRSC", "BNDLPRCS"})
+        Prefs::SetString(key, "x");
+    for (int i = 0; i < 4; ++i)
+        Prefs::SetString("PRMSARRAY" + std::to_string(i), "p");
+    Prefs::SetString("Rockets", "Cannon,");
+    Prefs::SetInt("CurLevel", 12);
+
+    ShopDB::ClearPrefs();
+
+    for (const char* key : {"PRCNT", "SRVC", "BONPRSC", "CRSTPRSC", "BNDLPRCS", "PRMSARRAY0", "PRMSARRAY3"})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    EXPECT_EQ(Prefs::GetString("Rockets"), "Cannon,");
+    EXPECT_EQ(Prefs::GetInt("CurLevel"), 12);
+    Prefs::OpenMemory();
+}
+
+TEST(ShopDB, EmptyTablesLetEveryBonusAndLevelThrough) {
+    int drop = -1;
+    EXPECT_EQ(ShopDB::GetBlockLevelCost(30, drop), 0);
+    EXPECT_EQ(drop, -1);
+    for (BONUS bonus : {BONUS::ADD_STEP, BONUS::BOMB_BALL, BONUS::PLUS_ONE_TO_ALL})
+        EXPECT_TRUE(ShopDB::IsBonusValidForLevel(bonus, 1));
+}
+
+TEST(ShopDB, CoinWorthsAndBombRadiusDefaults) {
+    EXPECT_EQ(ShopDB::coinCost, 1);
+    EXPECT_EQ(ShopDB::coinSapphireCost, 2);
+    EXPECT_EQ(ShopDB::coinDiamondCost, 3);
+    EXPECT_FLOAT_EQ(ShopDB::BONUS_BOMB_RADIUS, 1);
+    EXPECT_EQ(static_cast<int>(ShopDB::SERVICE_INDEXES::UNBLOCK7_AND_NEXT), 47);
+    EXPECT_EQ(static_cast<int>(ShopDB::SERVICE_INDEXES::NET_EXT_LIFES_COUNT), 53);
+}
+
+} // namespace
+} // namespace bd

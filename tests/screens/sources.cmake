@@ -1,6 +1,0 @@
-list(APPEND GAME_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/AspectKeeperTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StartUpServicesTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StatesTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TextStyleTest.cpp
-)

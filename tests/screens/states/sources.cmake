@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/StartUpServicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatesTest.cpp
+)
