@@ -1,3 +1,4 @@
+#include "bd/SourceDir.h"
 #include "level/BallTypeCounts.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"

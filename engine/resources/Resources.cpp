@@ -1,4 +1,5 @@
 #include "engine/resources/Resources.h"
+#include "bd/SourceDir.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

@@ -1,6 +1,7 @@
 // Every committed level source: read and checked as the packer and the game do, and held to the
 // levels table and the difficulty curve.
 
+#include "bd/SourceDir.h"
 #include "level/BallTypeCounts.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"

@@ -1,4 +1,5 @@
 #include "level/PlayStats.h"
+#include "bd/SourceDir.h"
 
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"

@@ -1,4 +1,5 @@
 #include "tools/lbpack/LbPack.h"
+#include "bd/SourceDir.h"
 
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"
