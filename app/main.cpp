@@ -1,18 +1,14 @@
 // The beadline executable: parses the command line and runs the game.
 #include "app/Runner.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -25,64 +21,37 @@ struct Options {
     std::string levelFile;
 };
 
-void PrintUsage() {
-    std::fprintf(stderr, "usage: beadline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-                         "                [--level N] [--level-file PATH]\n");
-}
-
-bool ParseInt(const char* s, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!s[0] || *end || v < 0 || v > 100000000) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-// Answers false on a bad command line.
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](const char*& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        const char* v = nullptr;
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, o.frames)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(v)) return false;
-            o.dataDir = v;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return false;
-            o.screenshot = v;
-        } else if (a == "--level") {
-            if (!value(v) || !ParseInt(v, o.level)) return false;
-        } else if (a == "--level-file") {
-            if (!value(v)) return false;
-            o.levelFile = v;
-        } else
-            return false;
-    }
-    return true;
+// Fills `app` with the executable's options, written into `o`.
+void AddOptions(CLI::App& app, Options& o) {
+    const CLI::Validator count = CLI::Range(0, 100000000).description("");
+    app.set_version_flag("--version", BD_VERSION, "Print the version and exit");
+    app.add_flag("--headless", o.headless, "Run with no window, sound or input devices");
+    app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(count);
+    app.add_option("--data-dir", o.dataDir, "Keep settings and profiles in DIR")->type_name("DIR");
+    app.add_option("--screenshot", o.screenshot, "Render offscreen and write the last frame to FILE as PNG")
+        ->type_name("FILE");
+    app.add_option("--level", o.level, "Start the built-in level N")->type_name("N")->check(count);
+    app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")->type_name("PATH");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options opts;
-    if (!Parse(argc, argv, opts)) {
-        PrintUsage();
-        return 2;
+    CLI::App app("Beadline, a ball-chain shooter.", "beadline");
+    AddOptions(app, opts);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version answer 0; a bad command line 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     bd::Log::SetStderrEcho(true);
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
     int code = 0;
     bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
-    // Until the menus exist, the window and the screenshot start level 1 when no level is named.
+    // The window and the screenshot start level 1 when no level is named.
     bd::LevelChoice shown = choice;
     if (shown.level == 0 && shown.file.empty()) shown.level = 1;
     if (!opts.screenshot.empty()) {
