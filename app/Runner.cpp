@@ -8,7 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/audio/sdl/SdlAudioFactory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,13 +16,13 @@
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
-#include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/input/sdl/SdlInputFactory.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderFactory.h"
 #include "level/LevelBlobBuiltIns.h"
 
 #include <algorithm>
@@ -84,8 +84,7 @@ bool BuildScene(const LevelChoice& choice) {
 
 // Sound when there is a sound card; otherwise the game runs silently.
 void StartAudio() {
-    auto device = std::make_unique<SdlAudioDevice>();
-    if (device->Open())
+    if (std::unique_ptr<AudioDevice> device = OpenSdlAudioDevice())
         Audio::SetDevice(std::move(device));
     else
         Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
@@ -94,7 +93,7 @@ void StartAudio() {
 bool StartRender(bool offscreen) {
     RenderDeviceConfig cfg;
     cfg.offscreen = offscreen;
-    auto device = std::make_unique<SdlRenderDevice>();
+    std::unique_ptr<RenderDevice> device = MakeSdlRenderDevice();
     if (!device->Init(cfg)) return false;
     Graphics::SetDevice(std::move(device));
     return true;
@@ -125,7 +124,7 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
         Shutdown();
         return 1;
     }
-    Input::SetBackend(std::make_unique<SdlInputBackend>());
+    Input::SetBackend(MakeSdlInputBackend());
     StartAudio();
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());

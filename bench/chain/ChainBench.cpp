@@ -7,7 +7,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/Wagon.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <benchmark/benchmark.h>
 

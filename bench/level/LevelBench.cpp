@@ -11,7 +11,7 @@
 #include "engine/random/Random.h"
 #include "foundation/Utils.h"
 #include "level/LevelBlobBuiltIns.h"
-#include "tests/scenario/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
 

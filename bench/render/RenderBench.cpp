@@ -19,13 +19,13 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderFactory.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "road/Railroad.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
+#include "tests/support/OffscreenDevice.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,24 +66,13 @@ void AddBallChains(int count) {
 }
 
 bool UseOffscreenDevice() {
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = kWidth;
-    cfg.height = kHeight;
-    cfg.vsync = false;
-    if (!device->Init(cfg)) return false;
-    Graphics::SetDevice(std::move(device));
-    return true;
+    return test::UseOffscreenDevice(kWidth, kHeight);
 }
 
 // The SDL renderer that draws, to show in the results.
 std::string RendererName() {
-    auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device());
-    SDL_RendererInfo info{};
-    if (!device || !device->window() || SDL_GetRendererInfo(SDL_GetRenderer(device->window()), &info) != 0)
-        return "unknown renderer";
-    return std::string(info.name) + " renderer";
+    const std::string name = Graphics::device() ? SdlRendererName(*Graphics::device()) : "";
+    return name.empty() ? "unknown renderer" : name + " renderer";
 }
 
 void StepFrames(benchmark::State& state) {

@@ -4,7 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,7 @@ namespace {
 // Renders the art test scene offscreen and checks the picture is a picture: many colours, no
 // single colour covering it.
 TEST(ArtTestScene, OffscreenPictureIsNotBlank) {
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 640;
-    cfg.height = 480;
-    ASSERT_TRUE(device->Init(cfg));
-    Graphics::SetDevice(std::move(device));
+    ASSERT_TRUE(test::UseOffscreenDevice(640, 480));
     ArtTestScene::Build();
     for (int i = 0; i < 3; ++i)
         Engine::StepFrame();

@@ -12,7 +12,7 @@
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LevelBlobLoader.h"
 #include "road/TrainManager.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "tests/support/HeadlessGame.h"
 

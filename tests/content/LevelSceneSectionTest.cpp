@@ -8,7 +8,7 @@
 #include "level/LevelBlobLoader.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "road/Graph.h"
 #include "road/SplinePath.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/State_SelectLevel.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

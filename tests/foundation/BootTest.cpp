@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameManagerSpawner.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "tests/support/HeadlessGame.h"
 

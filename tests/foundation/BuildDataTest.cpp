@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/Serial.h"
-#include "tests/foundation/ScratchDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(BundleVerCode, ShippedRecordNamesTheVersion) {
 }
 
 TEST(BundleVerCode, MissingRecordIsReplacedByAnEmptyOneThatIsKept) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     dir.UseAsAssets();
     LogCapture log;
     BundleVerCode* record = BundleVerCode::Instance();
@@ -45,7 +45,7 @@ TEST(BundleVerCode, MissingRecordIsReplacedByAnEmptyOneThatIsKept) {
 }
 
 TEST(BundleVerCode, SetterReplacesTheHeldRecord) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     dir.UseAsAssets();
     dir.Write("BundleVerCode.xml", "<BundleVerCode><buildVersion>1.0</buildVersion></BundleVerCode>");
     EXPECT_EQ(BundleVerCode::Instance()->buildVersion, "1.0");

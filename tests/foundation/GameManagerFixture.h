@@ -15,7 +15,7 @@
 #include "foundation/GameManagerSpawner.h"
 #include "foundation/GamePrefs.h"
 #include "profile/Profile.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/serial/Serial.h"
 #include "road/BallInfo.h"
-#include "tests/foundation/ScratchDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -218,7 +218,7 @@ TEST_F(ShippedTunables, BallTableUsesTheGamesArtAndSounds) {
 class GamePrefsLoading : public ::testing::Test {
 protected:
     void SetUp() override { dir.UseAsAssets(); }
-    test::ScratchDir dir;
+    test::TempDir dir;
 };
 
 TEST_F(GamePrefsLoading, TwoReadsLoadTheAssetOnce) {

@@ -1,7 +1,7 @@
 #include "foundation/GamePrefs.h"
 
 #include "engine/resources/Resources.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "tests/foundation/ScratchDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
         return "no error";
     }
 
-    test::ScratchDir data;
+    test::TempDir data;
 };
 
 TEST_F(LocDBTest, FirstStartTakesTheDeviceLanguage) {
@@ -260,7 +260,7 @@ TEST_F(LocDBTest, LanguageButtonCyclesThroughTheFilter) {
 TEST(ShippedLanguages, EveryKeyInEnglishAndRussian) {
     Prefs::OpenMemory();
     Platform::SetSystemLanguage("Russian");
-    test::ScratchDir data;
+    test::TempDir data;
     data.UseAsDataRoot();
     Resources::ClearCaches();
     LocDB* db = Resources::LoadAsset<LocDB>("LocDB");

@@ -4,7 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/gui/GUITestSupport.h"
-#include "tests/foundation/ScratchDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         Resources::ClearCaches();
         GUITest::TearDown();
     }
-    test::ScratchDir data;
+    test::TempDir data;
 };
 
 // A scene's label fetches its text by key each frame: switching the language changes what is drawn.

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/DialogDB.h"
 #include "tests/foundation/SoundTestSupport.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace bd {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/GamePrefs.h"
 #include "net/LevelProcessor.h"
-#include "tests/foundation/TempDir.h"
 #include "tests/foundation/TestRandom.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/XMLSerializator.h"
 
 #include "engine/log/Log.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "level/BaseLevel.h"
 #include "level/LogicEvent.h"
 #include "level/PlayStats.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"
 #include "level/LevelBlobSettings.h"
-#include "tests/foundation/TempDir.h"
 #include "tests/level/LevelBlobSamples.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

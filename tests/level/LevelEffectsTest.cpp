@@ -13,7 +13,7 @@
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "foundation/InputManager.h"
 #include "level/BaseLevel.h"
 #include "road/Train.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "net/Internet.h"
 #include "net/NetworkDuel.h"
 #include "road/Train.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "road/SpawnManager.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "road/FinalShotCoinSpawner.h"
 #include "road/NestedCollapseWatcher.h"
 #include "road/SpawnerBase.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <gtest/gtest.h>
 

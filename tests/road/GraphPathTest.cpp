@@ -2,7 +2,7 @@
 
 #include "road/Edge.h"
 #include "road/Node.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

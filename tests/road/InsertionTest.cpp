@@ -6,7 +6,7 @@
 #include "road/TrainDriverZ.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <gtest/gtest.h>
 

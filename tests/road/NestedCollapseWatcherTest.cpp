@@ -15,7 +15,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "screens/states/States.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <gtest/gtest.h>
 

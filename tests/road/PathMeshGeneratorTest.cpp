@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "road/SplinePath.h"
 #include "road/SplinePathProxy.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

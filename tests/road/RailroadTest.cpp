@@ -10,7 +10,7 @@
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "road/Edge.h"
 #include "road/GraphPath.h"
 #include "road/Node.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

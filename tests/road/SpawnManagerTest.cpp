@@ -6,8 +6,8 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/LevelFixtures.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/LevelFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

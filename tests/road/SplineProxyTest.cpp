@@ -3,7 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "road/GraphPath.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

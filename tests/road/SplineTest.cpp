@@ -1,6 +1,6 @@
 #include "road/Spline.h"
 
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "road/TrainDriverZ.h"
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "road/TrainDriverZ.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "road/CustomSpawnParams.h"
 #include "road/PredictableRandomSpawnParams.h"
 #include "road/SpawnersList.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "road/TrainDriver.h"
 #include "road/TrainEnvironment.h"
 #include "road/WagonSpawner.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GraphPathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LayerTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RoadFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoadGraphTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplinePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplineProxyTest.cpp
@@ -21,7 +20,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RailroadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainDriverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainEngineTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TrainFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WagonTest.cpp
 )
@@ -32,7 +30,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChainDeterminismTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CollapseSpawnerTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NestedCollapseWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpawnManagerTest.cpp

@@ -16,7 +16,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "tests/scenario/GameRun.h"
-#include "tests/scenario/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "level/KobkobLevel.h"
 #include "level/PlayStats.h"
 #include "tests/scenario/GameRun.h"
-#include "tests/scenario/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 

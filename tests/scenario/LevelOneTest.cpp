@@ -10,14 +10,14 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
 #include "level/KobkobLevel.h"
 #include "road/Railroad.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -51,13 +51,7 @@ TEST(LevelOne, IsDrawnWithItsChainOnTheRoad) {
     ASSERT_FALSE(TrainManager::instance->trains.empty());
     EXPECT_GT(TrainManager::instance->trains.front()->GetWagonsCount(), 10);
     // Only the pictured frame is drawn.
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 1024;
-    cfg.height = 768;
-    ASSERT_TRUE(device->Init(cfg));
-    Graphics::SetDevice(std::move(device));
+    ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
     Graphics::RequestCapture();
     Graphics::device()->SyncScreen();
     Engine::StepFrame();

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "tests/support/Statics.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 namespace {
 
-// Every test starts from an empty world.
-class ResetWorld : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { bd::World::Reset(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { bd::World::Reset(); }
+// Every test starts from an empty world and the statics as the program starts.
+class ResetStatics : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { bd::test::ResetStatics(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { bd::test::ResetStatics(); }
 };
 
 } // namespace
@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetWorld);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
     return RUN_ALL_TESTS();
 }

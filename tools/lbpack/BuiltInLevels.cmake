@@ -69,5 +69,5 @@ function(bd_add_built_in_levels target)
         COMMENT "Embedding ${target}"
         VERBATIM)
     add_library(${target} STATIC ${cpp})
-    target_link_libraries(${target} PUBLIC engine)
+    target_link_libraries(${target} PUBLIC game)
 endfunction()

@@ -1,4 +1,5 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/audio/sdl/SdlAudioFactory.h"
 
 #include "engine/log/Log.h"
 
@@ -143,6 +144,12 @@ void SdlAudioDevice::SetVolume(int voice, float volume, float pan) {
 bool SdlAudioDevice::IsAlive(int voice) const {
     int ch = Channel(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice() {
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (!device->Open()) return nullptr;
+    return device;
 }
 
 } // namespace bd

@@ -1,4 +1,5 @@
 #include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/input/sdl/SdlInputFactory.h"
 
 #include "engine/log/Log.h"
 
@@ -338,6 +339,10 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             break;
         }
     }
+}
+
+std::unique_ptr<InputBackend> MakeSdlInputBackend() {
+    return std::make_unique<SdlInputBackend>();
 }
 
 } // namespace bd

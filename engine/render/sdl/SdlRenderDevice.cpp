@@ -1,4 +1,5 @@
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlRenderFactory.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
@@ -552,6 +553,18 @@ void SdlRenderDevice::RequestResolution(int w, int h, bool full) {
     if (offscreen_) full = false;
     SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!full && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+}
+
+std::unique_ptr<RenderDevice> MakeSdlRenderDevice() {
+    return std::make_unique<SdlRenderDevice>();
+}
+
+std::string SdlRendererName(const RenderDevice& device) {
+    auto* sdl = dynamic_cast<const SdlRenderDevice*>(&device);
+    SDL_Renderer* renderer = sdl && sdl->window() ? SDL_GetRenderer(sdl->window()) : nullptr;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    return info.name;
 }
 
 } // namespace bd

@@ -6,7 +6,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <map>
 #include <set>
@@ -49,13 +49,7 @@ uint32_t At(const Image& img, int x, int y) {
 }
 
 TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 320;
-    cfg.height = 240;
-    ASSERT_TRUE(device->Init(cfg));
-    Graphics::SetDevice(std::move(device));
+    ASSERT_TRUE(test::UseOffscreenDevice(320, 240));
     Graphics::clearColor = Color::Black();
     auto input = std::make_unique<RecordingInputBackend>();
     RecordingInputBackend* rec = input.get();

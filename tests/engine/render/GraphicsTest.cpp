@@ -5,7 +5,7 @@
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,7 @@ TEST_F(GraphicsFixture, NoDeviceDrawsNothingButStillClearsTheGuiList) {
 
 // Draws real pixels through SDL's offscreen driver and the software renderer.
 TEST_F(GraphicsFixture, OffscreenSdlDeviceDrawsPixelsAndCaptures) {
-    auto sdl = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 64;
-    cfg.height = 32;
-    ASSERT_TRUE(sdl->Init(cfg));
-    Graphics::SetDevice(std::move(sdl));
+    ASSERT_TRUE(test::UseOffscreenDevice(64, 32));
     EXPECT_EQ(Screen::width, 64);
     EXPECT_EQ(Screen::height, 32);
     AddScene(); // camera size 1: 16 px per unit, a 1 x 1 red sprite in the middle of a blue background
@@ -99,13 +93,7 @@ TEST_F(GraphicsFixture, OffscreenSdlDeviceDrawsPixelsAndCaptures) {
 }
 
 TEST_F(GraphicsFixture, TextureChangesAreUploadedAgain) {
-    auto sdl = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 8;
-    cfg.height = 8;
-    ASSERT_TRUE(sdl->Init(cfg));
-    Graphics::SetDevice(std::move(sdl));
+    ASSERT_TRUE(test::UseOffscreenDevice(8, 8));
     auto tex = std::make_shared<Texture>("t", Image(2, 2, 0xff0000ffu));
     tex->filterMode = FilterMode::Point;
     auto frame = [&] {
@@ -157,13 +145,7 @@ void AddBand(const TexturePtr& backdrop, const TexturePtr& band, float shift) {
 
 // The last of `frames` frames of a fresh offscreen device drawing `draw` each frame.
 std::optional<Image> Frames(const std::function<void()>& draw, int frames) {
-    auto sdl = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 96;
-    cfg.height = 64;
-    if (!sdl->Init(cfg)) return std::nullopt;
-    Graphics::SetDevice(std::move(sdl));
+    if (!test::UseOffscreenDevice(96, 64)) return std::nullopt;
     std::optional<Image> shot;
     for (int i = 0; i < frames; ++i) {
         draw();

@@ -10,7 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

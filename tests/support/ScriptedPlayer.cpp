@@ -1,4 +1,4 @@
-#include "tests/scenario/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include "engine/core/Transform.h"
 #include "foundation/GameManager.h"

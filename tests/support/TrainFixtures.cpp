@@ -1,4 +1,4 @@
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "tests/road/LevelFixtures.h"
+#include "tests/support/LevelFixtures.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include "engine/core/GameObject.h"
 #include "road/Graph.h"

@@ -5,7 +5,7 @@
 #include "road/Railroad.h"
 #include "road/TrainManager.h"
 #include "road/TrainSpawnParams.h"
-#include "tests/road/RoadFixtures.h"
+#include "tests/support/RoadFixtures.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #include "level/Combo.h"
 #include "level/LogicEvent.h"
 #include "road/Railroad.h"
-#include "tests/road/RoadFixtures.h"
-#include "tests/road/TrainFixtures.h"
+#include "tests/support/RoadFixtures.h"
+#include "tests/support/TrainFixtures.h"
 
 #include <functional>
 #include <memory>
