@@ -16,7 +16,7 @@ void Component::SetEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
+    return enabled_ && !destroying_ && owner_ && owner_->stage() == 0 && owner_->activeInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -38,6 +38,8 @@ public:
     // Index of the scene the object belongs to; kept objects survive scene loads.
     int sceneIndex() const { return sceneIndex_; }
     bool keepOnLoad() const { return keepOnLoad_; }
+    // Non-zero while the object belongs to a scene still being built (World::Stage).
+    uint32_t stage() const { return stage_; }
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -102,6 +104,7 @@ private:
     bool destroying_ = false;
     bool keepOnLoad_ = false;
     int sceneIndex_ = -1;
+    uint32_t stage_ = 0;
     uint64_t creationOrder_ = 0;
 };
 

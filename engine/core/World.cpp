@@ -25,7 +25,81 @@ void World::SafeCall(Component* c, const char* what, const std::function<void()>
 
 void World::Register(std::unique_ptr<GameObject> go) {
     go->creationOrder_ = nextCreation_++;
+    if (staging_) {
+        go->stage_ = staging_->id;
+        go->sceneIndex_ = staging_->sceneIndex;
+    }
     objects_.push_back(std::move(go));
+}
+
+bool World::Visible(const GameObject& go) const {
+    const uint32_t building = staging_ ? staging_->id : 0;
+    if (go.stage_ != 0) return go.stage_ == building;
+    if (building == 0) return true;
+    const Transform* t = &go.transform_;
+    while (t->parent())
+        t = t->parent();
+    const GameObject* root = t->gameObject();
+    return root->keepOnLoad_ || root->stage_ == building;
+}
+
+World::Stage World::NewStage(int sceneIndex) {
+    Stage stage;
+    stage.id = nextStage_++;
+    stage.sceneIndex = sceneIndex;
+    return stage;
+}
+
+void World::BeginStaging(Stage& stage) {
+    if (staging_) return;
+    staging_ = &stage;
+    // The stage's sleepers take the place of the running scene's batch.
+    savedAwake_ = std::move(pendingAwake_);
+    savedBatchDepth_ = batchDepth_;
+    pendingAwake_.clear();
+    for (auto& r : stage.asleep)
+        if (GameObject* go = r.get()) pendingAwake_.push_back(go);
+    stage.asleep.clear();
+    batchDepth_ = 1;
+}
+
+void World::EndStaging(Stage& stage) {
+    if (staging_ != &stage) return;
+    stage.asleep.assign(pendingAwake_.begin(), pendingAwake_.end());
+    pendingAwake_ = std::move(savedAwake_);
+    savedAwake_.clear();
+    batchDepth_ = savedBatchDepth_;
+    staging_ = nullptr;
+}
+
+void World::CommitStage(Stage& stage) {
+    EndStaging(stage);
+    for (auto& go : objects_)
+        if (go->stage_ == stage.id) go->stage_ = 0;
+    stage.id = 0;
+    if (stage.asleep.empty()) return;
+    std::vector<GameObject*> awake = std::move(pendingAwake_);
+    const int depth = batchDepth_;
+    pendingAwake_.clear();
+    for (auto& r : stage.asleep)
+        if (GameObject* go = r.get()) pendingAwake_.push_back(go);
+    stage.asleep.clear();
+    batchDepth_ = 1;
+    EndInstantiate();
+    pendingAwake_ = std::move(awake);
+    batchDepth_ = depth;
+}
+
+void World::DiscardStage(Stage& stage) {
+    EndStaging(stage);
+    if (stage.id == 0) return;
+    for (auto& go : objects_) {
+        if (go->stage_ != stage.id || go->destroying_ || go->transform_.parent()) continue;
+        MarkDestroying(go.get());
+        destroyQueue_.push_back(go.get());
+    }
+    stage.asleep.clear();
+    stage.id = 0;
 }
 
 void World::Reset() {
@@ -60,6 +134,9 @@ void World::Reset() {
     w.timedDestroys_.clear();
     w.pendingAwake_.clear();
     w.batchDepth_ = 0;
+    w.staging_ = nullptr;
+    w.savedAwake_.clear();
+    w.savedBatchDepth_ = 0;
     w.fixedAccumulator_ = 0;
     w.currentSceneIndex = -1;
     RoutineScheduler::Reset();
@@ -167,7 +244,7 @@ void World::ProcessTimedDestroys() {
 
 void World::DestroySceneObjects() {
     for (auto& go : objects_) {
-        if (go->transform_.parent() || go->keepOnLoad_ || go->destroying_) continue;
+        if (go->transform_.parent() || go->keepOnLoad_ || go->destroying_ || go->stage_ != 0) continue;
         MarkDestroying(go.get());
         destroyQueue_.push_back(go.get());
     }
@@ -298,6 +375,7 @@ void World::Step(float dt, float realDt) {
     RoutineScheduler::TickEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     ProcessDestroyQueue();
+    RunHooks(FramePhase::SceneSwitch);
 }
 
 void World::CollectGUIComponents(std::vector<Component*>& out) const {
@@ -313,8 +391,9 @@ void World::CollectGUIComponents(std::vector<Component*>& out) const {
 void World::BroadcastFocus(bool focused) {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_)
-            refs.emplace_back(c.get());
+        if (go->stage_ == 0)
+            for (auto& c : go->components_)
+                refs.emplace_back(c.get());
     for (auto& r : refs)
         if (Component* c = r.get())
             SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
@@ -323,8 +402,9 @@ void World::BroadcastFocus(bool focused) {
 void World::BroadcastPause(bool paused) {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_)
-            refs.emplace_back(c.get());
+        if (go->stage_ == 0)
+            for (auto& c : go->components_)
+                refs.emplace_back(c.get());
     for (auto& r : refs)
         if (Component* c = r.get())
             SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
@@ -333,8 +413,9 @@ void World::BroadcastPause(bool paused) {
 void World::BroadcastQuit() {
     auto refs = std::vector<Ref<Component>>();
     for (auto& go : objects_)
-        for (auto& c : go->components_)
-            refs.emplace_back(c.get());
+        if (go->stage_ == 0)
+            for (auto& c : go->components_)
+                refs.emplace_back(c.get());
     for (auto& r : refs)
         if (Component* c = r.get()) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
 }
@@ -342,7 +423,7 @@ void World::BroadcastQuit() {
 static GameObject* FindByName(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view name,
                               bool rootOnly) {
     for (auto& go : objects) {
-        if (go->IsDestroying() || !go->activeInHierarchy()) continue;
+        if (!World::Get().Visible(*go) || go->IsDestroying() || !go->activeInHierarchy()) continue;
         if (rootOnly && go->transform().parent()) continue;
         if (go->name == name) return go.get();
     }
@@ -370,14 +451,16 @@ GameObject* World::Find(std::string_view name) {
 
 GameObject* World::FindWithTag(std::string_view tag) {
     for (auto& go : Get().objects_)
-        if (!go->IsDestroying() && go->activeInHierarchy() && go->tag == tag) return go.get();
+        if (Get().Visible(*go) && !go->IsDestroying() && go->activeInHierarchy() && go->tag == tag)
+            return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (auto& go : Get().objects_)
-        if (!go->IsDestroying() && go->activeInHierarchy() && go->tag == tag) out.push_back(go.get());
+        if (Get().Visible(*go) && !go->IsDestroying() && go->activeInHierarchy() && go->tag == tag)
+            out.push_back(go.get());
     return out;
 }
 

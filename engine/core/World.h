@@ -16,7 +16,8 @@ enum class FramePhase {
     AfterLateUpdate,
     GUI, // the immediate-mode GUI passes
     Render,
-    EndOfFrame, // after end-of-frame routines, before deferred destroys
+    EndOfFrame,  // after end-of-frame routines, before deferred destroys
+    SceneSwitch, // after deferred destroys: the last point of the frame
     Count
 };
 
@@ -40,7 +41,8 @@ public:
 
     template <class T> static T* FindObjectOfType(bool includeInactive = false) {
         for (auto& go : Get().objects_) {
-            if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (!Get().Visible(*go) || go->IsDestroying() || (!includeInactive && !go->activeInHierarchy()))
+                continue;
             if (T* c = go->GetComponent<T>()) return c;
         }
         return nullptr;
@@ -48,7 +50,8 @@ public:
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
         for (auto& go : Get().objects_) {
-            if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (!Get().Visible(*go) || go->IsDestroying() || (!includeInactive && !go->activeInHierarchy()))
+                continue;
             for (T* c : go->GetComponents<T>())
                 out.push_back(c);
         }
@@ -83,9 +86,27 @@ public:
     void EndInstantiate();
     bool InInstantiate() const { return batchDepth_ > 0; }
 
-    // Destroys everything not kept across loads at once (scene replace).
+    // Destroys everything not kept across loads at once (scene replace); staged objects stay.
     void DestroySceneObjects();
     int currentSceneIndex = -1;
+
+    // A scene built beside the running one. Objects made between BeginStaging and EndStaging belong
+    // to the stage: they sleep (no Awake, no callbacks, not drawn) and only the stage's own build sees
+    // them, while the build does not see the running scene (kept objects excepted). CommitStage makes
+    // them the scene's objects and wakes them; DiscardStage destroys them.
+    struct Stage {
+        uint32_t id = 0;
+        int sceneIndex = -1;
+        std::vector<Ref<GameObject>> asleep;
+    };
+    Stage NewStage(int sceneIndex);
+    void BeginStaging(Stage& stage);
+    void EndStaging(Stage& stage);
+    void CommitStage(Stage& stage);
+    void DiscardStage(Stage& stage);
+    bool IsStaging() const { return staging_ != nullptr; }
+    // Whether finds made now may answer `go` (see Stage).
+    bool Visible(const GameObject& go) const;
 
 private:
     friend class GameObject;
@@ -119,6 +140,10 @@ private:
     std::vector<std::pair<int, std::function<void()>>> resetListeners_;
     int nextHookId_ = 1;
     int batchDepth_ = 0;
+    uint32_t nextStage_ = 1;
+    Stage* staging_ = nullptr;
+    std::vector<GameObject*> savedAwake_;
+    int savedBatchDepth_ = 0;
     uint64_t nextCreation_ = 1;
     float fixedAccumulator_ = 0;
     bool anyDead_ = false;

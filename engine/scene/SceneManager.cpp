@@ -3,31 +3,37 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
-#include <vector>
 
 namespace bd {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct SceneEntry {
     std::string name;
-    SceneManager::Builder builder;
+    SceneManager::StepsBuilder steps;
 };
 
 struct Pending {
     std::shared_ptr<AsyncOperation> op;
-    int frames = 0;
+    World::Stage stage;
+    std::vector<SceneManager::Step> steps;
+    size_t next = 0;
+    bool begun = false;
 };
 
 struct State {
     std::map<int, SceneEntry> scenes;
-    std::deque<Pending> pending;
+    std::deque<std::unique_ptr<Pending>> pending;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListener = 1;
-    int loadFrames = 3;
+    double stepBudget = 0.004;
     bool hooked = false;
+    bool switching = false;
 };
 
 State& S() {
@@ -40,25 +46,44 @@ void EnsureHooked() {
     if (s.hooked) return;
     s.hooked = true;
     World::Get().AddHook(FramePhase::AfterUpdate, [] { SceneManager::Tick(); });
+    World::Get().AddHook(FramePhase::SceneSwitch, [] { SceneManager::SwitchIfReady(); });
     World::Get().AddResetListener([] { SceneManager::Reset(); });
 }
 
-void Activate(int index) {
-    State& s = S();
-    auto it = s.scenes.find(index);
-    if (it == s.scenes.end()) return;
-    World& w = World::Get();
-    w.DestroySceneObjects();
-    w.currentSceneIndex = index;
-    w.BeginInstantiate();
+const std::string& NameOrEmpty(int index) {
+    static const std::string none;
+    auto it = S().scenes.find(index);
+    return it == S().scenes.end() ? none : it->second.name;
+}
+
+// Runs `fn`, logging a failure as the scene's; answers the seconds it took.
+double RunStep(int index, const std::function<void()>& fn) {
+    const auto start = Clock::now();
     try {
-        if (it->second.builder) it->second.builder();
+        if (fn) fn();
     } catch (const std::exception& e) {
-        Log::Error("Scene " + it->second.name + " failed to build: " + e.what());
+        Log::Error("Scene " + NameOrEmpty(index) + " failed to build: " + e.what());
+    } catch (...) {
+        Log::Error("Scene " + NameOrEmpty(index) + " failed to build");
     }
-    w.EndInstantiate();
-    std::string name = it->second.name;
-    auto listeners = s.listeners;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void NoteStep(AsyncOperation& op, double seconds) {
+    if (seconds > op.longestStep) op.longestStep = seconds;
+}
+
+std::vector<SceneManager::Step> StepsOf(int index) {
+    std::vector<SceneManager::Step> steps;
+    auto it = S().scenes.find(index);
+    if (it == S().scenes.end() || !it->second.steps) return steps;
+    RunStep(index, [&] { steps = it->second.steps(); });
+    return steps;
+}
+
+void TellLoaded(int index) {
+    const std::string name = NameOrEmpty(index);
+    auto listeners = S().listeners;
     for (auto& [id, fn] : listeners) {
         try {
             fn(index, name);
@@ -68,11 +93,24 @@ void Activate(int index) {
     }
 }
 
+void UpdateProgress(Pending& p) {
+    AsyncOperation& op = *p.op;
+    const size_t n = p.steps.size();
+    op.stepsDone = static_cast<int>(p.next);
+    op.stepCount = static_cast<int>(n) + 1;
+    op.progress = n == 0 ? 0.9f : 0.9f * static_cast<float>(p.next) / static_cast<float>(n);
+}
+
 } // namespace
 
 void SceneManager::RegisterScene(int index, std::string name, Builder builder) {
+    RegisterSteppedScene(index, std::move(name),
+                         [builder = std::move(builder)] { return std::vector<Step>{builder}; });
+}
+
+void SceneManager::RegisterSteppedScene(int index, std::string name, StepsBuilder steps) {
     EnsureHooked();
-    S().scenes[index] = {std::move(name), std::move(builder)};
+    S().scenes[index] = {std::move(name), std::move(steps)};
 }
 
 bool SceneManager::HasScene(int index) {
@@ -86,8 +124,7 @@ int SceneManager::IndexOf(std::string_view name) {
 }
 
 std::string SceneManager::NameOf(int index) {
-    auto it = S().scenes.find(index);
-    return it == S().scenes.end() ? std::string() : it->second.name;
+    return NameOrEmpty(index);
 }
 
 int SceneManager::sceneCount() {
@@ -108,9 +145,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
         Log::Error("Scene " + std::to_string(index) + " is not registered");
         return nullptr;
     }
-    auto op = std::make_shared<AsyncOperation>();
-    op->sceneIndex = index;
-    S().pending.push_back({op, 0});
+    auto p = std::make_unique<Pending>();
+    p->op = std::make_shared<AsyncOperation>();
+    p->op->sceneIndex = index;
+    auto op = p->op;
+    S().pending.push_back(std::move(p));
     return op;
 }
 
@@ -126,12 +165,23 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 bool SceneManager::LoadSceneNow(int index) {
     EnsureHooked();
     if (!HasScene(index)) return false;
-    Activate(index);
+    World& w = World::Get();
+    if (w.IsStaging()) {
+        Log::Error("Scene " + NameOf(index) + " cannot load while another is being built");
+        return false;
+    }
+    w.DestroySceneObjects();
+    w.currentSceneIndex = index;
+    w.BeginInstantiate();
+    for (const Step& step : StepsOf(index))
+        RunStep(index, step);
+    w.EndInstantiate();
+    TellLoaded(index);
     return true;
 }
 
-int& SceneManager::LoadFrames() {
-    return S().loadFrames;
+double& SceneManager::StepBudget() {
+    return S().stepBudget;
 }
 
 int SceneManager::AddSceneLoadedListener(LoadedListener fn) {
@@ -153,21 +203,61 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 void SceneManager::Tick() {
     State& s = S();
     if (s.pending.empty()) return;
-    Pending& p = s.pending.front();
-    ++p.frames;
-    int need = std::max(1, s.loadFrames);
-    p.op->progress = std::min(0.9f, 0.9f * static_cast<float>(p.frames) / static_cast<float>(need));
-    if (p.frames < need || !p.op->allowSceneActivation) return;
-    auto op = p.op;
+    Pending* p = s.pending.front().get();
+    World& w = World::Get();
+    if (w.IsStaging()) return;
+    const int index = p->op->sceneIndex;
+    const auto start = Clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    if (!p->begun) {
+        p->begun = true;
+        p->stage = w.NewStage(index);
+        w.BeginStaging(p->stage);
+        p->steps = StepsOf(index);
+        w.EndStaging(p->stage);
+    }
+    // One step at least, more while the frame's budget lasts.
+    bool first = true;
+    while (p->next < p->steps.size() && (first || spent() < s.stepBudget)) {
+        first = false;
+        Step step = std::move(p->steps[p->next]);
+        w.BeginStaging(p->stage);
+        const double took = RunStep(index, step);
+        // The step may have cleared the loads (a world reset).
+        if (s.pending.empty() || s.pending.front().get() != p) return;
+        w.EndStaging(p->stage);
+        NoteStep(*p->op, took);
+        ++p->next;
+    }
+    UpdateProgress(*p);
+}
+
+void SceneManager::SwitchIfReady() {
+    State& s = S();
+    if (s.switching || s.pending.empty()) return;
+    Pending* p = s.pending.front().get();
+    if (!p->begun || p->next < p->steps.size() || !p->op->allowSceneActivation) return;
+    std::unique_ptr<Pending> done = std::move(s.pending.front());
     s.pending.pop_front();
-    Activate(op->sceneIndex);
-    op->progress = 1.0f;
-    op->isDone = true;
+    s.switching = true;
+    World& w = World::Get();
+    const int index = done->op->sceneIndex;
+    const auto start = Clock::now();
+    w.DestroySceneObjects();
+    w.currentSceneIndex = index;
+    w.CommitStage(done->stage);
+    NoteStep(*done->op, std::chrono::duration<double>(Clock::now() - start).count());
+    s.switching = false;
+    done->op->stepsDone = done->op->stepCount = static_cast<int>(done->steps.size()) + 1;
+    done->op->progress = 1.0f;
+    done->op->isDone = true;
+    TellLoaded(index);
 }
 
 void SceneManager::Reset() {
     State& s = S();
     s.pending.clear();
+    s.switching = false;
 }
 
 } // namespace bd

@@ -4,24 +4,35 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bd {
 
 // Progress of an asynchronous scene load.
 struct AsyncOperation {
-    float progress = 0; // 0..0.9 while loading, 1 when done
+    float progress = 0; // 0..0.9 while loading (the share of build steps done), 1 when done
     bool isDone = false;
-    bool allowSceneActivation = true; // while false the load waits at 0.9
+    bool allowSceneActivation = true; // while false a built scene waits at 0.9
     int sceneIndex = -1;
+    // Build steps done and to do (the scene's waking counts as one more), and the longest one in seconds.
+    int stepsDone = 0;
+    int stepCount = 0;
+    double longestStep = 0;
 };
 
 // Scenes registered by index and name as builders; one scene is active at a time.
 class SceneManager final {
 public:
     using Builder = std::function<void()>;
+    using Step = std::function<void()>;
+    // Answers the steps of one build, called when that build begins; steps may share state through it.
+    using StepsBuilder = std::function<std::vector<Step>()>;
     using LoadedListener = std::function<void(int index, const std::string& name)>;
 
+    // A scene built by one call.
     static void RegisterScene(int index, std::string name, Builder builder);
+    // A scene built by several steps, run over several frames when loaded asynchronously.
+    static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps);
     static bool HasScene(int index);
     static int IndexOf(std::string_view name); // -1 when unknown
     static std::string NameOf(int index);
@@ -30,21 +41,25 @@ public:
     static int GetActiveSceneIndex();
     static std::string GetActiveSceneName();
 
-    // Starts loading over the next frames; the old scene's objects (but kept ones) go when it activates.
-    // Answers null for an unknown scene.
+    // Builds the scene over the next frames beside the running one, which goes on until the new one is
+    // built; then, at the end of a frame, the old scene's objects (but kept ones) are destroyed and the
+    // new ones woken. Loads asked while one runs follow in turn. Answers null for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     // Replaces the scene at once (start-up and tests; not from inside a component callback).
     static bool LoadSceneNow(int index);
 
-    // Frames an asynchronous load takes before it may activate.
-    static int& LoadFrames();
+    // Seconds of a frame after which no further build step starts (at least one runs each frame);
+    // 0: one step a frame.
+    static double& StepBudget();
 
     static int AddSceneLoadedListener(LoadedListener fn);
     static void RemoveSceneLoadedListener(int id);
 
-    // Advances pending loads; called by the frame loop.
+    // Runs build steps of the pending load; called by the frame loop after Update.
     static void Tick();
+    // Switches to a built scene; called by the frame loop at the end of the frame.
+    static void SwitchIfReady();
     static void Reset();
 };
 

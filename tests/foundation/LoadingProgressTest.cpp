@@ -20,18 +20,23 @@ namespace bd {
 namespace {
 
 constexpr int kScene = 77;
+constexpr int kQuickScene = 78;
 
 class LoadingProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::RegisterScene(kScene, "LoadingTarget", [] { GameObject::Create("Loaded"); });
-        savedLoadFrames = SceneManager::LoadFrames();
-        SceneManager::LoadFrames() = 3;
+        // Three build steps, one a frame: the load reports 0.3, 0.6 and 0.9, then is done.
+        SceneManager::RegisterSteppedScene(kScene, "LoadingTarget", [] {
+            return std::vector<SceneManager::Step>{[] {}, [] {}, [] { GameObject::Create("Loaded"); }};
+        });
+        SceneManager::RegisterScene(kQuickScene, "QuickTarget", [] { GameObject::Create("Loaded"); });
+        savedBudget = SceneManager::StepBudget();
+        SceneManager::StepBudget() = 0;
         MakeScreen();
     }
     void TearDown() override {
         World::Reset();
-        SceneManager::LoadFrames() = savedLoadFrames;
+        SceneManager::StepBudget() = savedBudget;
     }
 
     void MakeScreen() {
@@ -69,7 +74,7 @@ protected:
     float Cutoff() const { return screen->progressSprite->sharedMaterial->GetFloat("_Cutoff", -1); }
 
     LoadingProgress* screen = nullptr;
-    int savedLoadFrames = 3;
+    double savedBudget = 0;
 };
 
 void ExpectNear(const std::vector<float>& got, const std::vector<float>& want) {
@@ -95,15 +100,17 @@ TEST_F(LoadingProgressTest, RampInLoadAndRampOutAtFixedSteps) {
     EXPECT_NEAR(screen->shownProgress(), 0.25f * 0.15625f, 1e-6f);
     EXPECT_FLOAT_EQ(screen->foneColor.a, 0.25f);
 
-    // Ramp in; then the load follows its progress 0.3, 0.6 and done by 3c at most; then the last value.
-    ExpectNear(Run(6, 0.125f), {0.125f, 0.2109375f, 0.25f, 0.4f, 0.55f, 0.75f});
+    // Ramp in; then the load follows its progress 0.3, 0.6 and 0.9 by 3c at most; the scene switches at
+    // the end of the last of them.
+    ExpectNear(Run(6, 0.125f), {0.125f, 0.2109375f, 0.25f, 0.4f, 0.55f, 0.7f});
     EXPECT_FLOAT_EQ(screen->foneColor.a, 1);
-    EXPECT_NEAR(Cutoff(), 0.25f, 1e-6f);
+    EXPECT_NEAR(Cutoff(), 0.3f, 1e-6f);
     EXPECT_EQ(SceneManager::GetActiveSceneIndex(), kScene);
     EXPECT_FALSE(screen->isFadingOut());
 
-    // Ramp out from postbufK1 over postbufTime, then the fade-out starts.
-    ExpectNear(Run(4, 0.125f), {0.7890625f, 0.875f, 0.9609375f, 1});
+    // Done: a creep of c past the done value 0.75; then the ramp out from there over the rest of
+    // postbufTime, and the fade-out starts.
+    ExpectNear(Run(5, 0.125f), {0.7625f, 0.8031855f, 0.8906163f, 0.9728531f, 1});
     EXPECT_TRUE(screen->isFadingOut());
     EXPECT_FLOAT_EQ(Cutoff(), 0.1f);
     EXPECT_FALSE(screen->progressSprite->enabled());
@@ -111,14 +118,15 @@ TEST_F(LoadingProgressTest, RampInLoadAndRampOutAtFixedSteps) {
 }
 
 TEST_F(LoadingProgressTest, AQuickLoadJumpsToTheDoneValueAndRampsOutOverThePostBufferTime) {
-    SceneManager::LoadFrames() = 1;
     screen->prebufTime = 0.25f;
     screen->prebufK1 = 0.25f;
     screen->postbufTime = 0.5f;
     screen->postbufK1 = 0.75f;
-    Start(0.125f);
+    Start(0.125f, kQuickScene);
     Run(1, 0.125f); // the first ramp ends and the load starts
-    Run(1, 0.125f); // the load is done at its first frame: the bar stood at 0.625
+    Run(1, 0.125f); // the load's one step: the bar moves by 3c towards 0.7
+    EXPECT_FLOAT_EQ(screen->shownProgress(), 0.625f);
+    Run(1, 0.125f); // done
     EXPECT_FLOAT_EQ(screen->shownProgress(), 0.75f);
     int rampFrames = 0;
     while (!screen->isFadingOut() && rampFrames < 100) {

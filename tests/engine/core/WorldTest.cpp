@@ -192,7 +192,7 @@ TEST(World, AsyncSceneReplaceKeepsOnlyKeptObjects) {
         ++frames;
     }
     EXPECT_TRUE(op->isDone);
-    EXPECT_GT(frames, 1);
+    EXPECT_EQ(frames, 1);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Level");
     EXPECT_FALSE(rootThing.alive());
