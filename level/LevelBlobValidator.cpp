@@ -263,8 +263,9 @@ private:
     }
 
     void CheckSpawners(int routes) {
-        if (!b.spawnParams) return;
         const std::string path = "LevelBlob/spawnParams";
+        // A level without trains would be won the moment it starts.
+        if (!b.spawnParams || b.spawnParams->empty()) Fail(path, "a level needs at least one spawner");
         const auto& list = *b.spawnParams;
         if (list.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
             Fail(path, std::to_string(list.size()) + " spawners are more than " +
