@@ -13,6 +13,7 @@
 #include "road/Edge.h"
 #include "road/Node.h"
 #include "road/PlainRoadPiece.h"
+#include "road/PredictableRandomSpawnParams.h"
 #include "road/RoadGraph.h"
 
 #include <algorithm>
@@ -331,6 +332,13 @@ private:
                     Fail(line + "/length", std::to_string(t.ballsLines[k].length) + " balls are more than " +
                                                std::to_string(LevelBlobValidator::kMaxBallsCount));
                 Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
+                // A line whose hit writes no ball would stall the spawner that draws it.
+                const BallsLine& l = t.ballsLines[k];
+                PredictableRandomSpawnParams::SequenceRnd seq(l.period, l.length);
+                seq.isCustomFixed = l.isCustomFixed;
+                seq.isBombBall = l.isBombBall;
+                seq.customBalls.types = l.overrideBalls;
+                if (std::string why = seq.WhyWritesNothing(); !why.empty()) Fail(line, why);
             }
         }
     }
