@@ -66,6 +66,8 @@ public:
     // Road length before the stretch to the screen.
     float splineLenBeforeScale = 0;
     bool need_update_gui = false;
+    // Strength of the black spell of a collapse, from the level's parameters.
+    float blackSpallFactor = 1;
 
 private:
     int _shootCounter = 0;

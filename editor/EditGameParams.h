@@ -1,10 +1,11 @@
 #pragma once
 
+#include "level/StarsDB.h"
+
 #include <vector>
 
 namespace bd {
 
-class StarsDB;
 class UpgradesDB;
 
 // The editable game parameters: stars and gates per level, the two duel factors, upgrade costs and the
@@ -16,6 +17,9 @@ public:
     // Writes the record back into the game's tables.
     void Export(StarsDB* starsDB, UpgradesDB* upgradesDB) const;
 
+    // The stars table's entries, index 0 first, and its gates.
+    std::vector<StarsDB::LevelStars> levelStars;
+    std::vector<StarsDB::LevelPass> passData;
     float shieldBallProcFactor = 0;
     float reflectBallProcFactor = 0;
     std::vector<int> attackCosts;

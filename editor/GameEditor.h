@@ -30,9 +30,11 @@ public:
     // Applies "GameParams.xml" to the game's tables; when it cannot be read, the profile's
     // gameParamsVersion becomes 0 so the server copy is fetched again.
     static void ApplyGameParamsUpdateFromXML();
-    // Rewrites predictable spawn parameters from a road's ball lines; false for any other kind.
+    // Predictable spawn parameters take a road's common colours and one sequence per ball line
+    // (period → cycle, length → run); any other kind is warned about and answers false.
     static bool ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const TrajectoryBalls& trajectoryBalls);
-    // Applies a level's duel parameters to the live level; nothing unless its duel and shot finder exist.
+    // Applies a level's parameters to the live level: the duel's numbers, the shot finder's
+    // difficulty, the launchers' colour sets, the spawners' ball supplies and the AI's bonuses.
     static void ExportToLevel(const EditLevelParams& params, int level);
 };
 

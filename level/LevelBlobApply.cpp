@@ -1,6 +1,7 @@
 // Applying a level blob to the loaded empty level scene.
 #include "level/LevelBlobLoader.h"
 
+#include "editor/GameEditor.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -252,6 +253,7 @@ bool LevelBlobLoader::ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int 
     ApplyScenery(blob->decoration);
     // The avatars show only on a duel's panel, which this scene has not.
     ApplySpawners(*blob);
+    GameEditor::ExportToLevel(blob->levelPlayParams, levelNum);
     if (!ApplyDialogs(*blob)) return false;
     ApplyShotSpawners(*blob);
     Log::Info("Level blob " + std::to_string(levelNum) + " applied");

@@ -13,6 +13,7 @@
 #include "road/Edge.h"
 #include "road/Node.h"
 #include "road/PlainRoadPiece.h"
+#include "road/PredictableRandomSpawnParams.h"
 #include "road/RoadGraph.h"
 
 #include <algorithm>
@@ -263,8 +264,9 @@ private:
     }
 
     void CheckSpawners(int routes) {
-        if (!b.spawnParams) return;
         const std::string path = "LevelBlob/spawnParams";
+        // A level without trains would be won the moment it starts.
+        if (!b.spawnParams || b.spawnParams->empty()) Fail(path, "a level needs at least one spawner");
         const auto& list = *b.spawnParams;
         if (list.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
             Fail(path, std::to_string(list.size()) + " spawners are more than " +
@@ -330,6 +332,13 @@ private:
                     Fail(line + "/length", std::to_string(t.ballsLines[k].length) + " balls are more than " +
                                                std::to_string(LevelBlobValidator::kMaxBallsCount));
                 Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
+                // A line whose hit writes no ball would stall the spawner that draws it.
+                const BallsLine& l = t.ballsLines[k];
+                PredictableRandomSpawnParams::SequenceRnd seq(l.period, l.length);
+                seq.isCustomFixed = l.isCustomFixed;
+                seq.isBombBall = l.isBombBall;
+                seq.customBalls.types = l.overrideBalls;
+                if (std::string why = seq.WhyWritesNothing(); !why.empty()) Fail(line, why);
             }
         }
     }

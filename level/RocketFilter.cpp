@@ -7,33 +7,6 @@
 
 namespace bd {
 
-void BallTypeCounts::InitFromArray(const std::vector<BALL_TYPE>& types) {
-    counts.fill(0);
-    for (BALL_TYPE t : types)
-        if (Ball::IsCommonColor(t)) counts[static_cast<size_t>(t)] += 1;
-}
-
-int BallTypeCounts::SumCounts() const {
-    int sum = 0;
-    for (int c : counts)
-        sum += c;
-    return sum;
-}
-
-bool BallTypeCounts::IsNotZero() const {
-    for (int c : counts)
-        if (c >= 1) return true;
-    return false;
-}
-
-std::vector<BALL_TYPE> BallTypeCounts::CreateTypesArray() const {
-    std::vector<BALL_TYPE> types;
-    for (int t = 0; t < kBallColorCount; ++t)
-        for (int i = 0; i < counts[static_cast<size_t>(t)]; ++i)
-            types.push_back(BallColor(t));
-    return types;
-}
-
 void RocketFilter::Init() {
     if (overrideBalls.types.empty()) return;
     if (Rocket* rocket = GetComponent<Rocket>()) {

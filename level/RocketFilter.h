@@ -1,26 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "level/BallTypeCounts.h"
 #include "road/BallSet.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace bd {
-
-// How many balls of each colour a list holds.
-class BallTypeCounts final {
-public:
-    void InitFromArray(const std::vector<BALL_TYPE>& types);
-    int SumCounts() const;
-    // Some count is at least 1.
-    bool IsNotZero() const;
-    // Each colour repeated by its count, colours in ascending order.
-    std::vector<BALL_TYPE> CreateTypesArray() const;
-
-    std::array<int, kBallColorCount> counts{};
-};
 
 // A launcher's own colour list: when its set is not empty it replaces the launcher generator's
 // colours.

@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SpriteShadow.cpp
 )
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BallTypeCounts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BaseLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Combo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KobkobLevel.cpp

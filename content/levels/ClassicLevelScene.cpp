@@ -202,8 +202,8 @@ void ApplySection(const LevelSceneSection& section, KobkobLevel& level) {
     }
 }
 
-// The player's launcher: the section's kind, place and colours, else the sliding one.
-void MakeLauncher(const std::optional<LevelSceneSection>& section, const char* slideTemplate) {
+// The player's launcher: the section's kind and place, else the sliding one.
+Rocket* MakeLauncher(const std::optional<LevelSceneSection>& section, const char* slideTemplate) {
     LevelSceneSection::Launcher def;
     def.position = Vec3{0, LauncherTemplates::kLauncherY, 0};
     const LevelSceneSection::Launcher& l = section && section->launcher ? *section->launcher : def;
@@ -213,10 +213,9 @@ void MakeLauncher(const std::optional<LevelSceneSection>& section, const char* s
     GameObject* go = Resources::Instantiate(name, l.position);
     if (!go) {
         Log::Error(std::string("ClassicLevelScene: no launcher template ") + name);
-        return;
+        return nullptr;
     }
-    if (Rocket* rocket = go->GetComponent<Rocket>(); rocket && !l.balls.empty())
-        rocket->ball_generator.SetBalls(l.balls);
+    return go->GetComponent<Rocket>();
 }
 
 // The road look on every road that no road mesh follows.
@@ -241,12 +240,15 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;
+    // The launcher is in the scene before the blob, whose parameters may set its colours.
+    Rocket* rocket = MakeLauncher(source.scene, slideTemplate);
     if (!LevelBlobLoader::ApplyLoadedLevelToCurrentScene(source.blob.get(), source.levelNum)) {
         Log::Error("ClassicLevelScene: level " + std::to_string(source.levelNum) + " cannot be applied");
         return nullptr;
     }
     if (source.scene) ApplySection(*source.scene, *level);
-    MakeLauncher(source.scene, slideTemplate);
+    if (rocket && source.scene && source.scene->launcher && !source.scene->launcher->balls.empty())
+        rocket->ball_generator.SetBalls(source.scene->launcher->balls);
     AddRoadLooks();
     return level;
 }

@@ -67,6 +67,9 @@ std::optional<LevelSource> LevelSource::FromXml(std::string_view text, int level
     std::string why;
     std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text, &why);
     if (!blob) return Fail(error, why);
+    // A misspelt element would otherwise play with its field's default.
+    if (std::optional<std::string> unread = LevelBlobFormat::FindUnreadElement(text, *blob))
+        return Fail(error, *unread);
     if (blob->version > LevelBlobLoader::VERSION())
         return Fail(error, "version " + std::to_string(blob->version) + " is above LB_VERSION " +
                                std::to_string(LevelBlobLoader::VERSION()));

@@ -2,6 +2,7 @@
 // alone: it loads from its source, its chains roll in, and it is lost.
 #include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
+#include "content/levels/LevelSource.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
@@ -9,8 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "level/LevelBlob.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LevelBlobLoader.h"
+#include "road/Ball.h"
+#include "road/Train.h"
 #include "road/TrainManager.h"
 #include "tests/support/TempDir.h"
 
@@ -18,11 +22,35 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace bd {
 namespace {
+
+// The plain colours a level's source deals into its chains: the scene section's spawners for a
+// scene level, the duel parameters' ball supplies for a blob level.
+std::set<BALL_TYPE> SourceColours(const LevelSource& source) {
+    std::set<BALL_TYPE> colours;
+    auto add = [&](const std::vector<BALL_TYPE>& types) { colours.insert(types.begin(), types.end()); };
+    if (source.scene) {
+        for (const LevelSceneSection::Spawner& s : source.scene->spawners) {
+            add(s.overrideBalls);
+            add(s.generated_types);
+            for (const LevelSceneSection::Sequence& q : s.sequences)
+                add(q.customBalls);
+        }
+    } else {
+        for (const TrajectoryBalls& t : source.blob->levelPlayParams.trajectoryBalls) {
+            add(t.overrideBalls);
+            add(t.customTypes);
+            for (const BallsLine& line : t.ballsLines)
+                add(line.overrideBalls);
+        }
+    }
+    return colours;
+}
 
 class EveryLevel : public ::testing::TestWithParam<int> {
 protected:
@@ -36,13 +64,23 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     ASSERT_TRUE(LevelScenes::HasLevel(n));
     LevelBoot::SetQuitWhenOver(true);
     ASSERT_TRUE(LevelBoot::StartLevel(n)) << game.log.Problems();
-    // The chain appears within the first minute.
+    std::optional<LevelSource> source = LevelSource::ForLevel(n, nullptr);
+    ASSERT_TRUE(source);
+    const std::set<BALL_TYPE> dealt = SourceColours(*source);
+    ASSERT_FALSE(dealt.empty()) << "the source names its chain colours";
+    // The chain appears within the first minute, in the source's colours.
     size_t most = 0;
+    std::set<BALL_TYPE> seen;
     for (int frame = 0; frame < 3600 && !Application::IsQuitRequested(); ++frame) {
         Engine::StepFrame(1.0f / 60);
-        if (TrainManager::instance) most = std::max(most, TrainManager::instance->trains.size());
+        if (!TrainManager::instance) continue;
+        most = std::max(most, TrainManager::instance->trains.size());
+        for (const Train* train : TrainManager::instance->trains)
+            for (const Ball* ball : train->GetWagonBalls())
+                if (ball && Ball::IsCommonColor(ball->type)) seen.insert(ball->type);
     }
     EXPECT_GT(most, 0u);
+    EXPECT_EQ(seen, dealt);
     // Ten minutes of play at most.
     Engine::RunHeadless(36000);
     EXPECT_TRUE(LevelBoot::IsOutroOver());

@@ -187,6 +187,18 @@ TEST_F(LevelFile, ABadFileIsRefusedWithTheReason) {
         {Write("Truncated.lb", truncated), "Truncated.lb: "},
         {Write("Text.lb", Source("")), "Text.lb: "},
         {Write("Roadless.xml", Replaced(Source(""), "<splineName>Road1</splineName>", "")), "splineName"},
+        {Write("Spawnerless.xml", Replaced(Source(""), "spawnParams>", "spawnParamz>")),
+         "LevelBlob/spawnParamz: unknown or repeated element"},
+        {Write("NoSpawners.xml", Replaced(Replaced(Source(""), "<spawnParams><SpawnerParams>", "<!--"),
+                                          "</spawnParams>", "-->")),
+         "LevelBlob/spawnParams: a level needs at least one spawner"},
+        {Write("EmptySpawners.xml",
+               Replaced(Replaced(Source(""), "<spawnParams><SpawnerParams>", "<spawnParams><!--"),
+                        "</SpawnerParams></spawnParams>", "--></spawnParams>")),
+         "LevelBlob/spawnParams: a level needs at least one spawner"},
+        {Write("Misspelt.xml",
+               Replaced(Source(""), "<roadMask>", "<levelSpeedFactr>2</levelSpeedFactr><roadMask>")),
+         "Misspelt.xml: LevelBlob/levelSpeedFactr: unknown or repeated element"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,13 +1,22 @@
 #include "editor/GameEditor.h"
 #include "foundation/GamePrefs.h"
 
+#include "duel/ai/AIBonuses.h"
+#include "duel/ai/BestBallFinder.h"
 #include "editor/EditGameParams.h"
 #include "editor/EditLevelParams.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
+#include "road/Ball.h"
+#include "road/BallManager.h"
+#include "road/CustomSpawnParams.h"
+#include "road/PredictableRandomSpawnParams.h"
+#include "road/SpawnersList.h"
 #include "screens/states/State_SelectLevel.h"
 #include "tests/support/TempDir.h"
 
@@ -118,15 +127,163 @@ TEST_F(GameEditorTest, UnreadableGameParamsAskForTheServerCopyAgain) {
     }
 }
 
-TEST_F(GameEditorTest, LevelParametersApplyToNoLiveLevel) {
-    EditLevelParams params;
-    EXPECT_EQ(params.maxEnemyShield, -1);
-    EXPECT_EQ(params.aiIntellect, -1);
-    EXPECT_FLOAT_EQ(params.blackSpallFactor, 1);
-    EXPECT_FALSE(params.playerBalls);
-    EXPECT_FALSE(params.aiBonus1);
-    EXPECT_NO_THROW(GameEditor::ExportToLevel(params, 3));
-    EXPECT_FALSE(GameEditor::ApplyToSpawnerParams(nullptr, TrajectoryBalls{}));
+BallsLine Line(int period, int length, std::vector<BALL_TYPE> colours, bool fixed = false,
+               bool bomb = false) {
+    BallsLine l;
+    l.period = period;
+    l.length = length;
+    l.isCustomFixed = fixed;
+    l.isBombBall = bomb;
+    l.overrideBalls = std::move(colours);
+    return l;
+}
+
+TEST_F(GameEditorTest, BallLinesBecomeTheSequencesOfPredictableSpawnParams) {
+    PredictableRandomSpawnParams params;
+    params.seq_rnds.emplace_back(3, 2);
+    TrajectoryBalls road;
+    road.overrideBalls = {BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR2_GREEN};
+    road.ballsLines = {Line(4, 3, {BALL_TYPE::COLOR3_RED}), Line(9, 8, {}, false, true),
+                       Line(6, 0, {BALL_TYPE::COLOR4_YELLOW, BALL_TYPE::COLOR1_BLUE}, true)};
+    ASSERT_TRUE(GameEditor::ApplyToSpawnerParams(&params, road));
+    EXPECT_EQ(params.overrideBalls.types, road.overrideBalls);
+    ASSERT_EQ(params.seq_rnds.size(), 3u);
+    EXPECT_EQ(params.seq_rnds[0].seq_len, 3);
+    EXPECT_EQ(params.seq_rnds[0].customBalls.types, (std::vector<BALL_TYPE>{BALL_TYPE::COLOR3_RED}));
+    EXPECT_TRUE(params.seq_rnds[1].isBombBall);
+    EXPECT_EQ(params.seq_rnds[1].seq_len, 8);
+    EXPECT_TRUE(params.seq_rnds[2].isCustomFixed);
+    EXPECT_EQ(params.seq_rnds[2].customBalls.types.size(), 2u);
+    road.ballsLines[0].overrideBalls.clear();
+    EXPECT_EQ(params.seq_rnds[0].customBalls.types.size(), 1u) << "the colours are copied";
+
+    // A line hitting on every draw deals nothing but its runs.
+    TrajectoryBalls runs;
+    runs.overrideBalls = {BALL_TYPE::COLOR1_BLUE};
+    runs.ballsLines = {Line(1, 3, {BALL_TYPE::COLOR3_RED})};
+    ASSERT_TRUE(GameEditor::ApplyToSpawnerParams(&params, runs));
+    const std::vector<SpawnBall> balls = params.Generate(7);
+    ASSERT_EQ(balls.size(), 9u);
+    for (const SpawnBall& b : balls)
+        EXPECT_EQ(b.type, BALL_TYPE::COLOR3_RED);
+}
+
+TEST_F(GameEditorTest, OtherSpawnParamsAreWarnedAboutAndKept) {
+    TrainSpawnParams random;
+    random.overrideBalls.types = {BALL_TYPE::COLOR2_GREEN};
+    TrajectoryBalls road;
+    road.overrideBalls = {BALL_TYPE::COLOR1_BLUE};
+    LogCapture log;
+    EXPECT_FALSE(GameEditor::ApplyToSpawnerParams(&random, road));
+    EXPECT_FALSE(GameEditor::ApplyToSpawnerParams(nullptr, road));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not PredictableRandomSpawnParams"));
+    EXPECT_EQ(random.overrideBalls.types, (std::vector<BALL_TYPE>{BALL_TYPE::COLOR2_GREEN}));
+}
+
+// A live level: spawners on two roads, the shot finder and the AI's bonuses.
+class ExportToLevelTest : public GameEditorTest {
+protected:
+    void SetUp() override {
+        GameEditorTest::SetUp();
+        World::Reset();
+        GameObject* go = GameObject::Create("BallManager");
+        go->AddComponent<BallManager>();
+        list = go->AddComponent<SpawnersList>();
+        for (int road : {1, 0}) {
+            TrainSpawnerToRoadLink link;
+            link.Init(SpawnParamsType::PredictableRandom);
+            link.abs_road_index = road;
+            list->spawners.push_back(link);
+        }
+        finder = GameObject::Create("Finder")->AddComponent<BestBallFinder>();
+        bonuses = GameObject::Create("AI")->AddComponent<AIBonuses>();
+    }
+    void TearDown() override {
+        World::Reset();
+        GameEditorTest::TearDown();
+    }
+    static EditLevelParams Params() {
+        EditLevelParams p;
+        p.diffLevel = 4;
+        TrajectoryBalls first, second;
+        first.overrideBalls = {BALL_TYPE::COLOR1_BLUE};
+        first.ballsLines = {Line(5, 3, {})};
+        second.type = SpawnParamsType::Custom;
+        second.customTypes = {BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR5_VIOLET};
+        p.trajectoryBalls = {first, second};
+        p.aiBonus2 = AIBonusParams{BONUS::ATTACK, 2, 30};
+        return p;
+    }
+
+    SpawnersList* list = nullptr;
+    BestBallFinder* finder = nullptr;
+    AIBonuses* bonuses = nullptr;
+};
+
+TEST_F(ExportToLevelTest, EachSpawnerTakesTheSupplyOfItsRoad) {
+    GameEditor::ExportToLevel(Params(), 3);
+    // The first spawner feeds road 1: the custom supply.
+    auto* custom = dynamic_cast<CustomSpawnParams*>(list->spawners[0].train_spawner_params.get());
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->generated_types,
+              (std::vector<BALL_TYPE>{BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR5_VIOLET}));
+    auto* predictable =
+        dynamic_cast<PredictableRandomSpawnParams*>(list->spawners[1].train_spawner_params.get());
+    ASSERT_NE(predictable, nullptr);
+    EXPECT_EQ(predictable->overrideBalls.types, (std::vector<BALL_TYPE>{BALL_TYPE::COLOR1_BLUE}));
+    ASSERT_EQ(predictable->seq_rnds.size(), 1u);
+    EXPECT_EQ(predictable->seq_rnds[0].seq_len, 3);
+
+    EXPECT_EQ(finder->difficultyLevel, 4);
+    EXPECT_FALSE(bonuses->bonus1);
+    ASSERT_TRUE(bonuses->bonus2);
+    EXPECT_EQ(bonuses->bonus2->value, 30);
+}
+
+TEST_F(ExportToLevelTest, AMismatchedSupplyCountChangesNoSpawnerAndTheRestApplies) {
+    EditLevelParams p = Params();
+    p.trajectoryBalls.pop_back();
+    p.aiIntellect = 7;
+    LogCapture log;
+    GameEditor::ExportToLevel(p, 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Trajectorees count missmatch, in level: 2 in params: 1"));
+    for (const TrainSpawnerToRoadLink& link : list->spawners) {
+        auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(link.train_spawner_params.get());
+        ASSERT_NE(predictable, nullptr);
+        EXPECT_TRUE(predictable->seq_rnds.empty());
+    }
+    EXPECT_EQ(finder->difficultyLevel, 7) << "the AI level follows the difficulty";
+    EXPECT_TRUE(bonuses->bonus2);
+}
+
+TEST(EditGameParams, StarsEntriesGatesAndFactorsRoundTrip) {
+    StarsDB stars;
+    stars.db.resize(3);
+    stars.db[1].stepsTo3Stars = 12;
+    stars.db[2].reward1Stars = 5;
+    stars.passData = {StarsDB::LevelPass{10, 20}, StarsDB::LevelPass{30, 45}};
+    stars.shieldBallProcFactor = 7;
+    stars.reflectBallProcFactor = 8;
+    EditGameParams params = EditGameParams::Create(&stars, nullptr);
+    ASSERT_EQ(params.levelStars.size(), 3u);
+    EXPECT_EQ(params.levelStars[1].stepsTo3Stars, 12);
+    EXPECT_EQ(params.passData.size(), 2u);
+    EXPECT_FLOAT_EQ(params.shieldBallProcFactor, 7);
+
+    // A record with fewer entries changes only the first ones; the gates take the record's length.
+    params.levelStars.resize(2);
+    params.levelStars[1].stepsTo3Stars = 10;
+    params.passData = {StarsDB::LevelPass{15, 9}};
+    params.reflectBallProcFactor = 4;
+    params.Export(&stars, nullptr);
+    ASSERT_EQ(stars.db.size(), 3u);
+    EXPECT_EQ(stars.db[1].stepsTo3Stars, 10);
+    EXPECT_EQ(stars.db[2].reward1Stars, 5);
+    ASSERT_EQ(stars.passData.size(), 1u);
+    EXPECT_EQ(stars.passData[0].levelNum, 15);
+    EXPECT_FLOAT_EQ(stars.reflectBallProcFactor, 4);
+    EXPECT_FLOAT_EQ(stars.shieldBallProcFactor, 7);
 }
 
 TEST(EditGameParams, BombRadiusRoundTripsWithinTheEditorsRange) {

@@ -7,9 +7,11 @@
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
 #include "road/BallManager.h"
+#include "road/CustomSpawnParams.h"
 #include "road/Graph.h"
 #include "road/NCAddShotSpawner.h"
 #include "road/PathMeshGenerator.h"
+#include "road/PredictableRandomSpawnParams.h"
 #include "road/SpawnersList.h"
 #include "road/SplinePath.h"
 #include "road/TrainSpawnParams.h"
@@ -108,6 +110,17 @@ TEST_F(LevelBlobApply, BuildsRoadsSceneryAndSpawnersOfTheRecord) {
     EXPECT_EQ(Spawners().spawners[1].train_spawner_params->GetParamsType(), SpawnParamsType::Custom);
     EXPECT_EQ(Spawners().spawners[1].balls_count, 12);
     EXPECT_EQ(Spawners().spawners[1].abs_road_index, 1);
+    // The duel parameters' ball supplies: road 0's lines become its sequences, road 1 its fixed list.
+    auto* predictable =
+        dynamic_cast<PredictableRandomSpawnParams*>(Spawners().spawners[0].train_spawner_params.get());
+    ASSERT_NE(predictable, nullptr);
+    ASSERT_EQ(predictable->seq_rnds.size(), 2u);
+    EXPECT_EQ(predictable->seq_rnds[0].seq_len, 3);
+    EXPECT_TRUE(predictable->seq_rnds[1].isBombBall);
+    EXPECT_EQ(predictable->overrideBalls.types.size(), 3u);
+    auto* custom = dynamic_cast<CustomSpawnParams*>(Spawners().spawners[1].train_spawner_params.get());
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->generated_types.size(), 3u);
 
     // Dialogs join their sequences; the shower gets the keys' prefix and the speakers.
     auto* sequences = World::FindObjectOfType<IntroOutroSequences>(true);

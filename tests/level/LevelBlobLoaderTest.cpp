@@ -130,6 +130,8 @@ std::vector<BadBlob> BadBlobs() {
          "LevelBlob: the required element version is missing"},
         {"road index out of range", spoiled([](LevelBlob& b) { (*b.spawnParams)[0].abs_road_index = 7; }),
          "abs_road_index: road 7 does not exist"},
+        {"no spawners", spoiled([](LevelBlob& b) { b.spawnParams->clear(); }),
+         "LevelBlob/spawnParams: a level needs at least one spawner"},
         {"colour counts", spoiled([](LevelBlob& b) { b.levelPlayParams.enemyBalls->counts.resize(15); }),
          "enemyBalls/counts: has 15 entries"},
         {"unknown template",

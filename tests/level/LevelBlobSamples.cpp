@@ -55,6 +55,7 @@ LevelBlob MinimalBlob() {
     LevelBlob blob;
     blob.roadModes = {LevelBlob::ROADMODE::KobKob};
     blob.roads = {StraightRoad("Road1", 0, 0, 30, 0)};
+    blob.spawnParams = std::vector<LevelBlob::SpawnerParams>(1);
     return blob;
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char* kSampleMusic = "Test/Blob/Music";
 // A blob that sets every field and nested record: two roads forking from one point (two routes),
 // spawners on both, scenery with a group, a head and a road mesh, two dialogs, duel parameters.
 LevelBlob FullBlob();
-// The smallest blob that passes every check: one straight road, nothing else.
+// The smallest blob that passes every check: one straight road and a spawner on it.
 LevelBlob MinimalBlob();
 // A straight road of `points` control points from (x0, y0) to (x1, y1).
 LevelBlob::Road StraightRoad(std::string name, float x0, float y0, float x1, float y1, int points = 6);

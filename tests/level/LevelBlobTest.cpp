@@ -141,6 +141,7 @@ TEST(LevelBlob, ReadsEveryNestedValue) {
 
 TEST(LevelBlob, AbsentSpawnersStayAbsentAndAnEmptyListStaysEmpty) {
     LevelBlob blob = test::MinimalBlob();
+    blob.spawnParams.reset();
     std::unique_ptr<LevelBlob> absent = Parse(LevelBlobFormat::ToXml(blob));
     ASSERT_TRUE(absent);
     EXPECT_FALSE(absent->spawnParams);

@@ -75,6 +75,10 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
              b.decoration.roads.clear();
          },
          "LevelBlob/roads: Graph error, check start or end nodes"},
+        {"no spawners", [](LevelBlob& b) { b.spawnParams.reset(); },
+         "LevelBlob/spawnParams: a level needs at least one spawner"},
+        {"empty spawners", [](LevelBlob& b) { b.spawnParams->clear(); },
+         "LevelBlob/spawnParams: a level needs at least one spawner"},
         {"spawner road", [](LevelBlob& b) { (*b.spawnParams)[1].abs_road_index = 2; },
          "LevelBlob/spawnParams/SpawnerParams[1]/abs_road_index: road 2 does not exist; the roads make 2 "
          "routes"},

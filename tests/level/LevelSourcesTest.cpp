@@ -7,6 +7,7 @@
 #include "level/LevelBlobFormat.h"
 #include "level/LevelBlobValidator.h"
 #include "level/LevelsDB.h"
+#include "road/Ball.h"
 #include "tools/levelgen/DifficultyCurve.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,13 @@ const LevelsDB& Table() {
 }
 
 // The chain colours a level source gives: the scene section's spawner colours for a scene level,
-// the duel's player colours for a blob level.
+// the duel parameters' road supplies for a blob level.
 std::set<std::string> ChainColours(int level, const std::string& text, const LevelBlob& blob) {
     std::set<std::string> colours;
     if (level > levelgen::kSceneLevels) {
-        if (blob.levelPlayParams.playerBalls)
-            for (size_t c = 0; c < blob.levelPlayParams.playerBalls->counts.size(); ++c)
-                if (blob.levelPlayParams.playerBalls->counts[c] > 0) colours.insert(std::to_string(c));
+        for (const TrajectoryBalls& t : blob.levelPlayParams.trajectoryBalls)
+            for (BALL_TYPE c : t.overrideBalls)
+                colours.insert(std::string(BallTypeName(c)));
         return colours;
     }
     pugi::xml_document doc;
@@ -154,7 +155,15 @@ TEST(LevelSources, RoadsStayInThePlayZoneAndTheLauncherShootsTheChainColours) {
                     EXPECT_GE(p.y, launcherY + 1) << road.splineName << " runs over the launcher";
                 }
             }
-        if (!launcher) continue;
+        if (!launcher) {
+            // A blob level's launcher takes the duel parameters' player colours.
+            std::set<std::string> balls;
+            ASSERT_TRUE(blob->levelPlayParams.playerBalls);
+            for (BALL_TYPE c : blob->levelPlayParams.playerBalls->CreateTypesArray())
+                balls.insert(std::string(BallTypeName(c)));
+            EXPECT_EQ(balls, ChainColours(level, text, *blob));
+            continue;
+        }
         std::set<std::string> balls;
         for (pugi::xml_node ball : launcher.child("balls").children("BALL_TYPE"))
             balls.insert(ball.child_value());

@@ -254,6 +254,9 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
             trains.push_back({i, perRoad, 1.5 * i});
     }
     const bool predictable = plan.level > 8 && plan.level % 2 == 1;
+    // A blob level's colours ride on its duel parameters, which rewrite predictable spawners only.
+    const bool predictableSpawners = predictable || blobLevel;
+    const int runCycle = 4 + plan.level % 5, runLength = 2 + plan.level % 2;
 
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
@@ -278,7 +281,7 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
     out << "  </roads>\n";
     out << "  <spawnParams>\n";
     for (const Train& train : trains)
-        out << "    <SpawnerParams><type>" << (predictable ? "PredictableRandom" : "FullRandom")
+        out << "    <SpawnerParams><type>" << (predictableSpawners ? "PredictableRandom" : "FullRandom")
             << "</type><balls_count>" << train.balls << "</balls_count><abs_road_index>" << train.road
             << "</abs_road_index></SpawnerParams>\n";
     out << "  </spawnParams>\n";
@@ -290,6 +293,21 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
         out << "    <diffLevel>" << (plan.level - bd::levelgen::kSceneLevels) << "</diffLevel>\n";
         out << "    <playerBalls><counts>" << counts << "</counts></playerBalls>\n";
         out << "    <enemyBalls><counts>" << counts << "</counts></enemyBalls>\n";
+        // One supply per spawner; each spawner reads the one at its road's index.
+        out << "    <trajectoryBalls>\n";
+        for (size_t i = 0; i < trains.size(); ++i) {
+            out << "      <TrajectoryBalls>\n        <type>PredictableRandom</type>\n";
+            std::string types = Colours("types", plan.colors, "");
+            types.pop_back();
+            out << "        <overrideBalls>" << types << "</overrideBalls>\n";
+            if (predictable)
+                out << "        <ballsLines><BallsLine><period>" << runCycle << "</period><length>"
+                    << runLength
+                    << "</length><isCustomFixed>false</isCustomFixed><isBombBall>false</isBombBall>"
+                       "<overrideBalls><types /></overrideBalls></BallsLine></ballsLines>\n";
+            out << "      </TrajectoryBalls>\n";
+        }
+        out << "    </trajectoryBalls>\n";
         out << "  </levelPlayParams>\n";
         out << "</LevelBlob>\n";
         return out.str();
@@ -303,8 +321,7 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
         out << "        <pause_time>" << Num(train.pause) << "</pause_time>\n";
         out << Colours("overrideBalls", plan.colors, "        ");
         if (predictable) {
-            out << "        <sequences><Sequence><cycle>" << 4 + plan.level % 5 << "</cycle><seq_len>"
-                << 2 + plan.level % 2
+            out << "        <sequences><Sequence><cycle>" << runCycle << "</cycle><seq_len>" << runLength
                 << "</seq_len><isCustomFixed>false</isCustomFixed><isBombBall>false</isBombBall></Sequence>"
                    "</sequences>\n";
         }
