@@ -3,6 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/log/Log.h"
+#include "screens/gui/GUIExtension.h"
 
 #include <memory>
 
@@ -18,8 +19,7 @@ void TextStyle::InitFromSkin() {
         return;
     }
     // A missing style is logged by the skin, which answers a plain label style of that name.
-    const std::shared_ptr<GUISkin> skin = GUI::skin ? GUI::skin : GUISkin::Default();
-    Init(skin->GetStyle(baseStyle));
+    Init(GUIExtension::GameSkin()->GetStyle(baseStyle));
 }
 
 void TextStyle::UpdateStyle() {
