@@ -18,6 +18,7 @@
 #include "profile/LifeMoney.h"
 #include "profile/achievements/AchievementManager.h"
 #include "road/Bonus.h"
+#include "screens/gui/AspectKeeper.h"
 
 #include <filesystem>
 #include <string>
@@ -45,6 +46,8 @@ GameObject* GameManagerTemplate::Build() {
     root->AddComponent<AudioSource>();
     root->AddComponent<SoundManager>();
     auto* video = root->AddComponent<VideoModeSupport>();
+    // The one aspect keeper of the run lives as long as the game manager.
+    root->AddComponent<AspectKeeper>();
     video->shtorkaTexture = GameSkin::Fone();
     GameObject* panels = GameObject::Create("LifeMoney", &root->transform());
 

@@ -1,31 +1,34 @@
 #include "screens/gui/TextStyle.h"
 
-#include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/log/Log.h"
+#include "screens/gui/GUIExtension.h"
 
 #include <memory>
 
 namespace bd {
 
-void TextStyle::Init(const GUIStyle& style) {
-    _gui_style = style;
+void TextStyle::Init() {
+    Init(*GUIExtension::GameSkin());
 }
 
-void TextStyle::InitFromSkin() {
+void TextStyle::Init(GUISkin& skin) {
     if (baseStyle.empty()) {
         Log::Error("baseStyle is empty!");
         return;
     }
     // A missing style is logged by the skin, which answers a plain label style of that name.
-    const std::shared_ptr<GUISkin> skin = GUI::skin ? GUI::skin : GUISkin::Default();
-    Init(skin->GetStyle(baseStyle));
+    Init(skin.GetStyle(baseStyle));
+}
+
+void TextStyle::Init(const GUIStyle& style) {
+    _gui_style = style;
 }
 
 void TextStyle::UpdateStyle() {
     if (foceUpdateBaseStyle) {
         foceUpdateBaseStyle = false;
-        InitFromSkin();
+        Init();
     }
     if (!_gui_style) return;
     _gui_style->fontSize = fontSize;
@@ -35,12 +38,30 @@ void TextStyle::UpdateStyle() {
     _gui_style->wordWrap = wordWrap;
 }
 
+void TextStyle::InitUpdate() {
+    Init();
+    UpdateStyle();
+}
+
+TextStyle TextStyle::Clone() const {
+    TextStyle clone;
+    clone.baseStyle = baseStyle;
+    clone.textAnchor = textAnchor;
+    clone.fontSize = fontSize;
+    clone.fontStyle = fontStyle;
+    clone.textColor = textColor;
+    clone.wordWrap = wordWrap;
+    clone.foceUpdateBaseStyle = true;
+    return clone;
+}
+
 TextStyle::operator const GUIStyle&() {
     if (!_gui_style || foceUpdateBaseStyle) {
         foceUpdateBaseStyle = false;
-        InitFromSkin();
+        Init();
         UpdateStyle();
     }
+    // An empty base style builds nothing: draw with a plain style.
     if (!_gui_style) _gui_style = GUIStyle();
     return *_gui_style;
 }

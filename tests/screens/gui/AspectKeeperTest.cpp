@@ -1,8 +1,12 @@
 #include "screens/gui/AspectKeeper.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,7 @@ TEST_F(AspectKeeperTest, ScaleFollowsTheScreenHeightAndWidthTheAspect) {
         {1024, 768, 1, {1024, 768}, {0, 0, 1024, 768}},
         {2048, 768, 1, {2048, 768}, {512, 0, 1024, 768}},
         {2048, 1536, 2, {1024, 768}, {0, 0, 1024, 768}},
+        {1152, 1536, 2, {576, 768}, {(576 - 1024) / 2.0f, 0, 1024, 768}},
     };
     for (const ScreenCase& c : cases) {
         Screen::SetSize(c.width, c.height);
@@ -38,10 +43,118 @@ TEST_F(AspectKeeperTest, ScaleFollowsTheScreenHeightAndWidthTheAspect) {
         EXPECT_EQ(AspectKeeper::actualNativeSize, c.actual) << c.width << "x" << c.height;
         EXPECT_EQ(AspectKeeper::nativeCeneterRect4_3, c.column4_3) << c.width << "x" << c.height;
         EXPECT_EQ(AspectKeeper::guiMatrix.MultiplyPoint({50, 0, 0}), (Vec3{50 * c.scale, 0, 0}));
+        EXPECT_EQ(AspectKeeper::actualNativeRect(), (Rect{0, 0, c.actual.x, c.actual.y}));
+        const Rect px = AspectKeeper::screenCeneteredRect4_3;
+        EXPECT_EQ(px, (Rect{c.column4_3.x * c.scale, 0, 1024 * c.scale, 768 * c.scale})) << c.width;
     }
     EXPECT_EQ(AspectKeeper::nativeSize, (Vec2{1024, 768}));
     EXPECT_FLOAT_EQ(AspectKeeper::nativeToWorld.x, 10.0f / 768);
     EXPECT_FLOAT_EQ(AspectKeeper::nativeToWorld.y, 10.0f / 768);
+}
+
+TEST_F(AspectKeeperTest, ScreenPixelsMapToNativeUnits) {
+    Screen::SetSize(2048, 1536);
+    AspectKeeper::AdjustCameraAspect();
+    EXPECT_EQ(AspectKeeper::ScreenToGameGUI({100, 1536, 3}), (Vec3{50, 0, 3}));
+    EXPECT_EQ(AspectKeeper::ScreenToGameGUI({0, 0, 0}), (Vec3{0, 768, 0}));
+    EXPECT_EQ(AspectKeeper::CalcCenterAspectRectScreen(1), (Rect{256, 0, 1536, 1536}));
+    EXPECT_EQ(AspectKeeper::CalcCenterAspectRectGUI(1), (Rect{128, 0, 768, 768}));
+}
+
+TEST_F(AspectKeeperTest, ScaledMatrixScalesTheWindowAboutItsAnchor) {
+    AspectKeeper::AdjustCameraAspect();
+    const Rect window{100, 50, 400, 300};
+    const Vec3 scale{0.75f, 0.75f, 1};
+    const Mat4 centre = AspectKeeper::GetScaledGUIMatrix(window, scale, ANCHOR::CENTER);
+    EXPECT_EQ(centre.MultiplyPoint({100, 50, 0}), (Vec3{150, 87.5f, 0}));
+    EXPECT_EQ(centre.MultiplyPoint({300, 200, 0}), (Vec3{300, 200, 0}));
+    const Mat4 corner = AspectKeeper::GetScaledGUIMatrix(window, scale, ANCHOR::LEFT_TOP);
+    EXPECT_EQ(corner.MultiplyPoint({100, 50, 0}), (Vec3{100, 50, 0}));
+    EXPECT_EQ(corner.MultiplyPoint({500, 350, 0}), (Vec3{400, 275, 0}));
+    const Mat4 bottomRight = AspectKeeper::GetScaledGUIMatrix(window, scale, ANCHOR::RIGHT_BOTTOM);
+    EXPECT_EQ(bottomRight.MultiplyPoint({500, 350, 0}), (Vec3{500, 350, 0}));
+    // Outside the nine anchors the pivot is the GUI origin.
+    const Mat4 none = AspectKeeper::GetScaledGUIMatrix(window, scale, static_cast<ANCHOR>(9));
+    EXPECT_EQ(none.MultiplyPoint({100, 40, 0}), (Vec3{75, 30, 0}));
+    // Unscaled, it is the GUI matrix; the whole GUI's scale comes after the window's.
+    Screen::SetSize(2048, 1536);
+    AspectKeeper::AdjustCameraAspect();
+    EXPECT_EQ(AspectKeeper::GetScaledGUIMatrix(window, {1, 1, 1}, ANCHOR::CENTER).MultiplyPoint({7, 9, 0}),
+              (Vec3{14, 18, 0}));
+    EXPECT_EQ(AspectKeeper::GetScaledGUIMatrix(window, scale, ANCHOR::CENTER).MultiplyPoint({100, 50, 0}),
+              (Vec3{300, 175, 0}));
+}
+
+TEST_F(AspectKeeperTest, OneKeeperPerRunAndItsNativeSizeDrivesTheScale) {
+    LogCapture log;
+    GameObject* go = GameObject::Create("GameManager");
+    AspectKeeper* keeper = go->AddComponent<AspectKeeper>();
+    EXPECT_EQ(AspectKeeper::instance.get(), keeper);
+    AspectKeeper* second = GameObject::Create("Other")->AddComponent<AspectKeeper>();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AspectKeeper allready exist"));
+    EXPECT_EQ(AspectKeeper::instance.get(), keeper);
+    World::Destroy(second->gameObject());
+    Engine::StepFrame();
+    EXPECT_EQ(AspectKeeper::instance.get(), keeper);
+
+    keeper->nativeHeight = 384;
+    keeper->nativeWidth = 512;
+    Screen::SetSize(1024, 768);
+    AspectKeeper::AdjustCameraAspect();
+    EXPECT_EQ(AspectKeeper::guiScale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(AspectKeeper::actualNativeSize, (Vec2{512, 384}));
+    EXPECT_FLOAT_EQ(AspectKeeper::nativeToWorld.y, 10.0f / 384);
+
+    World::Destroy(go);
+    Engine::StepFrame();
+    EXPECT_FALSE(AspectKeeper::instance);
+    AspectKeeper::AdjustCameraAspect();
+    EXPECT_EQ(AspectKeeper::guiScale, (Vec3{1, 1, 1}));
+}
+
+TEST_F(AspectKeeperTest, LateFrameWatchesTheScreenAndSceneLoads) {
+    GameObject* go = GameObject::Create("GameManager");
+    World::DontDestroyOnLoad(go);
+    AspectKeeper* keeper = go->AddComponent<AspectKeeper>();
+    int changes = 0;
+    const int id = AspectKeeper::OnGUIMatrixChanged.Add([&changes] { ++changes; });
+    Engine::StepFrame();
+    EXPECT_EQ(changes, 1) << "the first late step sees a size of 0 x 0 recorded";
+    Engine::StepFrame();
+    EXPECT_EQ(changes, 1);
+    Screen::SetSize(2048, 768);
+    Engine::StepFrame();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(AspectKeeper::actualNativeSize, (Vec2{2048, 768}));
+    keeper->keepAspect = true;
+    Engine::StepFrame();
+    EXPECT_EQ(changes, 3);
+
+    // Leaving full screen with keepAspect asks for the native size in a window; the scale follows the
+    // size change in a later frame.
+    std::vector<Resolution> asked;
+    Screen::resolutionRequest = [&asked](int w, int h, bool full) { asked.push_back({w, h, full ? 1 : 0}); };
+    Screen::fullScreen = true;
+    Engine::StepFrame();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(changes, 3);
+    Screen::fullScreen = false;
+    Engine::StepFrame();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (Resolution{1024, 768, 0}));
+    EXPECT_EQ(changes, 3);
+    keeper->disableLateAdjustResolution = true;
+    Screen::fullScreen = true;
+    Engine::StepFrame();
+    Screen::fullScreen = false;
+    Engine::StepFrame();
+    EXPECT_EQ(asked.size(), 1u);
+    Screen::resolutionRequest = nullptr;
+
+    SceneManager::RegisterScene(0, "Empty", [] {});
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    EXPECT_EQ(changes, 4);
+    AspectKeeper::OnGUIMatrixChanged.Remove(id);
 }
 
 TEST_F(AspectKeeperTest, EmptyScreenKeepsTheLastScale) {
