@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Connector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelProcessor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Letter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestObject.cpp
 )
