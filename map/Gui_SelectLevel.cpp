@@ -7,6 +7,11 @@ namespace bd {
 
 // The map's points, camera, buttons and letters come with the world-map screen; until then the screen
 // reports itself busy and ignores the points.
+void Gui_SelectLevel::Awake() {
+    Gui_WindowBase2::Awake();
+    instance = this;
+}
+
 bool Gui_SelectLevel::IsNotBusy() const {
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "screens/gui/Gui_WindowBase2.h"
 
 namespace bd {
@@ -12,6 +13,10 @@ class Gui_SelectLevel final : public Gui_WindowBase2 {
     BD_TYPE(Gui_SelectLevel, Gui_WindowBase2)
 
 public:
+    // The map window of the loaded map scene; none while there is no map window.
+    static inline Ref<Gui_SelectLevel> instance;
+
+    void Awake() override;
     // The screen is idle: nothing is moving or waiting to close.
     bool IsNotBusy() const;
     // Scrolls the map to a point.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "net/EnemyInfo.h"
+
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,14 @@ public:
     void EndNetGame(bool /*bothDied*/) {}
     void EndNetBotGame(bool /*bothDied*/, bool /*win*/) {}
     void SendDebugMessage(const std::string& /*message*/) {}
+    void GetParameters() {}
+    void SendRocket() {}
+    void AddGame(const std::string& /*name*/, const std::vector<std::string>& /*friends*/) {}
+    void CreateBotGame() {}
+    void GetRocketLevelVersions() {}
+    void ChangeLevelAndLife(int32_t /*levelNum*/) {}
+    void SendPushToken(const std::string& /*token*/) {}
+    void SenGold() {}
     // Clears the last error text.
     void RefreshConnector();
     // Ends all state of a network game; the game id and the opponent's identity stay.
@@ -39,6 +51,20 @@ public:
 
     // A server game is on while above 0.
     int32_t gameId = 0;
+    // The network level of the game.
+    int32_t levelNum = 0;
+    // The opponent, or none.
+    std::shared_ptr<EnemyInfo> enemyInfo;
+    // The opponent's avatar; negative for the downloaded social picture.
+    int32_t enemyAvatarId = 0;
+    // The reply parser found the game expired.
+    bool expiredGame = false;
+    // The server started the game.
+    bool gameStarted = false;
+    // A server user id just created.
+    int64_t userId = 0;
+    // The network shot-ramp counter.
+    int32_t shootCounter = 0;
     // The opponent is a bot.
     bool botGame = false;
     // This side created the game.

@@ -1,30 +1,557 @@
 #include "profile/ProfileManager.h"
 
-#include "profile/Profile.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/LittleEndian.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "map/SpecialLevels.h"
+#include "profile/ByteStream.h"
+#include "profile/shop/ShopDB.h"
 
-#include <memory>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <random>
 #include <utility>
 
 namespace bd {
 
-ProfileManager::ProfileManager() {
-    Profile::current = std::make_shared<Profile>();
+namespace {
+
+constexpr std::array<const char*, 61> kKeys = {
+    "Name",
+    "CurLevelPlayed",
+    "SwapUsed",
+    "IntroShowed",
+    "TutorMask",
+    "CurLevel",
+    "DontAskLike",
+    "Achieves",
+    "Crms2014CurLevel",
+    "Crms2014CurLevelPlayed",
+    "UpgAttack",
+    "UpgPower",
+    "UpgLife",
+    "UpgShield",
+    "UpgReflect",
+    "UpgUlmaHealth",
+    "Crystals",
+    "Gold",
+    "ResCount",
+    "GoldCounter",
+    "ExtLifes",
+    "ExtNetLifes",
+    "PlaneFix",
+    "LastServerMsg",
+    "CurRocket",
+    "Rockets",
+    "SplitId",
+    "SplitGroup",
+    "Token",
+    "Tokenized",
+    "VideoCounter",
+    "NOT_GPGS",
+    "GpgsId",
+    "VideoTimerNotLife",
+    "GpgsIdEndTime",
+    "VideoTimer",
+    "LastTime",
+    "NetLastTime",
+    "LevelScores",
+    "LevelMoney",
+    "LevelSteps",
+    "SpecLevelSteps",
+    "AddLevelsMask",
+    "LevelPasses",
+    "Bonuses",
+    "Letters",
+    "Keys",
+    "Pushs",
+    "AvatarID",
+    "Rating",
+    "NetScore",
+    "UserID",
+    "SocialID",
+    "SocialWasLogged",
+    "SocialType",
+    "FailCounter",
+    "LevelVersions",
+    "LbLevelVersions",
+    "multiplayerVersions",
+    "rocketVersions",
+    "GameVersion",
+};
+
+constexpr std::array<const char*, 46> kClearedKeys = {
+    "Name",
+    "CurLevel",
+    "DontAskLike",
+    "CurLevelPlayed",
+    "Crms2014CurLevel",
+    "Crms2014CurLevelPlayed",
+    "SwapUsed",
+    "IntroShowed",
+    "Achieves",
+    "UpgAttack",
+    "UpgPower",
+    "UpgLife",
+    "UpgShield",
+    "UpgReflect",
+    "UpgUlmaHealth",
+    "Crystals",
+    "LevelScores",
+    "LevelMoney",
+    "LevelSteps",
+    "SpecLevelSteps",
+    "LevelPasses",
+    "Bonuses",
+    "Gold",
+    "GoldCounter",
+    "ExtLifes",
+    "ExtNetLifes",
+    "ResCount",
+    "LastTime",
+    "Letters",
+    "Keys",
+    "TutorMask",
+    "Pushs",
+    "SplitId",
+    "SplitGroup",
+    "Token",
+    "Tokenized",
+    "AvatarID",
+    "Rating",
+    "NetScore",
+    "UserID",
+    "SocialID",
+    "SocialWasLogged",
+    "SocialType",
+    "FailCounter",
+    "LevelVersions",
+    "GameVersion",
+};
+
+// Smallest stored size of one record: an empty text is one byte.
+constexpr size_t kMinLetterBytes = 1 + 4 + 1 + 3 + 4;
+constexpr size_t kMinKeysBytes = 4 + 4;
+constexpr size_t kMinPushBytes = 1 + 4 + 1 + 1;
+
+const int32_t kFirstSpecialLevel = SpecialLevels::specialLevelsOffset + SpecialLevels::specialLevelsMinus + 1;
+
+template <class T> std::string ListString(const std::vector<T>& records) {
+    ByteWriter w;
+    w.WriteInt32(ProfileManager::RECORD_LIST_VERSION);
+    w.WriteInt32(static_cast<int32_t>(records.size()));
+    for (const T& r : records)
+        r.SaveTo(w);
+    return Base64::Encode(w.Bytes());
 }
 
-void ProfileManager::SaveProfile() {}
+template <class T> std::optional<std::vector<T>> ParseList(std::string_view text, size_t minRecordBytes) {
+    if (text.empty()) return std::vector<T>{};
+    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
+    if (!bytes) return std::nullopt;
+    if (bytes->empty()) return std::vector<T>{};
+    ByteReader r(*bytes);
+    int32_t version = 0;
+    int32_t count = 0;
+    if (!r.ReadInt32(version) || !r.ReadInt32(count)) return std::nullopt;
+    if (version != ProfileManager::RECORD_LIST_VERSION) return std::nullopt;
+    // The count is checked against the bytes left before anything is made.
+    if (count < 0 || static_cast<size_t>(count) > r.Remaining() / minRecordBytes) return std::nullopt;
+    std::vector<T> records;
+    records.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        T rec;
+        if (!rec.ReadFrom(r)) return std::nullopt;
+        records.push_back(std::move(rec));
+    }
+    return records;
+}
+
+int Flag(bool v) {
+    return v ? 1 : 0;
+}
+
+bool ReadFlag(const char* key) {
+    return Prefs::GetInt(key, 0) != 0;
+}
+
+// Eleven decimal digits, drawn from the system's entropy so that no two installations share one.
+std::string DrawSplitId() {
+    std::random_device rd;
+    const uint64_t n = ((static_cast<uint64_t>(rd()) << 32) | rd()) % 90'000'000'000ull;
+    return std::to_string(10'000'000'000ull + n);
+}
+
+// The text a stored integer key holds, for a warning.
+std::string StoredText(const char* key) {
+    if (!Prefs::HasKey(key)) return "(missing)";
+    constexpr int kNone = std::numeric_limits<int>::min();
+    const int v = Prefs::GetInt(key, kNone);
+    if (v != kNone) return std::to_string(v);
+    return "\"" + Prefs::GetString(key, "(unreadable)") + "\"";
+}
+
+// Reads a stored coded value; text that cannot be decoded loads as empty, and its text is copied under
+// "Damaged" + key, committed with the next save, which overwrites the key.
+template <class T, class Decode> T ReadCoded(const char* key, Decode decode) {
+    const std::string text = Prefs::GetString(key, "");
+    if (text.empty()) return T{};
+    std::optional<T> value = decode(text);
+    if (value) return std::move(*value);
+    const std::string copy = std::string(ProfileManager::DAMAGED_PREFIX) + key;
+    Log::Warning("Profile: \"" + std::string(key) +
+                 "\" cannot be decoded; it loads as empty and its text is kept under \"" + copy + "\"");
+    Prefs::SetString(copy, text);
+    return T{};
+}
+
+} // namespace
+
+ProfileManager::ProfileManager() {
+    LoadProfile();
+}
+
+std::span<const char* const> ProfileManager::Keys() {
+    return kKeys;
+}
+
+std::span<const char* const> ProfileManager::ClearedKeys() {
+    return kClearedKeys;
+}
+
+void ProfileManager::LoadProfile() {
+    bool anyKey = false;
+    for (const char* key : kKeys)
+        anyKey = anyKey || Prefs::HasKey(key);
+    if (!anyKey) {
+        Log::Info("Profile: the store holds no profile; a new one is made");
+        ResetProfile();
+        isFirstRun = true;
+        return;
+    }
+    SetProfile(Load());
+}
+
+std::shared_ptr<Profile> ProfileManager::Load() {
+    auto p = std::make_shared<Profile>();
+    const Profile fresh;
+
+    p->name = Prefs::GetString("Name", "");
+    p->cur_level_played = ReadFlag("CurLevelPlayed");
+    p->swap_used = ReadFlag("SwapUsed");
+    p->intro_showed = ReadFlag("IntroShowed");
+    p->tutorShowedMask = Prefs::GetInt("TutorMask", 0);
+    p->cur_level = Prefs::GetInt("CurLevel", -1);
+    p->disableAskLike = ReadFlag("DontAskLike");
+    p->achiev_states = Prefs::GetString("Achieves", "");
+    p->christmasLevels.cur_level = Prefs::GetInt("Crms2014CurLevel", -1);
+    p->christmasLevels.cur_level_played = ReadFlag("Crms2014CurLevelPlayed");
+    SpellLevels& upg = p->currentShopUpgrades;
+    upg.attackLevel = Prefs::GetInt("UpgAttack", 0);
+    upg.powerupLevel = Prefs::GetInt("UpgPower", 0);
+    upg.lifeLevel = Prefs::GetInt("UpgLife", 0);
+    upg.shieldLevel = Prefs::GetInt("UpgShield", 0);
+    upg.reflectLevel = Prefs::GetInt("UpgReflect", 0);
+    upg.ulmaHealthLevel = Prefs::GetInt("UpgUlmaHealth", 0);
+    p->crystals = Prefs::GetInt("Crystals", 0);
+    p->goldMoney = Prefs::GetInt("Gold", 0);
+    p->resCounter = Prefs::GetFloat("ResCount", 0);
+    p->goldCounter = Prefs::GetInt("GoldCounter", 0);
+    p->extendedLife = ReadFlag("ExtLifes");
+    p->extendedNetLife = ReadFlag("ExtNetLifes");
+    p->isCowboy = ReadFlag("PlaneFix");
+    p->lastMsgVersion = Prefs::GetInt("LastServerMsg", 0);
+    p->curRocket = Prefs::GetString("CurRocket", "");
+    p->rockets = Prefs::GetString("Rockets", "");
+    p->splitId = Prefs::GetString("SplitId", "");
+    p->splitGroup = Prefs::GetInt("SplitGroup", 0);
+    p->token = Prefs::GetString("Token", "");
+    p->isTokenized = ReadFlag("Tokenized");
+    p->videoCounter = Prefs::GetInt("VideoCounter", 0);
+    p->noGpgs = ReadFlag("NOT_GPGS");
+    p->saleId = Prefs::GetInt("GpgsId", 0);
+    auto timer = [](const char* key, Timestamp def, bool firstStart, bool net) {
+        const std::string text = Prefs::GetString(key, FileTime::ToText(def));
+        if (!text.empty() && !FileTime::Parse(text))
+            Log::Warning("Profile: \"" + std::string(key) + "\" holds \"" + text + "\", no usable time");
+        return ParseLastTime(text, firstStart, net);
+    };
+    p->videoBannerTimerNoLife = timer("VideoTimerNotLife", fresh.videoBannerTimerNoLife, true, false);
+    p->saleEndTime = timer("GpgsIdEndTime", fresh.saleEndTime, true, false);
+    p->videoBannerTimer = timer("VideoTimer", fresh.videoBannerTimer, true, false);
+    p->lastTime = timer("LastTime", Timestamp{}, p->goldMoney == 0 && p->crystals == 0, false);
+    p->netLastTime = timer("NetLastTime", Timestamp{}, Prefs::GetInt("NetScore", 0) == 0, true);
+    auto ints = [](const char* key) { return ReadCoded<std::vector<int32_t>>(key, TryDecodeArray); };
+    auto bytes = [](const char* key) { return ReadCoded<std::vector<uint8_t>>(key, TryDecodeBytes); };
+    p->levelScores = ints("LevelScores");
+    p->levelMoney = ints("LevelMoney");
+    p->levelSteps = ints("LevelSteps");
+    p->christmasLevelSteps = ints("SpecLevelSteps");
+    p->addLevelsMask = Prefs::GetInt("AddLevelsMask", 0);
+    {
+        std::vector<int32_t> passes = ints("LevelPasses");
+        p->levelPasses.assign(passes.begin(), passes.end());
+    }
+    p->bonuses = ints("Bonuses");
+    p->letters = ReadCoded<std::vector<Letter>>("Letters", TryParseLetters);
+    p->levelKeys = ReadCoded<std::vector<LevelKeys>>("Keys", TryParseKeys);
+    p->pushList = ReadCoded<std::vector<PushData>>("Pushs", TryParsePushs);
+    p->avatarId = Prefs::GetInt("AvatarID", 0);
+    p->rating = Prefs::GetInt("Rating", 0);
+    p->netScore = Prefs::GetInt("NetScore", 0);
+    p->userId = ParseLong(Prefs::GetString("UserID", ""));
+    p->socialId = Prefs::GetString("SocialID", "");
+    p->socialAutologin = ReadFlag("SocialWasLogged");
+    p->socialType = static_cast<SOCIAL_TYPE>(Prefs::GetInt("SocialType", 0));
+    p->failCounter = Prefs::GetInt("FailCounter", 0);
+    p->levelParamsVersion = bytes("LevelVersions");
+    p->lbLevelVersion = bytes("LbLevelVersions");
+    p->multiplayerVersion = bytes("multiplayerVersions");
+    p->rocketLevelVersion = bytes("rocketVersions");
+    p->gameParamsVersion = Prefs::GetInt("GameVersion", 0);
+
+    ChristmassCheck(*p);
+
+    if (p->cur_level < 0 || p->cur_level >= CUR_LEVEL_LIMIT) {
+        // The rest of the profile is good: the current level follows from the completed levels.
+        int32_t highest = 0;
+        for (size_t i = 1;
+             i < p->levelSteps.size() && i < static_cast<size_t>(SpecialLevels::specialLevelsOffset); ++i)
+            if (p->levelSteps[i] != 0) highest = static_cast<int32_t>(i);
+        p->cur_level = highest + 1;
+        Log::Warning("Profile: \"CurLevel\" holds " + StoredText("CurLevel") +
+                     "; the current level becomes " + std::to_string(p->cur_level));
+    }
+    return p;
+}
+
+void ProfileManager::SetProfile(std::shared_ptr<Profile> p) {
+    if (p) {
+        const Timestamp now = FileTime::Now();
+        if (p->lastTime == Timestamp{}) p->lastTime = now;
+        if (p->netLastTime == Timestamp{}) p->netLastTime = now;
+    }
+    Profile::current = std::move(p);
+}
+
+void ProfileManager::SaveProfile() {
+    if (!Profile::current) return;
+    const Profile& p = *Profile::current;
+    Prefs::SetString("Name", p.name);
+    Prefs::SetInt("CurLevelPlayed", Flag(p.cur_level_played));
+    Prefs::SetInt("SwapUsed", Flag(p.swap_used));
+    Prefs::SetInt("IntroShowed", Flag(p.intro_showed));
+    Prefs::SetInt("TutorMask", p.tutorShowedMask);
+    Prefs::SetInt("CurLevel", p.cur_level);
+    Prefs::SetString("Achieves", p.achiev_states);
+    Prefs::SetInt("DontAskLike", Flag(p.disableAskLike));
+    Prefs::SetInt("Crms2014CurLevel", p.christmasLevels.cur_level);
+    Prefs::SetInt("Crms2014CurLevelPlayed", Flag(p.christmasLevels.cur_level_played));
+    const SpellLevels& upg = p.currentShopUpgrades;
+    Prefs::SetInt("UpgAttack", upg.attackLevel);
+    Prefs::SetInt("UpgPower", upg.powerupLevel);
+    Prefs::SetInt("UpgLife", upg.lifeLevel);
+    Prefs::SetInt("UpgShield", upg.shieldLevel);
+    Prefs::SetInt("UpgReflect", upg.reflectLevel);
+    Prefs::SetInt("UpgUlmaHealth", upg.ulmaHealthLevel);
+    Prefs::SetInt("Crystals", p.crystals);
+    Prefs::SetInt("Gold", p.goldMoney);
+    Prefs::SetFloat("ResCount", p.resCounter);
+    Prefs::SetString("LastTime", FileTime::ToText(p.lastTime));
+    Prefs::SetString("NetLastTime", FileTime::ToText(p.netLastTime));
+    Prefs::SetString("LevelScores", CodeArray(p.levelScores));
+    Prefs::SetString("LevelMoney", CodeArray(p.levelMoney));
+    Prefs::SetString("LevelSteps", CodeArray(p.levelSteps));
+    Prefs::SetString("SpecLevelSteps", CodeArray(p.christmasLevelSteps));
+    Prefs::SetInt("AddLevelsMask", p.addLevelsMask);
+    const std::vector<int32_t> passes(p.levelPasses.begin(), p.levelPasses.end());
+    Prefs::SetString("LevelPasses", CodeArray(passes));
+    Prefs::SetString("Bonuses", CodeArray(p.bonuses));
+    Prefs::SetString("Letters", GetLettersString(p.letters));
+    Prefs::SetString("Keys", GetKeysString(p.levelKeys));
+    Prefs::SetString("Pushs", GetPushString(p.pushList));
+    Prefs::SetInt("GoldCounter", p.goldCounter);
+    Prefs::SetInt("ExtLifes", Flag(p.extendedLife));
+    Prefs::SetInt("ExtNetLifes", Flag(p.extendedNetLife));
+    Prefs::SetInt("PlaneFix", Flag(p.isCowboy));
+    Prefs::SetInt("LastServerMsg", p.lastMsgVersion);
+    Prefs::SetString("CurRocket", p.curRocket);
+    Prefs::SetString("Rockets", p.rockets);
+    Prefs::SetString("SplitId", p.splitId);
+    Prefs::SetInt("SplitGroup", p.splitGroup);
+    Prefs::SetString("Token", p.token);
+    Prefs::SetInt("Tokenized", Flag(p.isTokenized));
+    Prefs::SetInt("NOT_GPGS", Flag(p.noGpgs));
+    Prefs::SetInt("AvatarID", p.avatarId);
+    Prefs::SetInt("Rating", p.rating);
+    Prefs::SetInt("NetScore", p.netScore);
+    Prefs::SetString("UserID", std::to_string(p.userId));
+    Prefs::SetString("SocialID", p.socialId);
+    Prefs::SetInt("SocialWasLogged", Flag(p.socialAutologin));
+    Prefs::SetInt("SocialType", static_cast<int32_t>(p.socialType));
+    Prefs::SetInt("FailCounter", p.failCounter);
+    Prefs::SetString("LevelVersions", CodeArray(p.levelParamsVersion));
+    Prefs::SetString("LbLevelVersions", CodeArray(p.lbLevelVersion));
+    Prefs::SetString("multiplayerVersions", CodeArray(p.multiplayerVersion));
+    Prefs::SetString("rocketVersions", CodeArray(p.rocketLevelVersion));
+    Prefs::SetInt("GameVersion", p.gameParamsVersion);
+    Prefs::SetString("VideoTimer", FileTime::ToText(p.videoBannerTimer));
+    Prefs::SetInt("VideoCounter", p.videoCounter);
+    Prefs::SetString("VideoTimerNotLife", FileTime::ToText(p.videoBannerTimerNoLife));
+    Prefs::SetInt("GpgsId", p.saleId);
+    Prefs::SetString("GpgsIdEndTime", FileTime::ToText(p.saleEndTime));
+    Prefs::Save();
+}
+
+void ProfileManager::InitProfile() {
+    auto p = std::make_shared<Profile>();
+    p->goldMoney = ShopDB::defTables.GetSafe(ShopDB::defTables.startCount, START_GOLD_MAX);
+    SetProfile(std::move(p));
+}
 
 void ProfileManager::ResetProfile() {
-    auto fresh = std::make_shared<Profile>();
-    if (const std::shared_ptr<Profile>& old = Profile::current) {
-        fresh->gameParamsVersion = old->gameParamsVersion;
-        fresh->levelParamsVersion = old->levelParamsVersion;
-        fresh->lbLevelVersion = old->lbLevelVersion;
-        fresh->rocketLevelVersion = old->rocketLevelVersion;
-        fresh->multiplayerVersion = old->multiplayerVersion;
-        fresh->isCowboy = old->isCowboy;
+    const Timestamp now = FileTime::Now();
+    Profile kept;
+    kept.lastTime = kept.netLastTime = kept.videoBannerTimer = kept.videoBannerTimerNoLife = now;
+    kept.saleId = 0;
+    if (const std::shared_ptr<Profile>& old = Profile::current) kept = *old;
+
+    InitProfile();
+    Profile& p = *Profile::current;
+    p.name = "Player";
+    p.lastTime = kept.lastTime;
+    p.netLastTime = kept.netLastTime;
+    p.gameParamsVersion = kept.gameParamsVersion;
+    p.levelParamsVersion = kept.levelParamsVersion;
+    p.lbLevelVersion = kept.lbLevelVersion;
+    p.rocketLevelVersion = kept.rocketLevelVersion;
+    p.multiplayerVersion = kept.multiplayerVersion;
+    p.isCowboy = kept.isCowboy;
+    p.saleId = kept.saleId;
+    p.isTokenized = kept.isTokenized;
+    p.videoBannerTimer = kept.videoBannerTimer;
+    p.videoCounter = kept.videoCounter;
+    p.videoBannerTimerNoLife = kept.videoBannerTimerNoLife;
+    if (kept.splitId.empty()) {
+        p.splitId = DrawSplitId();
+        p.splitGroup = 0;
+    } else {
+        p.splitId = kept.splitId;
+        p.splitGroup = kept.splitGroup;
     }
-    Profile::current = std::move(fresh);
+    ChristmassCheck(p);
     SaveProfile();
+}
+
+void ProfileManager::ChristmassCheck(Profile& profile) {
+    Profile::LevelPointer& ptr = profile.christmasLevels;
+    if (ptr.cur_level < kFirstSpecialLevel) {
+        ptr.cur_level = kFirstSpecialLevel;
+        ptr.cur_level_played = false;
+        profile.christmasLevelSteps.clear();
+    } else if (ptr.cur_level == kFirstSpecialLevel && !ptr.cur_level_played &&
+               !profile.christmasLevelSteps.empty()) {
+        profile.christmasLevelSteps.clear();
+    }
+}
+
+int64_t ProfileManager::ParseLong(std::string_view s) {
+    int64_t v = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || ec != std::errc() || ptr != end) return 0;
+    return v;
+}
+
+Timestamp ProfileManager::ParseLastTime(std::string_view time, bool firstStart, bool netTime) {
+    if (std::optional<Timestamp> t = FileTime::Parse(time)) return *t;
+    const Timestamp now = FileTime::Now();
+    if (firstStart) return now;
+    const int64_t minutes = netTime ? int64_t{ShopDB::NET_LIFE_RESTORE_TIME()} * ShopDB::NET_MAX_LIFES()
+                                    : int64_t{ShopDB::LIFE_RESTORE_TIME()} * ShopDB::MAX_LIFES();
+    return now + std::chrono::minutes(minutes);
+}
+
+void ProfileManager::DeleteKey(std::string_view key) {
+    Prefs::DeleteKey(key);
+}
+
+void ProfileManager::ClearPrefs() {
+    for (const char* key : kClearedKeys)
+        DeleteKey(key);
+    Prefs::Save();
+}
+
+// --- Codecs
+
+std::string ProfileManager::CodeArray(std::span<const int32_t> values) {
+    return values.empty() ? std::string() : Base64::Encode(ConvertToBytes(values));
+}
+
+std::string ProfileManager::CodeArray(std::span<const uint8_t> bytes) {
+    return bytes.empty() ? std::string() : Base64::Encode(bytes);
+}
+
+std::vector<int32_t> ProfileManager::DecodeArray(std::string_view text) {
+    return TryDecodeArray(text).value_or(std::vector<int32_t>{});
+}
+
+std::optional<std::vector<int32_t>> ProfileManager::TryDecodeArray(std::string_view text) {
+    if (text.empty()) return std::vector<int32_t>{};
+    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
+    if (!bytes) return std::nullopt;
+    return LittleEndian::ToInt32Array(*bytes);
+}
+
+std::optional<std::vector<uint8_t>> ProfileManager::TryDecodeBytes(std::string_view text) {
+    if (text.empty()) return std::vector<uint8_t>{};
+    return Base64::Decode(text);
+}
+
+std::vector<uint8_t> ProfileManager::ConvertToBytes(std::span<const int32_t> values) {
+    return LittleEndian::FromInt32Array(values);
+}
+
+std::vector<int32_t> ProfileManager::ConvertToInts(std::span<const uint8_t> bytes) {
+    return LittleEndian::ToInt32Array(bytes).value_or(std::vector<int32_t>{});
+}
+
+std::string ProfileManager::GetLettersString(const std::vector<Letter>& letters) {
+    return ListString(letters);
+}
+
+std::vector<Letter> ProfileManager::ParseLetters(std::string_view text) {
+    return TryParseLetters(text).value_or(std::vector<Letter>{});
+}
+
+std::optional<std::vector<Letter>> ProfileManager::TryParseLetters(std::string_view text) {
+    return ParseList<Letter>(text, kMinLetterBytes);
+}
+
+std::string ProfileManager::GetKeysString(const std::vector<LevelKeys>& keys) {
+    return ListString(keys);
+}
+
+std::vector<LevelKeys> ProfileManager::ParseKeys(std::string_view text) {
+    return TryParseKeys(text).value_or(std::vector<LevelKeys>{});
+}
+
+std::optional<std::vector<LevelKeys>> ProfileManager::TryParseKeys(std::string_view text) {
+    return ParseList<LevelKeys>(text, kMinKeysBytes);
+}
+
+std::string ProfileManager::GetPushString(const std::vector<PushData>& pushs) {
+    return ListString(pushs);
+}
+
+std::vector<PushData> ProfileManager::ParsePushs(std::string_view text) {
+    return TryParsePushs(text).value_or(std::vector<PushData>{});
+}
+
+std::optional<std::vector<PushData>> ProfileManager::TryParsePushs(std::string_view text) {
+    return ParseList<PushData>(text, kMinPushBytes);
 }
 
 } // namespace bd

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "profile/BONUS.h"
+#include "profile/shop/DefaultTables.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace bd {
 
 // The economy database: prices, service parameters and the worth of coins. Class-wide. The tables come
-// from the shop's default and stored tables, which are not built yet: every table look-up answers as for
-// empty tables.
+// from the shop's default and stored tables; every look-up answers as for empty tables while they are.
 class ShopDB final {
 public:
     ShopDB() = delete;
@@ -85,6 +86,27 @@ public:
     static inline int coinCost = 1;
     static inline int coinSapphireCost = 2;
     static inline int coinDiamondCost = 3;
+
+    // The editor-set default tables.
+    static inline DefaultTables defTables;
+    // The live service parameters, by SERVICE_INDEXES.
+    static inline std::vector<int32_t> intParamsArray;
+
+    // A service parameter; 0 for an index outside the table.
+    static int32_t GetServiceParam(SERVICE_INDEXES param);
+    static int32_t LIFES_COUNT() { return GetServiceParam(SERVICE_INDEXES::LIFES_COUNT); }
+    static int32_t EXT_LIFES_COUNT() { return GetServiceParam(SERVICE_INDEXES::EXT_LIFES_COUNT); }
+    static int32_t NET_LIFES_COUNT() { return GetServiceParam(SERVICE_INDEXES::NET_LIFES_COUNT); }
+    static int32_t NET_EXT_LIFES_COUNT() { return GetServiceParam(SERVICE_INDEXES::NET_EXT_LIFES_COUNT); }
+    // Minutes to restore one life, and one network-game life.
+    static int32_t LIFE_RESTORE_TIME() { return GetServiceParam(SERVICE_INDEXES::RESTORE_ONE_LIFE_TIME); }
+    static int32_t NET_LIFE_RESTORE_TIME() {
+        return GetServiceParam(SERVICE_INDEXES::RESTORE_ONE_NETLIFE_TIME);
+    }
+    // The lives the player can hold now: the network counts in a network or two-player game, the
+    // extended ones once bought.
+    static int32_t MAX_LIFES();
+    static int32_t NET_MAX_LIFES();
 
     // Fills the tables from the default tables.
     static void Init();

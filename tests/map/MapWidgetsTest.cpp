@@ -31,6 +31,16 @@ TEST(Gui_SelectLevel, SeasonalMapIsMarkedOnTheScreensObject) {
     EXPECT_FALSE(map->isSpecialLevels());
 }
 
+TEST(Gui_SelectLevel, InstanceIsTheLivingMapWindow) {
+    World::Reset();
+    EXPECT_FALSE(Gui_SelectLevel::instance);
+    GameObject* go = GameObject::Create("SelectLevel");
+    Gui_SelectLevel* map = go->AddComponent<Gui_SelectLevel>();
+    EXPECT_EQ(Gui_SelectLevel::instance.get(), map);
+    World::Reset();
+    EXPECT_FALSE(Gui_SelectLevel::instance);
+}
+
 TEST(GameButtonsArray, ShowTiesVisibilityAndEnabling) {
     GameObject* go = GameObject::Create("GameButtons");
     GameButtonsArray* buttons = go->AddComponent<GameButtonsArray>();

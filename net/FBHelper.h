@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "net/EnemyInfo.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bd {
+
+// The social network's client. This platform has no social login: nothing logs in and no friends arrive.
+class FBHelper final {
+public:
+    using FriendsCallback = std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>&)>;
+
+    // The one helper, made on first use.
+    static FBHelper* instance();
+
+    FBHelper(const FBHelper&) = delete;
+    FBHelper& operator=(const FBHelper&) = delete;
+
+    // Starts the social client, logging in afterwards when asked; there is none to start.
+    void Init(bool /*needLoginAfterInit*/) {}
+    // Clears the login, the profile's social id and auto-login flag, and its letters.
+    void Logout();
+    // No friends are delivered; the callbacks are not called.
+    void GetAppFriends(const FriendsCallback& /*callback*/) {}
+    void GetFriends(const FriendsCallback& /*callback*/) {}
+    // The social ids of the chosen friends; nothing is sent.
+    std::vector<std::string> InviteFriends(const std::vector<std::shared_ptr<EnemyInfo>>& friends) const;
+
+    // The logged-in social id.
+    std::string fbId;
+    // The opponent's picture, or none.
+    TexturePtr enemyAvatar;
+
+    // The player's social picture, or none.
+    static inline TexturePtr avatar;
+    static inline bool loggingInFB = false;
+
+private:
+    FBHelper() = default;
+};
+
+// The account synchronisation between the social network and the game server.
+class FBAlgoritm final {
+public:
+    FBAlgoritm() = delete;
+
+    static inline bool cancelRequest = false;
+
+    // The profile has a social id and a server user id.
+    static bool IsSocailLoggedOk();
+    // The failure step of a social login: the login is dropped.
+    static void FailedConnect();
+    // Stores the server's user id in the current profile and asks for a profile save.
+    static void CreateUserCallbac(int64_t userId);
+};
+
+// The social scores board; scores are not submitted on this platform.
+class OrvanSocial final {
+public:
+    OrvanSocial() = delete;
+    static void SubmitScores() {}
+};
+
+} // namespace bd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/CommandProcessor.h"
+
+#include <cstdint>
+#include <string>
+
+namespace bd {
+
+class ByteReader;
+class ByteWriter;
+
+// A gift letter from a friend or from the game itself.
+class Letter final {
+public:
+    // Writes the stored fields in order: id, type, name, the three flags, the remote value.
+    void SaveTo(ByteWriter& writer) const;
+    // Reads what SaveTo wrote; false when the stream ends early.
+    bool ReadFrom(ByteReader& reader);
+
+    std::string socialId;
+    CommandProcessor::LETTER_TYPE type = CommandProcessor::LETTER_TYPE::EXTRA_LIVE;
+    std::string name;
+    bool select = false;
+    bool newLetter = false;
+    bool systemLetter = false;
+    // Gold or crystals a system letter brings.
+    int32_t remoteValue = 0;
+    // Marked in the letters window; not stored.
+    bool markLetter = false;
+
+    bool operator==(const Letter&) const = default;
+};
+
+} // namespace bd
