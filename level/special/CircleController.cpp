@@ -212,6 +212,8 @@ void CircleController::DestroyAllBalls(bool needRewards) {
         s.ball = HeldBall();
     }
     sectors.clear();
+    // A ring with no place left has nothing to settle.
+    is_busy = false;
     if (!needRewards) return;
     if (BaseLevel* level = BaseLevel::instance.get())
         StartRoutine(level->ThrowReward(transform().position(), rewardCoins));
