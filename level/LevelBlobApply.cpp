@@ -242,6 +242,10 @@ void ApplyShotSpawners(const LevelBlob& blob) {
 
 } // namespace
 
+void LevelBlobLoader::ApplyDecoration(const LevelBlob& blob) {
+    ApplyScenery(blob.decoration);
+}
+
 bool LevelBlobLoader::ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int levelNum) {
     if (!blob) return false;
     if (!blob->music.empty()) {

@@ -50,6 +50,8 @@ public:
     // scenery, spawners, dialogs and extra-shot spawners, in that order. False for none, and when a
     // step had to stop (logged). The blob is expected to have passed Validate.
     static bool ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int levelNum);
+    // Only the blob's scenery step, for scenes that lay no roads.
+    static void ApplyDecoration(const LevelBlob& blob);
 
     // Drops the cache: no blob, number -1.
     static void ClearLevelBlob();

@@ -182,6 +182,16 @@ public:
         CheckDialog("LevelBlob/looseDialog", b.looseDialog);
     }
 
+    // A record without roads: every check but the roads' and the spawners'.
+    void RunWithoutRoads() {
+        CheckTop();
+        CheckPlayParams();
+        CheckDecoration();
+        CheckDialog("LevelBlob/beginDialog", b.beginDialog);
+        CheckDialog("LevelBlob/winDialog", b.winDialog);
+        CheckDialog("LevelBlob/looseDialog", b.looseDialog);
+    }
+
 private:
     void NeedTemplate(const std::string& path, const std::string& name) {
         if (c.hasTemplate && !c.hasTemplate(name))
@@ -452,6 +462,16 @@ std::optional<std::string> LevelBlobValidator::Validate(const LevelBlob& blob,
                                                         const LevelBlobCatalog& catalog) {
     try {
         Checker(blob, catalog).Run();
+    } catch (const Fault& f) {
+        return f.text;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LevelBlobValidator::ValidateWithoutRoads(const LevelBlob& blob,
+                                                                    const LevelBlobCatalog& catalog) {
+    try {
+        Checker(blob, catalog).RunWithoutRoads();
     } catch (const Fault& f) {
         return f.text;
     }

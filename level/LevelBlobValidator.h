@@ -53,6 +53,10 @@ public:
 
     // None when the blob is fit to be applied, else the first fault.
     static std::optional<std::string> Validate(const LevelBlob& blob, const LevelBlobCatalog& catalog);
+    // The same for a record that lays no roads (a special level's): every check but the roads' and
+    // the spawners'.
+    static std::optional<std::string> ValidateWithoutRoads(const LevelBlob& blob,
+                                                           const LevelBlobCatalog& catalog);
 };
 
 } // namespace bd

@@ -81,6 +81,23 @@ std::vector<std::pair<std::string, Image>> IconArt::DrawAll() {
     });
     add("Heart", [&](Painter& p) { Heart(p, Color{0.93f, 0.15f, 0.25f}, Color{0.5f, 0.05f, 0.1f}); });
     add("HeartEmpty", [&](Painter& p) { Heart(p, Color{0.35f, 0.3f, 0.33f}, Color{0.18f, 0.15f, 0.17f}); });
+    // The roulette level's amulet: a violet gem in a gold setting; and its marker, a red ring.
+    add("Amulet", [&](Painter& p) {
+        p.FillCircle(kC + Vec2{1.5f, 2}, 27, kShadow);
+        p.FillCircle(kC, 27, goldDark);
+        p.FillCircle(kC, 23, gold);
+        p.FillPolygon({{32, 12}, {48, 32}, {32, 52}, {16, 32}}, Color{0.45f, 0.15f, 0.7f});
+        p.FillPolygon({{32, 12}, {48, 32}, {32, 32}}, Color{0.75f, 0.5f, 0.95f});
+        p.FillCircle({27, 26}, 3, Color{1, 1, 1, 0.6f});
+    });
+    add("Marker", [&](Painter& p) {
+        p.Ring(kC, 27, 4, Color{0.95f, 0.25f, 0.2f, 0.9f});
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * 1.5707964f;
+            const Vec2 d{std::cos(a), std::sin(a)};
+            p.Line(kC + d * 17, kC + d * 29, 5, Color{1, 0.55f, 0.3f, 0.95f});
+        }
+    });
     add("Lock", [&](Painter& p) {
         p.Ring({32, 26}, 12, 6, Color{0.75f, 0.75f, 0.8f});
         p.FillRoundRect({14, 28, 36, 28}, 5, Color{0.85f, 0.65f, 0.2f});

@@ -123,7 +123,18 @@ GameObject* MakeCaption(Transform& parent, const char* name, float lifetime) {
 void MakeLevelObject(int levelNum, float introTime, float outroTime) {
     GameObject* go = GameObject::Create("Level");
     go->AddComponent<RocketManager>();
+    ClassicLevelScene::AddLevelSequences(*go, levelNum, introTime, outroTime);
 
+    // The roads use the whole 4:3 field: no side strips.
+    auto* level = go->AddComponent<KobkobLevel>();
+    level->wideUshiWidth = 0;
+    level->quadUchoWidth = 0;
+}
+
+} // namespace
+
+void ClassicLevelScene::AddLevelSequences(GameObject& level, int levelNum, float introTime, float outroTime) {
+    GameObject* go = &level;
     auto* sequences = go->AddComponent<IntroOutroSequences>();
     GameObject* intro = MakeCaption(go->transform(), "IntroLevelNumber", introTime);
     auto* number = intro->AddComponent<SpriteText>();
@@ -150,12 +161,9 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime) {
     heart->scale = Vec3{3, 3, 1};
     heart->sortingOrder = kOrderCaption;
     sequences->looseSequence.emplace_back(loose);
-
-    // The roads use the whole 4:3 field: no side strips.
-    auto* level = go->AddComponent<KobkobLevel>();
-    level->wideUshiWidth = 0;
-    level->quadUchoWidth = 0;
 }
+
+namespace {
 
 // The scene section's side of the spawners, caps, bonuses and outro pauses.
 void ApplySection(const LevelSceneSection& section, KobkobLevel& level) {
@@ -254,6 +262,14 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
 }
 
 } // namespace
+
+Camera* ClassicLevelScene::MakeSceneCamera() {
+    return MakeCamera();
+}
+
+void ClassicLevelScene::MakeSceneField() {
+    MakeField();
+}
 
 ClassicLevelSetup ClassicLevelScene::Level1() {
     ClassicLevelSetup setup;

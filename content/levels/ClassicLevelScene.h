@@ -7,6 +7,8 @@
 
 namespace bd {
 
+class Camera;
+class GameObject;
 class KobkobLevel;
 struct LevelSource;
 enum class BALL_TYPE : int32_t;
@@ -65,6 +67,12 @@ public:
     static KobkobLevel* Build(const ClassicLevelSetup& setup);
     // The source a setup stands for.
     static LevelSource SourceOf(const ClassicLevelSetup& setup);
+
+    // Steps the special level scenes share: the camera fitted to the field, the ground, and the
+    // level object's intro (the level number) and outro pictures.
+    static Camera* MakeSceneCamera();
+    static void MakeSceneField();
+    static void AddLevelSequences(GameObject& level, int levelNum, float introTime, float outroTime);
 };
 
 } // namespace bd

@@ -3,15 +3,18 @@
 #include "content/Boot.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/LevelSource.h"
+#include "content/levels/SpecialLevelSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
+#include "level/LevelBlobFormat.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -78,8 +81,18 @@ bool LevelBoot::StartLevel(int n) {
         Log::Error("LevelBoot: level " + std::to_string(n) + " has no scene");
         return false;
     }
+    if (SpecialLevelSource::IsSpecialLevel(n)) return StartSpecialLevel(n);
     std::string error;
     if (!LevelSource::ForLevel(n, &error)) {
+        Log::Error("LevelBoot: " + error);
+        return false;
+    }
+    return StartDriver();
+}
+
+bool LevelBoot::StartSpecialLevel(int n) {
+    std::string error;
+    if (!SpecialLevelSource::ForLevel(n, &error)) {
         Log::Error("LevelBoot: " + error);
         return false;
     }
@@ -90,10 +103,30 @@ bool LevelBoot::StartLevelFile(const std::string& path, std::string* error) {
     Restart();
     const int n = LevelNumberOfFile(path);
     S().levelNum = n;
+    if (IsSpecialFile(path)) return StartSpecialLevelFile(path, n, error);
     std::optional<LevelSource> source = LevelSource::FromFile(path, n, error);
     if (!source) return false;
     LevelScenes::Register();
     LevelScenes::SetFileSource(std::make_shared<const LevelSource>(std::move(*source)));
+    S().fileLevel = true;
+    return StartDriver();
+}
+
+bool LevelBoot::IsSpecialFile(const std::string& path) {
+    const std::filesystem::path file(path);
+    if (file.extension() != ".xml") return false;
+    const Files folder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    std::optional<std::vector<uint8_t>> bytes =
+        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxXmlBytes);
+    return bytes && SpecialLevelSource::IsSpecialXml(
+                        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool LevelBoot::StartSpecialLevelFile(const std::string& path, int n, std::string* error) {
+    std::optional<SpecialLevelSource> source = SpecialLevelSource::FromFile(path, n, error);
+    if (!source) return false;
+    LevelScenes::Register();
+    LevelScenes::SetSpecialFileSource(std::make_shared<const SpecialLevelSource>(std::move(*source)));
     S().fileLevel = true;
     return StartDriver();
 }

@@ -42,6 +42,10 @@ public:
 
 private:
     static bool StartDriver();
+    // The special levels' side: their sources are checked, not their blobs.
+    static bool StartSpecialLevel(int n);
+    static bool IsSpecialFile(const std::string& path);
+    static bool StartSpecialLevelFile(const std::string& path, int n, std::string* error);
 };
 
 } // namespace bd

@@ -2,11 +2,14 @@
 
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/LevelSource.h"
+#include "content/levels/SpecialLevelScene.h"
+#include "content/levels/SpecialLevelSource.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/LevelNumbering.h"
 #include "level/LevelBlobLoader.h"
 
 namespace bd {
@@ -16,6 +19,40 @@ namespace {
 std::shared_ptr<const LevelSource>& FileSource() {
     static std::shared_ptr<const LevelSource> source;
     return source;
+}
+
+std::shared_ptr<const SpecialLevelSource>& SpecialFileSource() {
+    static std::shared_ptr<const SpecialLevelSource> source;
+    return source;
+}
+
+constexpr int kSpecialLevels[] = {135, 152, 165, 177};
+
+// A special level whose source is built in.
+bool IsBuiltSpecialLevel(int levelNum) {
+    return SpecialLevelSource::IsSpecialLevel(levelNum) &&
+           Resources::LoadBytes(SpecialLevelSource::ResourceOf(levelNum)).has_value();
+}
+
+int SpecialSceneIndexOf(int levelNum) {
+    return LevelNumbering{}.GetLevelIndexToLoad(levelNum);
+}
+
+void BuildSpecial(int levelNum) {
+    std::string error;
+    if (std::optional<SpecialLevelSource> source = SpecialLevelSource::ForLevel(levelNum, &error))
+        SpecialLevelScene::Build(*source);
+    else
+        Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
+}
+
+// The special levels at their own scene indices.
+void RegisterSpecialScenes() {
+    for (int n : kSpecialLevels) {
+        const int index = SpecialSceneIndexOf(n);
+        if (IsBuiltSpecialLevel(n) && !SceneManager::HasScene(index))
+            SceneManager::RegisterScene(index, LevelScenes::SceneNameOf(n), [n] { BuildSpecial(n); });
+    }
 }
 
 int FirstLevelIndex() {
@@ -36,6 +73,10 @@ void BuildSource(int levelNum) {
 }
 
 void BuildEmptyLevel() {
+    if (const std::shared_ptr<const SpecialLevelSource>& special = SpecialFileSource()) {
+        SpecialLevelScene::Build(*special);
+        return;
+    }
     if (const std::shared_ptr<const LevelSource>& file = FileSource()) {
         ClassicLevelScene::Build(*file);
         return;
@@ -53,6 +94,7 @@ void LevelScenes::Register() {
     ClassicLevelScene::RegisterTemplates();
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
+    RegisterSpecialScenes();
     const int first = FirstLevelIndex();
     // Registered again when the game manager's numbering moved the index.
     if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
@@ -61,6 +103,7 @@ void LevelScenes::Register() {
 }
 
 bool LevelScenes::HasLevel(int levelNum) {
+    if (SpecialLevelSource::IsSpecialLevel(levelNum)) return IsBuiltSpecialLevel(levelNum);
     if (IsSceneLevel(levelNum))
         return Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(levelNum)).has_value();
     return levelNum >= LevelBlobLoader::kFirstBlobLevel &&
@@ -68,16 +111,26 @@ bool LevelScenes::HasLevel(int levelNum) {
 }
 
 int LevelScenes::SceneIndexOf(int levelNum) {
+    if (SpecialLevelSource::IsSpecialLevel(levelNum))
+        return IsBuiltSpecialLevel(levelNum) ? SpecialSceneIndexOf(levelNum) : -1;
     if (IsSceneLevel(levelNum)) return FirstLevelIndex() + levelNum - 1;
     return levelNum >= LevelBlobLoader::kFirstBlobLevel ? kEmptyLevelSceneIndex : -1;
 }
 
 std::string LevelScenes::SceneNameOf(int levelNum) {
-    return IsSceneLevel(levelNum) ? "lv" + std::to_string(levelNum) : kEmptyLevelScene;
+    return IsSceneLevel(levelNum) || SpecialLevelSource::IsSpecialLevel(levelNum)
+               ? "lv" + std::to_string(levelNum)
+               : kEmptyLevelScene;
 }
 
 void LevelScenes::SetFileSource(std::shared_ptr<const LevelSource> source) {
     FileSource() = std::move(source);
+    if (FileSource()) SpecialFileSource().reset();
+}
+
+void LevelScenes::SetSpecialFileSource(std::shared_ptr<const SpecialLevelSource> source) {
+    SpecialFileSource() = std::move(source);
+    if (SpecialFileSource()) FileSource().reset();
 }
 
 } // namespace bd

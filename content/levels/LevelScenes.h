@@ -6,10 +6,12 @@
 namespace bd {
 
 struct LevelSource;
+struct SpecialLevelSource;
 
 // The level scenes, registered with the scene manager: scene levels 1 to 91 at the scene index of
 // their level number (level 1 at the game's first level scene index), each built from its
-// source; and "EmptyLevel", which builds the blob level the blob loader holds (or a level file).
+// source; the special levels 135, 152, 165 and 177 whose source is built in, at scene indices 100
+// to 103; and "EmptyLevel", which builds the blob level the blob loader holds (or a level file).
 class LevelScenes final {
 public:
     LevelScenes() = delete;
@@ -22,15 +24,18 @@ public:
     // Registers every level scene and the templates they use; later calls re-register only when
     // the game manager's numbering moved the indexes.
     static void Register();
-    // A scene level whose built-in blob exists, or a blob level (92 on) whose blob loads.
+    // A scene level whose built-in blob exists, a special level whose source is built in, or a blob
+    // level (92 on) whose blob loads.
     static bool HasLevel(int levelNum);
     // The scene index of a level: its own for scene levels, "EmptyLevel"'s for blob levels; -1 for a
     // level that is neither.
     static int SceneIndexOf(int levelNum);
-    // "lv" + the level number for scene levels, "EmptyLevel" for the others.
+    // "lv" + the level number for scene and special levels, "EmptyLevel" for the others.
     static std::string SceneNameOf(int levelNum);
     // The source "EmptyLevel" builds in place of the blob loader's current blob; null to clear.
     static void SetFileSource(std::shared_ptr<const LevelSource> source);
+    // The same for a special level file; each setting clears the other.
+    static void SetSpecialFileSource(std::shared_ptr<const SpecialLevelSource> source);
 };
 
 } // namespace bd

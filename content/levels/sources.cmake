@@ -7,5 +7,9 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelStarter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoadBand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RouletteTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelSection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimedCaption.cpp
 )

@@ -3,4 +3,5 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandWrittenLevelsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelOneTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RouletteLevelTest.cpp
 )

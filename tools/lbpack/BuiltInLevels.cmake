@@ -1,18 +1,19 @@
 # Built-in level blobs.
 #
-#   bd_add_built_in_levels(<target> SOURCES <dir>/Level<N>.xml ...)
+#   bd_add_built_in_levels(<target> SOURCES <dir>/Level<N>.xml ... [SPECIAL <dir>/Level<N>.xml ...])
 #
 # Packs each level source with lbpack into ${CMAKE_BINARY_DIR}/<target>/Level<N>.lb (at build
 # time, again whenever the source, the packer or its settings change) and makes the static
 # library <target>, whose generated source embeds the blobs and defines LevelBlobBuiltIns
 # (level/LevelBlobBuiltIns.h): Register() puts each blob under the byte resource
 # "BuildInLB/Level<N>" and each source's `scene` section (if any) under "LevelScenes/Level<N>",
-# Numbers() lists the numbers. Link <target> to the executable that calls
+# and each SPECIAL source whole (not packed) under "SpecialLevels/Level<N>"; Numbers() lists the
+# numbers of the packed levels. Link <target> to the executable that calls
 # them. A source named otherwise than Level<number>.xml stops the configuration.
 
 function(bd_add_built_in_levels target)
     set(embed_script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedBlobs.cmake)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;SPECIAL")
     set(out_dir ${CMAKE_BINARY_DIR}/${target})
     set(numbers)
     set(blobs)
@@ -60,12 +61,19 @@ function(bd_add_built_in_levels target)
     string(REPLACE ";" "," number_arg "${numbers}")
     string(REPLACE ";" "," blob_arg "${blobs}")
     string(REPLACE ";" "," source_arg "${sources}")
+    foreach(src IN LISTS ARG_SPECIAL)
+        get_filename_component(name ${src} NAME)
+        if(NOT name MATCHES "^Level([0-9]+)\\.xml$")
+            message(FATAL_ERROR "bd_add_built_in_levels: ${src} is not named Level<number>.xml")
+        endif()
+    endforeach()
+    string(REPLACE ";" "," special_arg "${ARG_SPECIAL}")
     set(cpp ${out_dir}/LevelBlobBuiltIns.cpp)
     add_custom_command(
         OUTPUT ${cpp}
         COMMAND ${CMAKE_COMMAND} -DOUT=${cpp} -DNUMBERS=${number_arg} -DBLOBS=${blob_arg} -DSOURCES=${source_arg}
-                -P ${embed_script}
-        DEPENDS ${blobs} ${sources} ${embed_script}
+                -DSPECIAL=${special_arg} -P ${embed_script}
+        DEPENDS ${blobs} ${sources} ${ARG_SPECIAL} ${embed_script}
         COMMENT "Embedding ${target}"
         VERBATIM)
     add_library(${target} STATIC ${cpp})

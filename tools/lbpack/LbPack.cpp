@@ -1,5 +1,6 @@
 #include "tools/lbpack/LbPack.h"
 
+#include "content/levels/SpecialLevelSource.h"
 #include "engine/files/Files.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"
@@ -65,6 +66,8 @@ void CheckWhole(const std::string& path, const LevelBlob& blob) {
 
 void Pack(const std::string& in, const std::string& out) {
     const std::string text = ReadFile(in, LevelBlobFormat::kMaxXmlBytes);
+    if (SpecialLevelSource::IsSpecialXml(text))
+        throw BadFile(in + ": a special level source is played as it is, not packed");
     std::string why;
     std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text, &why);
     if (!blob) throw BadFile(in + ": " + why);

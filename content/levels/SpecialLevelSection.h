@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "level/LEVEL_TYPE.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+namespace bd {
+
+enum class BALL_TYPE : int32_t;
+
+// The `scene` section of a special level's source: the level's kind and the objects its scene holds
+// (assets/levels/README.md). Read as strictly as LevelSceneSection: an unknown element, a value out
+// of range or a kind without a scene of its own refuses the whole section.
+struct SpecialLevelSection {
+    // The player's launcher.
+    struct Launcher {
+        Vec3 position{0, -4.3f, 0};
+        std::vector<BALL_TYPE> balls;
+    };
+    // A ball ring; a candle ring has target colours.
+    struct Ring {
+        bool candle = false;
+        Vec3 position;
+        int32_t rewardCoins = 1;
+        std::vector<BALL_TYPE> ballColors;
+        float initRadius = 2;
+        float rotateSpeed = 1;
+        float collapseSpeed = 0.3f;
+        bool disableInsertion = false;
+        int32_t lessThenBallsDie = 4;
+        std::vector<BALL_TYPE> targetColors;
+        float targetBallSpawnPause = 1;
+    };
+    // A marker beside an amulet.
+    struct Marker {
+        Vec2 pulseScaleRange{1, 1.2f};
+        float pulsePeriod = 1;
+        float speedUpPulseDistance = 5;
+        float rotateSpeed = 45;
+        float maxChastota = 3;
+    };
+    // An amulet: a ring ball inside its radius loses the level.
+    struct Amulet {
+        Vec3 position;
+        float radius = 0.45f;
+        std::optional<Marker> marker;
+    };
+
+    static constexpr float kMaxCoordinate = 20;
+    static constexpr size_t kMaxObjects = 32;
+
+    LEVEL_TYPE kind = LEVEL_TYPE::NOTINIT;
+    // Units per second of the amulet's kill ray.
+    float killRaySpeed = 6;
+    std::optional<Launcher> launcher;
+    std::vector<Ring> rings;
+    std::vector<Amulet> amulets;
+
+    // The kinds whose special scene is built.
+    static bool IsBuiltKind(LEVEL_TYPE kind);
+    // Reads a `scene` element; none, with the element path and the reason in `error`, on a fault.
+    static std::optional<SpecialLevelSection> Read(const pugi::xml_node& scene, std::string* error);
+};
+
+} // namespace bd
