@@ -1,7 +1,7 @@
 #include "engine/prefs/Prefs.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
-#include "tests/foundation/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
