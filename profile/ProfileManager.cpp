@@ -4,6 +4,7 @@
 #include "engine/codec/LittleEndian.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/GameManager.h"
 #include "map/SpecialLevels.h"
 #include "profile/ByteStream.h"
 #include "profile/shop/ShopDB.h"
@@ -334,7 +335,9 @@ void ProfileManager::SetProfile(std::shared_ptr<Profile> p) {
         if (p->lastTime == Timestamp{}) p->lastTime = now;
         if (p->netLastTime == Timestamp{}) p->netLastTime = now;
     }
+    const bool changed = p != Profile::current;
     Profile::current = std::move(p);
+    if (changed) GameManager::OnCurrentProfileChanged();
 }
 
 void ProfileManager::SaveProfile() {
