@@ -4,6 +4,7 @@
 #include "engine/codec/LittleEndian.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/GameManager.h"
 #include "map/SpecialLevels.h"
 #include "profile/ByteStream.h"
 #include "profile/shop/ShopDB.h"
@@ -272,17 +273,18 @@ std::shared_ptr<Profile> ProfileManager::Load() {
     p->videoCounter = Prefs::GetInt("VideoCounter", 0);
     p->noGpgs = ReadFlag("NOT_GPGS");
     p->saleId = Prefs::GetInt("GpgsId", 0);
-    auto timer = [](const char* key, Timestamp def, bool firstStart, bool net) {
-        const std::string text = Prefs::GetString(key, FileTime::ToText(def));
+    auto timer = [](const char* key, const std::string& def, bool firstStart, bool net) {
+        const std::string text = Prefs::GetString(key, def);
         if (!text.empty() && !FileTime::Parse(text))
             Log::Warning("Profile: \"" + std::string(key) + "\" holds \"" + text + "\", no usable time");
         return ParseLastTime(text, firstStart, net);
     };
-    p->videoBannerTimerNoLife = timer("VideoTimerNotLife", fresh.videoBannerTimerNoLife, true, false);
-    p->saleEndTime = timer("GpgsIdEndTime", fresh.saleEndTime, true, false);
-    p->videoBannerTimer = timer("VideoTimer", fresh.videoBannerTimer, true, false);
-    p->lastTime = timer("LastTime", Timestamp{}, p->goldMoney == 0 && p->crystals == 0, false);
-    p->netLastTime = timer("NetLastTime", Timestamp{}, Prefs::GetInt("NetScore", 0) == 0, true);
+    p->videoBannerTimerNoLife =
+        timer("VideoTimerNotLife", FileTime::ToText(fresh.videoBannerTimerNoLife), true, false);
+    p->saleEndTime = timer("GpgsIdEndTime", FileTime::ToText(fresh.saleEndTime), true, false);
+    p->videoBannerTimer = timer("VideoTimer", FileTime::ToText(fresh.videoBannerTimer), true, false);
+    p->lastTime = timer("LastTime", "", p->goldMoney == 0 && p->crystals == 0, false);
+    p->netLastTime = timer("NetLastTime", "", Prefs::GetInt("NetScore", 0) == 0, true);
     auto ints = [](const char* key) { return ReadCoded<std::vector<int32_t>>(key, TryDecodeArray); };
     auto bytes = [](const char* key) { return ReadCoded<std::vector<uint8_t>>(key, TryDecodeBytes); };
     p->levelScores = ints("LevelScores");
@@ -333,7 +335,9 @@ void ProfileManager::SetProfile(std::shared_ptr<Profile> p) {
         if (p->lastTime == Timestamp{}) p->lastTime = now;
         if (p->netLastTime == Timestamp{}) p->netLastTime = now;
     }
+    const bool changed = p != Profile::current;
     Profile::current = std::move(p);
+    if (changed) GameManager::OnCurrentProfileChanged();
 }
 
 void ProfileManager::SaveProfile() {

@@ -37,7 +37,7 @@ public:
     // Loads the stored profile and makes it current. A store holding none of the profile's keys is a first
     // start: the profile is reset, stored at once, and isFirstRun is set.
     void LoadProfile();
-    // Makes `p` current; a zero lives timer becomes now.
+    // Makes `p` current, telling the game manager when it is another profile; a zero lives timer becomes now.
     static void SetProfile(std::shared_ptr<Profile> p);
     // Stores the current profile when there is one: every key, then one commit.
     void SaveProfile();

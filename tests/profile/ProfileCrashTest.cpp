@@ -77,7 +77,7 @@ TEST(ProfileCrash, KilledWhileSavingReopensOneWholeSnapshot) {
     const std::string path = (dir.path / "settings.db").string();
     std::mt19937 rng(std::random_device{}());
     int32_t last = 0;
-    for (int kill = 0; kill < 6; ++kill) {
+    for (int kill = 0; kill < 12; ++kill) {
         Profile::current.reset();
         Prefs::OpenMemory();
         int fds[2];

@@ -414,6 +414,16 @@ TEST_F(ProfileManagerTest, LivesTimerRule) {
         Profile::current.reset();
     }
 
+    // A missing timer follows the same rule.
+    PrefMap rows = SavedRows(Progress());
+    rows.erase("LastTime");
+    Seed(rows);
+    {
+        ProfileManager manager;
+        EXPECT_NEAR(MinutesFromNow(Profile::current->lastTime), 150, 0.1);
+        Profile::current.reset();
+    }
+
     // Network lives follow the stored network score.
     SeedProgress({{"NetLastTime", std::string("abc")}, {"NetScore", int32_t{4}}});
     ProfileManager withScore;

@@ -1,9 +1,12 @@
 #include "profile/shop/ShopDB.h"
 
 #include "engine/prefs/Prefs.h"
+#include "foundation/GameManager.h"
+#include "profile/Profile.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace bd {
@@ -42,6 +45,38 @@ TEST(ShopDB, CoinWorthsAndBombRadiusDefaults) {
     EXPECT_FLOAT_EQ(ShopDB::BONUS_BOMB_RADIUS, 1);
     EXPECT_EQ(static_cast<int>(ShopDB::SERVICE_INDEXES::UNBLOCK7_AND_NEXT), 47);
     EXPECT_EQ(static_cast<int>(ShopDB::SERVICE_INDEXES::NET_EXT_LIFES_COUNT), 53);
+}
+
+TEST(ShopDB, LifeCountsFollowTheProfileAndTheGame) {
+    using I = ShopDB::SERVICE_INDEXES;
+    EXPECT_EQ(ShopDB::GetServiceParam(I::LIFES_COUNT), 0);
+    ShopDB::intParamsArray.assign(54, 0);
+    auto set = [](I i, int v) { ShopDB::intParamsArray[static_cast<size_t>(i)] = v; };
+    set(I::LIFES_COUNT, 5);
+    set(I::EXT_LIFES_COUNT, 8);
+    set(I::NET_LIFES_COUNT, 3);
+    set(I::NET_EXT_LIFES_COUNT, 6);
+    set(I::RESTORE_ONE_LIFE_TIME, 30);
+    set(I::RESTORE_ONE_NETLIFE_TIME, 20);
+    EXPECT_EQ(ShopDB::LIFE_RESTORE_TIME(), 30);
+    EXPECT_EQ(ShopDB::NET_LIFE_RESTORE_TIME(), 20);
+
+    Profile::current.reset();
+    EXPECT_EQ(ShopDB::MAX_LIFES(), 5);
+    EXPECT_EQ(ShopDB::NET_MAX_LIFES(), 3);
+    Profile::current = std::make_shared<Profile>();
+    Profile::current->extendedLife = true;
+    EXPECT_EQ(ShopDB::MAX_LIFES(), 8);
+    GameManager::netGame = true;
+    EXPECT_EQ(ShopDB::MAX_LIFES(), 6);
+    Profile::current->extendedLife = false;
+    EXPECT_EQ(ShopDB::MAX_LIFES(), 3);
+    GameManager::netGame = false;
+    Profile::current->extendedNetLife = true;
+    EXPECT_EQ(ShopDB::NET_MAX_LIFES(), 6);
+
+    Profile::current.reset();
+    ShopDB::intParamsArray.clear();
 }
 
 } // namespace
