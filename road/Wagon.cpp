@@ -1,7 +1,6 @@
 #include "road/Wagon.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Edge.h"
 #include "road/GraphPath.h"
@@ -44,14 +43,14 @@ void Wagon::SetBallTrainId(int id) {
     if (Ball* held = ball.get()) held->parent_id = id;
 }
 
-void Wagon::Move(float move, bool allow_insertion) {
+void Wagon::Move(float move, bool allow_insertion, float dt) {
     transform.position += move;
-    if (is_insertion && allow_insertion) UpdateInsertion(move >= 0);
+    if (is_insertion && allow_insertion) UpdateInsertion(move >= 0, dt);
 }
 
-bool Wagon::UpdateInsertion(bool forward) {
+bool Wagon::UpdateInsertion(bool forward, float dt) {
     const float diameter = Ball::DIAMETER();
-    float growth = TrainEnvironment::Dynamics().BALL_INSERTION_SPEED * GameManager::dt;
+    float growth = TrainEnvironment::Dynamics().BALL_INSERTION_SPEED * dt;
     transform.width += growth;
     if (transform.width > diameter) {
         growth -= transform.width - diameter;
