@@ -50,7 +50,7 @@ void Train::Update(float dt) {
         need_clear_empty_wagons = false;
         for (Wagon* w = wagons.First(); w;) {
             Wagon* next = w->Next();
-            if (!w->ball.alive()) wagons.Remove(w);
+            if (!w->ball) wagons.Remove(w);
             w = next;
         }
         max_gap_size = -1;

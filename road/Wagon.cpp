@@ -13,7 +13,7 @@ Wagon::~Wagon() = default;
 
 void Wagon::SetBall(Ball* newBall) {
     if (ball.get() != newBall) Release(true);
-    ball = Ref<Ball>(newBall);
+    ball = BallRef(newBall);
     if (newBall) newBall->SetState(Ball::State::TRAJECTORY);
     transform.width = Ball::DIAMETER();
     spawn_type = BALL_TYPE::NONE;
@@ -73,8 +73,7 @@ void Wagon::UpdateInsertionPos() {
 }
 
 void Wagon::UpdateBall(const Railroad& road) {
-    if (!ball.alive() && spawn_type != BALL_TYPE::NONE && transform.position > 0)
-        SetBall(Ball::Create(spawn_type));
+    if (!ball && spawn_type != BALL_TYPE::NONE && transform.position > 0) SetBall(Ball::Create(spawn_type));
     UpdateBallPos(road, true);
     if (is_insertion) UpdateInsertionPos();
 }
@@ -98,8 +97,7 @@ void Wagon::SetBallPos(const GraphPath& path, float distance, bool allowResetDis
 }
 
 void Wagon::InitWidth() {
-    if (transform.width == 0 && (ball.alive() || spawn_type != BALL_TYPE::NONE))
-        transform.width = Ball::RADIUS();
+    if (transform.width == 0 && (ball || spawn_type != BALL_TYPE::NONE)) transform.width = Ball::RADIUS();
 }
 
 std::string Wagon::ToString() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "road/Ball.h"
+#include "road/BallRef.h"
 
 #include <string>
 
@@ -64,7 +65,7 @@ public:
 
     WagonTransform transform;
     BALL_TYPE spawn_type = BALL_TYPE::NONE;
-    Ref<Ball> ball;
+    BallRef ball;
     Vec3 insertion_pos;
     bool is_insertion = false;
     bool need_check_match3 = false;
