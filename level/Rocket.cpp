@@ -26,15 +26,6 @@
 
 namespace bd {
 
-// --- HeldBall ----------------------------------------------------------------------------------
-
-HeldBall::HeldBall(Ball* ball) : ref_(ball), life_(ball ? ball->life_id : 0) {}
-
-Ball* HeldBall::get() const {
-    Ball* b = ref_.get();
-    return b && b->IsLive() && b->life_id == life_ ? b : nullptr;
-}
-
 // --- Class-wide state --------------------------------------------------------------------------
 
 Ref<Rocket> Rocket::current;
@@ -183,8 +174,8 @@ void Rocket::UpdateBalls(Ball* cur, Ball* next, bool need_fx) {
     Ball* oldNext = next_ball.get();
     if (oldCur && oldCur != cur && oldCur != next) oldCur->DestroyBall(need_fx);
     if (oldNext && oldNext != cur && oldNext != next && oldNext != oldCur) oldNext->DestroyBall(need_fx);
-    cur_ball = HeldBall(cur);
-    next_ball = HeldBall(next);
+    cur_ball = BallRef(cur);
+    next_ball = BallRef(next);
     if (cur) AttachBall(cur, activeBallTransform ? activeBallTransform : &transform());
     if (next) AttachBall(next, secondBallTransform ? secondBallTransform : &transform());
     OnBallChanged.Raise(cur_ball.get(), next_ball.get());
@@ -196,7 +187,7 @@ void Rocket::PlayerFire() {
     if (HasFlag(disableFlags, DISABLE_FLAGS::FIRE) || !IsReadyFire()) return;
     Ball* ball = cur_ball.get();
     if (!ball) return;
-    cur_ball = HeldBall();
+    cur_ball = BallRef();
     FireBall(ball);
     if (PlayStats::instance) PlayStats::instance->shotCount += 1;
     if (const SoundDB* db = SoundDB::instance) SoundManager::Play(db->playerShot);

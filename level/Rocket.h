@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "level/LogicEvent.h"
 #include "road/BallGenerator.h"
+#include "road/BallRef.h"
 
 #include <array>
 #include <cstdint>
@@ -18,23 +19,6 @@ class RocketAnimCtrl;
 class RocketControl;
 class RocketPointer;
 class Transform;
-
-// A ball the launcher holds. A pooled ball object outlives its use, so the hold ends when the ball
-// goes back to the pool or is handed out again.
-class HeldBall final {
-public:
-    HeldBall() = default;
-    HeldBall(Ball* ball);
-
-    Ball* get() const;
-    Ball* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const HeldBall& o) const { return get() == o.get(); }
-
-private:
-    Ref<Ball> ref_;
-    uint32_t life_ = 0;
-};
 
 // Actions a launcher refuses, as bits.
 enum class DISABLE_FLAGS : int32_t { NONE = 0, DRAG = 1, SWAP = 2, FIRE = 4, ALL = 7 };
@@ -150,8 +134,8 @@ public:
     Vec3 targetCursorPos;
     int swapBallCounter = 0;
     Transform* cached_transform = nullptr;
-    HeldBall cur_ball;
-    HeldBall next_ball;
+    BallRef cur_ball;
+    BallRef next_ball;
     bool player_control = true;
     float compensateScale = 1;
     Ref<RocketControl> control;

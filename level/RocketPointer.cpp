@@ -98,13 +98,13 @@ bool RocketPointer::GetHitPoint() {
     auto hit = Physics::SphereCast(holder->position(), radius, dir, 100,
                                    Layer::MASK_TRAJECTORY_BALLS() | Layer::MASK_OBSTACLES());
     if (!hit) {
-        hit_ball = HeldBall();
+        hit_ball = BallRef();
         return false;
     }
     hit_point = hit->point;
     hit_normal = hit->normal;
     GameObject* go = hit->gameObject();
-    hit_ball = HeldBall(go ? go->GetComponentInParent<Ball>() : nullptr);
+    hit_ball = BallRef(go ? go->GetComponentInParent<Ball>() : nullptr);
     return true;
 }
 
@@ -162,12 +162,12 @@ void RocketPointer::PlaceMarker() {
 }
 
 void RocketPointer::ReleaseCopies() {
-    for (HeldBall* copy : {&first_ball, &second_ball}) {
+    for (BallRef* copy : {&first_ball, &second_ball}) {
         if (Ball* b = copy->get()) {
             SetMeshVisible(b, true);
             BallsPool::FreeBall(b);
         }
-        *copy = HeldBall();
+        *copy = BallRef();
     }
 }
 
@@ -187,8 +187,8 @@ void RocketPointer::UpdatePointer(Ball* cur_ball, Ball* next_ball) {
         copy->gameObject()->SetActive(part->gameObject()->activeSelf());
         return copy;
     };
-    first_ball = HeldBall(copyInto(cur_ball, pointerpart_first));
-    second_ball = HeldBall(copyInto(next_ball, pointerpart_second));
+    first_ball = BallRef(copyInto(cur_ball, pointerpart_first));
+    second_ball = BallRef(copyInto(next_ball, pointerpart_second));
     ApplyFlash();
     if (Ball* first = first_ball.get()) {
         if (GameObject* old = pointerFx.get()) World::Destroy(old);

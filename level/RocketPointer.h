@@ -62,8 +62,8 @@ public:
     bool flashVisible = false;
     bool flashEnabled = false;
     float flashTimer = 0;
-    HeldBall first_ball;
-    HeldBall second_ball;
+    BallRef first_ball;
+    BallRef second_ball;
     Transform* pointerpart_first = nullptr;
     Transform* pointerpart_second = nullptr;
     // The optional ray between launcher and pointer.
@@ -71,7 +71,7 @@ public:
     // Factor of the ray's vertical offset: 1 for a launcher firing up, -1 for one firing down.
     int enemy = 1;
     bool onetime = true;
-    HeldBall hit_ball;
+    BallRef hit_ball;
     Ref<GameObject> pointerFx;
 
 private:

@@ -23,6 +23,7 @@
 #include "level/PlayStats.h"
 #include "level/SFXManager.h"
 #include "road/BallManager.h"
+#include "road/BallRef.h"
 #include "road/BallsPool.h"
 #include "road/Layer.h"
 #include "road/Spline.h"
@@ -228,11 +229,11 @@ void Ball::FireDir(Vec3 dir, float speed) {
 
 void Ball::DestroyBall(bool need_fx) {
     if (!IsLive()) return; // already back in the pool: a ball is freed once
-    const uint32_t life = life_id;
+    const BallRef self(this);
     if (need_fx && gameObject()->activeInHierarchy()) SFXManager::CreateBallDestroySFX(this);
     RemoveRigidbody();
     if (LogicEvents::OnBallDestroy.HasListeners()) LogicEvents::OnBallDestroy.Raise(this);
-    if (life != life_id || !IsLive()) return; // a listener freed it already
+    if (!self) return; // a listener freed it already
     BallsPool::FreeBall(this);
 }
 
@@ -262,17 +263,17 @@ void Ball::OnCollision(Ball* with, int player_id) {
     const Vec3 d = (target - transform().position()).Normalized();
     transform().SetPosition(target - d * DIAMETER());
 
-    const uint32_t life = life_id;
+    const BallRef self(this);
     if (std::shared_ptr<Bonus> b = bonus)
         b->OnCollision(with);
     else
         RemoveRigidbody();
-    if (life != life_id || !IsLive()) return; // the bonus ended the ball
+    if (!self) return; // the bonus ended the ball
     if (!IsInsertable()) return;
 
     bool is_matched = false;
     const bool inserted = LogicEvents::RaiseBallTryInsert(this, with, player_id, is_matched);
-    const bool stillMine = life == life_id && IsLive();
+    const bool stillMine = static_cast<bool>(self);
 
     if (SoundDB* db = SoundDB::instance)
         SoundManager::Play3D(is_matched ? db->collisionBall : db->wrongCollisionBall, transform().position());
@@ -396,11 +397,10 @@ void Ball::Throw(Vec2 force) {
 }
 
 void Ball::StartAutoCatch(float pause) {
-    const uint32_t life = life_id;
     Invoke(
         "AutoCatch",
-        [this, life] {
-            if (life != life_id || !IsLive()) return;
+        [this, self = BallRef(this)] {
+            if (!self) return;
             LogicEvents::OnBallCatch.Raise(this, nullptr);
         },
         pause);

@@ -80,12 +80,12 @@ template <class Fn> void Railroad::ForEachListedTrain(Fn&& fn) {
         fn(t);
 }
 
-void Railroad::Update() {
+void Railroad::Update(float dt) {
     // Trains deleted in the last update were kept for that frame's events; now they go.
     released_.clear();
     if (wagon_spawner) UpdateSpawnWagons();
-    ForEachListedTrain([this](Train* t) {
-        if (IndexOf(t) >= 0) t->Update();
+    ForEachListedTrain([this, dt](Train* t) {
+        if (IndexOf(t) >= 0) t->Update(dt);
     });
     RemoveEmptyTrains();
     if (!trainList_.empty()) last_near_hole_position = trainList_.back()->GetHeadPosition();

@@ -43,8 +43,9 @@ public:
     Railroad(const Railroad&) = delete;
     Railroad& operator=(const Railroad&) = delete;
 
-    // Once per frame from the train manager: spawner, trains, empty trains, requested train.
-    void Update();
+    // Once per frame from the train manager, over the chain's step `dt`: spawner, trains, empty
+    // trains, requested train.
+    void Update(float dt);
     // Lets the spawner work on the newest train; drops it when it is done.
     void UpdateSpawnWagons();
     // Attaches a spawner and starts its train; throws when one is attached or it is empty.

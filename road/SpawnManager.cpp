@@ -1,7 +1,6 @@
 #include "road/SpawnManager.h"
 
 #include "engine/log/Log.h"
-#include "foundation/GameManager.h"
 #include "net/Connector.h"
 #include "net/NetworkDuel.h"
 #include "road/Railroad.h"
@@ -59,7 +58,7 @@ void SpawnManager::AddSpawner(int road_index, std::unique_ptr<WagonSpawner> spaw
     it->spawners.push_back(std::move(queued));
 }
 
-void SpawnManager::UpdateSpawnTrain() {
+void SpawnManager::UpdateSpawnTrain(float dt) {
     const int trains = TrainManager::instance ? TrainManager::instance->GetTrainsCount() : 0;
     int allowed = max_trains_on_level > 0 ? max_trains_on_level - trains : kUncappedStarts;
     if (allowed <= 0) return;
@@ -74,7 +73,7 @@ void SpawnManager::UpdateSpawnTrain() {
         if (netInit) return;
     }
 
-    UpdateSpawners(GameManager::dt);
+    UpdateSpawners(dt);
 
     // The visit starts where the last one left off; a start in this visit moves the offset
     // for the next frame only, so no road is visited twice or skipped.

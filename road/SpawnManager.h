@@ -44,8 +44,9 @@ public:
 
     // Queues a spawner for the road, after the ones queued before.
     void AddSpawner(int road_index, std::unique_ptr<WagonSpawner> spawner, float pause);
-    // Once per frame from the train manager: waits, then starts the trains that may start.
-    void UpdateSpawnTrain();
+    // Once per frame from the train manager over the chain's step `dt`: waits, then starts the
+    // trains that may start.
+    void UpdateSpawnTrain(float dt);
     // The first spawner of every road waits `dt`.
     void UpdateSpawners(float dt);
     bool IsEmpty() const;

@@ -43,20 +43,21 @@ void Train::SetDriver(std::unique_ptr<TrainDriver> newDriver) {
     driver = std::move(newDriver);
 }
 
-void Train::Update() {
+void Train::Update(float dt) {
+    step_ = dt;
     is_last_move = false;
     if (need_clear_empty_wagons) {
         need_clear_empty_wagons = false;
         for (Wagon* w = wagons.First(); w;) {
             Wagon* next = w->Next();
-            if (!w->ball.alive()) wagons.Remove(w);
+            if (!w->ball) wagons.Remove(w);
             w = next;
         }
         max_gap_size = -1;
         OnNearHoleLeave();
     }
     if (wagons.Empty()) return;
-    if (driver) driver->Drive();
+    if (driver) driver->Drive(dt);
     is_insertion = false;
     CheckMatch3();
     const bool lostBall = RemoveWagonsPastEnd();
@@ -94,7 +95,7 @@ float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insert
             continue;
         }
         const float before = GetDirectionDistance(w, forward);
-        w->Move(move, allow_insertion);
+        w->Move(move, allow_insertion, step_);
         const float after = GetDirectionDistance(w, forward);
         if (before <= connect)
             w->disable_match = false;
@@ -108,7 +109,7 @@ float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insert
 
 void Train::GoOut(float move) {
     for (Wagon* w = wagons.First(); w; w = w->Next())
-        w->Move(move, true);
+        w->Move(move, true, step_);
     max_gap_size = -1;
 }
 

@@ -71,8 +71,9 @@ public:
     Train(const Train&) = delete;
     Train& operator=(const Train&) = delete;
 
-    // The frame step: driver, match check, road end, crossroads, ball placement.
-    void Update();
+    // The frame step over the chain's step `dt`: driver, match check, road end, crossroads, ball
+    // placement.
+    void Update(float dt);
     void SetDriver(std::unique_ptr<TrainDriver> newDriver);
     TrainDriver* GetDriver() const { return driver.get(); }
     Railroad* GetRoad() const { return road; }
@@ -201,6 +202,8 @@ public:
 
 private:
     bool RemoveWagonsPastEnd();
+    // The chain's step of the frame being driven (growing wagons grow by it).
+    float step_ = 0;
     void PlaceBalls();
     float ConnectDistance() const { return cached_max_ball_connect_distance; }
 };

@@ -1,7 +1,6 @@
 #include "road/TrainDriver.h"
 
 #include "engine/log/Log.h"
-#include "foundation/GameManager.h"
 #include "road/BallManager.h"
 #include "road/Train.h"
 #include "road/TrainDriverKeepCenter.h"
@@ -53,14 +52,14 @@ void TrainDriver::RollbackDistance(float distance) {
     train.engine.BreakByDistance(distance);
 }
 
-void TrainDriver::UpdateMatchGravity() {
+void TrainDriver::UpdateMatchGravity(float dt) {
     const TrainDynamics& dyn = TrainEnvironment::Dynamics();
     const float connect = dyn.MAX_BALL_CONNECT_DIST;
     float pull = 0;
     for (Wagon* w = train.wagons.First(); w;) {
         Wagon* right = w->Next();
         const float before = right ? Train::GetDistance(w, right) : 0;
-        w->Move(-pull, false);
+        w->Move(-pull, false, dt);
         train.max_gap_size = -1;
         if (!right) break;
         float now = Train::GetDistance(w, right);
@@ -73,7 +72,7 @@ void TrainDriver::UpdateMatchGravity() {
         } else if (!BallManager::IsBallMatch(w->GetBall(), right->GetBall())) {
             pull = 0; // the part beyond a gap with different ends stays
         } else {
-            pull += dyn.COLLAPSE_MATCH_SPEED * GameManager::dt;
+            pull += dyn.COLLAPSE_MATCH_SPEED * dt;
             if (pull > now) {
                 // The gap closes in this frame.
                 train.NeedCheckMatch3(w, true);

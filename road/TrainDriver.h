@@ -25,8 +25,8 @@ public:
     // The train manager's normal speed, slowed near the hole.
     static float GetTrainSpeed(bool is_nearhole);
 
-    // Once per frame from the train's frame step.
-    virtual void Drive() = 0;
+    // Once per frame from the train's frame step, `dt` the chain's step of the frame.
+    virtual void Drive(float dt) = 0;
     // A matching gap closed.
     virtual void Rollback() {}
     // Leaves the hole registry and rolls back, braking to a stop within `distance`.
@@ -40,7 +40,7 @@ public:
     // A collapsed run began at the train's first wagon.
     virtual void OnTailWagonMatched(const MatchWagons& /*match*/) {}
     // Draws front parts behind gaps with matching ends back toward the rear.
-    void UpdateMatchGravity();
+    void UpdateMatchGravity(float dt);
     virtual std::string ToString() const = 0;
 
     Train& train;

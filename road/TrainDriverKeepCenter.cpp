@@ -1,6 +1,5 @@
 #include "road/TrainDriverKeepCenter.h"
 
-#include "foundation/GameManager.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Train.h"
@@ -15,8 +14,7 @@ float TrainDriverKeepCenter::CenterDelta() const {
            (train.GetTailPosition() + Ball::RADIUS() * static_cast<float>(train.GetWagonsCount()));
 }
 
-void TrainDriverKeepCenter::Drive() {
-    const float dt = GameManager::dt;
+void TrainDriverKeepCenter::Drive(float dt) {
     const TrainDynamics& dyn = TrainEnvironment::Dynamics();
     train.engine.Update(dt);
 

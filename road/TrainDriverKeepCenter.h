@@ -12,7 +12,7 @@ class TrainDriverKeepCenter final : public TrainDriver {
 public:
     explicit TrainDriverKeepCenter(Train& driven) : TrainDriver(driven) {}
 
-    void Drive() override;
+    void Drive(float dt) override;
     // While the chain's middle is more than a ball radius behind the centre.
     bool IsBusy() const override;
     // How far the chain's rear end lies behind, and its front end beyond, a chain centred on

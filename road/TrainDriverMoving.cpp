@@ -1,6 +1,5 @@
 #include "road/TrainDriverMoving.h"
 
-#include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
 #include "road/Train.h"
@@ -15,15 +14,14 @@ TrainDriverMoving::TrainDriverMoving(Train& driven, bool rollToCollapseGaps, boo
     roll_out_distance = is_single_train_mode ? road().rollout_distance : road().length;
 }
 
-void TrainDriverMoving::Drive() {
-    const float dt = GameManager::dt;
+void TrainDriverMoving::Drive(float dt) {
     train.engine.Update(dt);
     if (state == State::ROLLOUT)
         RolloutStep();
     else
         NormalStep();
     train.Move(dt * train.engine.cur_speed, false, true);
-    UpdateMatchGravity();
+    UpdateMatchGravity(dt);
 }
 
 void TrainDriverMoving::RolloutStep() {

@@ -15,7 +15,7 @@ public:
 
     TrainDriverMoving(Train& driven, bool rollToCollapseGaps, bool singleTrainMode);
 
-    void Drive() override;
+    void Drive(float dt) override;
     std::string ToString() const override;
 
     State state = State::ROLLOUT;

@@ -1,6 +1,5 @@
 #include "road/TrainDriverZ.h"
 
-#include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
@@ -16,8 +15,7 @@ TrainDriverZ::TrainDriverZ(Train& driven) : TrainDriver(driven) {
     }
 }
 
-void TrainDriverZ::Drive() {
-    const float dt = GameManager::dt;
+void TrainDriverZ::Drive(float dt) {
     train.engine.Update(dt);
     if (!is_go_out) SafeMovingCheck();
     // A rollback while going out (a collapse at the tail after the loss) ends in going out again.
@@ -34,7 +32,7 @@ void TrainDriverZ::Drive() {
         NearHoleCheck();
         break;
     case State::STOPED:
-        StoppedStep();
+        StoppedStep(dt);
         break;
     case State::ROLLBACK:
     case State::BREAKING:
@@ -45,7 +43,7 @@ void TrainDriverZ::Drive() {
         train.GoOut(move);
     } else {
         train.Move(move, true, true);
-        UpdateMatchGravity();
+        UpdateMatchGravity(dt);
     }
 }
 
@@ -105,9 +103,9 @@ void TrainDriverZ::NearHoleCheck() {
     }
 }
 
-void TrainDriverZ::StoppedStep() {
+void TrainDriverZ::StoppedStep(float dt) {
     if (stop_timer > 0) {
-        stop_timer -= GameManager::dt;
+        stop_timer -= dt;
         if (stop_timer > 0) return;
     }
     if (Train::BREAK_DISTANCE() < train.GetFreeDistanceForward() - 1) BeginNormalRun();

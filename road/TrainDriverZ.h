@@ -23,7 +23,7 @@ public:
 
     explicit TrainDriverZ(Train& driven);
 
-    void Drive() override;
+    void Drive(float dt) override;
     void Rollback() override;
     void RollbackDistance(float distance) override;
     void GoOut() override;
@@ -47,7 +47,7 @@ private:
     void SafeMovingCheck();
     void RolloutStep();
     void NearHoleCheck();
-    void StoppedStep();
+    void StoppedStep(float dt);
     void BeginNormalRun();
     void Stop();
 };

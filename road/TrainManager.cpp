@@ -110,13 +110,11 @@ void TrainManager::Update() {
         throw std::runtime_error("State not handled: " + StateName(state));
     }
 
-    // Every later reader of the frame's step sees it scaled.
-    GameManager::dt = std::max(0.0f, GameManager::dt * GamePrefs::instance()->GLOBAL_BALL_SPEED_FACTOR);
-
-    if (!is_out_all_trains && spawn_manager) spawn_manager->UpdateSpawnTrain();
+    const float step = ChainStep();
+    if (!is_out_all_trains && spawn_manager) spawn_manager->UpdateSpawnTrain(step);
 
     for (auto& road : roads)
-        road->Update();
+        road->Update(step);
 
     if (Train* reached = reached_hole_train) {
         reached_hole_train = nullptr;
@@ -126,6 +124,10 @@ void TrainManager::Update() {
     if (is_out_all_trains &&
         std::none_of(roads.begin(), roads.end(), [](const auto& r) { return r->GetTrainsCount() > 0; }))
         LogicEvents::OnAllTrainsOut.Raise();
+}
+
+float TrainManager::ChainStep() {
+    return std::max(0.0f, GameManager::dt * GamePrefs::instance()->GLOBAL_BALL_SPEED_FACTOR);
 }
 
 // --- Speed and state -------------------------------------------------------------------------

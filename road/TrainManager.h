@@ -43,8 +43,11 @@ public:
     // Removes its listeners.
     void Release();
 
-    // The frame step: state, time scaling, spawning, every road, the reach-end event.
+    // The frame step: state, spawning and every road over the chain's step, the reach-end event.
     void Update();
+    // The chain's step of this frame: the level's step (GameManager::dt) scaled by the tunables'
+    // global ball speed, never negative. Worked out once per frame and passed down the roads.
+    static float ChainStep();
 
     // --- Speed and state ----------------------------------------------------------------------
 

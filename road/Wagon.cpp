@@ -1,7 +1,6 @@
 #include "road/Wagon.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/GameManager.h"
 #include "level/LogicEvents.h"
 #include "road/Edge.h"
 #include "road/GraphPath.h"
@@ -14,7 +13,7 @@ Wagon::~Wagon() = default;
 
 void Wagon::SetBall(Ball* newBall) {
     if (ball.get() != newBall) Release(true);
-    ball = Ref<Ball>(newBall);
+    ball = BallRef(newBall);
     if (newBall) newBall->SetState(Ball::State::TRAJECTORY);
     transform.width = Ball::DIAMETER();
     spawn_type = BALL_TYPE::NONE;
@@ -44,14 +43,14 @@ void Wagon::SetBallTrainId(int id) {
     if (Ball* held = ball.get()) held->parent_id = id;
 }
 
-void Wagon::Move(float move, bool allow_insertion) {
+void Wagon::Move(float move, bool allow_insertion, float dt) {
     transform.position += move;
-    if (is_insertion && allow_insertion) UpdateInsertion(move >= 0);
+    if (is_insertion && allow_insertion) UpdateInsertion(move >= 0, dt);
 }
 
-bool Wagon::UpdateInsertion(bool forward) {
+bool Wagon::UpdateInsertion(bool forward, float dt) {
     const float diameter = Ball::DIAMETER();
-    float growth = TrainEnvironment::Dynamics().BALL_INSERTION_SPEED * GameManager::dt;
+    float growth = TrainEnvironment::Dynamics().BALL_INSERTION_SPEED * dt;
     transform.width += growth;
     if (transform.width > diameter) {
         growth -= transform.width - diameter;
@@ -74,8 +73,7 @@ void Wagon::UpdateInsertionPos() {
 }
 
 void Wagon::UpdateBall(const Railroad& road) {
-    if (!ball.alive() && spawn_type != BALL_TYPE::NONE && transform.position > 0)
-        SetBall(Ball::Create(spawn_type));
+    if (!ball && spawn_type != BALL_TYPE::NONE && transform.position > 0) SetBall(Ball::Create(spawn_type));
     UpdateBallPos(road, true);
     if (is_insertion) UpdateInsertionPos();
 }
@@ -99,8 +97,7 @@ void Wagon::SetBallPos(const GraphPath& path, float distance, bool allowResetDis
 }
 
 void Wagon::InitWidth() {
-    if (transform.width == 0 && (ball.alive() || spawn_type != BALL_TYPE::NONE))
-        transform.width = Ball::RADIUS();
+    if (transform.width == 0 && (ball || spawn_type != BALL_TYPE::NONE)) transform.width = Ball::RADIUS();
 }
 
 std::string Wagon::ToString() const {

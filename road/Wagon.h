@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "road/Ball.h"
+#include "road/BallRef.h"
 
 #include <string>
 
@@ -46,10 +47,10 @@ public:
     // Forgets the ball, destroying it without an effect when `destroy_ball` is set.
     void Release(bool destroy_ball);
     void SetBallTrainId(int id);
-    // Moves by `move`; a growing wagon grows when `allow_insertion` is set.
-    void Move(float move, bool allow_insertion);
-    // One step of growth; toward the rear when not `forward`. Answers `need_check_match3`.
-    bool UpdateInsertion(bool forward);
+    // Moves by `move`; a growing wagon grows by a step of `dt` when `allow_insertion` is set.
+    void Move(float move, bool allow_insertion, float dt);
+    // One step of growth over `dt`; toward the rear when not `forward`. Answers `need_check_match3`.
+    bool UpdateInsertion(bool forward, float dt);
     // Blends the inserted ball from its hit point to its place on the road by the growth.
     void UpdateInsertionPos();
     // Makes a pending ball, places the ball at the wagon's centre and blends an inserting one.
@@ -64,7 +65,7 @@ public:
 
     WagonTransform transform;
     BALL_TYPE spawn_type = BALL_TYPE::NONE;
-    Ref<Ball> ball;
+    BallRef ball;
     Vec3 insertion_pos;
     bool is_insertion = false;
     bool need_check_match3 = false;

@@ -196,7 +196,7 @@ TEST_F(RocketPointerTest, CopiesOfThePairRideOnThePointer) {
     EXPECT_EQ(second->transform().parent(),
               f.pointer->GetPointerPartTransform(RocketPointer::PART_TYPE::SECOND));
     EXPECT_EQ(first->transform().localPosition(), Vec3::Zero());
-    const HeldBall old(first);
+    const BallRef old(first);
     f.rocket->SwapBalls();
     EXPECT_FALSE(old); // back in the pool
     EXPECT_EQ(f.pointer->first_ball->type, f.rocket->cur_ball->type);

@@ -44,7 +44,9 @@ protected:
     Train* train = nullptr;
 };
 
-TEST(TrainManager, TheFrameStepScalesTheTimeStepByTheGlobalBallSpeed) {
+// The chain's step is the level's step scaled by the global ball speed; the frame step leaves
+// the level's step as it was for everything else that reads it.
+TEST(TrainManager, TheChainStepScalesTheLevelStepByTheGlobalBallSpeed) {
     LevelFixture f;
     f.Start();
     TrainManager& tm = f.trains();
@@ -54,8 +56,9 @@ TEST(TrainManager, TheFrameStepScalesTheTimeStepByTheGlobalBallSpeed) {
     for (const Row& r : {Row{0.5f, 0.1f, 0.05f}, Row{2, 0.1f, 0.2f}, Row{-1, 0.1f, 0}}) {
         GamePrefs::instance()->GLOBAL_BALL_SPEED_FACTOR = r.factor;
         GameManager::dt = r.dt;
+        EXPECT_FLOAT_EQ(TrainManager::ChainStep(), r.scaled) << "factor " << r.factor;
         tm.Update();
-        EXPECT_FLOAT_EQ(GameManager::dt, r.scaled) << "factor " << r.factor;
+        EXPECT_FLOAT_EQ(GameManager::dt, r.dt) << "factor " << r.factor;
     }
     GamePrefs::instance()->GLOBAL_BALL_SPEED_FACTOR = 1;
 }

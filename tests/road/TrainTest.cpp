@@ -25,9 +25,9 @@ constexpr float kStep = 1.0f / 60;
 class RecordingDriver final : public TrainDriver {
 public:
     explicit RecordingDriver(Train& t, float perFrame = 0) : TrainDriver(t), move(perFrame) {}
-    void Drive() override {
+    void Drive(float dt) override {
         train.Move(move, false, true);
-        UpdateMatchGravity();
+        UpdateMatchGravity(dt);
     }
     void Rollback() override { ++rollbacks; }
     std::string ToString() const override { return "RECORDING"; }

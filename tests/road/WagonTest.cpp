@@ -26,12 +26,14 @@ Wagon* WagonAt(const Train& t, int index) {
     return w;
 }
 
-// Stands still; the wagons still see a push walk each frame.
+// Moves its train by `move` each frame (standing still by default); the wagons see a push walk.
 class StandingDriver final : public TrainDriver {
 public:
-    using TrainDriver::TrainDriver;
-    void Drive() override { train.Move(0, false, true); }
+    explicit StandingDriver(Train& t, float perFrame = 0) : TrainDriver(t), move(perFrame) {}
+    void Drive(float) override { train.Move(move, false, true); }
     std::string ToString() const override { return "STANDING"; }
+
+    float move = 0;
 };
 
 void Stand(Train& t) {
@@ -65,7 +67,6 @@ TEST(Wagon, InsertionGrowsToOneDiameterAndReportsOnce) {
     for (bool forward : {true, false}) {
         for (float dt : {kStep, 0.1f}) {
             TrainFixture f;
-            GameManager::dt = dt;
             Wagon w;
             w.transform.position = 10;
             Ball* b = BallWorld::MakeBall('R');
@@ -77,7 +78,7 @@ TEST(Wagon, InsertionGrowsToOneDiameterAndReportsOnce) {
             const float endBefore = w.end();
             int steps = 0;
             while (w.is_insertion && steps < 100) {
-                w.UpdateInsertion(forward);
+                w.UpdateInsertion(forward, dt);
                 ++steps;
             }
             EXPECT_FLOAT_EQ(w.transform.width, Ball::DIAMETER());
@@ -115,12 +116,11 @@ TEST(Wagon, InsertedBallBlendsFromWhereItHit) {
 TEST(Wagon, InsertionGrowsTowardTheRearWhilePushedBack) {
     TrainFixture f;
     Train& t = f.AddTrain("RGB", 10);
-    t.SetDriver(nullptr);
+    t.SetDriver(std::make_unique<StandingDriver>(t, -0.0001f));
     ASSERT_TRUE(f.Shoot(t, 1, 'Y', false)); // between green and blue
-    GameManager::dt = kStep;
     const float blueTail = WagonAt(t, 3)->transform.position;
     for (int i = 0; i < 30; ++i)
-        t.Move(-0.0001f, false, true);
+        t.Update(kStep);
     // The blue ahead stayed; the rear part was shoved back by the growth.
     EXPECT_NEAR(WagonAt(t, 3)->transform.position, blueTail - 30 * 0.0001f, 1e-4f);
     EXPECT_NEAR(t.GetTailPosition(), 10 - Ball::DIAMETER() - 30 * 0.0001f, 1e-4f);

@@ -567,7 +567,7 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
         other_ = c.colour == cur ? next : cur;
         if (!Aim(rocket, c.place, cursor)) continue;
         Plan plan;
-        plan.target = HeldBall(seen_[static_cast<size_t>(c.place.ball)].ball);
+        plan.target = BallRef(seen_[static_cast<size_t>(c.place.ball)].ball);
         plan.front = c.place.front;
         plan.colour = c.colour;
         plan.value = c.value;

@@ -105,7 +105,7 @@ private:
         Vec3 dir;
     };
     struct Plan {
-        HeldBall target; // none for a shot past every chain
+        BallRef target; // none for a shot past every chain
         bool front = false;
         BALL_TYPE colour{};
         Value value;
@@ -156,7 +156,7 @@ private:
     Plan plan_;
     bool planned_ = false;
     // A target given up on, skipped for a while.
-    HeldBall skipped_;
+    BallRef skipped_;
     int skipFrames_ = 0;
     int swappedForShot_ = 0;
     // Steps without a shot worth firing while no chain is in danger.

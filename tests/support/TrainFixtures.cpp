@@ -277,9 +277,9 @@ void TrainFixture::AttachSpawner(std::string_view letters, int count) {
 
 void TrainFixture::Step(float dt) {
     GameManager::dt = dt;
-    railroad->Update();
+    railroad->Update(dt);
     for (auto& r : otherRoads)
-        r->Update();
+        r->Update(dt);
     if (Train* reached = manager.reached_hole_train) {
         manager.reached_hole_train = nullptr;
         LogicEvents::OnBallReachEnd.Raise(reached);
