@@ -72,6 +72,19 @@ void BuildSource(int levelNum) {
         Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
 }
 
+// The level's source decoded in one step, its scene built in the next.
+std::vector<SceneManager::Step> SourceSteps(int levelNum) {
+    auto source = std::make_shared<std::optional<LevelSource>>();
+    return {[levelNum, source] {
+                std::string error;
+                *source = LevelSource::ForLevel(levelNum, &error);
+                if (!*source) Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
+            },
+            [source] {
+                if (*source) ClassicLevelScene::Build(**source);
+            }};
+}
+
 void BuildEmptyLevel() {
     if (const std::shared_ptr<const SpecialLevelSource>& special = SpecialFileSource()) {
         SpecialLevelScene::Build(*special);
@@ -99,7 +112,7 @@ void LevelScenes::Register() {
     // Registered again when the game manager's numbering moved the index.
     if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
     for (int n = 1; n <= kLastSceneLevel; ++n)
-        SceneManager::RegisterScene(first + n - 1, SceneNameOf(n), [n] { BuildSource(n); });
+        SceneManager::RegisterSteppedScene(first + n - 1, SceneNameOf(n), [n] { return SourceSteps(n); });
 }
 
 bool LevelScenes::HasLevel(int levelNum) {

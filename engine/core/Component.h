@@ -60,6 +60,17 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+    // Pointer reports (engine/physics PointerEvents) on the components of the object whose collider is
+    // the front-most under the mouse (or touch 0). Up goes to the pressed object wherever the release
+    // happens; up-as-button only when it happens over that same collider; drag every frame while pressed.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+    virtual void OnMouseOver() {}
+    virtual void OnMouseDrag() {}
+
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);

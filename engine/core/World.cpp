@@ -371,6 +371,7 @@ void World::Step(float dt, float realDt) {
     });
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::GUI);
+    RunHooks(FramePhase::Pointer);
     RunHooks(FramePhase::Render);
     RoutineScheduler::TickEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);

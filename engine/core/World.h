@@ -14,7 +14,8 @@ enum class FramePhase {
     FixedStep,   // after each round of FixedUpdate (physics)
     AfterUpdate, // after Update, before routines
     AfterLateUpdate,
-    GUI, // the immediate-mode GUI passes
+    GUI,     // the immediate-mode GUI passes
+    Pointer, // pointer reports to colliders, after the GUI took what it wanted
     Render,
     EndOfFrame,  // after end-of-frame routines, before deferred destroys
     SceneSwitch, // after deferred destroys: the last point of the frame

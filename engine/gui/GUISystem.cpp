@@ -18,6 +18,7 @@ struct SystemState {
     GUIInput input;
     Vec2 lastMouse{-100000, -100000};
     bool haveLastMouse = false;
+    bool pressTaken = false;
     std::vector<EventType> passes;
 };
 
@@ -62,6 +63,10 @@ GUIInput& GUISystem::input() {
 
 const DrawList& GUISystem::FrameDrawList() {
     return GUIState::Get().drawList;
+}
+
+bool GUISystem::PressTaken() {
+    return S().pressTaken;
 }
 
 const std::vector<EventType>& GUISystem::LastPasses() {
@@ -111,6 +116,7 @@ void GUISystem::RunFrame() {
     GUIState& st = GUIState::Get();
     st.drawList.Clear();
     s.passes.clear();
+    s.pressTaken = false;
 
     std::vector<Component*> found;
     World::Get().CollectGUIComponents(found);
@@ -149,6 +155,8 @@ void GUISystem::RunFrame() {
             for (auto& r : order)
                 if (!visit(r)) break;
         }
+        if (ev.type == EventType::MouseDown && ev.button == 0 && st.event.type == EventType::Used)
+            s.pressTaken = true;
         // A release nobody took frees the mouse, so no control stays pressed for good.
         if (ev.type == EventType::MouseUp && ev.button == 0) GUI::hotControl = 0;
     };

@@ -22,6 +22,8 @@ public:
     static void RunFrame();
     // The GUI drawing of the last frame.
     static const DrawList& FrameDrawList();
+    // True when a control used the last frame's left-button press: it reaches nothing behind the GUI.
+    static bool PressTaken();
     // The events of the last frame, in the order they were passed (Layout passes included).
     static const std::vector<EventType>& LastPasses();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PointerEvents.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace bd {
@@ -51,6 +52,7 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
 }
 
 void Collider::OnEnable() {
+    PointerEvents::Install();
     PhysicsWorld::Get().AddCollider(this);
 }
 

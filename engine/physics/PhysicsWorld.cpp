@@ -181,6 +181,23 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
     return best;
 }
 
+std::optional<RaycastHit> PhysicsWorld::Pick(const Ray& ray, float maxDistance, uint32_t layerMask) {
+    Vec3 dir;
+    if (!Normalize(ray.direction, dir) || !(maxDistance >= 0)) return std::nullopt;
+    EnsureSynced();
+    std::optional<RaycastHit> best;
+    broad_.QuerySweep(ray.origin, dir, maxDistance, 0, [&](const BroadPhase::Proxy& p) {
+        Collider* c = p.collider;
+        if (OnMask(c, layerMask) && Usable(c))
+            if (auto k = Narrowphase::SphereCast(ray.origin, 0, dir, maxDistance, p.shape)) {
+                RaycastHit h = ToHit(c, *k);
+                if (!best || HitBefore(h, *best)) best = h;
+            }
+        return kInf;
+    });
+    return best;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
     std::vector<Collider*> out;
     radius = radius > 0 ? radius : 0;

@@ -37,6 +37,8 @@ public:
     std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          uint32_t layerMask);
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask);
+    // The first collider along a ray, triggers included (pointer picking).
+    std::optional<RaycastHit> Pick(const Ray& ray, float maxDistance, uint32_t layerMask);
     void MoveSwept(Transform& moved, Vec3 delta);
     // Re-reads every collider's placement before the next query.
     void SyncTransforms() { needsSync_ = true; }

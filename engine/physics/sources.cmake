@@ -8,6 +8,7 @@ list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsLayers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PointerEvents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rigidbody.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SphereCollider.cpp
 )

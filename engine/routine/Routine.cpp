@@ -22,6 +22,8 @@ struct RoutineState {
     float until = 0;
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> waitOn;
+    // The awaited routine was started by this one's await: it stops with this one.
+    bool waitOnChild = false;
     bool running = false;
     bool done = false;
     bool stopRequested = false;
@@ -63,6 +65,7 @@ void Resume(RoutineState& s) {
     s.wait = WaitKind::None;
     s.predicate = nullptr;
     s.waitOn.reset();
+    s.waitOnChild = false;
     s.running = true;
     s.handle.resume();
     s.running = false;
@@ -81,6 +84,42 @@ void Resume(RoutineState& s) {
         return;
     }
     if (s.handle.done() || s.stopRequested) DestroyFrame(s);
+}
+
+GameObject* OwnerObject(const RoutineState& s) {
+    Component* c = s.owner.get();
+    return c ? c->gameObject() : nullptr;
+}
+
+// Stops one routine now, or as soon as it yields when it is running.
+void StopOne(RoutineState& s) {
+    if (s.done) return;
+    if (s.running)
+        s.stopRequested = true;
+    else
+        DestroyFrame(s);
+}
+
+// Stops a routine and the nested routines it awaits, all the way down.
+void StopChain(std::shared_ptr<RoutineState> s) {
+    while (s) {
+        std::shared_ptr<RoutineState> next = s->waitOnChild ? s->waitOn : nullptr;
+        StopOne(*s);
+        s = std::move(next);
+    }
+}
+
+// Whether the routine's wait is over; a wait that fails is logged with the owner and ends the routine.
+bool CheckWait(const std::shared_ptr<RoutineState>& s, bool (*over)(const RoutineState&)) {
+    try {
+        return over(*s);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("routine wait failed: ") + e.what(), OwnerObject(*s));
+    } catch (...) {
+        Log::Error("routine wait failed", OwnerObject(*s));
+    }
+    StopOne(*s);
+    return false;
 }
 
 bool OwnerGone(const RoutineState& s) {
@@ -185,6 +224,7 @@ Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
     if (!h.IsRunning()) return {true};
     state->wait = WaitKind::Other;
     state->waitOn = h.state();
+    state->waitOnChild = true;
     return {};
 }
 
@@ -211,22 +251,13 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-    auto& s = handle.state();
-    if (!s || s->done) return;
-    if (s->running)
-        s->stopRequested = true;
-    else
-        DestroyFrame(*s);
+    if (handle.state() && !handle.state()->done) StopChain(handle.state());
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& s : Routines()) {
-        if (s->ownerKey != owner || s->done) continue;
-        if (s->running)
-            s->stopRequested = true;
-        else
-            DestroyFrame(*s);
-    }
+    auto list = Routines();
+    for (auto& s : list)
+        if (s->ownerKey == owner && !s->done) StopChain(s);
 }
 
 void RoutineScheduler::Tick() {
@@ -236,11 +267,11 @@ void RoutineScheduler::Tick() {
         auto s = list[i];
         if (s->done || s->running) continue;
         if (OwnerGone(*s)) {
-            DestroyFrame(*s);
+            StopChain(s);
             continue;
         }
         if (s->wait == WaitKind::EndOfFrame) continue;
-        if (WaitOver(*s)) Resume(*s);
+        if (CheckWait(s, WaitOver)) Resume(*s);
     }
     // Delayed calls, in the order they were asked for.
     auto& inv = Invocations();
@@ -271,7 +302,7 @@ void RoutineScheduler::TickEndOfFrame() {
         auto s = list[i];
         if (s->done || s->running || s->wait != WaitKind::EndOfFrame) continue;
         if (OwnerGone(*s)) {
-            DestroyFrame(*s);
+            StopChain(s);
             continue;
         }
         Resume(*s);

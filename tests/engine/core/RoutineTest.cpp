@@ -45,7 +45,29 @@ public:
             co_await NextFrame{};
         }
     }
+    Routine Outer() {
+        co_await Middle();
+        steps.push_back("outer resumed");
+    }
+    Routine Middle() {
+        co_await Forever();
+        steps.push_back("middle resumed");
+    }
+    // Waits on a predicate that throws on its second check.
+    Routine BrokenWait() {
+        int* checks = &predicateChecks;
+        co_await WaitUntil{[checks] {
+            if (++*checks > 1) throw std::runtime_error("predicate broke");
+            return false;
+        }};
+        steps.push_back("after broken wait");
+    }
+    Routine AwaitsBrokenWait() {
+        co_await BrokenWait();
+        steps.push_back("parent of broken wait resumed");
+    }
     int ticks = 0;
+    int predicateChecks = 0;
 };
 
 TEST(Routine, RunsAtOnceToFirstWaitThenFollowsFrames) {
@@ -114,6 +136,48 @@ TEST(Routine, ExceptionEndsTheRoutineAndIsLogged) {
     Engine::StepFrame();
     EXPECT_FALSE(r.IsRunning());
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "routine broke"));
+}
+
+TEST(Routine, AThrowingWaitPredicateIsLoggedWithItsOwnerAndEndsOnlyThatRoutine) {
+    LogCapture cap;
+    auto* h = GameObject::Create("owner")->AddComponent<Host>();
+    RoutineHandle broken = h->StartRoutine(h->AwaitsBrokenWait());
+    RoutineHandle other = h->StartRoutine(h->Forever());
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame();
+    EXPECT_TRUE(other.IsRunning());
+    EXPECT_EQ(h->ticks, 4);
+    // The failed wait ended its routine, which its parent then saw end.
+    EXPECT_EQ(h->steps, (std::vector<std::string>{"parent of broken wait resumed"}));
+    EXPECT_FALSE(broken.IsRunning());
+    ASSERT_EQ(cap.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "predicate broke"));
+    EXPECT_EQ(cap.Entries().back().context, "owner");
+}
+
+TEST(Routine, StoppingAnOuterRoutineStopsTheRoutinesItAwaitsAllTheWayDown) {
+    auto* h = GameObject::Create("h")->AddComponent<Host>();
+    RoutineHandle outer = h->StartRoutine(h->Outer());
+    Engine::StepFrame();
+    EXPECT_EQ(h->ticks, 2);
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 3u);
+    h->StopRoutine(outer);
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame();
+    EXPECT_EQ(h->ticks, 2);
+    EXPECT_TRUE(h->steps.empty());
+}
+
+TEST(Routine, DeactivatingTheOwnerStopsTheWholeChain) {
+    auto* h = GameObject::Create("h")->AddComponent<Host>();
+    h->StartRoutine(h->Outer());
+    h->gameObject()->SetActive(false);
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+    h->gameObject()->SetActive(true);
+    Engine::StepFrame();
+    EXPECT_EQ(h->ticks, 1);
+    EXPECT_TRUE(h->steps.empty());
 }
 
 TEST(Routine, InvokeCallsAfterGameTimeDelayAndCanBeCancelled) {
