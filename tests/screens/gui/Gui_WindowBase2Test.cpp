@@ -1,6 +1,7 @@
 #include "screens/gui/Gui_WindowBase2.h"
 
 #include "engine/gui/GUILayout.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/Gui_Legends.h"
 #include "foundation/LocDB.h"
@@ -305,6 +306,70 @@ TEST_F(Gui_WindowBase2Test, TiledBackgroundTakesTheWindowSizeAndReplacesTheFrame
     Engine::StepFrame();
     EXPECT_FALSE(w->forceUpdateTileFone);
     EXPECT_EQ(w->tiledFone.cells.size(), 12u);
+}
+
+// A modal confirmation: Enter answers yes, cancel no, and either closes the window.
+class ConfirmWindow final : public Gui_WindowBase2 {
+    BD_TYPE(ConfirmWindow, Gui_WindowBase2)
+public:
+    static inline bool lastAnswer = false;
+    void OnEscape() override { Answer(false); }
+    void OnEnterPressed() override { Answer(true); }
+
+protected:
+    void Start() override {
+        lastAnswer = false;
+        Gui_WindowBase2::Start();
+    }
+
+private:
+    void Answer(bool yes) {
+        lastAnswer = yes;
+        CloseModal();
+    }
+};
+
+// Resumes each frame: opens the confirmation, waits while it exists, then reads the answer.
+class Asker final : public Component {
+    BD_TYPE(Asker, Component)
+public:
+    int answers = 0;
+    bool answer = false;
+    Routine Ask() {
+        ConfirmWindow* w = Gui_WindowBase2::ShowModal<ConfirmWindow>("Gui_TestConfirm");
+        const Ref<ConfirmWindow> window(w);
+        const auto open = [window] { return window.alive(); };
+        co_await WaitWhile(open);
+        answer = ConfirmWindow::lastAnswer;
+        ++answers;
+    }
+};
+
+TEST_F(Gui_WindowBase2Test, ModalConfirmationAnswersTheRoutineThatWaitsForIt) {
+    Resources::RegisterTemplate("Gui_TestConfirm", [] {
+        GameObject* go = GameObject::Create("Gui_TestConfirm");
+        auto* w = go->AddComponent<ConfirmWindow>();
+        w->windowRect = {0, 0, 400, 200};
+        return go;
+    });
+    struct Case {
+        KeyCode key;
+        bool answer;
+    };
+    for (const Case& c : {Case{KeyCode::Return, true}, Case{KeyCode::Escape, false}}) {
+        ConfirmWindow::lastAnswer = !c.answer;
+        auto* asker = GameObject::Create("Asker")->AddComponent<Asker>();
+        asker->StartRoutine(asker->Ask());
+        Engine::StepFrame();
+        EXPECT_EQ(ConfirmWindow::lastAnswer, false) << "cleared when the window starts";
+        ASSERT_NE(World::FindObjectOfType<ConfirmWindow>(), nullptr);
+        Key(c.key);
+        Engine::StepFrame();
+        Engine::StepFrame();
+        EXPECT_EQ(asker->answers, 1);
+        EXPECT_EQ(asker->answer, c.answer);
+        EXPECT_EQ(World::FindObjectOfType<ConfirmWindow>(), nullptr);
+    }
 }
 
 TEST_F(Gui_WindowBase2Test, LanguageChangeUpdatesTheHeader) {
