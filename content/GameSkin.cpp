@@ -12,6 +12,8 @@ namespace bd {
 
 namespace {
 
+constexpr const char* kFont = "DejaVuSans";
+
 TexturePtr MakeTexture(const std::string& name, Image image) {
     auto t = std::make_shared<Texture>(name, std::move(image));
     Resources::Register<Texture>(name, t);
@@ -37,9 +39,12 @@ std::shared_ptr<GUISkin> Build() {
     skin->button.hover.background = Art::Texture("Gui/ButtonHover");
     skin->button.active.background = Art::Texture("Gui/ButtonPressed");
     skin->button.onNormal = skin->button.active;
+    skin->button.onHover = skin->button.hover;
+    skin->button.onActive = skin->button.active;
     skin->button.border = {GuiArt::kButtonBorder, GuiArt::kButtonBorder, GuiArt::kButtonBorder,
                            GuiArt::kButtonBorder};
     skin->button.padding = {12, 12, 6, 6};
+    skin->button.fontSize = 22;
     skin->button.normal.textColor = skin->button.hover.textColor = skin->button.active.textColor = text;
 
     skin->toggle.normal.background = skin->toggle.hover.background = skin->toggle.active.background =
@@ -47,12 +52,42 @@ std::shared_ptr<GUISkin> Build() {
     skin->toggle.onNormal.background = skin->toggle.onHover.background = skin->toggle.onActive.background =
         Art::Texture("Gui/ToggleOn");
     skin->label.normal.textColor = text;
+    for (GUIStyle* style : {&skin->box, &skin->button, &skin->toggle, &skin->label, &skin->window})
+        style->font = kFont;
+    skin->toggle.hover.textColor = skin->toggle.active.textColor = skin->toggle.normal.textColor;
 
     GUIStyle header(GameSkin::kHeaderFone);
     header.normal.background = Art::Texture("Gui/Panel");
     header.border = {16, 16, 16, 16};
     header.normal.textColor = text;
     skin->AddStyle(header);
+
+    // Window headers: bold, centred on their line.
+    GUIStyle title(GameSkin::kHeader);
+    title.font = kFont;
+    title.fontSize = 30;
+    title.fontStyle = FontStyle::Bold;
+    title.alignment = TextAnchor::MiddleCenter;
+    title.normal.textColor = Color{0.36f, 0.2f, 0.08f, 1};
+    title.padding = {8, 8, 4, 4};
+    title.stretchWidth = false;
+    skin->AddStyle(title);
+
+    GUIStyle close(GameSkin::kButtonClose);
+    close.normal.background = Art::Texture("Gui/Close");
+    close.hover.background = Art::Texture("Gui/CloseHover");
+    close.active.background = Art::Texture("Gui/ClosePressed");
+    close.onNormal = close.active;
+    skin->AddStyle(close);
+
+    // A plain white fill, tinted by the GUI colour of whoever draws it.
+    GUIStyle white(GameSkin::kFoneWhite);
+    white.normal.background = Art::Texture("Gui/WhiteBox");
+    white.border = {10, 10, 10, 10};
+    skin->AddStyle(white);
+
+    // Asked for by name, the empty style draws nothing.
+    skin->AddStyle(GUIStyle(GUIStyle::none()));
 
     GUIStyle fill(GameSkin::kHeaderProgressFill);
     fill.normal.background = MakeTexture("Skin/HeaderFill", TemplateArt::DrawHeaderFill());

@@ -8,13 +8,18 @@ namespace bd {
 
 class GUISkin;
 
-// The game's immediate-mode GUI skin on the procedural art: windows, boxes, buttons and toggles, and
-// the level header's styles "LevelHeaderFone" and "LevelHeaderProgressFill"; and the full-screen
-// backdrop picture. Built once, on first use (drawing the shared art if it is not drawn yet).
+// The game's immediate-mode GUI skin on the procedural art, in DejaVu fonts: windows, boxes, buttons and
+// toggles (each button style with hover and pressed states), the windows' "Header" and "ButtonClose",
+// the tinted fill "FoneWhite", the empty style "none", and the level header's styles "LevelHeaderFone"
+// and "LevelHeaderProgressFill"; and the full-screen backdrop picture. Built once, on first use (drawing the
+// shared art if it is not drawn yet).
 class GameSkin final {
 public:
     GameSkin() = delete;
 
+    static constexpr const char* kHeader = "Header";
+    static constexpr const char* kButtonClose = "ButtonClose";
+    static constexpr const char* kFoneWhite = "FoneWhite";
     static constexpr const char* kHeaderFone = "LevelHeaderFone";
     static constexpr const char* kHeaderProgressFill = "LevelHeaderProgressFill";
 

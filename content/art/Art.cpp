@@ -6,6 +6,7 @@
 #include "content/art/IconArt.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "screens/gui/TiledTexture.h"
 
 #include <cstdio>
 #include <utility>
@@ -79,12 +80,27 @@ void Art::Init() {
     Register("Gui/WhiteBox", GuiArt::DrawWhiteBox());
     Register("Gui/ToggleOff", GuiArt::DrawToggle(false));
     Register("Gui/ToggleOn", GuiArt::DrawToggle(true));
+    Register("Gui/Close", GuiArt::DrawCloseButton(GuiArt::ButtonState::Normal));
+    Register("Gui/CloseHover", GuiArt::DrawCloseButton(GuiArt::ButtonState::Hover));
+    Register("Gui/ClosePressed", GuiArt::DrawCloseButton(GuiArt::ButtonState::Pressed));
+    auto tiled = std::make_shared<TiledTexture>();
+    tiled->texture = Texture("Gui/Window");
+    tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = GuiArt::kWindowBorder;
+    Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
+    RegisterAtlas("GuiKit", SpriteAtlas::Pack("Art/GuiKit", GuiArt::DrawKitFrames(), 100));
     Register("Road/Band", FieldArt::DrawRoadBand(), TextureWrapMode::Repeat);
     Image hole = FieldArt::DrawHole();
     Register("Road/Hole", hole);
     RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
     Register("Field/Background", FieldArt::DrawFieldBackground(), TextureWrapMode::Repeat);
     g_ready = true;
+}
+
+SpriteAtlasPtr Art::GuiKit() {
+    return Resources::Load<SpriteAtlas>("Art/GuiKit");
+}
+std::shared_ptr<TiledTexture> Art::WindowTiled() {
+    return Resources::Load<TiledTexture>("Art/Gui/WindowTiled");
 }
 
 SpriteAtlasPtr Art::Balls() {

@@ -3,18 +3,23 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace bd {
 
+class TiledTexture;
+
 // The game's procedural pictures. Init draws them once and registers them as resources:
-// atlases (Resources::Load<SpriteAtlas>) "Art/Balls", "Art/Icons", "Art/Launchers", "Art/Road", "Art/FX";
+// atlases (Resources::Load<SpriteAtlas>) "Art/Balls", "Art/Icons", "Art/Launchers", "Art/Road", "Art/FX",
+// "Art/GuiKit"; the window frame as a nine-slice (Resources::Load<TiledTexture>) "Art/Gui/WindowTiled";
 // textures (LoadTexture / Resources::Load<Texture>) "Art/Balls/<COLOUR>", "Art/Icons/<Name>",
 // "Art/Gui/Window", "Art/Gui/Panel", "Art/Gui/Button", "Art/Gui/ButtonHover", "Art/Gui/ButtonPressed",
-// "Art/Gui/ButtonDisabled", "Art/Gui/WhiteBox", "Art/Gui/ToggleOff", "Art/Gui/ToggleOn", "Art/Road/Band",
-// "Art/Road/Hole", "Art/Field/Background", "Art/Launchers/Player", "Art/Launchers/Enemy", "Art/FX/Dot",
-// "Art/FX/Spark", "Art/FX/Glow", "Art/FX/AimRay", "Art/FX/ProgressSector".
+// "Art/Gui/ButtonDisabled", "Art/Gui/WhiteBox", "Art/Gui/ToggleOff", "Art/Gui/ToggleOn", "Art/Gui/Close",
+// "Art/Gui/CloseHover", "Art/Gui/ClosePressed", "Art/Road/Band", "Art/Road/Hole", "Art/Field/Background",
+// "Art/Launchers/Player", "Art/Launchers/Enemy", "Art/FX/Dot", "Art/FX/Spark", "Art/FX/Glow",
+// "Art/FX/AimRay", "Art/FX/ProgressSector".
 class Art final {
 public:
     // Draws and registers everything; later calls do nothing. Main thread, at start-up.
@@ -28,6 +33,10 @@ public:
     static SpriteAtlasPtr Launchers(); // frames "Player", "Enemy"
     static SpriteAtlasPtr Road();      // frame "Hole"
     static SpriteAtlasPtr Fx();        // frames "Dot", "Spark", "Glow", "AimRay", "ProgressSector"
+    // The widget kit's frames: "Check", "Star", "ArrowLeft", "ArrowRight", "Dot".
+    static SpriteAtlasPtr GuiKit();
+    // The window frame with its borders, for windows drawn on a tiled background.
+    static std::shared_ptr<TiledTexture> WindowTiled();
     // A registered texture by its name under "Art/" ("Gui/Button"); null when unknown.
     static TexturePtr Texture(std::string_view name);
 };

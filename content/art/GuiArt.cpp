@@ -71,4 +71,67 @@ Image GuiArt::DrawToggle(bool on) {
     return img;
 }
 
+Image GuiArt::DrawCloseButton(ButtonState state) {
+    Image img(kCloseSize, kCloseSize, 0);
+    Painter p(img);
+    Color top{0.95f, 0.35f, 0.25f}, bottom{0.7f, 0.12f, 0.08f};
+    float dy = 0;
+    switch (state) {
+    case ButtonState::Normal:
+        break;
+    case ButtonState::Hover:
+        top = {1, 0.5f, 0.38f}, bottom = {0.82f, 0.2f, 0.12f};
+        break;
+    case ButtonState::Pressed:
+        top = {0.6f, 0.1f, 0.06f}, bottom = {0.85f, 0.3f, 0.2f}, dy = 2;
+        break;
+    case ButtonState::Disabled:
+        top = {0.62f, 0.62f, 0.62f}, bottom = {0.42f, 0.42f, 0.42f};
+        break;
+    }
+    const float c = kCloseSize * 0.5f;
+    if (state != ButtonState::Pressed) p.FillCircle({c, c + 3}, c - 4, Color{0, 0, 0, 0.35f});
+    p.FillCircle({c, c + dy}, c - 4, Color{0.35f, 0.05f, 0.02f});
+    p.FillCircle({c, c + dy}, c - 7, bottom);
+    p.FillCircle({c, c - 3 + dy}, c - 12, top);
+    const float k = 11;
+    p.Line({c - k, c - k + dy}, {c + k, c + k + dy}, 7, Color{1, 0.97f, 0.92f});
+    p.Line({c - k, c + k + dy}, {c + k, c - k + dy}, 7, Color{1, 0.97f, 0.92f});
+    return img;
+}
+
+std::vector<std::pair<std::string, Image>> GuiArt::DrawKitFrames() {
+    std::vector<std::pair<std::string, Image>> frames;
+    const Color ink{0.3f, 0.16f, 0.06f};
+    {
+        Image img(32, 32, 0);
+        Painter p(img);
+        p.Line({6, 17}, {13, 24}, 5, Color{0.15f, 0.6f, 0.15f});
+        p.Line({13, 24}, {26, 8}, 5, Color{0.15f, 0.6f, 0.15f});
+        frames.emplace_back("Check", std::move(img));
+    }
+    {
+        Image img(32, 32, 0);
+        Painter p(img);
+        p.FillPolygon(Painter::StarPoints({16, 17}, 14, 6, 5), Color{0.55f, 0.35f, 0.05f});
+        p.FillPolygon(Painter::StarPoints({16, 17}, 12, 5, 5), Color{1, 0.82f, 0.2f});
+        frames.emplace_back("Star", std::move(img));
+    }
+    for (bool right : {false, true}) {
+        Image img(32, 32, 0);
+        Painter p(img);
+        const float tip = right ? 26 : 6, back = right ? 8 : 24;
+        p.FillPolygon({{tip, 16}, {back, 5}, {back, 27}}, ink);
+        frames.emplace_back(right ? "ArrowRight" : "ArrowLeft", std::move(img));
+    }
+    {
+        Image img(16, 16, 0);
+        Painter p(img);
+        p.FillCircle({8, 8}, 6, ink);
+        p.FillCircle({7, 7}, 3, Color{0.9f, 0.8f, 0.6f});
+        frames.emplace_back("Dot", std::move(img));
+    }
+    return frames;
+}
+
 } // namespace bd

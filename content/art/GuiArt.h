@@ -2,6 +2,10 @@
 
 #include "engine/render/Image.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace bd {
 
 // Nine-slice window frames and buttons: the corners (`kBorder` pixels) stay, the edges and middle stretch.
@@ -23,6 +27,11 @@ public:
     static Image DrawWhiteBox();
     // Check box off and on.
     static Image DrawToggle(bool on);
+    // The windows' round close button with a cross.
+    static constexpr int kCloseSize = 64;
+    static Image DrawCloseButton(ButtonState state);
+    // The small pictures of the widget kit's atlas: "Check", "Star", "ArrowLeft", "ArrowRight", "Dot".
+    static std::vector<std::pair<std::string, Image>> DrawKitFrames();
 };
 
 } // namespace bd

@@ -16,7 +16,7 @@ Vec2 AspectKeeper::actualNativeSize{0, 0};
 Vec2 AspectKeeper::nativeToWorld{0, 0};
 Rect AspectKeeper::nativeCeneterRect4_3{};
 Rect AspectKeeper::screenCeneteredRect4_3{};
-AspectKeeper::MatrixChanged AspectKeeper::OnGUIMatrixChanged;
+GuiEvent AspectKeeper::OnGUIMatrixChanged;
 Ref<AspectKeeper> AspectKeeper::instance;
 
 namespace {

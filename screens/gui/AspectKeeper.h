@@ -4,10 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "foundation/ANCHOR.h"
-
-#include <functional>
-#include <utility>
-#include <vector>
+#include "screens/gui/GuiEvent.h"
 
 namespace bd {
 
@@ -20,29 +17,6 @@ class AspectKeeper final : public Component {
     BD_TYPE(AspectKeeper, Component)
 
 public:
-    // Listeners of a recomputed scale; each answers an id for removal.
-    class MatrixChanged final {
-    public:
-        int Add(std::function<void()> fn) {
-            listeners_.emplace_back(++lastId_, std::move(fn));
-            return lastId_;
-        }
-        void Remove(int id) {
-            std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-        }
-        void Raise() const {
-            // A listener may remove itself while it runs.
-            const auto copy = listeners_;
-            for (const auto& l : copy)
-                l.second();
-        }
-        size_t size() const { return listeners_.size(); }
-
-    private:
-        std::vector<std::pair<int, std::function<void()>>> listeners_;
-        int lastId_ = 0;
-    };
-
     // Native size of the GUI layout while no keeper exists.
     static constexpr float kNativeWidth = 1024;
     static constexpr float kNativeHeight = 768;
@@ -79,7 +53,7 @@ public:
     static Rect nativeCeneterRect4_3;
     static Rect screenCeneteredRect4_3;
     // Raised whenever the scale is recomputed.
-    static MatrixChanged OnGUIMatrixChanged;
+    static GuiEvent OnGUIMatrixChanged;
     // The keeper of the run; cleared when it is destroyed.
     static Ref<AspectKeeper> instance;
 

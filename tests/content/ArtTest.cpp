@@ -3,6 +3,7 @@
 #include "content/art/GuiArt.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/resources/Resources.h"
+#include "screens/gui/TiledTexture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ TEST(Art, ScreensHaveFramesButtonsAndIcons) {
                              "FX/Spark",          "FX/Glow",           "FX/AimRay",
                              "FX/ProgressSector", "Icons/Star",        "Icons/Coin",
                              "Icons/Crystal",     "Icons/Heart",       "Icons/Close",
-                             "Icons/Settings"}) {
+                             "Icons/Settings",    "Gui/Close",         "Gui/CloseHover",
+                             "Gui/ClosePressed"}) {
         TexturePtr t = Art::Texture(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_GT(Variety(t->image), 3u) << name;
@@ -77,6 +79,13 @@ TEST(Art, ScreensHaveFramesButtonsAndIcons) {
     EXPECT_GE(Art::Road()->FindFrame("Hole"), 0);
     EXPECT_GE(Art::Launchers()->FindFrame("Enemy"), 0);
     EXPECT_EQ(Art::Texture("Gui/Nope"), nullptr);
+    for (const char* frame : {"Check", "Star", "ArrowLeft", "ArrowRight", "Dot"})
+        EXPECT_GE(Art::GuiKit()->FindFrame(frame), 0) << frame;
+    const auto tiled = Art::WindowTiled();
+    ASSERT_NE(tiled, nullptr);
+    EXPECT_EQ(tiled->texture, Art::Texture("Gui/Window"));
+    EXPECT_EQ(tiled->leftBorder, GuiArt::kWindowBorder);
+    EXPECT_EQ(tiled->bottomBorder, GuiArt::kWindowBorder);
 }
 
 TEST(Art, NineSliceCornersDoNotChangeAcrossTheStretchedMiddle) {
