@@ -7,7 +7,9 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace bd {
 
@@ -28,6 +30,11 @@ public:
     static std::shared_ptr<GUISkin> skin;
     // The control holding the mouse (a pressed button, a dragged slider); 0 for none.
     static int hotControl;
+    // The control holding keyboard focus (a text field being edited); 0 for none. One in the whole GUI.
+    static int keyboardControl;
+    // Set by a control whose value the pass changed (typing, a toggle, a slider, a scroll); cleared
+    // before each component's pass.
+    static bool changed;
     // Size in GUI units of the area taken by layout calls made outside any BeginArea.
     static Vec2 screenSize;
 
@@ -76,6 +83,8 @@ private:
     // Opens a group without drawing (layout areas).
     static void PushGroup(const Rect& rect);
     static bool ButtonBehaviour(const Rect& rect, int id);
+    // True when the mouse of this event is over `rect` and the rectangle is visible there.
+    static bool MouseOver(const Rect& rect);
 };
 
 } // namespace bd

@@ -190,9 +190,11 @@ SdlInputBackend::SdlInputBackend() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("No game controllers: ") + SDL_GetError());
         inited_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-        return;
+    } else {
+        inited_ = true;
     }
-    inited_ = true;
+    // Typed text comes only while a text field asks for it.
+    SDL_StopTextInput();
 }
 
 SdlInputBackend::~SdlInputBackend() {
@@ -338,6 +340,17 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             break;
         }
     }
+}
+
+} // namespace bd
+
+namespace bd {
+
+void SdlInputBackend::SetTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 } // namespace bd

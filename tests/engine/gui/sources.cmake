@@ -4,6 +4,7 @@ list(APPEND ENGINE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GUILayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIPassTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIPictureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIPresenterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIStyleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlFontBackendTest.cpp
