@@ -252,6 +252,10 @@ void GUI::DrawTexture(const Rect& rect, const TexturePtr& texture, const GUIMate
 }
 
 void GUI::PushGroup(const Rect& rect) {
+    PushGroup(rect, rect.position());
+}
+
+void GUI::PushGroup(const Rect& rect, Vec2 origin) {
     GUIState& st = GUIState::Get();
     Vec2 off = st.offset();
     Rect abs{rect.x + off.x, rect.y + off.y, rect.width, rect.height};
@@ -265,7 +269,7 @@ void GUI::PushGroup(const Rect& rect) {
         }
     }
     st.clips.push_back({clip, matrix});
-    st.offsets.push_back(abs.position());
+    st.offsets.push_back(origin + off);
 }
 
 void GUI::BeginGroup(const Rect& rect, const GUIContent& content, const GUIStyle& style) {

@@ -47,7 +47,6 @@ void GUIState::ResetPassState() {
     offsets.clear();
     clips.clear();
     scrollViews.clear();
-    controlNames.clear();
     nextControlName.clear();
     nextControl = 0;
     currentWindow = kNoWindow;

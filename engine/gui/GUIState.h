@@ -44,6 +44,7 @@ struct GUITextEdit {
     std::string text;
     float blinkStart = 0; // real time of the last edit or caret move
     bool seen = false;    // the field was called this frame
+    float scrollX = 0;    // a single line scrolled to keep the caret in view
 };
 
 // The GUI's run-time state between its calls; internal to engine/gui.
@@ -75,7 +76,8 @@ struct GUIState {
     std::string nextControlName;
     std::optional<std::string> focusRequest;
     GUITextEdit edit;
-    Vec2 dragGrab; // offset of the mouse into a dragged scroll bar thumb
+    bool pressInField = false; // the press of this pass landed in a text field
+    Vec2 dragGrab;             // offset of the mouse into a dragged scroll bar thumb
 
     Vec2 offset() const { return offsets.empty() ? Vec2{} : offsets.back(); }
     const GUIClip* clip() const { return clips.empty() ? nullptr : &clips.back(); }

@@ -160,6 +160,7 @@ void GUISystem::RunFrame() {
     auto runPass = [&](const Event& ev) {
         s.passes.push_back(ev.type);
         ++st.passIndex;
+        st.pressInField = false;
         bool input = ev.type != EventType::Layout && ev.type != EventType::Repaint;
         st.event = ev;
         auto visit = [&](const Ref<Component>& ref) {
@@ -198,6 +199,12 @@ void GUISystem::RunFrame() {
         } else {
             for (auto& r : order)
                 if (!visit(r)) break;
+        }
+        // A press anywhere but in a text field ends the edit, whatever control took it.
+        if (ev.type == EventType::MouseDown && ev.button == 0 && !st.pressInField &&
+            GUI::keyboardControl != 0 && st.edit.id == GUI::keyboardControl) {
+            GUI::keyboardControl = 0;
+            st.edit = {};
         }
         // A release nobody took frees the mouse, so no control stays pressed for good.
         if (ev.type == EventType::MouseUp && ev.button == 0) GUI::hotControl = 0;

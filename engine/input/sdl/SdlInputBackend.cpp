@@ -1,5 +1,6 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 
+#include "engine/input/Utf8.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -149,34 +150,11 @@ int ToPadButton(Uint8 b) {
     }
 }
 
-// Appends the code points of UTF-8 text.
+// Appends the characters of typed UTF-8 text; a text with a broken sequence is refused whole.
 void AppendUtf8(const char* s, std::vector<InputEvent>& out) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s);
-    while (*p) {
-        char32_t c = 0;
-        int extra = 0;
-        if (*p < 0x80)
-            c = *p;
-        else if ((*p >> 5) == 6)
-            c = *p & 0x1f, extra = 1;
-        else if ((*p >> 4) == 14)
-            c = *p & 0x0f, extra = 2;
-        else if ((*p >> 3) == 30)
-            c = *p & 0x07, extra = 3;
-        else {
-            ++p;
-            continue;
-        }
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (*p & 0x3f);
-        }
-        if (!ok) continue;
+    std::u32string chars;
+    if (!utf8::Decode(s, chars)) return;
+    for (char32_t c : chars) {
         InputEvent e;
         e.type = InputEventType::Text;
         e.character = c;
@@ -341,10 +319,6 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
         }
     }
 }
-
-} // namespace bd
-
-namespace bd {
 
 void SdlInputBackend::SetTextInput(bool on) {
     if (on)
