@@ -138,6 +138,8 @@ private:
                                    const GUIStyle& style, bool multiline);
     static float Scrollbar(const Rect& rect, float value, float size, float lo, float hi,
                            const GUIStyle& style, bool horizontal);
+    static float Scrollbar(int id, const Rect& rect, float value, float size, float lo, float hi,
+                           const GUIStyle& style, bool horizontal);
 };
 
 } // namespace bd

@@ -26,7 +26,11 @@ const GUIStyle& ThumbOf(const GUIStyle& bar, bool horizontal) {
 
 float GUI::Scrollbar(const Rect& rect, float value, float size, float lo, float hi, const GUIStyle& style,
                      bool horizontal) {
-    int id = GetControlID();
+    return Scrollbar(GetControlID(), rect, value, size, lo, hi, style, horizontal);
+}
+
+float GUI::Scrollbar(int id, const Rect& rect, float value, float size, float lo, float hi,
+                     const GUIStyle& style, bool horizontal) {
     const GUIStyle& thumb = ThumbOf(style, horizontal);
     float range = hi - lo;
     size = std::clamp(size, 0.0f, std::max(0.0f, range));
@@ -116,7 +120,8 @@ float GUI::VerticalScrollbar(const Rect& rect, float value, float size, float to
 Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, bool alwaysShowHorizontal,
                           bool alwaysShowVertical) {
     GUIState& st = GUIState::Get();
-    int id = GetControlID();
+    // Three ids whatever bars show, so the controls inside keep theirs when a bar comes or goes.
+    int id = GetControlID(), hBar = GetControlID(), vBar = GetControlID();
     if (auto it = st.pendingScroll.find(id); it != st.pendingScroll.end()) {
         scroll = it->second;
         st.pendingScroll.erase(it);
@@ -138,11 +143,11 @@ Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, b
     scroll.x = std::clamp(scroll.x, 0.0f, maxScroll.x);
     scroll.y = std::clamp(scroll.y, 0.0f, maxScroll.y);
     if (needH)
-        scroll.x = HorizontalScrollbar({rect.x, clip.yMax(), clip.width, barH}, scroll.x, clip.width, 0,
-                                       std::max(viewRect.width, clip.width));
+        scroll.x = Scrollbar(hBar, {rect.x, clip.yMax(), clip.width, barH}, scroll.x, clip.width, 0,
+                             std::max(viewRect.width, clip.width), skin.horizontalScrollbar, true);
     if (needV)
-        scroll.y = VerticalScrollbar({clip.xMax(), rect.y, barW, clip.height}, scroll.y, clip.height, 0,
-                                     std::max(viewRect.height, clip.height));
+        scroll.y = Scrollbar(vBar, {clip.xMax(), rect.y, barW, clip.height}, scroll.y, clip.height, 0,
+                             std::max(viewRect.height, clip.height), skin.verticalScrollbar, false);
     st.scrollViews.push_back({id, clip, scroll, maxScroll});
     PushGroup(clip, clip.position() - scroll - viewRect.position());
     return scroll;

@@ -4,6 +4,7 @@
 #include "engine/gui/Event.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Screen.h"
 
@@ -66,6 +67,32 @@ TEST_F(GUIPresenterTest, AResetWorldHasNoPresenterUntilItIsInstalledAgain) {
     Engine::StepFrame();
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(GUISystem::PressUsed());
+}
+
+TEST_F(GUIPresenterTest, AFocusedFieldTakesTypedTextAndKeepsTheKeyboardFromTheGame) {
+    std::string text;
+    bool gameSawEscape = false;
+    Probe("w", [&] {
+        text = GUI::TextField({0, 0, 200, 30}, text, 10);
+        gameSawEscape |= Input::GetKeyDown(KeyCode::Escape);
+    });
+    rec->MouseDown({5, 5});
+    rec->MouseUp({5, 5});
+    Engine::StepFrame();
+    EXPECT_TRUE(Input::keyboardTaken());
+    rec->TypeText("h\xc3\xa9");
+    rec->TypeText("\xc3(");        // a lead byte without its continuation
+    rec->TypeText("\xe0\x80\xb0"); // an overlong "0"
+    rec->TypeText("\xed\xa0\x80"); // a surrogate
+    rec->KeyDown(KeyCode::Escape);
+    Engine::StepFrame();
+    EXPECT_EQ(text, "h\xc3\xa9");
+    EXPECT_FALSE(gameSawEscape); // the field had the keyboard; its Escape ended the edit
+    EXPECT_FALSE(Input::keyboardTaken());
+    rec->KeyUp(KeyCode::Escape);
+    rec->KeyDown(KeyCode::Escape);
+    Engine::StepFrame();
+    EXPECT_TRUE(gameSawEscape);
 }
 
 } // namespace
