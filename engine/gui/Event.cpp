@@ -23,6 +23,10 @@ const char* EventTypeName(EventType type) {
         return "ScrollWheel";
     case EventType::Used:
         return "Used";
+    case EventType::MouseMove:
+        return "MouseMove";
+    case EventType::KeyUp:
+        return "KeyUp";
     }
     return "?";
 }

@@ -12,9 +12,11 @@ enum class EventType {
     MouseDown,
     MouseUp,
     MouseDrag, // the mouse moved with a button held
-    KeyDown,
+    KeyDown,   // a key went down, or a character was typed (keyCode 0)
     ScrollWheel,
-    Used, // an event some control consumed
+    Used,      // an event some control consumed
+    MouseMove, // the mouse moved with no button held
+    KeyUp,
 };
 
 const char* EventTypeName(EventType type);
@@ -32,15 +34,15 @@ public:
     Vec2 mousePosition() const;
     bool isMouse() const {
         return type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseDrag ||
-               type == EventType::ScrollWheel;
+               type == EventType::MouseMove || type == EventType::ScrollWheel;
     }
-    bool isKey() const { return type == EventType::KeyDown; }
+    bool isKey() const { return type == EventType::KeyDown || type == EventType::KeyUp; }
 
     EventType type = EventType::Layout;
     int button = 0;                     // mouse button: 0 left, 1 right, 2 middle
     int keyCode = 0;                    // the input module's key code of a key event
     uint32_t character = 0;             // the character typed, 0 for none
-    Vec2 delta{};                       // scroll amount of a wheel event
+    Vec2 delta{};                       // wheel: notches, y > 0 toward the user (the content moves up)
     Vec2 screenMouse{-100000, -100000}; // screen pixels, y down
 };
 

@@ -16,6 +16,8 @@ bool GUI::enabled = true;
 int GUI::depth = 0;
 std::shared_ptr<GUISkin> GUI::skin;
 int GUI::hotControl = 0;
+int GUI::keyboardControl = 0;
+bool GUI::changed = false;
 Vec2 GUI::screenSize{1024, 768};
 
 namespace {
@@ -25,9 +27,13 @@ GUISkin& Skin() {
     return *GUI::skin;
 }
 
+bool Over(const Rect& rect) {
+    const Event& e = Event::current();
+    return rect.Contains(e.mousePosition()) && GUIState::Get().MouseVisible(e.screenMouse);
+}
+
 bool Hovered(const Rect& rect, int id) {
-    return GUI::enabled && rect.Contains(Event::current().mousePosition()) &&
-           (GUI::hotControl == 0 || GUI::hotControl == id);
+    return GUI::enabled && Over(rect) && (GUI::hotControl == 0 || GUI::hotControl == id);
 }
 
 // The texture with the mask's alpha multiplied in, cached per pair and remade when either changes.
@@ -61,6 +67,10 @@ TexturePtr Masked(const TexturePtr& tex, const TexturePtr& mask) {
 }
 
 } // namespace
+
+bool GUI::MouseOver(const Rect& rect) {
+    return Over(rect);
+}
 
 int GUI::GetControlID() {
     GUIState& st = GUIState::Get();
@@ -114,7 +124,7 @@ bool GUI::ButtonBehaviour(const Rect& rect, int id) {
     if (!enabled || e.button != 0) return false;
     switch (e.type) {
     case EventType::MouseDown:
-        if (rect.Contains(e.mousePosition())) {
+        if (MouseOver(rect)) {
             hotControl = id;
             e.Use();
         }
@@ -126,7 +136,7 @@ bool GUI::ButtonBehaviour(const Rect& rect, int id) {
         if (hotControl == id) {
             hotControl = 0;
             e.Use();
-            return rect.Contains(e.mousePosition());
+            return MouseOver(rect);
         }
         break;
     default:
@@ -155,7 +165,10 @@ bool GUI::Toggle(const Rect& rect, bool value, const GUIContent& content) {
 
 bool GUI::Toggle(const Rect& rect, bool value, const GUIContent& content, const GUIStyle& style) {
     int id = GetControlID();
-    if (ButtonBehaviour(rect, id)) value = !value;
+    if (ButtonBehaviour(rect, id)) {
+        value = !value;
+        changed = true;
+    }
     if (GUIDraw::Repainting()) {
         bool hover = Hovered(rect, id);
         GUIDraw::Style(rect, content, style, {hover, hover && hotControl == id, value});
@@ -181,15 +194,17 @@ float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, floa
     if (enabled && e.button == 0) {
         switch (e.type) {
         case EventType::MouseDown:
-            if (rect.Contains(e.mousePosition())) {
+            if (MouseOver(rect)) {
                 hotControl = id;
                 value = valueAt(e.mousePosition().x);
+                changed = true;
                 e.Use();
             }
             break;
         case EventType::MouseDrag:
             if (hotControl == id) {
                 value = valueAt(e.mousePosition().x);
+                changed = true;
                 e.Use();
             }
             break;
@@ -237,6 +252,10 @@ void GUI::DrawTexture(const Rect& rect, const TexturePtr& texture, const GUIMate
 }
 
 void GUI::PushGroup(const Rect& rect) {
+    PushGroup(rect, rect.position());
+}
+
+void GUI::PushGroup(const Rect& rect, Vec2 origin) {
     GUIState& st = GUIState::Get();
     Vec2 off = st.offset();
     Rect abs{rect.x + off.x, rect.y + off.y, rect.width, rect.height};
@@ -250,7 +269,7 @@ void GUI::PushGroup(const Rect& rect) {
         }
     }
     st.clips.push_back({clip, matrix});
-    st.offsets.push_back(abs.position());
+    st.offsets.push_back(origin + off);
 }
 
 void GUI::BeginGroup(const Rect& rect, const GUIContent& content, const GUIStyle& style) {

@@ -7,7 +7,9 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace bd {
 
@@ -28,6 +30,11 @@ public:
     static std::shared_ptr<GUISkin> skin;
     // The control holding the mouse (a pressed button, a dragged slider); 0 for none.
     static int hotControl;
+    // The control holding keyboard focus (a text field being edited); 0 for none. One in the whole GUI.
+    static int keyboardControl;
+    // Set by a control whose value the pass changed (typing, a toggle, a slider, a scroll); cleared
+    // before each component's pass.
+    static bool changed;
     // Size in GUI units of the area taken by layout calls made outside any BeginArea.
     static Vec2 screenSize;
 
@@ -52,6 +59,53 @@ public:
     // Through a material: its tint and mask (drawn in the Repaint event only).
     static void DrawTexture(const Rect& rect, const TexturePtr& texture, const GUIMaterial& material);
 
+    // A one-line text field: a click in it takes keyboard focus, a click elsewhere, Escape or Enter
+    // drops it. Answers the text as edited; never more than `maxLength` characters (0: no limit) are
+    // typed into it, though a longer text handed in is shown whole.
+    static std::string TextField(const Rect& rect, const std::string& text, int maxLength = 0);
+    static std::string TextField(const Rect& rect, const std::string& text, int maxLength,
+                                 const GUIStyle& style);
+    // Several lines, wrapped at the field's width; Enter starts a new line.
+    static std::string TextArea(const Rect& rect, const std::string& text, int maxLength = 0);
+    static std::string TextArea(const Rect& rect, const std::string& text, int maxLength,
+                                const GUIStyle& style);
+    // Names the next control that can take keyboard focus.
+    static void SetNextControlName(const std::string& name);
+    // Gives keyboard focus to the named control when it is next called.
+    static void FocusControl(const std::string& name);
+    // The name of the focused control; empty for none or an unnamed one.
+    static std::string GetNameOfFocusedControl();
+
+    // A scroll bar: `size` is the visible span, `leftValue`..`rightValue` the whole range; answers the
+    // new value (the thumb's start), kept inside leftValue..rightValue - size.
+    static float HorizontalScrollbar(const Rect& rect, float value, float size, float leftValue,
+                                     float rightValue);
+    static float HorizontalScrollbar(const Rect& rect, float value, float size, float leftValue,
+                                     float rightValue, const GUIStyle& style);
+    static float VerticalScrollbar(const Rect& rect, float value, float size, float topValue,
+                                   float bottomValue);
+    static float VerticalScrollbar(const Rect& rect, float value, float size, float topValue,
+                                   float bottomValue, const GUIStyle& style);
+    // A view of `viewRect` seen through `rect`, moved by `scroll`: bars appear where the view is larger
+    // than the rectangle (or always, when asked), the wheel scrolls the innermost view under the
+    // mouse. Contents are clipped to the visible part, which alone takes input. Answers the scroll.
+    static Vec2 BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect,
+                                bool alwaysShowHorizontal = false, bool alwaysShowVertical = false);
+    static void EndScrollView();
+
+    // A window drawn above the component's other controls, in focus order with its other windows; a
+    // press in it brings it to the front and goes to nothing behind it. `function` draws its contents
+    // inside a group at the window. Answers the window's rectangle, moved by DragWindow.
+    using WindowFunction = std::function<void(int id)>;
+    static Rect Window(int id, const Rect& rect, const WindowFunction& function, const GUIContent& title);
+    static Rect Window(int id, const Rect& rect, const WindowFunction& function, const GUIContent& title,
+                       const GUIStyle& style);
+    // Inside a window function: a press in `rect` (window coordinates) drags the window; no rectangle:
+    // the whole window.
+    static void DragWindow(const Rect& rect);
+    static void DragWindow();
+    static void BringWindowToFront(int id);
+
     // Opens a group: draws the style's frame at `rect`, then clips to it and moves the origin to its corner.
     static void BeginGroup(const Rect& rect, const GUIContent& content = {},
                            const GUIStyle& style = GUIStyle::none());
@@ -75,7 +129,17 @@ private:
     friend class GUILayout;
     // Opens a group without drawing (layout areas).
     static void PushGroup(const Rect& rect);
+    // Clips to `rect` with the origin at `origin` (both in the current coordinates).
+    static void PushGroup(const Rect& rect, Vec2 origin);
     static bool ButtonBehaviour(const Rect& rect, int id);
+    // True when the mouse of this event is over `rect` and the rectangle is visible there.
+    static bool MouseOver(const Rect& rect);
+    static std::string TextControl(const Rect& rect, const std::string& text, int maxLength,
+                                   const GUIStyle& style, bool multiline);
+    static float Scrollbar(const Rect& rect, float value, float size, float lo, float hi,
+                           const GUIStyle& style, bool horizontal);
+    static float Scrollbar(int id, const Rect& rect, float value, float size, float lo, float hi,
+                           const GUIStyle& style, bool horizontal);
 };
 
 } // namespace bd

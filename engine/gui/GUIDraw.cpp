@@ -45,6 +45,17 @@ const GUIStyleState& PickState(const GUIStyle& s, GUIDrawFlags f) {
 
 } // namespace
 
+bool GUIDraw::Clipped(const Rect& rect) {
+    const GUIState& st = GUIState::Get();
+    const GUIClip* clip = st.clip();
+    if (!clip || !SameMatrix(clip->matrix, GUI::matrix)) return false;
+    Vec2 off = st.offset();
+    Rect r = Rect::MinMax(std::min(rect.x, rect.xMax()) + off.x, std::min(rect.y, rect.yMax()) + off.y,
+                          std::max(rect.x, rect.xMax()) + off.x, std::max(rect.y, rect.yMax()) + off.y);
+    return r.x >= clip->rect.xMax() || r.xMax() <= clip->rect.x || r.y >= clip->rect.yMax() ||
+           r.yMax() <= clip->rect.y;
+}
+
 bool GUIDraw::Repainting() {
     return GUIState::Get().event.type == EventType::Repaint;
 }
@@ -162,7 +173,7 @@ void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& st
 }
 
 void GUIDraw::Style(const Rect& rect, const GUIContent& content, const GUIStyle& style, GUIDrawFlags flags) {
-    if (!Repainting()) return;
+    if (!Repainting() || Clipped(rect)) return;
     const GUIStyleState& state = PickState(style, flags);
     if (state.background) {
         Sliced(rect, state.background, style.border, Tint(Color::White()));

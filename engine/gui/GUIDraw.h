@@ -35,6 +35,8 @@ public:
     static void Text(const Rect& rect, const std::string& text, const GUIStyle& style, const Color& color);
     static void Label(const std::string& tag);
     static bool Repainting();
+    // True when `rect` lies wholly outside the innermost clip: nothing of it would show.
+    static bool Clipped(const Rect& rect);
 };
 
 } // namespace bd

@@ -28,6 +28,7 @@ struct Entry {
     float weightW = 1, weightH = 1;
     bool fixedH = false;
     std::unique_ptr<Group> group;
+    std::unique_ptr<Group> content; // a scroll view's contents, laid out on their own
     // Wrapped text gets its height from the width it is given.
     std::optional<std::pair<GUIStyle, GUIContent>> wrap;
     Rect rect;
@@ -37,6 +38,7 @@ struct Group {
     bool vertical = true;
     bool area = false;
     bool implicit = false;
+    bool scroll = false; // the contents of a scroll view
     RectOffset padding;
     std::vector<Entry> entries;
     size_t cursor = 0;
@@ -45,8 +47,10 @@ struct Group {
 
     void Rewind() {
         cursor = 0;
-        for (auto& e : entries)
+        for (auto& e : entries) {
             if (e.group) e.group->Rewind();
+            if (e.content) e.content->Rewind();
+        }
     }
 };
 
@@ -325,8 +329,8 @@ void BeginLayoutGroup(bool vertical, const GUIStyle& style, GUILayout::Options o
 
 void EndLayoutGroup() {
     PassLayout& p = Cur();
-    // An area or the implicit root is closed by its own call, not by this one.
-    if (!p.stack.empty() && !p.stack.back()->area) p.stack.pop_back();
+    // An area, a scroll view or the implicit root is closed by its own call, not by this one.
+    if (!p.stack.empty() && !p.stack.back()->area && !p.stack.back()->scroll) p.stack.pop_back();
 }
 
 } // namespace
@@ -464,6 +468,80 @@ bool GUILayout::Toggle(bool value, const GUIContent& content, Options options) {
 bool GUILayout::Toggle(bool value, const GUIContent& content, const GUIStyle& style, Options options) {
     Rect r = GetRect(content, style, options);
     return GUI::Toggle(r, value, content, style);
+}
+
+std::string GUILayout::TextField(const std::string& text, int maxLength, Options options) {
+    GUIStyle& style = Skin().textField;
+    Rect r = GetRect(text.empty() ? GUIContent(" ") : GUIContent(text), style, options);
+    return GUI::TextField(r, text, maxLength, style);
+}
+
+std::string GUILayout::TextArea(const std::string& text, int maxLength, Options options) {
+    GUIStyle& style = Skin().textArea;
+    Rect r = GetRect(text.empty() ? GUIContent(" ") : GUIContent(text), style, options);
+    return GUI::TextArea(r, text, maxLength, style);
+}
+
+Vec2 GUILayout::BeginScrollView(Vec2 scroll, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                                Options options) {
+    PassLayout& p = Cur();
+    Group* parent = Top();
+    if (L().layoutPass) {
+        Entry e;
+        e.stretchW = e.stretchH = true;
+        ApplyOptions(e, options);
+        e.content = std::make_unique<Group>();
+        e.content->scroll = true;
+        Group* g = e.content.get();
+        parent->entries.push_back(std::move(e));
+        p.stack.push_back(g);
+        p.lastRect = kDummyRect;
+        // The ids the view takes in the other passes.
+        for (int i = 0; i < 3; ++i)
+            GUI::GetControlID();
+        return scroll;
+    }
+    Group* g = nullptr;
+    Rect r{};
+    if (parent->cursor < parent->entries.size()) {
+        Entry& e = parent->entries[parent->cursor++];
+        r = e.rect;
+        g = e.content.get();
+    }
+    if (!g) {
+        p.temps.push_back(std::make_unique<Group>());
+        g = p.temps.back().get();
+        g->scroll = true;
+    }
+    // The contents at the view's width, narrowed by the vertical bar when they are taller.
+    const GUIStyle& bar = Skin().verticalScrollbar;
+    float barW = bar.fixedWidth > 0 ? bar.fixedWidth : 12;
+    CalcWidth(*g);
+    float w = std::max(g->minW, r.width);
+    SetHorizontal(*g, 0, w);
+    CalcHeight(*g);
+    if (g->minH > r.height || alwaysShowVertical) {
+        w = std::max(g->minW, r.width - barW);
+        SetHorizontal(*g, 0, w);
+        CalcHeight(*g);
+    }
+    SetVertical(*g, 0, g->minH);
+    g->Rewind();
+    p.lastRect = r;
+    scroll = GUI::BeginScrollView(r, scroll, {0, 0, w, g->minH}, alwaysShowHorizontal, alwaysShowVertical);
+    p.stack.push_back(g);
+    return scroll;
+}
+
+void GUILayout::EndScrollView() {
+    PassLayout& p = Cur();
+    while (!p.stack.empty()) {
+        Group* g = p.stack.back();
+        if (g->area) return; // no scroll view open inside this area
+        p.stack.pop_back();
+        if (g->scroll) break;
+    }
+    if (!L().layoutPass) GUI::EndScrollView();
 }
 
 float GUILayout::HorizontalSlider(float value, float leftValue, float rightValue, Options options) {

@@ -5,6 +5,7 @@
 #include "engine/gui/GUIStyle.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace bd {
 
@@ -47,6 +48,13 @@ public:
     static bool Toggle(bool value, const GUIContent& content, Options options = {});
     static bool Toggle(bool value, const GUIContent& content, const GUIStyle& style, Options options = {});
     static float HorizontalSlider(float value, float leftValue, float rightValue, Options options = {});
+    static std::string TextField(const std::string& text, int maxLength = 0, Options options = {});
+    static std::string TextArea(const std::string& text, int maxLength = 0, Options options = {});
+    // A scroll view taking the room it is given (it stretches both ways); its contents are laid out
+    // vertically at the view's width and scroll when taller or wider. Answers the scroll.
+    static Vec2 BeginScrollView(Vec2 scroll, bool alwaysShowHorizontal = false,
+                                bool alwaysShowVertical = false, Options options = {});
+    static void EndScrollView();
 
     // Reserves room for a control of this content and style and answers its rectangle.
     static Rect GetRect(const GUIContent& content, const GUIStyle& style, Options options = {});

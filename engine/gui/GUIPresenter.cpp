@@ -2,82 +2,126 @@
 
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/GUIState.h"
 #include "engine/gui/GUISystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
+#include <vector>
+
 namespace bd {
 
 namespace {
 
-bool g_installed = false;
+struct PresenterState {
+    bool installed = false;
+    std::vector<int> hooks;
+    bool held[GUIInput::kButtons] = {}; // mouse buttons down after the last event fed
+    Vec2 mouse{-100000, -100000};       // screen pixels, y down, at the end of the last frame
+};
 
-// The input of this frame as the GUI wants it: screen pixels, y down.
+PresenterState& P() {
+    static PresenterState p;
+    return p;
+}
+
+// The input of this frame as the GUI wants it: one event per input event, in order, screen pixels, y down.
 void FeedInput() {
+    PresenterState& p = P();
     GUI::screenSize = {static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     GUIInput in;
-    Vec3 m = Input::mousePosition();
-    in.mousePosition = {m.x, static_cast<float>(Screen::height) - m.y};
+    // Events before the first mouse event of the frame have the mouse where the last frame left it.
+    Vec2 mouse = p.mouse;
+    auto push = [&](EventType type, int button) -> Event& {
+        Event ev;
+        ev.type = type;
+        ev.button = button;
+        ev.screenMouse = mouse;
+        in.events.push_back(ev);
+        return in.events.back();
+    };
     for (const InputEvent& e : Input::frameEvents()) {
+        bool button = e.button >= 0 && e.button < GUIInput::kButtons;
         switch (e.type) {
         case InputEventType::MouseDown:
-            if (e.button >= 0 && e.button < GUIInput::kButtons) in.buttonDown[e.button] = true;
-            in.mousePosition = e.position;
+        case InputEventType::MouseUp: {
+            bool down = e.type == InputEventType::MouseDown;
+            mouse = e.position;
+            if (button) p.held[e.button] = down;
+            push(down ? EventType::MouseDown : EventType::MouseUp, e.button);
             break;
-        case InputEventType::MouseUp:
-            if (e.button >= 0 && e.button < GUIInput::kButtons) in.buttonUp[e.button] = true;
-            in.mousePosition = e.position;
+        }
+        case InputEventType::MouseMove: {
+            mouse = e.position;
+            int drag = -1;
+            for (int b = 0; b < GUIInput::kButtons && drag < 0; ++b)
+                if (p.held[b]) drag = b;
+            EventType type = drag >= 0 ? EventType::MouseDrag : EventType::MouseMove;
+            // Moves in a row make one event at the last position.
+            if (!in.events.empty() && in.events.back().type == type &&
+                in.events.back().button == std::max(0, drag))
+                in.events.back().screenMouse = mouse;
+            else
+                push(type, std::max(0, drag));
             break;
-        case InputEventType::MouseMove:
-            in.mousePosition = e.position;
-            break;
+        }
         case InputEventType::MouseWheel:
-            in.scroll += e.delta;
+            // The wheel's y is away from the user; the GUI's is toward, as the content moves.
+            push(EventType::ScrollWheel, 0).delta = {e.delta.x, -e.delta.y};
             break;
         case InputEventType::KeyDown:
-            in.keys.push_back({static_cast<int>(e.key), 0});
+            push(EventType::KeyDown, 0).keyCode = static_cast<int>(e.key);
+            break;
+        case InputEventType::KeyUp:
+            push(EventType::KeyUp, 0).keyCode = static_cast<int>(e.key);
             break;
         case InputEventType::Text:
-            in.keys.push_back({0, static_cast<uint32_t>(e.character)});
+            push(EventType::KeyDown, 0).character = static_cast<uint32_t>(e.character);
             break;
         default:
             break;
         }
     }
-    for (int b = 0; b < GUIInput::kButtons; ++b)
+    Vec3 m = Input::mousePosition();
+    in.mousePosition = {m.x, static_cast<float>(Screen::height) - m.y};
+    p.mouse = in.mousePosition;
+    for (int b = 0; b < GUIInput::kButtons; ++b) {
         in.buttonHeld[b] = Input::GetMouseButton(b);
+        p.held[b] = in.buttonHeld[b];
+    }
     GUISystem::SetInput(in);
 }
 
 void Present() {
-    const DrawList& gui = GUISystem::FrameDrawList();
-    DrawList& out = Graphics::GuiList();
-    for (const DrawCommand& cmd : gui.commands) {
-        if (cmd.indexCount == 0) continue;
-        out.SetState(cmd.texture, cmd.clip, cmd.blend);
-        // Re-index the command's triangles into the frame list.
-        std::vector<DrawVertex> verts;
-        std::vector<uint32_t> idx;
-        verts.reserve(cmd.indexCount);
-        idx.reserve(cmd.indexCount);
-        for (uint32_t i = 0; i < cmd.indexCount; ++i) {
-            verts.push_back(gui.vertices[gui.indices[cmd.firstIndex + i]]);
-            idx.push_back(i);
-        }
-        out.AddTriangles(verts.data(), verts.size(), idx.data(), idx.size());
-    }
-    out.labels.insert(out.labels.end(), gui.labels.begin(), gui.labels.end());
+    AppendDrawList(Graphics::GuiList(), GUISystem::FrameDrawList());
+    // A focused field takes the keyboard from the game and asks for typed text.
+    bool text = GUISystem::WantsText();
+    Input::SetKeyboardTaken(text);
+    Input::SetTextInput(text);
 }
 
 } // namespace
 
 void GUIPresenter::Install() {
-    if (g_installed) return;
-    g_installed = true;
-    World::Get().AddHook(FramePhase::AfterLateUpdate, FeedInput);
+    PresenterState& p = P();
+    if (p.installed) return;
+    p.installed = true;
+    World& w = World::Get();
+    p.hooks.push_back(w.AddHook(FramePhase::AfterLateUpdate, FeedInput));
     GUISystem::Install();
-    World::Get().AddHook(FramePhase::GUI, Present);
+    p.hooks.push_back(w.AddHook(FramePhase::GUI, Present));
+    // A reset world has no presenter until it is installed again.
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        w.AddResetListener([] {
+            PresenterState& s = P();
+            for (int id : s.hooks)
+                World::Get().RemoveHook(id);
+            s = PresenterState{};
+        });
+    }
 }
 
 } // namespace bd

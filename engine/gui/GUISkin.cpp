@@ -33,8 +33,25 @@ TexturePtr Panel(const std::string& name, Color fill, Color edge) {
 
 } // namespace
 
+std::vector<GUIStyle*> GUISkin::BuiltIns() {
+    return {&box,
+            &button,
+            &toggle,
+            &label,
+            &window,
+            &horizontalSlider,
+            &horizontalSliderThumb,
+            &horizontalScrollbar,
+            &horizontalScrollbarThumb,
+            &verticalScrollbar,
+            &verticalScrollbarThumb,
+            &scrollView,
+            &textField,
+            &textArea};
+}
+
 GUISkin::GUISkin() {
-    for (GUIStyle* s : {&box, &button, &toggle, &label, &window, &horizontalSlider, &horizontalSliderThumb}) {
+    for (GUIStyle* s : BuiltIns()) {
         s->normal.textColor = s->hover.textColor = s->active.textColor = Color{0.9f, 0.9f, 0.9f, 1};
         s->onNormal.textColor = s->onHover.textColor = s->onActive.textColor = Color{0.9f, 0.9f, 0.9f, 1};
     }
@@ -86,6 +103,36 @@ std::shared_ptr<GUISkin> GUISkin::Default() {
         s->horizontalSliderThumb.fixedWidth = 12;
         s->horizontalSliderThumb.fixedHeight = 12;
         s->horizontalSliderThumb.stretchWidth = false;
+
+        TexturePtr track = Panel("gui.scrollbar", {0.12f, 0.12f, 0.12f, 1}, edge);
+        TexturePtr thumb = Panel("gui.scrollthumb", {0.5f, 0.5f, 0.5f, 1}, edge);
+        TexturePtr thumbHover = Panel("gui.scrollthumb.hover", {0.65f, 0.65f, 0.65f, 1}, edge);
+        for (GUIStyle* bar : {&s->horizontalScrollbar, &s->verticalScrollbar}) {
+            bar->normal.background = track;
+            bar->border = {4, 4, 4, 4};
+        }
+        s->horizontalScrollbar.fixedHeight = 12;
+        s->verticalScrollbar.fixedWidth = 12;
+        s->verticalScrollbar.stretchWidth = false;
+        for (GUIStyle* t : {&s->horizontalScrollbarThumb, &s->verticalScrollbarThumb}) {
+            t->normal.background = thumb;
+            t->hover.background = thumbHover;
+            t->active.background = thumbHover;
+            t->border = {4, 4, 4, 4};
+        }
+
+        for (GUIStyle* f : {&s->textField, &s->textArea}) {
+            f->normal.background = Panel("gui.textfield", {0.1f, 0.1f, 0.1f, 1}, {0.4f, 0.4f, 0.4f, 1});
+            f->hover.background =
+                Panel("gui.textfield.hover", {0.14f, 0.14f, 0.14f, 1}, {0.5f, 0.5f, 0.5f, 1});
+            f->onNormal.background =
+                Panel("gui.textfield.focus", {0.1f, 0.1f, 0.1f, 1}, {0.7f, 0.7f, 0.3f, 1});
+            f->border = {4, 4, 4, 4};
+            f->padding = {4, 4, 3, 3};
+            f->normal.textColor = f->hover.textColor = f->onNormal.textColor = Color::White();
+        }
+        s->textField.alignment = TextAnchor::MiddleLeft;
+        s->textArea.wordWrap = true;
         return s;
     }();
     return skin;
@@ -93,7 +140,7 @@ std::shared_ptr<GUISkin> GUISkin::Default() {
 
 GUIStyle* GUISkin::BuiltIn(std::string_view n) {
     std::string l = Lower(n);
-    for (GUIStyle* s : {&box, &button, &toggle, &label, &window, &horizontalSlider, &horizontalSliderThumb})
+    for (GUIStyle* s : BuiltIns())
         if (Lower(s->name) == l) return s;
     return nullptr;
 }

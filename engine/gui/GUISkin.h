@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bd {
 
@@ -28,9 +29,13 @@ public:
     std::string name = "Default";
     GUIStyle box{"box"}, button{"button"}, toggle{"toggle"}, label{"label"}, window{"window"};
     GUIStyle horizontalSlider{"horizontalslider"}, horizontalSliderThumb{"horizontalsliderthumb"};
+    GUIStyle horizontalScrollbar{"horizontalscrollbar"}, horizontalScrollbarThumb{"horizontalscrollbarthumb"};
+    GUIStyle verticalScrollbar{"verticalscrollbar"}, verticalScrollbarThumb{"verticalscrollbarthumb"};
+    GUIStyle scrollView{"scrollview"}, textField{"textfield"}, textArea{"textarea"};
 
 private:
     GUIStyle* BuiltIn(std::string_view name);
+    std::vector<GUIStyle*> BuiltIns();
 
     std::map<std::string, GUIStyle, std::less<>> custom_;
     std::map<std::string, GUIStyle, std::less<>> missing_;

@@ -26,6 +26,11 @@ public:
     static bool PressTaken();
     // The events of the last frame, in the order they were passed (Layout passes included).
     static const std::vector<EventType>& LastPasses();
+    // True when a left press of the last frame went to a control, or a control holds the mouse: the
+    // scene should not act on that press.
+    static bool PressUsed();
+    // True while a text field has keyboard focus: typed text is wanted, keys are the field's.
+    static bool WantsText();
 
 private:
     static void BuildEvents(std::vector<Event>& out);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 
 namespace bd {
@@ -37,6 +38,12 @@ struct TouchState {
     bool ended = false;
 };
 
+// A press or release of the left button, waiting to become the mouse touch's phase.
+struct MouseStep {
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position; // window pixels, y down
+};
+
 struct State {
     std::unique_ptr<InputBackend> backend;
     int frame = -1;
@@ -55,6 +62,12 @@ struct State {
     std::map<std::string, float, std::less<>> smoothed;
     int resetFrame = -1;
     bool quit = false;
+    // The mouse touch: presses and releases not shown yet (one a frame), whether it is down, where.
+    std::deque<MouseStep> mouseSteps;
+    bool mouseTouching = false;
+    Vec2 mouseTouchPosition;
+    bool keyboardTaken = false;
+    bool textInput = false;
 };
 
 void Sync();
@@ -78,6 +91,12 @@ int CurrentFrame() {
 KeyState* Key(KeyCode k) {
     int i = static_cast<int>(k);
     return i > 0 && i < kKeys ? &S().keys[i] : nullptr;
+}
+
+// A key as the game reads it: none while a text field has the keyboard (mouse and pads stay).
+const KeyState* Read(KeyCode k) {
+    if (S().keyboardTaken && static_cast<int>(k) < static_cast<int>(KeyCode::Mouse0)) return nullptr;
+    return Key(k);
 }
 
 void SetKey(KeyCode k, bool down, int frame) {
@@ -124,6 +143,7 @@ void Process(const InputEvent& e, int frame) {
         s.mouse = e.position;
         if (e.button >= 0 && e.button <= 6)
             SetKey(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + e.button), down, frame);
+        if (e.button == 0) s.mouseSteps.push_back({down ? TouchPhase::Began : TouchPhase::Ended, e.position});
         break;
     }
     case InputEventType::MouseMove:
@@ -189,7 +209,7 @@ void Process(const InputEvent& e, int frame) {
 }
 
 // Touches as the game sees them: real fingers, plus the left mouse button as finger 0.
-void BuildTouches(int frame) {
+void BuildTouches() {
     State& s = S();
     s.touches.clear();
     for (auto it = s.fingers.begin(); it != s.fingers.end();) {
@@ -212,17 +232,31 @@ void BuildTouches(int frame) {
         else
             ++it;
     }
-    if (!Input::simulateTouchWithMouse) return;
-    const KeyState& m = s.keys[static_cast<int>(KeyCode::Mouse0)];
-    bool down = m.downFrame == frame, up = m.upFrame == frame;
-    if (!m.held && !up) return;
+    if (!Input::simulateTouchWithMouse) {
+        s.mouseSteps.clear();
+        s.mouseTouching = false;
+        return;
+    }
+    // Each press and release shows for one frame, so a click inside one frame still begins and ends.
     Touch t;
     t.fingerId = 0;
-    t.position = {s.mouse.x, Screen::height - s.mouse.y};
-    t.deltaPosition = down ? Vec2{} : Vec2{s.mouseDelta.x, -s.mouseDelta.y};
-    t.phase = down ? TouchPhase::Began
-              : up ? TouchPhase::Ended
-                   : (s.mouseDelta.SqrLength() > 0 ? TouchPhase::Moved : TouchPhase::Stationary);
+    Vec2 pos = s.mouse;
+    if (!s.mouseSteps.empty()) {
+        MouseStep step = s.mouseSteps.front();
+        s.mouseSteps.pop_front();
+        pos = step.position;
+        t.phase = step.phase;
+        if (step.phase == TouchPhase::Began) s.mouseTouchPosition = pos;
+        s.mouseTouching = step.phase == TouchPhase::Began;
+    } else if (s.mouseTouching) {
+        t.phase = pos == s.mouseTouchPosition ? TouchPhase::Stationary : TouchPhase::Moved;
+    } else {
+        return;
+    }
+    Vec2 delta = pos - s.mouseTouchPosition;
+    t.position = {pos.x, Screen::height - pos.y};
+    t.deltaPosition = {delta.x, -delta.y};
+    s.mouseTouchPosition = pos;
     s.touches.insert(s.touches.begin(), t);
 }
 
@@ -242,7 +276,7 @@ void Sync() {
     if (s.backend) s.backend->Poll(s.events);
     for (const InputEvent& e : s.events)
         Process(e, s.frame);
-    BuildTouches(s.frame);
+    BuildTouches();
     // Smoothed axes advance once per frame.
     for (const InputAxis& a : s.axes)
         s.smoothed.try_emplace(a.name, 0.0f);
@@ -252,7 +286,7 @@ void Sync() {
         for (const InputAxis& a : s.axes) {
             if (a.name != name) continue;
             auto held = [](KeyCode k) {
-                const KeyState* ks = Key(k);
+                const KeyState* ks = Read(k);
                 return ks && ks->held;
             };
             float v = 0;
@@ -285,7 +319,7 @@ bool Suppressed() {
 
 bool IsDown(KeyCode k) {
     Sync();
-    const KeyState* ks = Key(k);
+    const KeyState* ks = Read(k);
     return ks && !Suppressed() && ks->downFrame == S().frame;
 }
 
@@ -303,7 +337,7 @@ float PadAxisValue(const InputAxis& a) {
 // Raw value of one binding: keys and pad buttons -1/0/1, the stick or the mouse as they are.
 float RawValue(const InputAxis& a) {
     auto held = [](KeyCode k) {
-        const KeyState* ks = Key(k);
+        const KeyState* ks = Read(k);
         return ks && ks->held;
     };
     float v = 0;
@@ -354,6 +388,7 @@ void Input::NewFrame() {
 }
 
 void Input::Reset() {
+    if (S().textInput && S().backend) S().backend->SetTextInput(false);
     auto backend = std::move(S().backend);
     S() = State{};
     S().backend = std::move(backend);
@@ -361,7 +396,7 @@ void Input::Reset() {
 
 bool Input::GetKey(KeyCode key) {
     Sync();
-    const KeyState* ks = Key(key);
+    const KeyState* ks = Read(key);
     return ks && !Suppressed() && ks->held;
 }
 
@@ -371,21 +406,24 @@ bool Input::GetKeyDown(KeyCode key) {
 
 bool Input::GetKeyUp(KeyCode key) {
     Sync();
-    const KeyState* ks = Key(key);
+    const KeyState* ks = Read(key);
     return ks && !Suppressed() && ks->upFrame == S().frame;
 }
 
 bool Input::anyKey() {
     Sync();
     if (Suppressed()) return false;
-    return std::any_of(S().keys.begin(), S().keys.end(), [](const KeyState& k) { return k.held; });
+    for (int k = 1; k < kKeys; ++k)
+        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->held) return true;
+    return false;
 }
 
 bool Input::anyKeyDown() {
     Sync();
     if (Suppressed()) return false;
-    int f = S().frame;
-    return std::any_of(S().keys.begin(), S().keys.end(), [f](const KeyState& k) { return k.downFrame == f; });
+    for (int k = 1; k < kKeys; ++k)
+        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->downFrame == S().frame) return true;
+    return false;
 }
 
 static KeyCode MouseKey(int button) {
@@ -415,7 +453,23 @@ Vec2 Input::mouseScrollDelta() {
 
 const std::u32string& Input::inputString() {
     Sync();
-    return S().text;
+    static const std::u32string none;
+    return S().keyboardTaken ? none : S().text;
+}
+
+void Input::SetKeyboardTaken(bool taken) {
+    S().keyboardTaken = taken;
+}
+
+bool Input::keyboardTaken() {
+    return S().keyboardTaken;
+}
+
+void Input::SetTextInput(bool on) {
+    State& s = S();
+    if (s.textInput == on) return;
+    s.textInput = on;
+    if (s.backend) s.backend->SetTextInput(on);
 }
 
 int Input::touchCount() {
@@ -464,21 +518,21 @@ float Input::GetAxis(std::string_view name) {
 
 bool Input::GetButton(std::string_view name) {
     return AnyButton(name, [](KeyCode k) {
-        const KeyState* ks = Key(k);
+        const KeyState* ks = Read(k);
         return ks && ks->held;
     });
 }
 
 bool Input::GetButtonDown(std::string_view name) {
     return AnyButton(name, [](KeyCode k) {
-        const KeyState* ks = Key(k);
+        const KeyState* ks = Read(k);
         return ks && ks->downFrame == S().frame;
     });
 }
 
 bool Input::GetButtonUp(std::string_view name) {
     return AnyButton(name, [](KeyCode k) {
-        const KeyState* ks = Key(k);
+        const KeyState* ks = Read(k);
         return ks && ks->upFrame == S().frame;
     });
 }

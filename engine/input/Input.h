@@ -53,6 +53,12 @@ public:
     static Vec2 mouseScrollDelta();
     // Characters typed this frame.
     static const std::u32string& inputString();
+    // While taken (a GUI text field has focus), keyboard keys read up and no text is typed for the
+    // game; mouse buttons and pads are unaffected.
+    static void SetKeyboardTaken(bool taken);
+    static bool keyboardTaken();
+    // Asks the backend for typed text (on while a text field has focus).
+    static void SetTextInput(bool on);
 
     // With this on (the desktop default) a held left mouse button is touch 0.
     static bool simulateTouchWithMouse;

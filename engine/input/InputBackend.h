@@ -13,6 +13,8 @@ public:
     virtual const char* name() const = 0;
     // Appends the events that arrived since the last call.
     virtual void Poll(std::vector<InputEvent>& out) = 0;
+    // Starts or stops the delivery of typed text (Text events); backends that always deliver it ignore this.
+    virtual void SetTextInput(bool /*on*/) {}
 };
 
 } // namespace bd

@@ -1,5 +1,7 @@
 #include "engine/input/RecordingInputBackend.h"
 
+#include "engine/input/Utf8.h"
+
 namespace bd {
 
 void RecordingInputBackend::Poll(std::vector<InputEvent>& out) {
@@ -20,6 +22,13 @@ void RecordingInputBackend::Text(char32_t c) {
     e.type = InputEventType::Text;
     e.character = c;
     Push(e);
+}
+
+void RecordingInputBackend::TypeText(std::string_view text) {
+    std::u32string chars;
+    if (!utf8::Decode(text, chars)) return;
+    for (char32_t c : chars)
+        Text(c);
 }
 
 void RecordingInputBackend::Touch(InputEventType type, int id, Vec2 pos) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputBackend.h"
 
+#include <string_view>
 #include <vector>
 
 namespace bd {
@@ -22,6 +23,8 @@ public:
     }
     void MouseUp(Vec2 pos, int button = 0) { Push(InputEvent::Mouse(InputEventType::MouseUp, pos, button)); }
     void Text(char32_t c);
+    // Text as a backend receives it: one event per character; a broken sequence gives none.
+    void TypeText(std::string_view utf8);
     void Touch(InputEventType type, int id, Vec2 pos);
     void PadAdded(int pad, const std::string& name);
     void PadRemoved(int pad);

@@ -114,6 +114,19 @@ TEST_F(ClassicLevelScenario, MouseDragMovesTheLauncherAndAClickFires) {
     EXPECT_EQ(Ball::fly_balls_counter, 1);
 }
 
+TEST_F(ClassicLevelScenario, AClickInsideOneFrameFires) {
+    ASSERT_TRUE(GameRun::RunUntil([&] { return rocket->cur_ball && rocket->IsReadyFire(); }, 5));
+    const Vec2 tap = WindowOf(Vec3{rocket->transform().position().x, 0, 0});
+    input->MouseMove(tap);
+    input->MouseDown(tap);
+    input->MouseUp(tap);
+    GameRun::Run(1.0f / 60);
+    GameRun::Run(1.0f / 60);
+    ASSERT_TRUE(PlayStats::instance);
+    EXPECT_EQ(PlayStats::instance->shotCount, 1);
+    EXPECT_EQ(Ball::fly_balls_counter, 1);
+}
+
 TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     EXPECT_EQ(level->train_balls_on_level, 12);
     ScriptedPlayer player;

@@ -42,7 +42,9 @@ struct SdlFontBackend::OpenFont {
 };
 
 SdlFontBackend::SdlFontBackend(std::string fontsDirectory) : dir_(std::move(fontsDirectory)) {
-    if (TTF_WasInit() || TTF_Init() == 0)
+    // SDL_ttf counts its users: each backend holds one and gives it back, so one backend's end never
+    // closes the library under another.
+    if (TTF_Init() == 0)
         ttfReady_ = true;
     else
         LogOnce(std::string("Font system failed: ") + TTF_GetError());

@@ -1,6 +1,7 @@
 #include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/input/sdl/SdlInputFactory.h"
 
+#include "engine/input/Utf8.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -150,34 +151,11 @@ int ToPadButton(Uint8 b) {
     }
 }
 
-// Appends the code points of UTF-8 text.
+// Appends the characters of typed UTF-8 text; a text with a broken sequence is refused whole.
 void AppendUtf8(const char* s, std::vector<InputEvent>& out) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s);
-    while (*p) {
-        char32_t c = 0;
-        int extra = 0;
-        if (*p < 0x80)
-            c = *p;
-        else if ((*p >> 5) == 6)
-            c = *p & 0x1f, extra = 1;
-        else if ((*p >> 4) == 14)
-            c = *p & 0x0f, extra = 2;
-        else if ((*p >> 3) == 30)
-            c = *p & 0x07, extra = 3;
-        else {
-            ++p;
-            continue;
-        }
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (*p & 0x3f);
-        }
-        if (!ok) continue;
+    std::u32string chars;
+    if (!utf8::Decode(s, chars)) return;
+    for (char32_t c : chars) {
         InputEvent e;
         e.type = InputEventType::Text;
         e.character = c;
@@ -191,9 +169,11 @@ SdlInputBackend::SdlInputBackend() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("No game controllers: ") + SDL_GetError());
         inited_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-        return;
+    } else {
+        inited_ = true;
     }
-    inited_ = true;
+    // Typed text comes only while a text field asks for it.
+    SDL_StopTextInput();
 }
 
 SdlInputBackend::~SdlInputBackend() {
@@ -339,6 +319,13 @@ void SdlInputBackend::Poll(std::vector<InputEvent>& out) {
             break;
         }
     }
+}
+
+void SdlInputBackend::SetTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 std::unique_ptr<InputBackend> MakeSdlInputBackend() {

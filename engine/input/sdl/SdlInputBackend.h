@@ -19,6 +19,7 @@ public:
 
     const char* name() const override { return "sdl"; }
     void Poll(std::vector<InputEvent>& out) override;
+    void SetTextInput(bool on) override;
 
 private:
     std::map<int, _SDL_GameController*> pads_; // by joystick instance id

@@ -1,5 +1,6 @@
 #include "GUITestSupport.h"
 
+#include "engine/core/World.h"
 #include "engine/gui/Event.h"
 
 #include <vector>
@@ -117,6 +118,53 @@ TEST_F(GUIGroups, PivotHelpersActInScreenSpace) {
     ASSERT_EQ(q.size(), 2u);
     EXPECT_TRUE(Near(q[0].rect, {75, 75, 50, 50}));
     EXPECT_TRUE(Near(q[1].rect, {10, 5, 10, 5}));
+}
+
+TEST_F(GUIGroups, ControlsTakeTheMouseOnlyWhereTheirGroupsShowThem) {
+    struct Case {
+        const char* name;
+        Mat4 matrix;
+        Vec2 visible, hidden; // screen points on the button's shown and clipped halves
+    };
+    // The group (100, 100, 50, 50) shows the left half of a button at (25, 10, 50, 20) in it.
+    const Mat4 turn = Mat4::Translate({200, 200, 0}) * Mat4::Rotate(Quat::AngleAxis(90, {0, 0, 1})) *
+                      Mat4::Translate({-200, -200, 0});
+    const Case cases[] = {
+        {"plain", Mat4::Identity(), {140, 120}, {160, 120}},
+        {"scaled", Mat4::Scale({2, 2, 1}), {280, 240}, {320, 240}},
+        // A quarter turn about (200, 200) takes GUI (x, y) to screen (400 - y, x).
+        {"turned", turn, {280, 140}, {280, 160}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        GUISystem::Install();
+        int clicks = 0, outside = 0;
+        bool hoverDrawn = false;
+        GUIStyle style("b");
+        style.normal.background = SolidTexture("normal");
+        style.hover.background = SolidTexture("hover");
+        Probe("w", [&] {
+            GUI::matrix = c.matrix;
+            GUI::BeginGroup({100, 100, 50, 50});
+            clicks += GUI::Button({25, 10, 50, 20}, "", style);
+            outside += GUI::Button({60, 0, 20, 20}, "", style); // wholly outside the group
+            GUI::EndGroup();
+            if (Event::current().type == EventType::Repaint)
+                for (const auto& q : Quads(Drawn()))
+                    hoverDrawn |= q.texture == "hover";
+        });
+        Click(c.hidden);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_FALSE(hoverDrawn);
+        Click(c.visible);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(hoverDrawn);
+        // The spot where the outside button would be, had the group not cut it.
+        Vec2 beyond = c.matrix.MultiplyPoint(Vec3(170, 110, 0)).xy();
+        Click(beyond);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 TEST_F(GUIGroups, ClipIsExactUnderAScaledMatrix) {

@@ -3,6 +3,7 @@
 #include "engine/gui/Event.h"
 #include "engine/gui/GUILayout.h"
 
+#include <string>
 #include <vector>
 
 namespace bd::guitest {
@@ -142,6 +143,41 @@ TEST_F(GUILayoutTest, ControlsOutsideAnAreaUseTheScreen) {
     });
     Frame({0, 0});
     EXPECT_TRUE(Near(r, {0, 0, GUI::screenSize.x, 20}));
+}
+
+TEST_F(GUILayoutTest, ScrollViewLaysOutItsRowsAtItsWidthAndTakesClicksOnlyOnRowsShown) {
+    GUIStyle row = Plain(10);
+    row.fixedHeight = 20;
+    Vec2 scroll{};
+    std::vector<int> clicked;
+    std::string name = "ab";
+    Rect first, field;
+    Probe("w", [&] {
+        GUILayout::BeginArea({0, 0, 200, 130});
+        name = GUILayout::TextField(name, 8, {GUILayout::Height(30)});
+        if (Event::current().type == EventType::Repaint) field = GUILayout::GetLastRect();
+        scroll = GUILayout::BeginScrollView(scroll);
+        for (int i = 0; i < 50; ++i) {
+            if (GUILayout::Button("row " + std::to_string(i), row)) clicked.push_back(i);
+            if (i == 0 && Event::current().type == EventType::Repaint) first = GUILayout::GetLastRect();
+        }
+        GUILayout::EndScrollView();
+        GUILayout::EndArea();
+    });
+    Frame({0, 0});
+    EXPECT_TRUE(Near(field, {0, 0, 200, 30}));
+    // The rows fill the view less its vertical bar.
+    EXPECT_TRUE(Near(first, {0, 0, 188, 20}));
+    Click({50, 35});  // row 0, just under the field
+    Click({50, 125}); // row 4, the last one showing
+    Click({50, 140}); // past the view
+    EXPECT_EQ(clicked, (std::vector<int>{0, 4}));
+    Event wheel = Ev(EventType::ScrollWheel, {50, 80});
+    wheel.delta = {0, 3};
+    Events({wheel});
+    EXPECT_EQ(scroll.y, 60);
+    Click({50, 35});
+    EXPECT_EQ(clicked.back(), 3);
 }
 
 } // namespace

@@ -28,6 +28,32 @@ TEST_F(GUIPass, LayoutPrecedesEveryEventAndRepaintComesLast) {
     EXPECT_EQ(GUISystem::LastPasses().size(), 6u);
 }
 
+TEST_F(GUIPass, EachEventOfAFrameIsItsOwnPassInOrder) {
+    int clicks = 0;
+    std::vector<std::string> log;
+    Probe("w", [&] {
+        Event& e = Event::current();
+        if (e.type != EventType::Layout && e.type != EventType::Repaint)
+            log.push_back(std::string(EventTypeName(e.type)) + "@" + std::to_string(int(e.screenMouse.x)));
+        clicks += GUI::Button({0, 0, 100, 100}, "b");
+    });
+    // Two press-release pairs in one frame are two clicks; a release outside is none.
+    Events({Ev(EventType::MouseDown, {10, 10}), Ev(EventType::MouseUp, {12, 10}),
+            Ev(EventType::MouseDown, {20, 10}), Ev(EventType::MouseUp, {22, 10})});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(GUISystem::LastPasses().size(), 10u);
+    Events({Ev(EventType::MouseDown, {30, 10}), Ev(EventType::MouseDrag, {300, 10}),
+            Ev(EventType::MouseUp, {300, 10})});
+    EXPECT_EQ(clicks, 2);
+    // A release that comes before the press ends nothing.
+    Events({Ev(EventType::MouseUp, {10, 10}), Ev(EventType::MouseDown, {10, 10})}, Vec2{10, 10});
+    EXPECT_EQ(clicks, 2);
+    Events({Ev(EventType::MouseUp, {10, 10})});
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(log[0], "MouseDown@10");
+    EXPECT_EQ(log[1], "MouseUp@12");
+}
+
 TEST_F(GUIPass, KeysAndScrollBecomeEvents) {
     std::vector<std::string> log;
     Probe("w", [&] {

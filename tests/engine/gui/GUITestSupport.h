@@ -116,6 +116,34 @@ protected:
         Engine::StepFrame();
     }
     static void Click(Vec2 pos) { Frame(pos, true, true); }
+    static Event Ev(EventType type, Vec2 pos, int button = 0) {
+        Event e;
+        e.type = type;
+        e.button = button;
+        e.screenMouse = pos;
+        return e;
+    }
+    static Event Key(int keyCode, uint32_t character = 0) {
+        Event e = Ev(EventType::KeyDown, {-100000, -100000});
+        e.keyCode = keyCode;
+        e.character = character;
+        return e;
+    }
+    // One frame of these events, in order; the mouse ends where the last mouse event was.
+    static void Events(std::vector<Event> events, std::optional<Vec2> held = std::nullopt) {
+        GUIInput in;
+        for (const Event& e : events)
+            if (e.isMouse()) in.mousePosition = e.screenMouse;
+        for (Event& e : events)
+            if (e.isKey()) e.screenMouse = in.mousePosition;
+        in.events = std::move(events);
+        if (held) {
+            in.mousePosition = *held;
+            in.buttonHeld[0] = true;
+        }
+        GUISystem::SetInput(in);
+        Engine::StepFrame();
+    }
     static const DrawList& Drawn() { return GUI::FrameDrawList(); }
 };
 

@@ -99,5 +99,71 @@ TEST_F(GUIWindow, ClicksThroughTheMatrixReachTheButtons) {
     EXPECT_EQ(w.choices, (std::vector<std::string>{"back", "close"}));
 }
 
+// Two overlapping windows of GUI::Window, each a button over its whole inside and a title bar that
+// drags it; a third component's button lies behind them.
+struct TwoWindows {
+    Rect a{10, 10, 100, 100}, b{50, 50, 100, 100};
+    std::vector<std::string> pressed;
+    GUIStyle frame{"frame"};
+
+    TwoWindows() {
+        frame.normal.background = SolidTexture("frame");
+        frame.padding = {0, 0, 20, 0};
+    }
+    void OnGUI() {
+        auto contents = [this](int id) {
+            if (GUI::Button({0, 20, 100, 80}, "in " + std::to_string(id)))
+                pressed.push_back(id == 1 ? "a" : "b");
+            GUI::DragWindow({0, 0, 100, 20});
+        };
+        a = GUI::Window(1, a, contents, "A", frame);
+        b = GUI::Window(2, b, contents, "B", frame);
+    }
+};
+
+TEST_F(GUIWindow, WindowsTakeClicksInFocusOrderAndAClickRaisesOne) {
+    TwoWindows w;
+    int behind = 0;
+    Probe(
+        "behind",
+        [&] {
+            behind += GUI::Button({0, 0, 400, 400}, "all");
+        },
+        5);
+    Probe("windows", [&] { w.OnGUI(); });
+    Frame({0, 0});
+    auto order = [] {
+        std::vector<std::string> texts;
+        for (const auto& l : Drawn().labels)
+            if (l == "text:in 1" || l == "text:in 2") texts.push_back(l);
+        return texts;
+    };
+    // B opened last, so it is in front: drawn last, and it takes the overlap.
+    EXPECT_EQ(order(), (std::vector<std::string>{"text:in 1", "text:in 2"}));
+    Click({80, 80});
+    Click({30, 40}); // only A there: it takes the click and comes to the front
+    Click({80, 80});
+    EXPECT_EQ(w.pressed, (std::vector<std::string>{"b", "a", "a"}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"text:in 2", "text:in 1"}));
+    EXPECT_EQ(behind, 0);
+    Click({300, 300}); // clear of both windows
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(GUIWindow, ADraggedWindowFollowsTheMouse) {
+    TwoWindows w;
+    Probe("windows", [&] { w.OnGUI(); });
+    Frame({0, 0});
+    Events({Ev(EventType::MouseDown, {20, 15})});
+    Events({Ev(EventType::MouseDrag, {45, 20}), Ev(EventType::MouseDrag, {70, 45})}, Vec2{70, 45});
+    Events({Ev(EventType::MouseUp, {70, 45})});
+    EXPECT_TRUE(Near(w.a, {60, 40, 100, 100}));
+    EXPECT_TRUE(Near(w.b, {50, 50, 100, 100}));
+    EXPECT_TRUE(w.pressed.empty());
+    // The dragged window came to the front: its button now takes the overlap.
+    Click({100, 100});
+    EXPECT_EQ(w.pressed, (std::vector<std::string>{"a"}));
+}
+
 } // namespace
 } // namespace bd::guitest

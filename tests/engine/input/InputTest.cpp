@@ -147,6 +147,56 @@ TEST_F(InputFixture, LeftMouseButtonActsAsTouchZeroThroughItsPhases) {
     Input::simulateTouchWithMouse = true;
 }
 
+TEST_F(InputFixture, ClicksInsideOneFrameBeginAndEndTheMouseTouchOneFrameAfterTheOther) {
+    auto phases = [&](int frames) {
+        std::vector<int> out;
+        for (int i = 0; i < frames; ++i) {
+            Engine::StepFrame();
+            out.push_back(Input::touchCount() == 1 ? static_cast<int>(Input::GetTouch(0).phase) : -1);
+        }
+        return out;
+    };
+    const int began = static_cast<int>(TouchPhase::Began), ended = static_cast<int>(TouchPhase::Ended);
+    rec->MouseDown({10, 10});
+    rec->MouseUp({30, 10});
+    Engine::StepFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(10, 590)); // where the press was
+    Engine::StepFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(30, 590));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(20, 0));
+    EXPECT_EQ(phases(1), (std::vector<int>{-1}));
+    // Two clicks in one frame are two taps.
+    for (int i = 0; i < 2; ++i) {
+        rec->MouseDown({10, 10});
+        rec->MouseUp({10, 10});
+    }
+    EXPECT_EQ(phases(5), (std::vector<int>{began, ended, began, ended, -1}));
+}
+
+TEST_F(InputFixture, TakenKeyboardReadsUpForTheGameWhileMouseAndPadsStay) {
+    rec->KeyDown(KeyCode::A);
+    rec->MouseDown({5, 5});
+    rec->Text(U'a');
+    Input::SetKeyboardTaken(true);
+    Engine::StepFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::inputString().empty());
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::anyKey()); // the mouse button
+    Input::SetKeyboardTaken(false);
+    EXPECT_TRUE(Input::GetKey(KeyCode::A)); // still held, seen again once given back
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    EXPECT_EQ(Input::inputString(), U"a");
+}
+
 TEST_F(InputFixture, RealTouchesHavePhasesAndDeltas) {
     rec->Touch(InputEventType::TouchDown, 3, {100, 100});
     Engine::StepFrame();
