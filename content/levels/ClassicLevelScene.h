@@ -53,6 +53,8 @@ public:
     static constexpr Rect kField{-20.0f / 3, -5, 40.0f / 3, 10};
     // Every spawned sequence ball in this many carries one of the section's sequence bonuses.
     static constexpr int kSequenceBonusChance = 8;
+    // Chain reactions pay: every collapse from this one of a chain on throws a coin per ball.
+    static constexpr int kChainCoinsFromCollapse = 2;
 
     // An S-curve of three rows over the field and 45 balls of four colours (the scenario tests' road).
     static ClassicLevelSetup Level1();
