@@ -323,6 +323,8 @@ KobkobLevel* ClassicLevelScene::Build(const ClassicLevelSetup& setup) {
         setup.touchLauncher ? LauncherTemplates::kPlayerRocketMobile : LauncherTemplates::kPlayerRocket;
     KobkobLevel* level = BuildLevel(SourceOf(setup), launcher, setup.introTime, setup.outroTime);
     if (!level) return nullptr;
+    // A set-up level stands at whatever scene index it is given.
+    level->overrideLevelNum = setup.levelNum;
     level->wideUshiWidth = setup.wideStrip;
     level->quadUchoWidth = setup.quadStrip;
     return level;

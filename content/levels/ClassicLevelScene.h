@@ -64,6 +64,7 @@ public:
     static KobkobLevel* BuildEmpty(int levelNum);
     // The level of `source` in the current scene; null (logged) when its blob cannot be applied.
     static KobkobLevel* Build(const LevelSource& source);
+    // A set-up level; its level object carries the set-up's number, whatever scene holds it.
     static KobkobLevel* Build(const ClassicLevelSetup& setup);
     // The source a setup stands for.
     static LevelSource SourceOf(const ClassicLevelSetup& setup);

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/LevelNumbering.h"
+#include "level/KobkobLevel.h"
 #include "level/LevelBlobLoader.h"
 
 namespace bd {
@@ -18,9 +20,12 @@ std::shared_ptr<const LevelSource>& FileSource() {
     return source;
 }
 
-int FirstLevelIndex() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm ? gm->levelsStartIndex() : BuildData().levelsStartIndex;
+// The game manager's numbering; before it runs, one from the build data.
+const LevelNumbering& Numbering() {
+    if (const GameManager* gm = GameManager::instance.get()) return gm->levelNumbering;
+    static LevelNumbering fallback;
+    fallback.levelsStartIndex = BuildData().levelsStartIndex;
+    return fallback;
 }
 
 bool IsSceneLevel(int levelNum) {
@@ -35,16 +40,23 @@ void BuildSource(int levelNum) {
         Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
 }
 
+// The empty level scene's index says nothing of its level: the level object carries the number.
 void BuildEmptyLevel() {
+    KobkobLevel* level = nullptr;
+    int num = LevelBlobLoader::GetCurLevelBlobNum();
     if (const std::shared_ptr<const LevelSource>& file = FileSource()) {
-        ClassicLevelScene::Build(*file);
-        return;
+        level = ClassicLevelScene::Build(*file);
+        num = file->levelNum;
+    } else if (num > 0) {
+        std::string error;
+        if (std::optional<LevelSource> source = LevelSource::ForLevel(num, &error))
+            level = ClassicLevelScene::Build(*source);
+        else
+            Log::Error("Level " + std::to_string(num) + " cannot be built: " + error);
+    } else {
+        level = ClassicLevelScene::BuildEmpty(0);
     }
-    const int num = LevelBlobLoader::GetCurLevelBlobNum();
-    if (num > 0)
-        BuildSource(num);
-    else
-        ClassicLevelScene::BuildEmpty(0);
+    if (level && num > 0) level->overrideLevelNum = num;
 }
 
 } // namespace
@@ -53,11 +65,11 @@ void LevelScenes::Register() {
     ClassicLevelScene::RegisterTemplates();
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
-    const int first = FirstLevelIndex();
+    const int first = SceneIndexOf(1);
     // Registered again when the game manager's numbering moved the index.
     if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
     for (int n = 1; n <= kLastSceneLevel; ++n)
-        SceneManager::RegisterScene(first + n - 1, SceneNameOf(n), [n] { BuildSource(n); });
+        SceneManager::RegisterScene(SceneIndexOf(n), SceneNameOf(n), [n] { BuildSource(n); });
 }
 
 bool LevelScenes::HasLevel(int levelNum) {
@@ -68,7 +80,7 @@ bool LevelScenes::HasLevel(int levelNum) {
 }
 
 int LevelScenes::SceneIndexOf(int levelNum) {
-    if (IsSceneLevel(levelNum)) return FirstLevelIndex() + levelNum - 1;
+    if (IsSceneLevel(levelNum)) return Numbering().GetLevelIndexToLoad(levelNum);
     return levelNum >= LevelBlobLoader::kFirstBlobLevel ? kEmptyLevelSceneIndex : -1;
 }
 
