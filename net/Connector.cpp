@@ -23,7 +23,7 @@ void Connector::Release() {
     gameCreator = false;
     enemySplineLen = 0;
     NetworkDuel::instance()->Release();
-    Train::next_id = 0;
+    Train::ClearStatic();
     trainList.clear();
     rocketPlayerQueue.clear();
     rocketEnemyQueue.clear();

@@ -7,7 +7,6 @@
 namespace bd {
 
 std::function<void(TrainEnvironment::AchieveEvent)> TrainEnvironment::achievementSink;
-std::function<void()> TrainEnvironment::launcherFireSink;
 
 TrainDynamics& TrainEnvironment::Dynamics() {
     return GamePrefs::instance()->TRAIN_DYNAMICS;
@@ -44,17 +43,12 @@ void TrainEnvironment::SendAchievement(AchieveEvent event) {
     if (achievementSink) achievementSink(event);
 }
 
-void TrainEnvironment::AllowCurrentLauncherFire() {
-    if (launcherFireSink) launcherFireSink();
-}
-
 void TrainEnvironment::Reset() {
     Connector& c = *Connector::instance();
     c.gameId = 0;
     c.botGame = false;
     c.trainList.clear();
     achievementSink = nullptr;
-    launcherFireSink = nullptr;
 }
 
 } // namespace bd

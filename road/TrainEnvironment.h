@@ -36,12 +36,8 @@ public:
     // Sends an achievement event to the achievement manager, then to `achievementSink`.
     static void SendAchievement(AchieveEvent event);
     static std::function<void(AchieveEvent)> achievementSink;
-    // Lets the current launcher fire again (a keep-count road refilled its train); the
-    // launcher's permission is handed to `launcherFireSink`.
-    static void AllowCurrentLauncherFire();
-    static std::function<void()> launcherFireSink;
 
-    // No network game, no sinks (tests).
+    // No network game, no sink (tests).
     static void Reset();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "level/Rocket.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Bonus_TimerBomb.h"
@@ -26,6 +27,10 @@ WagonSpawner::WagonSpawner(TrainSpawnParams* params, int count) : ball_generator
 
 void WagonSpawner::FillTypes() {
     generated_types = ball_generator ? ball_generator->Generate(to_spawn) : std::vector<SpawnBall>{};
+    // A run or group drawn near the end may reach past the count; the train carries its count, which
+    // the level counts its progress against.
+    if (to_spawn >= 0 && generated_types.size() > static_cast<size_t>(to_spawn))
+        generated_types.resize(static_cast<size_t>(to_spawn));
     spawned = 0;
 }
 
@@ -72,7 +77,8 @@ void WagonSpawner::UpdateTrain(Train& train) {
     if (!(train.GetTailPosition() > Ball::RADIUS() || train.IsEmpty())) return;
     if (keep_count_spawned) {
         AddWagons(train);
-        TrainEnvironment::AllowCurrentLauncherFire();
+        // The refilled train lets the current launcher fire again.
+        if (Rocket* rocket = Rocket::current.get()) rocket->canFire = true;
     } else {
         train.AddNextWagon(SpawnNextWagon(train));
     }

@@ -9,6 +9,7 @@
 #include "content/levels/LevelStarter.h"
 #include "content/levels/RoadBand.h"
 #include "content/levels/TimedCaption.h"
+#include "duel/DuelComponent.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -29,9 +30,14 @@
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/BonusSpawner.h"
+#include "road/CoinsCollapseSpawner.h"
 #include "road/CollapseSpawner.h"
 #include "road/CustomSpawnParams.h"
+#include "road/FinalShotCoinSpawner.h"
 #include "road/Graph.h"
+#include "road/NCAddShotSpawner.h"
+#include "road/NCCoinSpawner.h"
+#include "road/NestedCollapseWatcher.h"
 #include "road/PathMeshGenerator.h"
 #include "road/PlainRoadPiece.h"
 #include "road/PredictableRandomSpawnParams.h"
@@ -165,6 +171,20 @@ void ClassicLevelScene::AddLevelSequences(GameObject& level, int levelNum, float
 
 namespace {
 
+// The chain-reaction watcher and its rewards beside it: coins for the collapses of a chain; in a
+// duel also extra shots, the chain's price in coins and the coins of a turn's last shot.
+void MakeCollapseWatcher() {
+    GameObject* go = GameObject::Create("NestedCollapseWatcher");
+    go->AddComponent<NestedCollapseWatcher>();
+    go->AddComponent<NCCoinSpawner>()->minCollapseForSpawn = ClassicLevelScene::kChainCoinsFromCollapse;
+    if (!DuelComponent::instance.alive()) return;
+    go->AddComponent<NCAddShotSpawner>()->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
+    auto* prices = go->AddComponent<CoinsCollapseSpawner>();
+    prices->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
+    prices->collapsePrices = {{1, 0.2f}, {2, 0.3f}, {4, 0.4f}};
+    go->AddComponent<FinalShotCoinSpawner>();
+}
+
 // The scene section's side of the spawners, caps, bonuses and outro pauses.
 void ApplySection(const LevelSceneSection& section, KobkobLevel& level) {
     BallManager* balls = World::FindObjectOfType<BallManager>(true);
@@ -245,6 +265,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     MakeBallManager();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     MakeLevelObject(source.levelNum, introTime, outroTime);
+    MakeCollapseWatcher();
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;
@@ -318,6 +339,8 @@ KobkobLevel* ClassicLevelScene::Build(const ClassicLevelSetup& setup) {
         setup.touchLauncher ? LauncherTemplates::kPlayerRocketMobile : LauncherTemplates::kPlayerRocket;
     KobkobLevel* level = BuildLevel(SourceOf(setup), launcher, setup.introTime, setup.outroTime);
     if (!level) return nullptr;
+    // A set-up level stands at whatever scene index it is given.
+    level->overrideLevelNum = setup.levelNum;
     level->wideUshiWidth = setup.wideStrip;
     level->quadUchoWidth = setup.quadStrip;
     return level;

@@ -55,6 +55,8 @@ public:
     static constexpr Rect kField{-20.0f / 3, -5, 40.0f / 3, 10};
     // Every spawned sequence ball in this many carries one of the section's sequence bonuses.
     static constexpr int kSequenceBonusChance = 8;
+    // Chain reactions pay: every collapse from this one of a chain on throws a coin per ball.
+    static constexpr int kChainCoinsFromCollapse = 2;
 
     // An S-curve of three rows over the field and 45 balls of four colours (the scenario tests' road).
     static ClassicLevelSetup Level1();
@@ -64,6 +66,7 @@ public:
     static KobkobLevel* BuildEmpty(int levelNum);
     // The level of `source` in the current scene; null (logged) when its blob cannot be applied.
     static KobkobLevel* Build(const LevelSource& source);
+    // A set-up level; its level object carries the set-up's number, whatever scene holds it.
     static KobkobLevel* Build(const ClassicLevelSetup& setup);
     // The source a setup stands for.
     static LevelSource SourceOf(const ClassicLevelSetup& setup);

@@ -10,6 +10,7 @@
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
 #include "foundation/LevelNumbering.h"
+#include "level/KobkobLevel.h"
 #include "level/LevelBlobLoader.h"
 
 namespace bd {
@@ -19,6 +20,14 @@ namespace {
 std::shared_ptr<const LevelSource>& FileSource() {
     static std::shared_ptr<const LevelSource> source;
     return source;
+}
+
+// The game manager's numbering; before it runs, one from the build data.
+const LevelNumbering& Numbering() {
+    if (const GameManager* gm = GameManager::instance.get()) return gm->levelNumbering;
+    static LevelNumbering fallback;
+    fallback.levelsStartIndex = BuildData().levelsStartIndex;
+    return fallback;
 }
 
 std::shared_ptr<const SpecialLevelSource>& SpecialFileSource() {
@@ -35,7 +44,7 @@ bool IsBuiltSpecialLevel(int levelNum) {
 }
 
 int SpecialSceneIndexOf(int levelNum) {
-    return LevelNumbering{}.GetLevelIndexToLoad(levelNum);
+    return Numbering().GetLevelIndexToLoad(levelNum);
 }
 
 void BuildSpecial(int levelNum) {
@@ -55,21 +64,8 @@ void RegisterSpecialScenes() {
     }
 }
 
-int FirstLevelIndex() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm ? gm->levelsStartIndex() : BuildData().levelsStartIndex;
-}
-
 bool IsSceneLevel(int levelNum) {
     return levelNum >= 1 && levelNum <= LevelScenes::kLastSceneLevel;
-}
-
-void BuildSource(int levelNum) {
-    std::string error;
-    if (std::optional<LevelSource> source = LevelSource::ForLevel(levelNum, &error))
-        ClassicLevelScene::Build(*source);
-    else
-        Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
 }
 
 // The level's source decoded in one step, its scene built in the next.
@@ -85,20 +81,27 @@ std::vector<SceneManager::Step> SourceSteps(int levelNum) {
             }};
 }
 
+// The empty level scene's index says nothing of its level: the level object carries the number.
 void BuildEmptyLevel() {
     if (const std::shared_ptr<const SpecialLevelSource>& special = SpecialFileSource()) {
         SpecialLevelScene::Build(*special);
         return;
     }
+    KobkobLevel* level = nullptr;
+    int num = LevelBlobLoader::GetCurLevelBlobNum();
     if (const std::shared_ptr<const LevelSource>& file = FileSource()) {
-        ClassicLevelScene::Build(*file);
-        return;
+        level = ClassicLevelScene::Build(*file);
+        num = file->levelNum;
+    } else if (num > 0) {
+        std::string error;
+        if (std::optional<LevelSource> source = LevelSource::ForLevel(num, &error))
+            level = ClassicLevelScene::Build(*source);
+        else
+            Log::Error("Level " + std::to_string(num) + " cannot be built: " + error);
+    } else {
+        level = ClassicLevelScene::BuildEmpty(0);
     }
-    const int num = LevelBlobLoader::GetCurLevelBlobNum();
-    if (num > 0)
-        BuildSource(num);
-    else
-        ClassicLevelScene::BuildEmpty(0);
+    if (level && num > 0) level->overrideLevelNum = num;
 }
 
 } // namespace
@@ -108,11 +111,11 @@ void LevelScenes::Register() {
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
     RegisterSpecialScenes();
-    const int first = FirstLevelIndex();
+    const int first = SceneIndexOf(1);
     // Registered again when the game manager's numbering moved the index.
     if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
     for (int n = 1; n <= kLastSceneLevel; ++n)
-        SceneManager::RegisterSteppedScene(first + n - 1, SceneNameOf(n), [n] { return SourceSteps(n); });
+        SceneManager::RegisterSteppedScene(SceneIndexOf(n), SceneNameOf(n), [n] { return SourceSteps(n); });
 }
 
 bool LevelScenes::HasLevel(int levelNum) {
@@ -126,7 +129,7 @@ bool LevelScenes::HasLevel(int levelNum) {
 int LevelScenes::SceneIndexOf(int levelNum) {
     if (SpecialLevelSource::IsSpecialLevel(levelNum))
         return IsBuiltSpecialLevel(levelNum) ? SpecialSceneIndexOf(levelNum) : -1;
-    if (IsSceneLevel(levelNum)) return FirstLevelIndex() + levelNum - 1;
+    if (IsSceneLevel(levelNum)) return Numbering().GetLevelIndexToLoad(levelNum);
     return levelNum >= LevelBlobLoader::kFirstBlobLevel ? kEmptyLevelSceneIndex : -1;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "foundation/GameManager.h"
 #include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
 #include "screens/states/States.h"
@@ -21,6 +22,8 @@ void LevelStarter::Start() {
     }
     level = found;
     if (States::play_level.level == found) return;
+    // The scene's index, or the number its level object carries.
+    if (GameManager* gm = GameManager::instance.get()) levelNum = gm->CalculateLevelNumber();
     if (States::root.IsEmpty()) States::root.PushState(&States::play_level);
     States::play_level.level = found;
     States::play_level.loadLevelNum = levelNum;

@@ -20,6 +20,8 @@ public:
     void Start() override;
     void Update() override;
 
+    // The level's number; once the game manager runs, it is what the game's numbering answers for
+    // the loaded scene.
     int levelNum = 1;
     Ref<BaseLevel> level;
 

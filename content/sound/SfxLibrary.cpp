@@ -460,4 +460,17 @@ std::vector<float> SfxLibrary::MakeCollapse(int type) {
     return s.Take();
 }
 
+std::vector<float> SfxLibrary::MakeSpell(int type) {
+    const int t = ((type % 14) + 14) % 14;
+    // The colour's root in a circle of fifths, so that no two colours share a chord.
+    const int root = 48 + (t * 7) % 12 + 12 * (t / 12);
+    const W wave = t % 2 == 0 ? W::Triangle : W::Sine;
+    Synth s(0.9f);
+    s.Tone(0, 0.5f, Synth::Note(root - 12), Synth::Note(root), wave, 0.5f, 0.08f, 1.5f);
+    Arp(s, 0.1f, 0.07f, {root, root + 4, root + 7, root + 12}, wave, 0.4f, 0.35f);
+    s.Noise(0.05f, 0.4f, 0.15f, 0.6f, 0.1f, 2);
+    s.Normalize(0.75f);
+    return s.Take();
+}
+
 } // namespace bd

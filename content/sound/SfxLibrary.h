@@ -18,6 +18,8 @@ public:
     static std::vector<float> MakeNote(int index);
     // The collapse of a run of one ball colour (0..13): a pop with the colour's own chime.
     static std::vector<float> MakeCollapse(int type);
+    // The spell a collapse of one ball colour (0..13) casts in a duel: a swell to the colour's chord.
+    static std::vector<float> MakeSpell(int type);
 };
 
 } // namespace bd

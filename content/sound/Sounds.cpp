@@ -36,6 +36,10 @@ std::string Sounds::CollapsePath(int type) {
     return std::string("Sounds/Collapse/") + BallArt::ColorName(type);
 }
 
+std::string Sounds::SpellPath(int type) {
+    return std::string("Sounds/Spells/") + BallArt::ColorName(type);
+}
+
 std::vector<std::string> Sounds::TableNames() {
     std::vector<std::string> out = {"introMusic", "menuMusic", "mapMusic"};
     const auto& sfx = SfxLibrary::TableNames();
@@ -57,6 +61,8 @@ void Sounds::Init() {
         Add("Sounds/Music/" + name, MusicLibrary::Make(name));
     for (int type = 0; type < BallArt::kColors; ++type)
         Add(CollapsePath(type), SfxLibrary::MakeCollapse(type));
+    for (int type = 0; type < BallArt::kColors; ++type)
+        Add(SpellPath(type), SfxLibrary::MakeSpell(type));
     g_ready = true;
 }
 

@@ -11,7 +11,8 @@ namespace bd {
 // The game's synthesised clips. Init makes them once and registers them (Resources::Load<AudioClip>):
 // "Sounds/SFX/<name>" for every clip of the game's clip table, "Sounds/SFX/notes/<0..6>" for its notes,
 // "Sounds/Music/<name>" for the music loops (the table's introMusic, menuMusic, mapMusic and the level
-// loops Level1..Level3), and "Sounds/Collapse/<COLOUR>" for each ball colour's collapse.
+// loops Level1..Level3), "Sounds/Collapse/<COLOUR>" for each ball colour's collapse and
+// "Sounds/Spells/<COLOUR>" for the spell each colour casts.
 // A clip's name is the last part of its path.
 class Sounds final {
 public:
@@ -25,6 +26,8 @@ public:
     static std::string TablePath(std::string_view tableName);
     // "Sounds/Collapse/COLOR1_BLUE" ... for colours 0..13.
     static std::string CollapsePath(int type);
+    // "Sounds/Spells/COLOR1_BLUE" ... for colours 0..13.
+    static std::string SpellPath(int type);
     // The table's clip names (music included, the notes list excluded), in table order.
     static std::vector<std::string> TableNames();
 };

@@ -54,7 +54,7 @@ void CircleController::SpawnBalls() {
 void CircleController::AddSpawnedBall(Ball* ball, int index) {
     ball->SetState(Ball::State::TRAJECTORY);
     Sector s;
-    s.ball = HeldBall(ball);
+    s.ball = BallRef(ball);
     s.width = Ball::DIAMETER();
     sectors.insert(sectors.begin() + index, s);
     AttachBall(ball, false);
@@ -170,7 +170,7 @@ void CircleController::Match3Balls(const std::vector<int>& run) {
     for (int k : run) {
         Sector& s = sectors[static_cast<size_t>(k)];
         if (Ball* b = s.Get()) b->DestroyBall(true);
-        s.ball = HeldBall();
+        s.ball = BallRef();
     }
 }
 
@@ -209,7 +209,7 @@ void CircleController::OnCollapse(int index) {
 void CircleController::DestroyAllBalls(bool needRewards) {
     for (Sector& s : sectors) {
         if (Ball* b = s.Get()) b->DestroyBall(true);
-        s.ball = HeldBall();
+        s.ball = BallRef();
     }
     sectors.clear();
     // A ring with no place left has nothing to settle.
@@ -237,7 +237,7 @@ bool CircleController::OnTryInsert(Ball* ball, Ball* collided_ball, int /*player
 void CircleController::InsertBall(Ball* ball, int index) {
     ball->SetState(Ball::State::TRAJECTORY);
     Sector s;
-    s.ball = HeldBall(ball);
+    s.ball = BallRef(ball);
     sectors.insert(sectors.begin() + index, s);
     AttachBall(ball, false);
     Sector& placed = sectors[static_cast<size_t>(index)];
@@ -308,11 +308,11 @@ void CircleController::ReplaceSector(int index, BALL_TYPE type) {
     const Quat rotation = old->transform().rotation();
     const Vec3 local = old->transform().localPosition();
     old->DestroyBall(true);
-    s.ball = HeldBall();
+    s.ball = BallRef();
     Ball* ball = Ball::Create(type);
     if (!ball) return;
     ball->SetState(Ball::State::TRAJECTORY);
-    s.ball = HeldBall(ball);
+    s.ball = BallRef(ball);
     ball->transform().SetRotation(rotation);
     AttachBall(ball, true);
     ball->transform().SetLocalPosition(local);

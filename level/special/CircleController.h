@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "level/Rocket.h"
 #include "road/Ball.h"
+#include "road/BallRef.h"
 #include "road/BallGenerator.h"
 #include "road/BallSet.h"
 
@@ -14,7 +15,7 @@ namespace bd {
 // A place on a ball ring.
 struct Sector {
     // None once a collapse destroyed the ball (or the ball left the ring's hold).
-    HeldBall ball;
+    BallRef ball;
     // Arc length the place takes: the ball diameter when full, 0 when a fired ball has just gone
     // in, shrinking towards 0 when empty.
     float width = 0;

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/GameManager.h"
+#include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LevelBlobLoader.h"
@@ -81,6 +83,14 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     }
     EXPECT_GT(most, 0u);
     EXPECT_EQ(seen, dealt);
+    // The number comes from the game's numbering: the scene's index, or the blob level's own.
+    ASSERT_TRUE(KobkobLevel::instance);
+    EXPECT_EQ(KobkobLevel::instance->level_state.level_num, n);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance->CalculateLevelNumber(), n);
+    if (n <= LevelScenes::kLastSceneLevel) {
+        EXPECT_EQ(LevelScenes::SceneIndexOf(n), GameManager::instance->GetLevelIndexToLoad(n));
+    }
     // Ten minutes of play at most.
     Engine::RunHeadless(36000);
     EXPECT_TRUE(LevelBoot::IsOutroOver());

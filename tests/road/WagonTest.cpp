@@ -1,10 +1,13 @@
 #include "road/Wagon.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "foundation/GameManager.h"
+#include "level/Rocket.h"
 #include "road/Ball.h"
 #include "road/Bonus_TimerBomb.h"
+#include "road/PredictableRandomSpawnParams.h"
 #include "road/Train.h"
 #include "road/TrainDriver.h"
 #include "road/TrainEnvironment.h"
@@ -246,13 +249,15 @@ TEST(WagonSpawner, KeepCountRoadRefillsALostRunAtOnce) {
     s.nearHole = 25;
     TrainFixture f(s);
     f.manager.CURRENT_TRAIN_NORMAL_SPEED = 1.5f;
-    int launcherAllowed = 0;
-    TrainEnvironment::launcherFireSink = [&] { ++launcherAllowed; };
+    auto* launcher = GameObject::Create("Launcher")->AddComponent<Rocket>();
+    Rocket::current = Ref<Rocket>(launcher);
+    launcher->canFire = false;
     f.AttachSpawner("GRBYVGRBYV", 10);
     f.Run(4, kStep);
     Train& t = *f.TrainAt(0);
     ASSERT_EQ(t.GetWagonsCount(), 10);
-    EXPECT_GT(launcherAllowed, 0); // each top-up lets the launcher fire again
+    EXPECT_TRUE(launcher->canFire); // each top-up lets the current launcher fire again
+    Rocket::current = {};
     // Three wagons from the middle collapse; the same match step tops the train up, the new
     // wagons entering at the road start.
     MatchWagons run;
@@ -317,6 +322,15 @@ TEST(WagonSpawner, SpawnBallText) {
     EXPECT_EQ(SpawnBall(BALL_TYPE::COLOR3_RED).ToString(), "[SpawnBall] COLOR3_RED None 0");
     EXPECT_EQ(SpawnBall(BALL_TYPE::COLOR2_GREEN, SpawnBall::Flags::OneBomb, 8).ToString(),
               "[SpawnBall] COLOR2_GREEN OneBomb 8");
+}
+
+TEST(WagonSpawner, ARunDrawnNearTheEndStopsAtTheSpawnersCount) {
+    PredictableRandomSpawnParams params;
+    params.overrideBalls.types = {BALL_TYPE::COLOR1_BLUE};
+    params.seq_rnds.emplace_back(1, 3);
+    ASSERT_GT(params.Generate(7).size(), 7u);
+    WagonSpawner spawner(&params, 7);
+    EXPECT_EQ(spawner.GetReadyToSpawn(), 7);
 }
 
 } // namespace

@@ -134,6 +134,8 @@ TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     while (ref && !level->IsLevelEnded() && player.shots < 20)
         ASSERT_TRUE(PlayShot(player)) << "shot " << player.shots;
     ASSERT_TRUE(level->IsLevelWin());
+    // Coins of chain reactions come before the win's coin run.
+    const int chainCoins = level->cur_coins_counter;
     EXPECT_EQ(level->killed_train_balls_on_level, 12);
     EXPECT_FLOAT_EQ(level->progress_k1(), 1);
     EXPECT_LE(player.shots, 8);
@@ -147,7 +149,7 @@ TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     const float coinRun = road.length - road.last_near_hole_position;
     ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, coinRun / 1.0f + 30)) << coinRun;
     GameRun::Run(1.0f / 60); // the starter reports in the next frame
-    EXPECT_NEAR(level->cur_coins_counter, coinRun, 1.5f);
+    EXPECT_NEAR(level->cur_coins_counter - chainCoins, coinRun, 1.5f);
     EXPECT_GT(level->level_state.crystals, 0);
     EXPECT_EQ(level->level_state.moneys > 0, true);
     EXPECT_LE(level->level_state.crystals, level->cur_coins_counter);

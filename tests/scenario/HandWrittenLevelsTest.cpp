@@ -2,15 +2,18 @@
 // by the scripted player from the first frame to the end of the outro: every one is won.
 #include "content/levels/LevelBoot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "foundation/Utils.h"
 #include "level/KobkobLevel.h"
 #include "level/PlayStats.h"
+#include "road/NestedCollapseWatcher.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -48,12 +51,47 @@ TEST_P(HandWrittenLevel, IsWonByTheScriptedPlayer) {
     EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN)
         << LevelBoot::ResultText() << " after " << player.shots << " shots";
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+    EXPECT_LE(killed, total) << "every chain ball is destroyed once";
     RecordProperty("shots", player.shots);
     RecordProperty("playSeconds", std::to_string(playTime));
     std::printf(
         "level %d: %s, %d shots (%d collapsing, %d swaps), %.1f s of play, %d frames, %d of %d balls\n", n,
         LevelBoot::ResultName(LevelBoot::Result()), player.shots, player.collapseShots, player.swaps,
         static_cast<double>(playTime), frames, killed, total);
+}
+
+// The shipped level played as above: every collapse after the first of a player's chain reaction
+// throws a coin per ball, up to the level's coin cap, before the win's coin run begins. Whether a
+// play sets off a chain depends on the chain's colours, so the first seed whose play does is taken.
+TEST(HandWrittenLevelCoins, AChainReactionPaysItsCoins) {
+    for (uint32_t seed : {kSeed, 1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+        GameRun run;
+        Random::InitState(seed);
+        Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(kOrderSeed));
+        ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+        ScriptedPlayer player;
+        EventSubscription chain;
+        int chainBalls = 0, coinsAtWin = -1;
+        for (int frame = 0; frame < kMaxFrames && !LevelBoot::IsOutroOver(); ++frame) {
+            Engine::StepFrame(kFrame);
+            player.Step();
+            NestedCollapseWatcher* watcher = World::FindObjectOfType<NestedCollapseWatcher>();
+            if (watcher && !chain.active())
+                chain = watcher->OnNextCollapse.Add([&chainBalls, watcher](int count, bool is_player, int) {
+                    if (count >= 2 && is_player)
+                        chainBalls += static_cast<int>(watcher->lastCollapsePositions.size());
+                });
+            const KobkobLevel* level = KobkobLevel::instance.get();
+            if (level && coinsAtWin < 0 && level->IsLevelWin()) coinsAtWin = level->cur_coins_counter;
+        }
+        ASSERT_EQ(LevelBoot::Result(), LevelState::Result::WIN) << "seed " << seed;
+        if (chainBalls == 0) continue;
+        ASSERT_TRUE(KobkobLevel::instance);
+        const int cap = KobkobLevel::instance->maxCoinsOnLevel;
+        EXPECT_EQ(coinsAtWin, cap > 0 ? std::min(chainBalls, cap) : chainBalls) << "seed " << seed;
+        return;
+    }
+    FAIL() << "no seed's play set off a chain reaction";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandWrittenLevel, ::testing::Values(1, 2, 3, 4, 7, 10, 14, 20, 30, 45, 60, 75),

@@ -4,8 +4,8 @@
 #include "content/art/Art.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
 #include "tests/screens/gui/WindowTestSupport.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +66,7 @@ TEST_F(Gui_BaseInfoWindowTest, CancelDestroysTheWindow) {
 }
 
 TEST_F(Gui_BaseInfoWindowTest, OffscreenPictureOverTheDimmedScreenIsNotBlank) {
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 1024;
-    cfg.height = 768;
-    ASSERT_TRUE(device->Init(cfg));
-    Graphics::SetDevice(std::move(device));
+    ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
     Graphics::clearColor = Color{0.3f, 0.6f, 0.9f, 1};
     GUIText::SetBackend(nullptr); // the real DejaVu font
     gm->gameSkin = GameSkin::Get();
