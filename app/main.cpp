@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "screens/states/States.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,11 +24,12 @@ struct Options {
     std::string screenshot;
     int level = -1;
     std::string levelFile;
+    bool traceStates = false;
 };
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: beadline [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE]\n"
-                         "                [--level N] [--level-file PATH]\n");
+                         "                [--level N] [--level-file PATH] [--trace-states]\n");
 }
 
 bool ParseInt(const char* s, int& out) {
@@ -63,7 +65,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--level-file") {
             if (!value(v)) return false;
             o.levelFile = v;
-        } else
+        } else if (a == "--trace-states")
+            o.traceStates = true;
+        else
             return false;
     }
     return true;
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
     int code = 0;
