@@ -4,6 +4,7 @@
 
 #include "content/levels/ClassicLevelScene.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -261,6 +262,32 @@ TEST_F(StatesTest, PoppingTheWaitDestroysItsWindow) {
     Engine::StepFrame();
     EXPECT_FALSE(kept);
     EXPECT_TRUE(States::root_state.is_current());
+}
+
+// A window that closes itself from its own frame and pops its wait at once.
+class ClosingWindow final : public Component {
+    BD_TYPE(ClosingWindow, Component)
+public:
+    void Update() override {
+        World::Destroy(gameObject());
+        States::root.PopState();
+        closedName = gameObject()->name;
+    }
+    // What the callback still read after closing.
+    static inline std::string closedName;
+};
+
+TEST_F(StatesTest, AWindowMayCloseItselfAndPopItsWaitInOneCallback) {
+    GameObject* window = GameObject::Create("Closing");
+    window->AddComponent<ClosingWindow>();
+    Ref<GameObject> kept(window);
+    States::PushWaitGO(window);
+    LogCapture log;
+    Engine::StepFrame();
+    EXPECT_EQ(log.Problems(), "");
+    EXPECT_TRUE(States::root_state.is_current());
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ClosingWindow::closedName, "Closing");
 }
 
 TEST_F(StatesTest, ASecondWindowIsRefusedAndTheFirstStaysWaitedFor) {
