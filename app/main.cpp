@@ -4,6 +4,7 @@
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "screens/states/States.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,7 @@ struct Options {
     std::string screenshot;
     int level = -1;
     std::string levelFile;
+    bool traceStates = false;
 };
 
 // Fills `app` with the executable's options, written into `o`.
@@ -32,6 +34,7 @@ void AddOptions(CLI::App& app, Options& o) {
         ->type_name("FILE");
     app.add_option("--level", o.level, "Start the built-in level N")->type_name("N")->check(count);
     app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")->type_name("PATH");
+    app.add_flag("--trace-states", o.traceStates, "Log every change of screen state");
 }
 
 } // namespace
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
     int code = 0;

@@ -253,10 +253,10 @@ bool GameManager::isCursorPosValid() {
 
 void GameManager::CheckShowProgres() {
     const Gui_SelectLevel* map = States::select_level.gui.get();
-    // The no-lives and no-stars states join this list when the state registry holds them.
     const bool ready = (States::select_level.is_current() && (!map || map->IsNotBusy())) ||
                        States::main_menu.is_current() || States::level_result.is_current() ||
-                       IsCurrentStateIsLevelInfo();
+                       IsCurrentStateIsLevelInfo() || States::no_lifes.is_current() ||
+                       States::no_stars.is_current();
     if (!ready) return;
     needShowSaveProgress = false;
     State_SaveProgress::Show();

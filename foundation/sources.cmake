@@ -22,8 +22,11 @@ list(APPEND GAME_SOURCES
 )
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DialogDB.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Legends.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapScroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RandomChangeMusic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundDB.cpp

@@ -10,13 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
 #include "level/LevelBlobFormat.h"
+#include "screens/states/States.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 namespace bd {
@@ -57,13 +57,14 @@ public:
         LevelScenes::Register();
         const int index =
             S().fileLevel ? LevelScenes::kEmptyLevelSceneIndex : LevelScenes::SceneIndexOf(S().levelNum);
-        // The level's scene loads behind the loading screen when the game manager has one.
-        GameObject* screen = Resources::Instantiate(gm->loadingProgress);
-        if (LoadingProgress* progress = screen ? screen->GetComponent<LoadingProgress>() : nullptr) {
-            World::DontDestroyOnLoad(screen);
-            progress->Init(index, "");
-        } else if (!SceneManager::LoadSceneAsync(index)) {
-            Log::Error("LevelBoot: the scene of level " + std::to_string(S().levelNum) + " cannot be loaded");
+        // As the play-level state restarts a level: back to the root state, then the level's scene
+        // behind the loading screen, entering the play-level state when it is loaded.
+        try {
+            if (!States::root.IsEmpty()) States::root.ChangeState(&States::root_state);
+            States::async_loader.LoadScene(index, "", &States::play_level);
+        } catch (const std::exception& e) {
+            Log::Error("LevelBoot: the scene of level " + std::to_string(S().levelNum) +
+                       " cannot be loaded: " + e.what());
             LevelBoot::ReportEnd(S().levelNum, LevelState::Result::NONE);
         }
         World::Destroy(gameObject());

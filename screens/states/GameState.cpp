@@ -5,6 +5,19 @@
 
 namespace bd {
 
+void GameState::OnEnter() {
+    States::WatchWorldReset();
+    BaseState::OnEnter();
+}
+
+void GameState::ChangeToThis() {
+    ChangeState(this);
+}
+
+bool GameState::IsStateScene(const std::string& scene) const {
+    return scene == name;
+}
+
 bool GameState::is_current() const {
     return States::root.cur_state() == this;
 }

@@ -4,18 +4,24 @@
 
 namespace bd {
 
-// Entering, pausing, resuming and leaving act on the running level and the state stack; while
-// neither exists this state is never current and these callbacks have nothing to act on.
-void State_PlayLevel::OnEnter() {}
+// The level scene starts and runs its level by itself; leaving the state forgets it.
+void State_PlayLevel::OnEnter() {
+    GameState::OnEnter();
+}
 
 void State_PlayLevel::OnExit() {
+    GameState::OnExit();
     level.reset();
     levelBlob.reset();
 }
 
-void State_PlayLevel::OnPaused() {}
+void State_PlayLevel::OnPaused() {
+    GameState::OnPaused();
+}
 
-void State_PlayLevel::OnResume() {}
+void State_PlayLevel::OnResume() {
+    GameState::OnResume();
+}
 
 std::string State_PlayLevel::GetBlobEnemyRocketName() const {
     return {};

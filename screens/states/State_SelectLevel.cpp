@@ -2,6 +2,9 @@
 
 #include "editor/GameEditor.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "foundation/GameManager.h"
+#include "level/LevelsDB.h"
 
 #include <exception>
 #include <string>
@@ -14,6 +17,16 @@ void State_SelectLevel::ApplyGameParams() {
     } catch (const std::exception& e) {
         Log::Error(std::string("ApplyGameParams error: ") + e.what());
     }
+}
+
+bool State_SelectLevel::IsStateScene(const std::string& scene) const {
+    GameManager* gm = GameManager::instance.get();
+    const LevelsDB* levels =
+        gm && gm->levelsDB ? gm->levelsDB.get() : Resources::LoadAsset<LevelsDB>("LevelsDB");
+    if (!levels) return false;
+    for (const MapScene& map : levels->mapScenes)
+        if (map.GetSceneName() == scene) return true;
+    return false;
 }
 
 // The maps come with the levels table; without it no map holds a level.

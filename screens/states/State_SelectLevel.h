@@ -14,6 +14,9 @@ class State_SelectLevel final : public GameState {
 public:
     State_SelectLevel() : GameState("SelectLevel") {}
 
+    // True for the scene of any map of the levels table.
+    bool IsStateScene(const std::string& scene) const override;
+
     // Applies the game parameters delivered as XML; a failure is logged as "ApplyGameParams error: "
     // followed by its message and goes no further.
     static void ApplyGameParams();

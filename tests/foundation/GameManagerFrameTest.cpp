@@ -5,6 +5,7 @@
 #include "level/LogicEvents.h"
 #include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
+#include "screens/states/States.h"
 #include "tests/foundation/GameManagerFixture.h"
 
 #include <thread>
@@ -132,11 +133,14 @@ TEST_F(GameManagerFrame, CheckLoadedLevelsRequestRecountsTheLevels) {
 }
 
 TEST_F(GameManagerFrame, SaveProgressRequestWaitsForOneOfItsScreens) {
-    // No state of the listed screens is current in this build, so the request stays until one is.
+    // The root state is no screen of the list: the request stays until one is current.
     GameManager::needShowSaveProgress = true;
     for (int i = 0; i < 3; ++i)
         Engine::StepFrame();
     EXPECT_TRUE(GameManager::needShowSaveProgress);
+    States::root.PushState(&States::no_stars);
+    Engine::StepFrame();
+    EXPECT_FALSE(GameManager::needShowSaveProgress);
 }
 
 TEST_F(GameManagerFrame, RequestsFromAnotherThreadRunInTheNextFrame) {

@@ -149,9 +149,9 @@ TEST_F(GameManagerTest, ASecondSpawnerOnlyRemovesItself) {
     EXPECT_FALSE(log.Contains(LogLevel::Info, "2Instantiate"));
 }
 
-// A scene with its own listener, as every scene of the game has.
+// A scene with its own listener, as every scene of the game has; its name makes it a main menu.
 void RegisterElsewhere() {
-    SceneManager::RegisterScene(78, "Elsewhere",
+    SceneManager::RegisterScene(78, "MainMenuElsewhere",
                                 [] { GameObject::Create("Camera")->AddComponent<AudioListener>(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "level/KobkobLevel.h"
+#include "screens/states/States.h"
 
 namespace bd {
 
@@ -26,6 +27,8 @@ KobkobLevel* GameRun::LoadLevel(const ClassicLevelSetup& setup, const std::funct
         ClassicLevelScene::Build(setup);
         if (more) more();
     });
+    // As the game enters a level: back to the root state, whose scene mapping then finds the level.
+    if (!States::root.IsEmpty()) States::root.ChangeState(&States::root_state);
     if (!SceneManager::LoadSceneNow(sceneIndex)) return nullptr;
     return KobkobLevel::instance.get();
 }

@@ -8,6 +8,8 @@
 #include "screens/gui/TiledTexture.h"
 #include "tests/screens/gui/WindowTestSupport.h"
 
+#include "screens/states/States.h"
+
 #include <gtest/gtest.h>
 
 namespace bd {
@@ -356,6 +358,8 @@ TEST_F(Gui_WindowBase2Test, ModalConfirmationAnswersTheRoutineThatWaitsForIt) {
         KeyCode key;
         bool answer;
     };
+    // The window is waited for on the state stack.
+    States::Init();
     for (const Case& c : {Case{KeyCode::Return, true}, Case{KeyCode::Escape, false}}) {
         ConfirmWindow::lastAnswer = !c.answer;
         auto* asker = GameObject::Create("Asker")->AddComponent<Asker>();
@@ -369,6 +373,9 @@ TEST_F(Gui_WindowBase2Test, ModalConfirmationAnswersTheRoutineThatWaitsForIt) {
         EXPECT_EQ(asker->answers, 1);
         EXPECT_EQ(asker->answer, c.answer);
         EXPECT_EQ(World::FindObjectOfType<ConfirmWindow>(), nullptr);
+        // The game manager's frame ends the wait once the window is gone.
+        States::root.Update();
+        EXPECT_TRUE(States::root_state.is_current());
     }
 }
 

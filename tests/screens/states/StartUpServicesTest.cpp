@@ -21,6 +21,7 @@ namespace bd {
 namespace {
 
 TEST(StartUpServices, RunInTheGameManagersOrderOnAnEmptyWorld) {
+    World::Reset();
     test::TempDir data;
     data.UseAsDataRoot();
     Prefs::OpenMemory();
@@ -55,14 +56,13 @@ TEST(StartUpServices, RunInTheGameManagersOrderOnAnEmptyWorld) {
     ASSERT_TRUE(Profile::current);
     EXPECT_EQ(Profile::current->cur_level, 1);
     EXPECT_TRUE(Profile::current->levelPasses.empty());
-    // The state machine is not running: no state is current, nothing is paused.
-    EXPECT_TRUE(States::root.IsEmpty());
-    EXPECT_EQ(States::root.cur_state(), nullptr);
-    EXPECT_FALSE(States::root_state.is_current());
+    // The host runs the root state; with no scene loaded nothing leads elsewhere.
+    EXPECT_TRUE(States::root_state.is_current());
     EXPECT_FALSE(States::root.IsPaused(&States::play_level));
     EXPECT_FALSE(States::play_level.IsCurrentPlayingAndNotPaused());
     EXPECT_FALSE(Connector::instance()->isConnected());
     EXPECT_EQ(Connector::instance()->gameId, 0);
+    World::Reset();
     Prefs::OpenMemory();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/states/GameState.h"
+
+namespace bd {
+
+// The key letter.
+class State_KeyLetter final : public GameState {
+public:
+    State_KeyLetter() : GameState("KeyLetter") {}
+};
+
+} // namespace bd

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/states/GameState.h"
+
+namespace bd {
+
+// Tells the player that no lives are left.
+class State_NoLifes final : public GameState {
+public:
+    State_NoLifes() : GameState("NoLifes") {}
+};
+
+} // namespace bd
