@@ -83,7 +83,7 @@ void Gui_WindowBase2::OnChangeLang(const std::string& /*langID*/) {
 
 void Gui_WindowBase2::OnDestroy() {
     // The slide ends with the window: no completion runs on it, and its count is given back once.
-    Tweens::Kill(this);
+    Tweens::Kill(static_cast<const Object*>(this));
     if (showSlideInProgress) {
         if (globalSlideInProgress > 0) --globalSlideInProgress;
         showSlideInProgress = false;

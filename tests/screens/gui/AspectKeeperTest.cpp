@@ -200,6 +200,22 @@ TEST_F(AspectKeeperTest, GuiPointsMapToTheWorldAndBack) {
     EXPECT_EQ(AspectKeeper::GameGUIToWorld(nullptr, {5, 5, 0}), (Vec3{}));
 }
 
+TEST_F(AspectKeeperTest, WorldToGuiMatrixDrawsAtTheScenePoint) {
+    Screen::SetSize(2048, 1536);
+    AspectKeeper::AdjustCameraAspect();
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->AddComponent<Camera>();
+    // The world origin is the screen's centre: GUI (512, 384), pixels (1024, 768).
+    const Mat4 m = AspectKeeper::WorldToGUIMatrix({0, 0, 0});
+    const Vec3 p = m.MultiplyPoint({0, 0, 0});
+    EXPECT_NEAR(p.x, 1024, 1e-3f);
+    EXPECT_NEAR(p.y, 768, 1e-3f);
+    const Vec3 q = m.MultiplyPoint({10, 5, 0});
+    EXPECT_NEAR(q.x, 1044, 1e-3f);
+    EXPECT_NEAR(q.y, 778, 1e-3f);
+}
+
 TEST_F(AspectKeeperTest, NoMainCameraGivesTheOrigin) {
     EXPECT_EQ(AspectKeeper::WorldToGameGUI({3, 4, 0}), (Vec3{}));
 }

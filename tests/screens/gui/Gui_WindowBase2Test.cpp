@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/Gui_Legends.h"
+#include "foundation/JoyMap.h"
 #include "foundation/LocDB.h"
 #include "screens/gui/TiledTexture.h"
 #include "tests/screens/gui/WindowTestSupport.h"
@@ -181,6 +182,14 @@ TEST_F(Gui_WindowBase2Test, CloseButtonSitsAtTheTopRightCornerAndEscapesAFrameAf
     EXPECT_EQ(w->escapes, 1);
 }
 
+TEST_F(Gui_WindowBase2Test, RegistersItsOwnGamepadMap) {
+    CountingWindow* w = MakeWindow({0, 0, 600, 400}, [](CountingWindow& w) {
+        GameObject* child = GameObject::Create("Map", &w.transform());
+        child->AddComponent<JoyMap>();
+    });
+    EXPECT_TRUE(w->gameObject()->GetComponentInChildren<JoyMap>()->offOnEnableRegister);
+}
+
 TEST_F(Gui_WindowBase2Test, CloseButtonSizeFromTheTunables) {
     struct Case {
         int size;
@@ -214,6 +223,13 @@ TEST_F(Gui_WindowBase2Test, CoveredParentStateDrawsOnlyItsDimmingAndTakesNoInput
     EXPECT_TRUE(Drawn("frame").empty());
     EXPECT_TRUE(Drawn("close").empty());
     EXPECT_EQ(w->clientPasses, 0);
+    // The covering state's window takes the keys.
+    CountingWindow* top = MakeWindow({0, 0, 300, 200}, [&other](CountingWindow& w) {
+        w.parentState = &other;
+        w.disableShowSlide = true;
+    });
+    Engine::StepFrame();
+    EXPECT_EQ(Drawn("fone").size(), 2u) << "stacked windows dim the screen once each";
     Key(KeyCode::Escape);
     Key(KeyCode::Return);
     Press({50, 50});
@@ -221,6 +237,9 @@ TEST_F(Gui_WindowBase2Test, CoveredParentStateDrawsOnlyItsDimmingAndTakesNoInput
     Engine::StepFrame();
     EXPECT_EQ(w->escapes, 0);
     EXPECT_EQ(w->enters, 0);
+    EXPECT_EQ(top->escapes, 2);
+    EXPECT_EQ(top->enters, 1);
+    World::Destroy(top->gameObject());
 
     States::root.PopState();
     Key(KeyCode::Escape);

@@ -1,14 +1,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "level/BaseLevel.h"
+#include "profile/Profile.h"
 #include "screens/gui/AspectKeeper.h"
 #include "screens/gui/ChildAutoZMapper.h"
 #include "screens/gui/FoneToWholeScreen.h"
 #include "screens/gui/OverGUICamera.h"
+#include "screens/gui/PlayZoneAnchor.h"
 #include "screens/gui/RelativeRect.h"
 #include "screens/gui/ScreenAnchor.h"
 #include "screens/gui/TextureFilterAspectDisabler.h"
@@ -74,6 +78,39 @@ TEST_F(ScreenAnchorTest, MovesWithItsAnchorPointFromTheBaseAspect) {
         Engine::StepFrame();
         EXPECT_NEAR(go->transform().position().x, c.expected.x, 1e-4f);
     }
+}
+
+using PlayZoneAnchorTest = ScreenAnchorsTest;
+
+TEST_F(PlayZoneAnchorTest, MovesWithItsAnchorPointFromTheDefaultZone) {
+    Profile::current = std::make_shared<Profile>();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GameObject* levelGo = GameObject::Create("Level");
+    World::Get().BeginInstantiate();
+    BaseLevel* level = levelGo->AddComponent<BaseLevel>();
+    World::Get().EndInstantiate();
+    ASSERT_EQ(BaseLevel::instance.get(), level);
+    const Rect def = level->GetDefault43();
+    // A zone two units wider on the right and one lower at the bottom.
+    level->playZoneRect = Rect(def.x, def.y - 1, def.width + 2, def.height + 1);
+    struct Case {
+        ANCHOR anchor;
+        Vec2 move;
+    };
+    for (const Case& c : {Case{ANCHOR::RIGHT_TOP, {2, 0}}, Case{ANCHOR::LEFT_BOTTOM, {0, -1}},
+                          Case{ANCHOR::CENTER, {1, -0.5f}}}) {
+        GameObject* go = GameObject::Create("Anchored");
+        go->transform().SetPosition({1, 2, 3});
+        go->AddComponent<PlayZoneAnchor>()->anchor = c.anchor;
+        Engine::StepFrame();
+        EXPECT_NEAR(go->transform().position().x, 1 + c.move.x, 1e-4f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(go->transform().position().y, 2 + c.move.y, 1e-4f) << static_cast<int>(c.anchor);
+        EXPECT_FLOAT_EQ(go->transform().position().z, 3);
+    }
+    World::Reset();
+    Profile::current.reset();
 }
 
 using FoneToWholeScreenTest = ScreenAnchorsTest;
