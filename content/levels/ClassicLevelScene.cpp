@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "foundation/TemplateSetSwitcher.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
@@ -244,6 +245,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     MakeField();
     MakeGraph();
     MakeBallManager();
+    GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     MakeLevelObject(source.levelNum, introTime, outroTime);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/AIBonusParams.h"
 #include "engine/core/Component.h"
+
+#include <optional>
 
 namespace bd {
 
@@ -14,6 +17,10 @@ public:
     // Checks both bonuses, sets up their icons and starts their countdowns; called after the
     // level's data is loaded.
     void InitBonuses();
+
+    // The two periodic bonuses, each possibly absent; a launcher replacement carries them over.
+    std::optional<AIBonusParams> aiBonus1;
+    std::optional<AIBonusParams> aiBonus2;
 };
 
 } // namespace bd
