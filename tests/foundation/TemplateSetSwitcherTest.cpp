@@ -85,6 +85,8 @@ protected:
             static_cast<BuildData*>(Resources::RegisterAsset("TestBuildData", std::make_unique<BuildData>()));
         gm->buildData = build;
         Ball::BALL_SCALE = 1;
+        // The bare game manager's start-up complains of the services it lacks.
+        log.Clear();
     }
     void TearDown() override {
         World::Reset();
@@ -291,6 +293,31 @@ TEST_F(TemplateSetSwitcherTest, ActivateReplacesTheLaunchersAndLogsWhatItCannotD
     log.Clear();
     TemplateSetSwitcher::Activate(LEVEL_TYPE::NOTINIT);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(TemplateSetSwitcherTest, TheShopAndTheNetworkDuelReplaceTheLaunchersAndCollectThemAgain) {
+    video->screenAspectMode = Mode::HD_WIDE;
+    Make("Duel Player Rocket");
+    Make("Duel Enemy Rocket", Vec3{0, 4, 0});
+    auto* manager = GameObject::Create("RocketManager")->AddComponent<RocketManager>();
+    // The profile's skin is the standard one: nothing to replace, nothing collected again.
+    Rocket* player = manager->GetRocket(true);
+    TemplateSetSwitcher::ReplaceDuelPlayerRocket();
+    EXPECT_EQ(manager->GetRocket(true), player);
+
+    TemplateSetSwitcher::ReplaceDuelRockets("Gold", "Bee");
+    Rocket* newPlayer = manager->GetRocket(true);
+    Rocket* newEnemy = manager->GetRocket(false);
+    ASSERT_NE(newPlayer, nullptr);
+    ASSERT_NE(newEnemy, nullptr);
+    EXPECT_EQ(newPlayer->gameObject()->name, "PlayerRocket_Gold(Clone)");
+    EXPECT_EQ(newEnemy->gameObject()->name, "EnemyRocket_Bee(Clone)");
+    EXPECT_EQ(newEnemy->transform().position(), (Vec3{0, 4, 0}));
+    EXPECT_FALSE(newPlayer->disabled);
+    EXPECT_FALSE(newEnemy->disabled);
+    // Without a duel the turn is the player's.
+    EXPECT_EQ(Rocket::current.get(), newPlayer);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Problems();
 }
 
 TEST_F(TemplateSetSwitcherTest, AnObjectSwitchesToItsModesVariantWhenItHasOne) {
