@@ -182,6 +182,20 @@ TEST_F(CircleLevelTest, AnAmuletIgnoresABallStillGrowingInAndLosesTheLevelOnceIt
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(CircleLevelTest, ABreakUpPaysTheRingsRewardAndARingClearedWholeNone) {
+    const std::vector<CircleController*> rings = level->Circles();
+    // Ring 0 pays 3, ring 2 pays 2 (level 152's source).
+    std::vector<int> all;
+    for (int i = 0; i < rings[0]->balls_count(); ++i)
+        all.push_back(i);
+    rings[0]->Match3Balls(all);
+    rings[2]->lessThenBallsDie = 100;
+    ASSERT_TRUE(GameRun::RunUntil([&] { return rings[0]->IsDone() && rings[2]->IsDone(); }, 30));
+    GameRun::Run(1);
+    EXPECT_TRUE(run.log.Contains(LogLevel::Info, "THROW reward crystals: 2"));
+    EXPECT_FALSE(run.log.Contains(LogLevel::Info, "THROW reward crystals: 3"));
+}
+
 TEST_F(CircleLevelTest, TheWinIsTakenOnce) {
     int ends = 0;
     EventSubscription sub = level->onCircleLevelEnd.Add([&] { ++ends; });
