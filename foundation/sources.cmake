@@ -46,3 +46,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ReplayKitProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XboxManager.cpp
 )
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LocalTemplateSwitcher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateSetSwitcher.cpp
+)

@@ -22,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "foundation/TemplateSetSwitcher.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
@@ -263,6 +264,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     MakeField();
     MakeGraph();
     MakeBallManager();
+    GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     MakeLevelObject(source.levelNum, introTime, outroTime);
     MakeCollapseWatcher();

@@ -64,8 +64,8 @@ void AddEmitter(GameObject* root, const Emitter& e) {
 
 GameObject* Burst(const char* name, Color glow, Color sparks, float size) {
     GameObject* go = GameObject::Create(name);
-    AddEmitter(go, Emitter{"Glow", "FX/Glow", glow, false, 0, 6, 0.5f, 0.3f, size, size * 0.3f, 0.1f});
-    AddEmitter(go, Emitter{"Sparks", "FX/Spark", sparks, false, 0, 24, 0.7f, 3.0f, 0.22f, 0.05f, 0.2f});
+    AddEmitter(go, Emitter{"Glow", "FX/Glow", glow, false, 0, 10, 0.6f, 0.8f, size, size * 1.4f, 0.2f});
+    AddEmitter(go, Emitter{"Sparks", "FX/Spark", sparks, false, 0, 30, 0.8f, 3.5f, 0.3f, 0.05f, 0.25f});
     World::Destroy(go, 1.5f);
     return go;
 }
@@ -117,8 +117,8 @@ void RouletteTemplates::Register() {
     });
     Resources::RegisterTemplate(kKillRay, [] {
         GameObject* go = GameObject::Create("KillRay");
-        AddEmitter(go, Emitter{"Core", "FX/Glow", Color{1, 0.2f, 0.3f, 0.95f}, true, 40, 0, 0.35f, 0.1f, 0.6f,
-                               0.2f, 0.05f});
+        AddEmitter(go, Emitter{"Core", "FX/Glow", Color{1, 0.2f, 0.3f, 0.95f}, true, 60, 0, 0.35f, 0.1f, 1.0f,
+                               0.3f, 0.05f});
         AddEmitter(go, Emitter{"Trail", "FX/Spark", Color{1, 0.6f, 0.7f}, true, 50, 0, 0.5f, 0.6f, 0.2f,
                                0.05f, 0.15f});
         return go;

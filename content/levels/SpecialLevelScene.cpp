@@ -42,7 +42,7 @@ void MakeLauncher(const SpecialLevelSection& scene) {
 }
 
 void MakeSwitcher() {
-    GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>();
+    GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
 }
 
 void MakeRings(const SpecialLevelSection& scene) {

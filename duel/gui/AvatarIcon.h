@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <string>
+
 namespace bd {
 
 // A side's portrait on the duel panel.
@@ -13,6 +15,9 @@ public:
 
     // Shows the frame behind the portrait and mirrors portraits that face the wrong way.
     void UpdateFone();
+
+    // The portrait shown: a frame of the avatars atlas; a new duel panel takes it from the old one.
+    std::string sprite;
 };
 
 } // namespace bd

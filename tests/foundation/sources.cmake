@@ -39,3 +39,4 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerStartUpTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingProgressTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/TemplateSetSwitcherTest.cpp)

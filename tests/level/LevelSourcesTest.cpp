@@ -83,7 +83,17 @@ std::set<std::string> ChainColours(int level, const std::string& text, const Lev
 
 TEST(LevelSources, EveryLevelOfTheTableHasASource) {
     ASSERT_EQ(Table().levelsCount, levelgen::kLastLevel);
-    ASSERT_EQ(int(Table().descArray.size()), levelgen::kLastLevel);
+    // Entry n - 1 is level n, up to the last special level; between them only the four specials.
+    ASSERT_EQ(int(Table().descArray.size()), 177);
+    for (int level = levelgen::kLastLevel + 1; level <= 177; ++level) {
+        const LEVEL_TYPE kind = Table().descArray[size_t(level - 1)].levelType;
+        const LEVEL_TYPE want = level == 135   ? LEVEL_TYPE::PLANE
+                                : level == 152 ? LEVEL_TYPE::ROULETTE
+                                : level == 165 ? LEVEL_TYPE::MELODY
+                                : level == 177 ? LEVEL_TYPE::CANDLES
+                                               : LEVEL_TYPE::NOTINIT;
+        EXPECT_EQ(kind, want) << "level " << level;
+    }
     for (int level = 1; level <= levelgen::kLastLevel; ++level)
         EXPECT_TRUE(Sources().count(level)) << "no source for level " << level;
     for (const auto& [level, text] : Sources())

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -92,20 +93,27 @@ protected:
 TEST_F(AuthoredLevels, DescribesTheSceneLevelsAndTheBuiltInBlobs) {
     EXPECT_EQ(levels->buildInLBCount, 10);
     EXPECT_EQ(levels->levelsCount, LevelNumbering::GetBuidlInScenes() + levels->buildInLBCount);
-    ASSERT_EQ(static_cast<int>(levels->descArray.size()), levels->levelsCount);
+    // Entry n - 1 is level n up to the last special level, 177; the common levels come first.
+    ASSERT_EQ(static_cast<int>(levels->descArray.size()), 177);
+    const std::vector<LevelDesc> common(levels->descArray.begin(),
+                                        levels->descArray.begin() + levels->levelsCount);
     std::set<std::string> names;
-    for (const LevelDesc& d : levels->descArray) {
+    for (const LevelDesc& d : common) {
         EXPECT_FALSE(d.levelName.empty());
         names.insert(d.levelName);
         EXPECT_EQ(d.levelType, LEVEL_TYPE::DUEL) << d.levelName;
         EXPECT_GT(d.playerStepsCount, 0) << d.levelName;
         EXPECT_GT(d.enemyStepsCount, 0) << d.levelName;
     }
-    EXPECT_EQ(names.size(), levels->descArray.size()); // no two levels share a name
+    EXPECT_EQ(names.size(), common.size()); // no two levels share a name
+    EXPECT_EQ(levels->descArray[151].levelType, LEVEL_TYPE::ROULETTE);
+    EXPECT_EQ(levels->descArray[151].levelName, "Wheel of Lanterns");
+    EXPECT_EQ(levels->descArray[150].levelType, LEVEL_TYPE::NOTINIT);
 }
 
 TEST_F(AuthoredLevels, EveryAvatarNamedIsInTheAvatarsTable) {
-    for (const LevelDesc& d : levels->descArray) {
+    for (int i = 0; i < levels->levelsCount; ++i) {
+        const LevelDesc& d = levels->descArray[static_cast<size_t>(i)];
         const AvatarsDB::Avatar* player = avatars->FindByFrameId(d.playerAvatarName);
         const AvatarsDB::Avatar* enemy = avatars->FindByFrameId(d.enemyAvatarName);
         ASSERT_NE(player, nullptr) << d.levelName;

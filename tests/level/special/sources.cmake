@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CircleControllerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CircleLevelTest.cpp
+)
