@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     bd::Log::SetStderrEcho(true);
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
+    bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
     bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
     // Until the menus exist, the window and the screenshot start level 1 when no level is named.

@@ -2,6 +2,8 @@
 
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
@@ -61,6 +63,7 @@ TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
     RecordingInputBackend* rec = input.get();
     Input::SetBackend(std::move(input));
     GUIPresenter::Install();
+    GUIText::SetBackend(MakeSdlFontBackend());
     auto* w = GameObject::Create("Gui_Picture")->AddComponent<PictureWindow>();
 
     Engine::StepFrame();
@@ -92,6 +95,7 @@ TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
     Engine::StepFrame();
     EXPECT_EQ(w->clicks, 1);
 
+    GUIText::SetBackend(nullptr);
     Input::SetBackend(nullptr);
     Graphics::SetDevice(nullptr);
     Screen::Reset();
