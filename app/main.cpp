@@ -1,6 +1,8 @@
 // The beadline executable: parses the command line and runs the game.
 #include "app/Runner.h"
 #include "engine/files/Files.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
+    bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
     bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
     // The window and the screenshot start level 1 when no level is named.

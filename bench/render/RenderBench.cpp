@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/prefs/Prefs.h"
@@ -160,6 +162,7 @@ public:
         Input::SetBackend(std::make_unique<RecordingInputBackend>());
         Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
         GUIPresenter::Install();
+        GUIText::InstallBackend(MakeSdlFontBackend());
         LevelBlobBuiltIns::Register();
     }
     ~LevelGame() {

@@ -154,7 +154,10 @@ void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& st
     if (text.empty() || !Repainting()) return;
     float scale = PixelScale();
     FontDesc base = GUIText::SpecOf(style);
-    FontDesc raster = GUIText::SpecOf(style, scale);
+    FontDesc raster = base;
+    raster.size = GUIText::RasterSize(base.size, scale);
+    // Texels per GUI unit of the rasterised lines.
+    float k = static_cast<float>(raster.size) / static_cast<float>(std::max(1, base.size));
     TextLayout lay = GUIText::Layout(base, text, style.wordWrap ? std::max(1.0f, rect.width) : 0.0f);
     int row = static_cast<int>(style.alignment) / 3, col = static_cast<int>(style.alignment) % 3;
     float y = row == 0
@@ -165,8 +168,8 @@ void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& st
                       ? rect.x
                       : (col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width);
         if (TexturePtr tex = GUIText::LineTexture(raster, line.text))
-            Quad({std::round(x), std::round(y), tex->width() / scale, tex->height() / scale}, tex, {0, 0},
-                 {1, 1}, color);
+            Quad({std::round(x), std::round(y), tex->width() / k, tex->height() / k}, tex, {0, 0}, {1, 1},
+                 color);
         y += lay.lineHeight;
     }
     Label("text:" + text);

@@ -1,9 +1,9 @@
 #include "engine/gui/GUIText.h"
 
 #include "engine/gui/GUIStyle.h"
-#include "engine/gui/sdl/SdlFontBackend.h"
 
 #include <cmath>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -17,10 +17,31 @@ Key MakeKey(const FontDesc& f, std::string_view text) {
     return {f.family, f.size, f.bold, f.italic, std::string(text)};
 }
 
+// Without an installed backend text takes no room and draws nothing; lines keep the font's size.
+class NoFontBackend final : public FontBackend {
+public:
+    float LineHeight(const FontDesc& font) override { return static_cast<float>(font.size); }
+    float MeasureWidth(const FontDesc&, std::string_view) override { return 0; }
+    Image Render(const FontDesc&, std::string_view) override { return {}; }
+};
+
+// A rasterised line, most recently used first in the cache's list.
+struct CachedLine {
+    Key key;
+    TexturePtr texture;
+    size_t bytes = 0;
+};
+
 struct TextState {
-    std::unique_ptr<FontBackend> backend;
+    std::unique_ptr<FontBackend> installed; // the executable's, from start-up
+    std::unique_ptr<FontBackend> backend;   // one set over it (tests)
+    NoFontBackend none;
     std::map<Key, float> widths;
-    std::map<Key, TexturePtr> textures;
+    std::list<CachedLine> lines;
+    std::map<Key, std::list<CachedLine>::iterator> index;
+    size_t bytes = 0;
+    size_t byteLimit = GUIText::kDefaultCacheBytes;
+    size_t rasterised = 0;
 };
 
 TextState& State() {
@@ -28,9 +49,17 @@ TextState& State() {
     return s;
 }
 
-// Caches are dropped whole when they grow past these; texts of a screen are few.
+// Widths are dropped whole past this; texts of a screen are few.
 constexpr size_t kMaxWidths = 8192;
-constexpr size_t kMaxTextures = 1024;
+
+void EvictOver(TextState& s, size_t limit) {
+    while (s.bytes > limit && !s.lines.empty()) {
+        CachedLine& last = s.lines.back();
+        s.bytes -= last.bytes;
+        s.index.erase(last.key);
+        s.lines.pop_back();
+    }
+}
 
 // Length of the UTF-8 sequence that starts with `c`.
 size_t CharLength(unsigned char c) {
@@ -91,8 +120,14 @@ void WrapParagraph(const FontDesc& font, std::string_view para, float wrap, std:
 
 FontBackend& GUIText::Backend() {
     auto& s = State();
-    if (!s.backend) s.backend = std::make_unique<SdlFontBackend>();
-    return *s.backend;
+    if (s.backend) return *s.backend;
+    if (s.installed) return *s.installed;
+    return s.none;
+}
+
+void GUIText::InstallBackend(std::unique_ptr<FontBackend> backend) {
+    ClearCache();
+    State().installed = std::move(backend);
 }
 
 void GUIText::SetBackend(std::unique_ptr<FontBackend> backend) {
@@ -101,12 +136,40 @@ void GUIText::SetBackend(std::unique_ptr<FontBackend> backend) {
 }
 
 void GUIText::ClearCache() {
-    State().widths.clear();
-    State().textures.clear();
+    TextState& s = State();
+    s.widths.clear();
+    s.lines.clear();
+    s.index.clear();
+    s.bytes = 0;
 }
 
 size_t GUIText::CachedTextures() {
-    return State().textures.size();
+    return State().lines.size();
+}
+
+size_t GUIText::CachedBytes() {
+    return State().bytes;
+}
+
+void GUIText::SetCacheLimit(size_t bytes) {
+    TextState& s = State();
+    s.byteLimit = bytes;
+    EvictOver(s, bytes);
+}
+
+size_t GUIText::LinesRasterised() {
+    return State().rasterised;
+}
+
+int GUIText::RasterSize(int size, float scale) {
+    int exact = std::max(1, static_cast<int>(std::lround(size * scale)));
+    if (std::fabs(scale - 1) < 0.01f) return size;
+    // Sizes on a ladder a quarter apart: a line scaling through them is rasterised once per step, at
+    // the step above its size, and drawn a little smaller.
+    int step = 4;
+    while (step < exact && step < 4096)
+        step = std::max(step + 1, static_cast<int>(std::ceil(step * 1.25f)));
+    return step;
 }
 
 FontDesc GUIText::SpecOf(const GUIStyle& style, float scale) {
@@ -154,16 +217,29 @@ TexturePtr GUIText::LineTexture(const FontDesc& font, const std::string& line) {
     if (line.empty()) return nullptr;
     auto& s = State();
     Key k = MakeKey(font, line);
-    auto it = s.textures.find(k);
-    if (it != s.textures.end()) return it->second;
+    auto it = s.index.find(k);
+    if (it != s.index.end()) {
+        s.lines.splice(s.lines.begin(), s.lines, it->second);
+        return it->second->texture;
+    }
     Image img = Backend().Render(font, line);
+    ++s.rasterised;
     TexturePtr tex;
     if (!img.empty()) {
         tex = std::make_shared<Texture>("text:" + line, std::move(img));
         tex->filterMode = FilterMode::Bilinear;
     }
-    if (s.textures.size() >= kMaxTextures) s.textures.clear();
-    s.textures.emplace(std::move(k), tex);
+    size_t bytes = tex ? static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4 : 0;
+    s.lines.push_front({k, tex, bytes});
+    s.index.emplace(std::move(k), s.lines.begin());
+    s.bytes += bytes;
+    // The line just made stays, even when it alone is over the limit.
+    while (s.bytes > s.byteLimit && s.lines.size() > 1) {
+        CachedLine& last = s.lines.back();
+        s.bytes -= last.bytes;
+        s.index.erase(last.key);
+        s.lines.pop_back();
+    }
     return tex;
 }
 

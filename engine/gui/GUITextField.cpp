@@ -280,7 +280,7 @@ std::string GUI::TextControl(const Rect& rect, const std::string& text, int maxL
             if (rel - scrollX < 0) scrollX = rel;
             ed.scrollX = scrollX;
         }
-        PushGroup(lay.inner, {});
+        PushGroup(lay.inner, lay.inner.position());
         Vec2 o = lay.inner.position();
         const Color tint = GUIDraw::Tint((focused ? style.onNormal : style.normal).textColor);
         for (size_t i = 0; i < lay.lines.lines.size(); ++i) {

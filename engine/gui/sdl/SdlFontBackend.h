@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/FontBackend.h"
+#include "engine/gui/sdl/SdlFont.h"
 
 #include <map>
 #include <memory>
@@ -9,10 +10,11 @@
 
 namespace bd {
 
-// Text through SDL2_ttf and the DejaVu font files. The only place that calls SDL_ttf.
+// Text through SDL2_ttf and the DejaVu font files. Its source is the only place that calls SDL_ttf
+// (the sprite fonts of LoadTtfFont too).
 class SdlFontBackend final : public FontBackend {
 public:
-    explicit SdlFontBackend(std::string fontsDirectory = "/usr/share/fonts/truetype/dejavu");
+    explicit SdlFontBackend(std::string fontsDirectory = kSystemFontsDirectory);
     ~SdlFontBackend() override;
     SdlFontBackend(const SdlFontBackend&) = delete;
     SdlFontBackend& operator=(const SdlFontBackend&) = delete;

@@ -1,5 +1,4 @@
 list(APPEND ENGINE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SdlFontLoader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlImageCodec.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlLayerCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SdlRenderDevice.cpp

@@ -2,9 +2,12 @@
 
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "tests/support/OffscreenDevice.h"
 
@@ -44,6 +47,33 @@ public:
     }
 };
 
+// A settings window of the default skin: a name field, a note area and a scrolled list of 30 rows
+// wider than the view, so both bars show.
+class EditorWindow final : public Component {
+    BD_TYPE(EditorWindow, Component)
+public:
+    Rect rect{20, 20, 440, 300};
+    std::string name = "Player";
+    std::string note = "A few words that wrap inside the area.";
+    Vec2 scroll{0, 40};
+
+    void OnGUI() override {
+        rect = GUI::Window(
+            7, rect,
+            [this](int) {
+                GUI::Label({10, 24, 60, 22}, "Name");
+                name = GUI::TextField({70, 24, 160, 22}, name, 16);
+                note = GUI::TextArea({10, 54, 220, 80}, note, 200);
+                scroll = GUI::BeginScrollView({240, 24, 190, 266}, scroll, {0, 0, 230, 30 * 24});
+                for (int i = 0; i < 30; ++i)
+                    GUI::Button({0, i * 24.0f, 230, 22}, "Row " + std::to_string(i + 1));
+                GUI::EndScrollView();
+                GUI::DragWindow({0, 0, rect.width, 20});
+            },
+            "Settings");
+    }
+};
+
 uint32_t At(const Image& img, int x, int y) {
     return img.at(x, y);
 }
@@ -55,6 +85,7 @@ TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
     RecordingInputBackend* rec = input.get();
     Input::SetBackend(std::move(input));
     GUIPresenter::Install();
+    GUIText::SetBackend(MakeSdlFontBackend());
     auto* w = GameObject::Create("Gui_Picture")->AddComponent<PictureWindow>();
 
     Engine::StepFrame();
@@ -86,6 +117,62 @@ TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
     Engine::StepFrame();
     EXPECT_EQ(w->clicks, 1);
 
+    GUIText::SetBackend(nullptr);
+    Input::SetBackend(nullptr);
+    Graphics::SetDevice(nullptr);
+    Screen::Reset();
+}
+
+TEST(GUIPicture, WindowWithFieldsAndAScrolledListIsDrawnOffscreen) {
+    auto device = std::make_unique<SdlRenderDevice>();
+    RenderDeviceConfig cfg;
+    cfg.offscreen = true;
+    cfg.width = 480;
+    cfg.height = 340;
+    ASSERT_TRUE(device->Init(cfg));
+    Graphics::SetDevice(std::move(device));
+    Graphics::clearColor = Color::Black();
+    auto input = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* rec = input.get();
+    Input::SetBackend(std::move(input));
+    GUIPresenter::Install();
+    GUIText::SetBackend(MakeSdlFontBackend());
+    auto* w = GameObject::Create("Gui_Editor")->AddComponent<EditorWindow>();
+    // Focus the name field so its caret shows.
+    rec->MouseDown({200, 55});
+    rec->MouseUp({200, 55});
+    Engine::StepFrame();
+    Graphics::RequestCapture();
+    Engine::StepFrame();
+    auto shot = Graphics::TakeCapture();
+    ASSERT_TRUE(shot);
+    SavePng(*shot, ::testing::TempDir() + "gui_editor_window.png");
+    EXPECT_TRUE(GUISystem::WantsText());
+    // Outside the window: black; the window's panel: its dark blue-grey.
+    EXPECT_EQ(Image::Unpack(At(*shot, 5, 5)).r, 0.0f);
+    Color panel = Image::Unpack(At(*shot, 30, 200));
+    EXPECT_GT(panel.b, 0.15f);
+    EXPECT_LT(panel.b, 0.3f);
+    // Light text in the field and on the list's rows; the bars' tracks along the view's edges.
+    auto lightIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += Image::Unpack(At(*shot, x, y)).r > 0.7f;
+        return n;
+    };
+    EXPECT_GT(lightIn(94, 46, 250, 66), 20);   // "Player"
+    EXPECT_GT(lightIn(34, 78, 250, 150), 50);  // the note, wrapped
+    EXPECT_GT(lightIn(262, 46, 440, 300), 50); // the rows
+    Color vbar = Image::Unpack(At(*shot, 444, 150));
+    Color hbar = Image::Unpack(At(*shot, 320, 324));
+    EXPECT_LT(vbar.r, 0.2f);
+    EXPECT_LT(hbar.r, 0.2f);
+    // The rows scrolled out of the view are not drawn above it.
+    EXPECT_EQ(lightIn(262, 40, 440, 44), 0);
+    EXPECT_EQ(w->rect.x, 20);
+
+    GUIText::SetBackend(nullptr);
     Input::SetBackend(nullptr);
     Graphics::SetDevice(nullptr);
     Screen::Reset();

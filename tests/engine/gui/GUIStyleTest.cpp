@@ -5,6 +5,7 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/log/Log.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,7 @@ TEST_F(GUIStyles, StyleNoneDrawsNothing) {
     EXPECT_TRUE(Drawn().commands.empty() || Drawn().indices.empty());
 }
 
-TEST_F(GUIStyles, TextUnderAScaledMatrixIsRasterisedAtScreenSize) {
+TEST_F(GUIStyles, TextUnderAScaledMatrixIsRasterisedAtTheSizeStepAboveScreenSize) {
     GUIStyle s = TextStyle(10);
     s.padding = {};
     Probe("w", [s] {
@@ -134,7 +135,48 @@ TEST_F(GUIStyles, TextUnderAScaledMatrixIsRasterisedAtScreenSize) {
     ASSERT_EQ(q.size(), 1u);
     EXPECT_TRUE(Near(q[0].rect, {0, 0, 30, 20}));
     ASSERT_TRUE(Drawn().commands[0].texture);
-    EXPECT_EQ(Drawn().commands[0].texture->height(), 20); // size 10 drawn twice as big
+    // Size 10 drawn twice as big: rasterised at 24, the ladder's step above 20, drawn at 20.
+    EXPECT_EQ(Drawn().commands[0].texture->height(), 24);
+}
+
+TEST_F(GUIStyles, AScalingWindowRasterisesEachLineOncePerSizeStep) {
+    float scale = 0.2f;
+    Probe("w", [&] {
+        GUI::ScaleAroundPivot({scale, scale}, {200, 200});
+        for (int i = 0; i < 20; ++i)
+            GUI::Label({0, i * 20.0f, 200, 20}, "label " + std::to_string(i), TextStyle(14));
+    });
+    std::set<int> steps;
+    size_t before = GUIText::LinesRasterised();
+    for (int f = 0; f <= 60; ++f) {
+        scale = 0.2f + 0.8f * static_cast<float>(f) / 60;
+        steps.insert(GUIText::RasterSize(14, scale));
+        Frame({0, 0});
+    }
+    EXPECT_EQ(GUIText::LinesRasterised() - before, 20 * steps.size());
+    EXPECT_LT(steps.size(), 12u);
+    // At rest the lines are drawn from the cache.
+    before = GUIText::LinesRasterised();
+    Frame({0, 0});
+    EXPECT_EQ(GUIText::LinesRasterised(), before);
+}
+
+TEST_F(GUIStyles, LineCacheDropsTheLeastRecentlyUsedLinesOverItsByteLimit) {
+    FontDesc f{"DejaVuSans", 10, false, false};
+    // FixedFont: a line of n characters is 5n x 10 texels, 200n bytes.
+    GUIText::SetCacheLimit(2000);
+    GUIText::LineTexture(f, "aaaa");  // 800 bytes
+    GUIText::LineTexture(f, "bbbb");  // 1600
+    GUIText::LineTexture(f, "aaaa");  // used again: "bbbb" is now the oldest
+    GUIText::LineTexture(f, "ccccc"); // 2600: "bbbb" goes
+    EXPECT_EQ(GUIText::CachedBytes(), 1800u);
+    size_t before = GUIText::LinesRasterised();
+    GUIText::LineTexture(f, "aaaa");
+    EXPECT_EQ(GUIText::LinesRasterised(), before);
+    GUIText::LineTexture(f, "bbbb");
+    EXPECT_EQ(GUIText::LinesRasterised(), before + 1);
+    EXPECT_LE(GUIText::CachedBytes(), 2000u);
+    GUIText::SetCacheLimit(GUIText::kDefaultCacheBytes);
 }
 
 } // namespace

@@ -75,6 +75,14 @@ TEST_F(GUITextFields, MaxLengthCountsCharactersAndALongerTextIsShownWholeButNotE
     EXPECT_EQ(text, "abcdef");
     const auto& labels = Drawn().labels;
     EXPECT_NE(std::find(labels.begin(), labels.end(), "text:abcdef"), labels.end());
+    // Drawn inside the field's padding, centred on its line: 6 characters of 7 by 14.
+    bool drawn = false;
+    for (const auto& q : Quads(Drawn()))
+        if (q.texture == "text:abcdef") {
+            drawn = true;
+            EXPECT_TRUE(Near(q.rect, {14, 15, 42, 14})) << q.rect.x << " " << q.rect.y;
+        }
+    EXPECT_TRUE(drawn);
     Events({K(KeyCode::End), K(KeyCode::Backspace)});
     EXPECT_EQ(text, "abcde");
 }
