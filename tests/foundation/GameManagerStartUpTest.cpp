@@ -151,13 +151,13 @@ TEST_F(GameManagerTest, ASecondSpawnerOnlyRemovesItself) {
     GameManager* first = Spawn();
     ASSERT_NE(first, nullptr);
     LogCapture log;
-    GameObject* second = GameObject::Create("GameManagerSpawner");
+    const Ref<GameObject> second(GameObject::Create("GameManagerSpawner"));
     second->AddComponent<GameManagerSpawner>();
     Engine::StepFrame();
-    EXPECT_FALSE(second->alive());
+    EXPECT_FALSE(second.alive());
     EXPECT_EQ(GameManager::instance.get(), first);
     EXPECT_EQ(World::FindObjectsOfType<GameManager>().size(), 1u);
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "2Instantiate"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Instantiate"));
 }
 
 // A scene with its own listener, as every scene of the game has.
