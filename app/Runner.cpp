@@ -44,8 +44,6 @@ public:
     }
 };
 
-// The game's start-up; a level when asked for, else (until the menus exist) the art showcase in
-// the root scene.
 // Escape quits from the level, whatever scene is loaded.
 void AddQuitOnEscape() {
     GameObject* quit = GameObject::Create("Quit");
@@ -53,6 +51,7 @@ void AddQuitOnEscape() {
     World::DontDestroyOnLoad(quit);
 }
 
+// The game's start-up: the level file or level asked for, else the art showcase in the root scene.
 bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
     if (!choice.file.empty()) {
@@ -129,7 +128,7 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());
     GUIPresenter::Install();
-    // Until the menus exist, a level that ends is followed by the next one, or played again.
+    // In the window a level that ends is followed by the next one, or played again.
     LevelBoot::SetPlayOn(true);
     if (!BuildScene(choice)) {
         Shutdown();

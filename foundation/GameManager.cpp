@@ -48,7 +48,6 @@ std::string GameManager::premiumType;
 std::string GameManager::netPremiumType;
 std::vector<int32_t> GameManager::PrzTp;
 std::vector<int32_t> GameManager::PrzTpCount;
-bool GameManager::diagnosticLogging = false;
 
 namespace {
 
@@ -71,6 +70,16 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager() = default;
 
+void GameManager::DebugInfo(const std::string& message) {
+    bool wanted = false;
+    try {
+        wanted = GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS;
+    } catch (const std::exception&) {
+        // No tunables yet: the start-up reports that itself.
+    }
+    if (wanted) Log::Info(message);
+}
+
 void GameManager::InitGMInstance() {
     GameObject* go = Resources::HasTemplate(kTemplate) ? Resources::Instantiate(kTemplate) : nullptr;
     if (!go) {
@@ -78,7 +87,7 @@ void GameManager::InitGMInstance() {
         return;
     }
     ExtensionMethods::RemoveCloneFromName(go);
-    Log::Info("2Instantiate " + go->name);
+    DebugInfo("Instantiate " + go->name);
 }
 
 bool GameManager::RunStep(const char* phase, const char* name, const std::function<void()>& step) {
@@ -175,10 +184,9 @@ bool GameManager::RunStartUp() {
          [this] {
              if (blackBallPowerMaterial) blackBallPowerMaterial = blackBallPowerMaterial->Clone();
          }},
-        {"diagnostic logging", [] { diagnosticLogging = Platform::Build().editor; }},
     };
     for (const Step& s : steps) {
-        Log::Info(std::string("GameManager start-up: ") + s.name);
+        DebugInfo(std::string("GameManager start-up: ") + s.name);
         if (!RunStep("Start-up", s.name, s.run) && TunablesMissing()) {
             Stop("GamePrefs not found");
             return false;

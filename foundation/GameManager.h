@@ -79,8 +79,8 @@ public:
     // Downloaded level blobs, and usable level blobs (the level numbering's counts).
     static inline int32_t& downloadedLBLevelsCount = LevelNumbering::downloadedLBLevelsCount;
     static inline int32_t& lbLevelsCount = LevelNumbering::lbLevelsCount;
-    // Diagnostic logging: on only inside the development editor (set by the start-up).
-    static bool diagnosticLogging;
+    // Logs `message` as info only while the tunable DEBUG_ADDITIONAL_LOGS is set (start-up details).
+    static void DebugInfo(const std::string& message);
 
     // --- Requests of the frame step, each cleared before its work runs
     std::atomic<bool> forceSaveProfile{false};

@@ -1,6 +1,7 @@
 #include "foundation/LevelNumbering.h"
 
 #include "engine/log/Log.h"
+#include "foundation/GameManager.h"
 
 #include <algorithm>
 #include <string>
@@ -66,7 +67,7 @@ void LevelNumbering::UpdateLevelCounts(bool allowReloadMap) {
     downloadedLBLevelsCount = hooks.countDownloadedLevels ? std::max(0, hooks.countDownloadedLevels()) : 0;
     lbLevelsCount = buildInLBLevelsCount + downloadedLBLevelsCount;
     SetLevelsCount();
-    Log::Info("Count all level: " + std::to_string(_levels_count));
+    GameManager::DebugInfo("Count all level: " + std::to_string(_levels_count));
     TrimProfileVersions();
     if (allowReloadMap && hooks.requestMapReload) hooks.requestMapReload();
 }

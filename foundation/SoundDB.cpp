@@ -1,6 +1,5 @@
 #include "foundation/SoundDB.h"
 
-#include "content/sound/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -130,8 +129,6 @@ const std::vector<SoundDB::AdvancedField>& SoundDB::AdvancedFields() {
 }
 
 void SoundDB::Read(const pugi::xml_node& root) {
-    // The paths name the synthesised clips, made here if nobody has made them yet.
-    Sounds::Init();
     for (pugi::xml_node el = root.first_child(); el; el = el.next_sibling()) {
         if (el.type() != pugi::node_element) continue;
         std::string_view n = el.name();

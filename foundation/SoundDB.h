@@ -20,7 +20,8 @@ struct AdvancedClip {
 
 // The table of the game's clips, a data asset named "SoundDB" (assets/SoundDB.xml). Each entry names
 // its clip by resource path ("Sounds/SFX/buttonClick"), as the sound manager's Play takes it. Reading
-// the asset checks the paths against the game's synthesised clips and logs those that name none.
+// the asset looks the paths up among the registered clips (the content's boot registers the game's)
+// and logs those that name none.
 class SoundDB final : public Asset {
 public:
     static const TypeInfo& StaticType() {

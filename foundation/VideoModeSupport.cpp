@@ -3,6 +3,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "screens/gui/AspectKeeper.h"
 
@@ -58,10 +59,11 @@ void VideoModeSupport::Init() {
     Resolution res = Screen::currentResolution;
     if (res.width <= 0 || res.height <= 0) res = {Screen::width, Screen::height, 0};
     float inches = CalcPhysSize(static_cast<float>(dpi), res);
-    Log::Info("Device DPI: " + std::to_string(dpi), this);
-    Log::Info("Aspect: " + Number(aspect), this);
-    Log::Info("Resolution: " + std::to_string(res.width) + "x" + std::to_string(res.height), this);
-    Log::Info("Physical inch size: " + Number(inches), this);
+    Log::Info("Resolution: " + std::to_string(Screen::width) + "x" + std::to_string(Screen::height), this);
+    GameManager::DebugInfo("Device DPI: " + std::to_string(dpi));
+    GameManager::DebugInfo("Aspect: " + Number(aspect));
+    GameManager::DebugInfo("Display: " + std::to_string(res.width) + "x" + std::to_string(res.height));
+    GameManager::DebugInfo("Physical inch size: " + Number(inches));
     int mode = (inches < maxInchSizeToMobile ? 2 : 0) + (aspect < minAspectToWide ? 1 : 0);
     screenAspectMode = static_cast<SCREEN_ASPECT_MODE>(mode);
 }

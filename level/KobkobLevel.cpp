@@ -346,8 +346,9 @@ void KobkobLevel::ReplaceFirstBallWith(Bonus* bonus) {
 }
 
 BALL_TYPE KobkobLevel::GenerateBallFromNearHoleTrains() const {
-    const std::vector<Train*>& near = Train::near_hole_trains;
-    if (near.empty()) return BALL_TYPE::NONE;
+    const TrainManager* manager = TrainManager::instance.get();
+    if (!manager || manager->NearHoleTrains().empty()) return BALL_TYPE::NONE;
+    const std::vector<Train*>& near = manager->NearHoleTrains();
     const Train* train = near[static_cast<size_t>(Random::Range(0, static_cast<int>(near.size())))];
     if (!train) return BALL_TYPE::NONE;
     const int count = train->GetWagonsCount();

@@ -19,7 +19,6 @@
 namespace bd {
 
 int Train::next_id = 0;
-std::vector<Train*> Train::near_hole_trains;
 
 float Train::BREAK_DISTANCE() {
     return TrainEnvironment::Dynamics().BRAKE_DISTANCE + 1;
@@ -36,7 +35,7 @@ Train::Train(Railroad& railroad) : Train() {
 }
 
 Train::~Train() {
-    std::erase(near_hole_trains, this);
+    if (TrainManager* manager = TrainManager::instance.get()) manager->ForgetNearHole(this);
 }
 
 void Train::SetDriver(std::unique_ptr<TrainDriver> newDriver) {
@@ -53,7 +52,7 @@ void Train::Update(float dt) {
             if (!w->ball) wagons.Remove(w);
             w = next;
         }
-        max_gap_size = -1;
+        InvalidateGaps();
         OnNearHoleLeave();
     }
     if (wagons.Empty()) return;
@@ -87,7 +86,7 @@ void Train::Move(float move, bool allow_safe_zone, bool allow_insertion) {
 float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insertion) {
     const float connect = ConnectDistance();
     for (Wagon* w = node; w; w = w->Neighbor(forward)) {
-        max_gap_size = -1;
+        InvalidateGaps();
         const Ball* held = w->GetBall();
         if (allow_insertion && held && held->is_frozen) {
             // A frozen ball stays; the part behind it is pushed back instead.
@@ -110,7 +109,7 @@ float Train::PushWagons(Wagon* node, bool forward, float move, bool allow_insert
 void Train::GoOut(float move) {
     for (Wagon* w = wagons.First(); w; w = w->Next())
         w->Move(move, true, step_);
-    max_gap_size = -1;
+    InvalidateGaps();
 }
 
 float Train::GetFreeDistanceForward(Train** obstacle) const {
@@ -234,7 +233,7 @@ void Train::ArrangeWagons() {
         w->transform.position = pos;
         pos += w->transform.width;
     }
-    max_gap_size = -1;
+    InvalidateGaps();
     if (road)
         for (Wagon* w = wagons.First(); w; w = w->Next())
             w->UpdateBallPos(*road, false);
@@ -251,13 +250,13 @@ void Train::SetPosition(float pos) {
 void Train::OnNearHoleEnter() {
     if (is_near_hole) return;
     is_near_hole = true;
-    near_hole_trains.push_back(this);
+    if (TrainManager* manager = TrainManager::instance.get()) manager->EnterNearHole(this);
 }
 
 void Train::OnNearHoleLeave() {
     if (!is_near_hole) return;
     is_near_hole = false;
-    std::erase(near_hole_trains, this);
+    if (TrainManager* manager = TrainManager::instance.get()) manager->ForgetNearHole(this);
     if (driver) driver->UpdateNormalSpeed();
 }
 
@@ -265,7 +264,7 @@ void Train::Clear() {
     for (Wagon* w = wagons.First(); w; w = w->Next())
         w->Release(true);
     wagons.Clear();
-    max_gap_size = -1;
+    InvalidateGaps();
     driver.reset();
 }
 
@@ -274,14 +273,11 @@ void Train::Release() {
     road = nullptr;
     driver.reset();
     wagons.Clear();
-    max_gap_size = -1;
+    InvalidateGaps();
 }
 
 void Train::ClearStatic() {
     next_id = 0;
-    for (Train* t : near_hole_trains)
-        t->is_near_hole = false;
-    near_hole_trains.clear();
 }
 
 void Train::CaptureWagonsFrom(Train& other) {
@@ -293,8 +289,8 @@ void Train::CaptureWagonsFrom(Train& other) {
         w->SetBallTrainId(train_id);
         if (road) w->UpdateBallPos(*road, false);
     }
-    max_gap_size = -1;
-    other.max_gap_size = -1;
+    InvalidateGaps();
+    other.InvalidateGaps();
 }
 
 void Train::AddNextWagon(std::unique_ptr<Wagon> wagon) {
@@ -305,8 +301,20 @@ void Train::AddNextWagon(std::unique_ptr<Wagon> wagon) {
     w->SetBallTrainId(train_id);
     const float pos = tail - w->transform.width;
     w->transform.position = pos > 0 ? 0 : pos;
-    max_gap_size = -1;
+    InvalidateGaps();
     if (road) w->UpdateBallPos(*road, false);
+}
+
+void Train::AddFrontWagon(std::unique_ptr<Wagon> wagon) {
+    if (!wagon) return;
+    wagons.AddLast(std::move(wagon));
+    InvalidateGaps();
+}
+
+void Train::MoveWagon(Wagon* wagon, float move) {
+    if (!wagon) return;
+    wagon->Move(move, false, step_);
+    InvalidateGaps();
 }
 
 void Train::InsertToBegin(Ball* ball) {
@@ -326,7 +334,7 @@ bool Train::RemoveWagonsPastEnd() {
         Wagon* last = wagons.Last();
         if (!last || last->center() <= road->length) break;
         std::unique_ptr<Wagon> owned = wagons.Remove(last);
-        max_gap_size = -1;
+        InvalidateGaps();
         if (road->IsCycledMode()) {
             InsertToBegin(owned->RemoveBall());
         } else {
@@ -375,7 +383,7 @@ bool Train::InsertBall(Ball* ball, Ball* hit_ball, int player_id, bool& is_match
     w->SetBallTrainId(train_id);
     w->player_id = player_id;
     is_insertion = true;
-    max_gap_size = -1;
+    InvalidateGaps();
     if (road) {
         w->UpdateBallPos(*road, true);
         // Until it grows the ball stays where it hit.
@@ -473,7 +481,7 @@ void Train::RemoveWagons(Wagon* left, Wagon* right) {
         if (w == right) break;
         w = next;
     }
-    max_gap_size = -1;
+    InvalidateGaps();
     // A road that keeps its count rebuilds the train from the rear at once.
     if (road && road->wagon_spawner && road->wagon_spawner->keep_count_spawned)
         road->wagon_spawner->AddWagons(*this);

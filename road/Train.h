@@ -58,8 +58,6 @@ public:
 
     static constexpr float SAFE_ZONE = 1;
     static int next_id;
-    // Every train now near the hole, in order of entering.
-    static std::vector<Train*> near_hole_trains;
     // The tunables' brake distance + 1.
     static float BREAK_DISTANCE();
 
@@ -101,8 +99,8 @@ public:
     static float GetPrevDistance(const Wagon* node);
     static float GetDirectionDistance(const Wagon* node, bool forward);
 
-    // Largest gap between neighbours (positions, one diameter apart when touching); −1 for
-    // fewer than two wagons. Cached until a wagon moves, comes or goes.
+    // Largest gap between neighbours (their positions less one ball diameter, 0 when touching); −1
+    // for fewer than two wagons. Cached until a wagon moves, comes or goes.
     float GetMaxGapSize();
     bool IsHasGaps();
     bool IsCanMatchCollapse();
@@ -139,6 +137,7 @@ public:
 
     // --- Hole registry, lifetime -------------------------------------------------------------
 
+    // Enters or leaves the train manager's list of trains near the hole.
     void OnNearHoleEnter();
     void OnNearHoleLeave();
     bool IsNearHole() const { return is_near_hole; }
@@ -146,11 +145,16 @@ public:
     void Clear();
     // Leaves the hole registry and drops road, driver and wagons (the balls stay).
     void Release();
+    // Restarts the train ids.
     static void ClearStatic();
     // Appends the other train's wagons at this train's front, in order.
     void CaptureWagonsFrom(Train& other);
     // Puts a spawned wagon behind the rear.
     void AddNextWagon(std::unique_ptr<Wagon> wagon);
+    // Puts a wagon in front of the front wagon, as it is.
+    void AddFrontWagon(std::unique_ptr<Wagon> wagon);
+    // Moves one wagon by `move` without pushing its neighbours.
+    void MoveWagon(Wagon* wagon, float move);
     // Wraps a ball in a new wagon behind the rear.
     void InsertToBegin(Ball* ball);
 
@@ -194,18 +198,21 @@ public:
     bool is_near_hole = false;
     bool is_insertion = false;
     bool need_clear_empty_wagons = false;
-    WagonList wagons;
-    Railroad* road = nullptr;
-    std::unique_ptr<TrainDriver> driver;
-    float max_gap_size = -1;
     std::vector<Pair> check_collapse_list;
 
 private:
+    // Wagons moved, came or went: the largest gap is worked out again when asked.
+    void InvalidateGaps() { max_gap_size = -1; }
     bool RemoveWagonsPastEnd();
     // The chain's step of the frame being driven (growing wagons grow by it).
     float step_ = 0;
     void PlaceBalls();
     float ConnectDistance() const { return cached_max_ball_connect_distance; }
+
+    WagonList wagons;
+    Railroad* road = nullptr;
+    std::unique_ptr<TrainDriver> driver;
+    float max_gap_size = -1;
 };
 
 } // namespace bd

@@ -42,8 +42,8 @@ float TrainDriver::GetTrainSpeed(bool is_nearhole) {
 }
 
 Railroad& TrainDriver::road() const {
-    assert(train.road && "a driver needs its train on a road");
-    return *train.road;
+    assert(train.GetRoad() && "a driver needs its train on a road");
+    return *train.GetRoad();
 }
 
 void TrainDriver::RollbackDistance(float distance) {
@@ -56,11 +56,10 @@ void TrainDriver::UpdateMatchGravity(float dt) {
     const TrainDynamics& dyn = TrainEnvironment::Dynamics();
     const float connect = dyn.MAX_BALL_CONNECT_DIST;
     float pull = 0;
-    for (Wagon* w = train.wagons.First(); w;) {
+    for (Wagon* w = train.GetFirstWagon(); w;) {
         Wagon* right = w->Next();
         const float before = right ? Train::GetDistance(w, right) : 0;
-        w->Move(-pull, false, dt);
-        train.max_gap_size = -1;
+        train.MoveWagon(w, -pull);
         if (!right) break;
         float now = Train::GetDistance(w, right);
         if (now <= connect) {

@@ -27,7 +27,7 @@ namespace {
 constexpr float kRadToDegrees = 57.29577951308232f;
 } // namespace
 
-TrainManager* TrainManager::instance = nullptr;
+Ref<TrainManager> TrainManager::instance;
 
 TrainManager::TrainManager() : TrainManager({}, nullptr) {}
 
@@ -63,7 +63,17 @@ TrainManager::~TrainManager() {
     roads.clear();
     trains.clear();
     if (spawn_manager) spawn_manager->roads.clear();
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.reset();
+}
+
+void TrainManager::EnterNearHole(Train* train) {
+    if (train &&
+        std::find(near_hole_trains_.begin(), near_hole_trains_.end(), train) == near_hole_trains_.end())
+        near_hole_trains_.push_back(train);
+}
+
+void TrainManager::ForgetNearHole(Train* train) {
+    std::erase(near_hole_trains_, train);
 }
 
 void TrainManager::MakeCrossroads() {
@@ -329,7 +339,7 @@ int32_t TrainManager::GetBallsMaskFromSpawners() const {
 }
 
 bool TrainManager::GetNearBallPos(bool is_forward, const Ball* ball, Vec3& position, Quat& rotation) {
-    const TrainManager* manager = instance;
+    const TrainManager* manager = instance.get();
     const Train* train = manager && ball ? manager->FindTrain(ball->parent_id) : nullptr;
     const Railroad* road = train ? train->GetRoad() : nullptr;
     if (!road) return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "level/LogicEvent.h"
 
 #include <cstdint>
@@ -24,7 +26,7 @@ enum class BALL_TYPE : int32_t;
 // normal train speed and the timed slowdown, routes fired balls to the train they touched and
 // answers what launchers, the AI, the duel and the tutorials ask about trains. Made by the
 // ball manager; the most recent one is `instance`.
-class TrainManager final {
+class TrainManager final : public Object {
 public:
     enum class State : int32_t { IDLE = 0, BONUS_SLOWDOWN = 1 };
 
@@ -38,10 +40,15 @@ public:
     TrainManager& operator=(const TrainManager&) = delete;
 
     // The most recently made train manager, or null.
-    static TrainManager* instance;
+    static Ref<TrainManager> instance;
 
     // Removes its listeners.
     void Release();
+
+    // Every train now near the hole, in order of entering.
+    const std::vector<Train*>& NearHoleTrains() const { return near_hole_trains_; }
+    void EnterNearHole(Train* train);
+    void ForgetNearHole(Train* train);
 
     // The frame step: state, spawning and every road over the chain's step, the reach-end event.
     void Update();
@@ -133,6 +140,8 @@ public:
     float bonus_timer = 0;
 
 private:
+    std::vector<Train*> near_hole_trains_;
+
     void Listen();
     void UpdateSlowdown();
     void UpdateDriversNormalSpeed();

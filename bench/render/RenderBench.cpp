@@ -138,7 +138,7 @@ int BallsOnRoad(const Railroad& road) {
 
 // The level's chains have rolled in on every road.
 bool ChainsOnScreen() {
-    const TrainManager* trains = TrainManager::instance;
+    const TrainManager* trains = TrainManager::instance.get();
     if (!trains || trains->roads.empty()) return false;
     for (const auto& road : trains->roads)
         if (BallsOnRoad(*road) < kBallsPerRoad) return false;

@@ -23,8 +23,8 @@ public:
     static int LevelNumberOfFile(const std::string& path);
     // Asks the application to quit once the outro is over (headless runs).
     static void SetQuitWhenOver(bool quit);
-    // Once the outro is over, plays on (the window, until the menus exist): the next level after a
-    // win, the same level again after a loss; a level file again either way.
+    // Once the outro is over, plays on (the window): the next level after a win, the same level
+    // again after a loss; a level file again either way.
     static void SetPlayOn(bool playOn);
     // The level played after `levelNum` ended with `result`.
     static int NextLevelAfter(int levelNum, LevelState::Result result);

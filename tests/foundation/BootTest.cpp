@@ -30,10 +30,11 @@ TEST(Boot, StartsTheGameManagerFromTheRootSceneAndRunsWithoutErrors) {
     EXPECT_EQ(Engine::RunHeadless(120), 120);
 
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Problems();
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "2Instantiate GameManager"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: instance"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager start-up: states"));
+    // A plain start: a few lines a player can read, the start-up steps only with the debug tunable.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Boot: loading the root scene"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "GameManager started"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "GameManager start-up: "));
+    EXPECT_LE(log.Count(LogLevel::Info), 8);
     ASSERT_TRUE(GameManager::instance);
     EXPECT_TRUE(GameManager::instance->isStarted());
     EXPECT_EQ(GameManager::instance->gameObject()->name, "GameManager");

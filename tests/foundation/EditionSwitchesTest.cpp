@@ -126,9 +126,9 @@ TEST_F(RemoteLoggerTest, AFailedSendIsLoggedButNotForwarded) {
 
 TEST_F(RemoteLoggerTest, ASecondLoggerRemovesItselfAndTheFirstKeepsForwarding) {
     RemoteLogger* first = Make("First");
-    RemoteLogger* second = Make("Second");
+    const Ref<RemoteLogger> second(Make("Second"));
     Engine::StepFrame();
-    EXPECT_FALSE(second->alive());
+    EXPECT_FALSE(second.alive());
     EXPECT_EQ(RemoteLogger::instance.get(), first);
     Log::Info("once");
     Engine::StepFrame();
@@ -169,30 +169,31 @@ TEST(OnEnableLog, TracesSwitchingWithTheCurrentState) {
 }
 
 TEST(ConsoleComponents, RemoveThemselvesInThisEdition) {
-    GameObject* a = GameObject::Create("A");
+    const Ref<GameObject> a(GameObject::Create("A"));
     a->AddComponent<NotConsoleDestroy>();
-    GameObject* b = GameObject::Create("B");
+    const Ref<GameObject> b(GameObject::Create("B"));
     b->AddComponent<OnlyPS4Object>();
-    GameObject* c = GameObject::Create("C");
+    const Ref<GameObject> c(GameObject::Create("C"));
     c->AddComponent<PS4Scripts>();
     Engine::StepFrame();
-    EXPECT_FALSE(a->alive());
-    EXPECT_FALSE(b->alive());
-    EXPECT_FALSE(c->alive());
+    EXPECT_FALSE(a.alive());
+    EXPECT_FALSE(b.alive());
+    EXPECT_FALSE(c.alive());
 }
 
 TEST(ConsoleComponents, XboxManagerAdaptsTheSceneThenGoes) {
     GameObject* hidden = GameObject::Create("Hidden");
     hidden->SetActive(false);
     GameObject* extra = GameObject::Create("Extra");
-    GameObject* mgr = GameObject::Create("Xbox");
+    const Ref<GameObject> extraRef(extra);
+    const Ref<GameObject> mgr(GameObject::Create("Xbox"));
     auto* x = mgr->AddComponent<XboxManager>();
     x->EnableObjects = {hidden};
     x->DestroyObjects = {extra};
     Engine::StepFrame();
     EXPECT_TRUE(hidden->activeSelf());
-    EXPECT_FALSE(extra->alive());
-    EXPECT_FALSE(mgr->alive());
+    EXPECT_FALSE(extraRef.alive());
+    EXPECT_FALSE(mgr.alive());
 }
 
 TEST(ConsoleComponents, PS4ScriptsClearTheTrophyStartOnceReady) {

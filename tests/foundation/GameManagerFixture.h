@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameManagerSpawner.h"
 #include "foundation/GamePrefs.h"
@@ -38,11 +39,14 @@ protected:
         Input::SetBackend(std::move(input));
         ResetRun();
         GameManagerTemplate::Register();
+        // The start-up steps show in the log.
+        GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = true;
     }
 
     void TearDown() override {
         World::Reset();
         ResetRun();
+        Resources::UnloadAsset("GamePrefs");
         Input::SetBackend(nullptr);
         Audio::SetDevice(nullptr);
         Prefs::OpenMemory();

@@ -123,9 +123,11 @@ TEST_F(GameManagerFrame, ClearShopRequestDeletesTheStoredShopTables) {
 
 TEST_F(GameManagerFrame, CheckLoadedLevelsRequestRecountsTheLevels) {
     Profile::current->lbLevelVersion = {1, 2, 3};
+    GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = true; // the count is logged
     LogCapture log;
     gm->forceCheckLoadedLevels = true;
     Engine::StepFrame();
+    GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = false;
     EXPECT_FALSE(gm->forceCheckLoadedLevels);
     // The level table lists 91 scene levels and 10 blob levels.
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 101"));

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/LoadingProgress.h"
@@ -44,7 +45,6 @@ const std::vector<std::string> kStartUpOrder = {
     "input",
     "states",
     "black-ball material",
-    "diagnostic logging",
 };
 
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
@@ -66,7 +66,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(Messages(log, LogLevel::Error), std::vector<std::string>{});
     EXPECT_EQ(StartUpSteps(log), kStartUpOrder);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "2Instantiate GameManager"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Instantiate GameManager"));
     EXPECT_TRUE(gm->isStarted());
     EXPECT_EQ(gm->gameObject()->name, "GameManager");
     EXPECT_TRUE(gm->gameObject()->keepOnLoad());
@@ -106,7 +106,18 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
     EXPECT_NE(gm->blackBallPowerMaterial, templateMaterial);
     EXPECT_EQ(gm->blackBallPowerMaterial->name, templateMaterial->name);
     EXPECT_EQ(gm->blackBallPowerMaterial->color(), templateMaterial->color());
-    EXPECT_FALSE(GameManager::diagnosticLogging);
+}
+
+// Without the tunable DEBUG_ADDITIONAL_LOGS a start logs only what a player can read: the
+// window's size and that the game started.
+TEST_F(GameManagerTest, APlainStartLogsAFewReadableLines) {
+    GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = false;
+    LogCapture log;
+    ASSERT_NE(Spawn(), nullptr);
+    EXPECT_EQ(Messages(log, LogLevel::Info),
+              (std::vector<std::string>{"Resolution: " + std::to_string(Screen::width) + "x" +
+                                            std::to_string(Screen::height),
+                                        "GameManager started"}));
 }
 
 TEST_F(GameManagerTest, TheTemplateCarriesEveryReference) {
@@ -140,13 +151,13 @@ TEST_F(GameManagerTest, ASecondSpawnerOnlyRemovesItself) {
     GameManager* first = Spawn();
     ASSERT_NE(first, nullptr);
     LogCapture log;
-    GameObject* second = GameObject::Create("GameManagerSpawner");
+    const Ref<GameObject> second(GameObject::Create("GameManagerSpawner"));
     second->AddComponent<GameManagerSpawner>();
     Engine::StepFrame();
-    EXPECT_FALSE(second->alive());
+    EXPECT_FALSE(second.alive());
     EXPECT_EQ(GameManager::instance.get(), first);
     EXPECT_EQ(World::FindObjectsOfType<GameManager>().size(), 1u);
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "2Instantiate"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Instantiate"));
 }
 
 // A scene with its own listener, as every scene of the game has; its name makes it a main menu.
@@ -242,9 +253,7 @@ TEST_F(GameManagerTest, MissingTunablesStopTheGame) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "GamePrefs not found"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The game stops"));
     // Nothing after the first step that needs the tunables ran.
-    std::vector<std::string> steps = StartUpSteps(log);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.back(), "video modes");
+    EXPECT_TRUE(gm->ballsCache.empty());
     EXPECT_FALSE(Profile::current);
     EXPECT_FALSE(log.Contains(LogLevel::Info, "GameManager started"));
     // Its frames do nothing.

@@ -63,7 +63,6 @@ TEST(LevelNumbering, CountsBuiltInAndDownloadedBlobs) {
     EXPECT_EQ(num.n.GetAllBuildInLevels(), 131);
     EXPECT_EQ(LevelNumbering::lbLevelsCount, 45);
     EXPECT_EQ(LevelNumbering::downloadedLBLevelsCount, 5);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 136"));
     EXPECT_EQ(num.mapReloads, 0);
     num.downloaded = 7;
     num.n.UpdateLevelCounts(true);

@@ -17,7 +17,9 @@ namespace {
 using test::SoundTest;
 using test::TestClip;
 
+// The shipped table, read once the content's boot has registered the game's clips.
 SoundDB* Table() {
+    Sounds::Init();
     return Resources::LoadAsset<SoundDB>("SoundDB");
 }
 
@@ -54,6 +56,7 @@ TEST(SoundDB, APathThatNamesNoClipIsLogged) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string("<SoundDB><buttonClick>Sounds/SFX/noSuch</buttonClick>"
                                 "<getCoin> Sounds/SFX/getCoin </getCoin><mystery>x</mystery></SoundDB>"));
+    Sounds::Init();
     SoundDB db;
     LogCapture log;
     db.Read(doc.document_element());

@@ -108,7 +108,7 @@ TEST_F(VideoModeSupportTest, ScreensAreClassifiedBySizeAndAspect) {
         bool hd = c.mode == SCREEN_ASPECT_MODE::HD_WIDE || c.mode == SCREEN_ASPECT_MODE::HD_QUAD;
         EXPECT_EQ(v->IsWide(), wide) << c.what;
         EXPECT_EQ(v->IsHD(), hd) << c.what;
-        EXPECT_EQ(log.Count(LogLevel::Info), 4) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Info), 1) << c.what; // the window's size; the rest is debug detail
     }
 }
 
@@ -116,11 +116,15 @@ TEST_F(VideoModeSupportTest, InitLogsWhatItFound) {
     Screen::SetSize(1920, 1080);
     Screen::currentResolution = {1080, 1920, 60};
     Screen::dpi = 480.7f;
+    GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = true;
     LogCapture log;
     Make()->Init();
+    GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = false;
+    // The resolution is the window's; the display's comes with the debug details.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Resolution: 1920x1080"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Device DPI: 480"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Aspect: 1.777778"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Resolution: 1080x1920"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Display: 1080x1920"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Physical inch size: 4.589"));
 }
 

@@ -211,7 +211,7 @@ TEST_F(KobkobLevelTest, FireFromTheHoleRunsOnTheRoadOfTheTrainNearestTheHole) {
 TEST_F(KobkobLevelTest, BallFromNearHoleTrainsIsNoneUntilAChainIsNearTheHole) {
     KobkobLevel* level = Play(ClassicLevelScene::Level1());
     EXPECT_EQ(level->GenerateBallFromNearHoleTrains(), BALL_TYPE::NONE);
-    ASSERT_TRUE(GameRun::RunUntil([] { return !Train::near_hole_trains.empty(); }, 120));
+    ASSERT_TRUE(GameRun::RunUntil([] { return !TrainManager::instance->NearHoleTrains().empty(); }, 120));
     const BALL_TYPE colour = level->GenerateBallFromNearHoleTrains();
     const std::vector<BALL_TYPE>& colours = ClassicLevelScene::Level1().colours;
     EXPECT_NE(std::find(colours.begin(), colours.end(), colour), colours.end());

@@ -231,7 +231,7 @@ TEST_F(RocketTest, WithoutATrainManagerTheColourFilterRests) {
     f.AimAt(11);
     Ball* violet = BallWorld::MakeBall('V');
     f.rocket->SetFirstBall(violet);
-    TrainManager* saved = TrainManager::instance;
+    TrainManager* saved = TrainManager::instance.get();
     TrainManager::instance = nullptr;
     Rocket::check_balls = true;
     f.Step();

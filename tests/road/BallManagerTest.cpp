@@ -164,7 +164,7 @@ TEST(BallManager, InitBuildsTheChainSystem) {
     EXPECT_EQ(Ball::parent_transform.get(), f.ballManager->gameObject());
     // Enabled roads only, with the modes of their enabled indices.
     TrainManager& tm = f.trains();
-    EXPECT_EQ(TrainManager::instance, &tm);
+    EXPECT_EQ(TrainManager::instance.get(), &tm);
     ASSERT_EQ(tm.roads.size(), 2u);
     EXPECT_EQ(tm.roads[1]->mode, Mode::KeepCenter);
     EXPECT_FLOAT_EQ(tm.BASE_TRAIN_SPEED, 3);
@@ -216,7 +216,7 @@ TEST(BallManager, DestroyingItReleasesTheChainSystem) {
     f.Run(0.5f, kStep);
     World::Destroy(f.ballManager->gameObject());
     f.Step(kStep);
-    EXPECT_EQ(TrainManager::instance, nullptr);
+    EXPECT_EQ(TrainManager::instance.get(), nullptr);
     EXPECT_EQ(BallManager::instance.get(), nullptr);
     EXPECT_EQ(Ball::parent_transform.get(), nullptr);
     // Nobody routes fired balls any more.

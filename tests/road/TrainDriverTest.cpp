@@ -222,7 +222,7 @@ TEST(TrainDriverZ, SlowsDownNearTheHole) {
     Train& t = Running(f, "RGB", 39, 1.5f);
     f.Run(1, kStep);
     EXPECT_TRUE(t.IsNearHole());
-    ASSERT_EQ(Train::near_hole_trains.size(), 1u);
+    ASSERT_EQ(TrainManager::instance->NearHoleTrains().size(), 1u);
     EXPECT_FLOAT_EQ(t.engine.to_speed, 0.75f);
     EXPECT_EQ(t.ToString(), "Train{" + std::to_string(t.train_id) + "} NORMAL_MOVE (near hole)");
     f.Run(2, kStep);

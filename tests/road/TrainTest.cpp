@@ -174,11 +174,12 @@ TEST(Train, PushPassesOnlyOverlaps) {
     TrainFixture f;
     Train& t = f.AddTrain("RG B", 10, 0.3f);
     const float d = Ball::DIAMETER();
+    EXPECT_NEAR(t.GetMaxGapSize(), 0.3f, 1e-5f);
     // The walk ends with nothing left to pass on.
     EXPECT_FLOAT_EQ(t.PushWagons(t.GetFirstWagon(), true, 0.5f, false), 0);
     EXPECT_NEAR(WagonAt(t, 1)->transform.position, 10 + d + 0.5f, 1e-5f);
     EXPECT_NEAR(WagonAt(t, 2)->transform.position, 10 + 2 * d + 0.5f, 1e-5f); // 0.2 of the 0.5 reached it
-    EXPECT_EQ(t.max_gap_size, -1);
+    EXPECT_NEAR(t.GetMaxGapSize(), 0, 1e-5f) << "the gap closed; the cached size went with it";
 }
 
 TEST(Train, GoOutMovesEveryWagonWithoutPushing) {
@@ -250,7 +251,7 @@ TEST(Train, ClearedBallLeavesAnEmptyWagonUntilTheNextStep) {
     f.Step(kStep);
     EXPECT_EQ(TrainFixture::Text(t), "R_B");
     EXPECT_FALSE(t.IsNearHole());
-    EXPECT_TRUE(Train::near_hole_trains.empty());
+    EXPECT_TRUE(f.manager.NearHoleTrains().empty());
     green->DestroyBall(false);
 }
 
@@ -297,21 +298,31 @@ TEST(Train, SpawnedWagonGoesBehindTheRearOrAtTheStart) {
     EXPECT_EQ(TrainFixture::Text(t), "YB_RG");
 }
 
+// The train manager keeps the trains near the hole; a train leaves the list when it leaves the
+// hole, is released or dies.
 TEST(Train, NearHoleRegistryKeepsTheOrderOfEntering) {
     TrainFixture f;
+    const std::vector<Train*>& near = f.manager.NearHoleTrains();
     Train& a = f.AddTrain("R", 30);
     Train& b = f.AddTrain("G", 10);
     b.OnNearHoleEnter();
     a.OnNearHoleEnter();
     a.OnNearHoleEnter();
-    ASSERT_EQ(Train::near_hole_trains.size(), 2u);
-    EXPECT_EQ(Train::near_hole_trains[0], &b);
+    ASSERT_EQ(near.size(), 2u);
+    EXPECT_EQ(near[0], &b);
     b.Release();
-    EXPECT_EQ(Train::near_hole_trains.size(), 1u);
+    EXPECT_EQ(near, std::vector<Train*>{&a});
     EXPECT_EQ(b.GetRoad(), nullptr);
     EXPECT_TRUE(b.IsEmpty());
+    {
+        Train gone;
+        gone.OnNearHoleEnter();
+        EXPECT_EQ(near.size(), 2u);
+    }
+    EXPECT_EQ(near, std::vector<Train*>{&a});
+    a.OnNearHoleLeave();
+    EXPECT_TRUE(near.empty());
     Train::ClearStatic();
-    EXPECT_TRUE(Train::near_hole_trains.empty());
     EXPECT_EQ(Train::next_id, 0);
 }
 

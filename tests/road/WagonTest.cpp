@@ -148,7 +148,7 @@ TEST(Wagon, PendingColourBecomesABallPastTheStart) {
     pending->spawn_type = BALL_TYPE::COLOR4_YELLOW;
     pending->transform.width = Ball::DIAMETER();
     pending->transform.position = 10 + Ball::DIAMETER();
-    t.wagons.AddLast(std::move(pending));
+    t.AddFrontWagon(std::move(pending));
     f.Step(kStep);
     ASSERT_NE(t.GetLastWagon()->GetBall(), nullptr);
     EXPECT_EQ(t.GetLastWagon()->GetBall()->type, BALL_TYPE::COLOR4_YELLOW);

@@ -36,7 +36,7 @@ constexpr const char* kBonusMesh = "Tests/LevelBonusMesh";
 
 void RoadTestLevel::Start() {
     combo.timeout = GamePrefs::instance()->COLLAPSE_COMBO_TIMEOUT;
-    const TrainManager* manager = TrainManager::instance;
+    const TrainManager* manager = TrainManager::instance.get();
     const bool classic = manager && manager->classic_kobkob_mode;
     subscriptions_.push_back(LogicEvents::OnBallReachEnd.Add([this, classic](Train*) {
         if (result != Result::NONE || !classic) return;

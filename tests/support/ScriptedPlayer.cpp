@@ -71,7 +71,7 @@ void ScriptedPlayer::See(const Rocket& rocket) {
     seen_.clear();
     chains_.clear();
     launcher_ = ShotNow(rocket).origin;
-    const TrainManager* manager = TrainManager::instance;
+    const TrainManager* manager = TrainManager::instance.get();
     if (!manager) return;
     const float dt = FrameTime();
     const float diameter = Ball::DIAMETER();

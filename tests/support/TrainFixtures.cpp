@@ -246,12 +246,11 @@ Train& TrainFixture::AddTrain(std::string_view letters, float tail, float gap, R
         w->SetBall(BallWorld::MakeBall(c));
         w->transform.position = pos;
         pos = w->end();
-        train.wagons.AddLast(std::move(owned));
+        train.AddFrontWagon(std::move(owned));
         w->SetBallTrainId(train.train_id);
         w->UpdateBallPos(road, true);
         w->disable_match = false;
     }
-    train.max_gap_size = -1;
     return train;
 }
 
