@@ -210,7 +210,7 @@ void BaseLevel::ApplyBlackBallAnimation(float blackSpellFactor) {
     material->SetColor(Color{1, 1, 1, 0});
     std::weak_ptr<Material> weak = material;
     Tweens::ColorTo(
-        TweenTarget(static_cast<const void*>(material.get())),
+        TweenTarget(material.get(), this),
         [weak] {
             auto m = weak.lock();
             return m ? m->color() : Color{1, 1, 1, 0};

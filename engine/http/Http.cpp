@@ -213,6 +213,8 @@ private:
 struct Waiting {
     std::string url;
     Http::Completion done;
+    Ref<Object> owner;
+    bool owned = false;
 };
 
 // Main-thread state.
@@ -226,6 +228,31 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+bool OwnerGone(const Waiting& w) {
+    if (!w.owned) return false;
+    const Object* o = w.owner.get();
+    if (!o) return true;
+    if (o->GetType().IsA(GameObject::StaticType())) return static_cast<const GameObject*>(o)->IsDestroying();
+    if (o->GetType().IsA(Component::StaticType())) {
+        const auto* c = static_cast<const Component*>(o);
+        return c->IsDestroying() || !c->gameObject() || c->gameObject()->IsDestroying();
+    }
+    return false;
+}
+
+// Drops the requests whose owners are gone.
+void DropOrphans() {
+    State& s = S();
+    for (auto it = s.waiting.begin(); it != s.waiting.end();) {
+        if (!OwnerGone(it->second)) {
+            ++it;
+            continue;
+        }
+        if (s.worker) s.worker->Cancel(it->first);
+        it = s.waiting.erase(it);
+    }
 }
 
 void EnsureStarted() {
@@ -252,11 +279,12 @@ std::string_view HttpResponse::Header(std::string_view name) const {
     return {};
 }
 
-int Http::Get(std::string url, Completion done, const HttpOptions& options) {
+int Http::Get(std::string url, Ref<Object> owner, Completion done, const HttpOptions& options) {
     EnsureStarted();
     State& s = S();
     int id = s.nextId++;
-    s.waiting.emplace(id, Waiting{url, std::move(done)});
+    const bool owned = owner.alive();
+    s.waiting.emplace(id, Waiting{url, std::move(done), std::move(owner), owned});
     s.worker->Start(Request{id, std::move(url), options});
     return id;
 }
@@ -269,10 +297,15 @@ void Http::Cancel(int id) {
 int Http::DeliverCompleted() {
     State& s = S();
     if (!s.worker) return 0;
+    DropOrphans();
     int ran = 0;
     for (auto& [id, response] : s.worker->TakeDone()) {
         auto it = s.waiting.find(id);
         if (it == s.waiting.end()) continue; // cancelled
+        if (OwnerGone(it->second)) {
+            s.waiting.erase(it);
+            continue;
+        }
         Completion done = std::move(it->second.done);
         s.waiting.erase(it);
         ++ran;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,13 +33,15 @@ struct HttpOptions {
 
 // GET requests over HTTP or HTTPS, run on one worker thread; each completion is delivered on the main
 // thread in the AfterUpdate phase of a later frame. Redirects are followed (to HTTP or HTTPS only).
-// Call from the main thread.
+// A request belongs to an owner (a game object or component): once the owner is destroyed, or its
+// scene unloaded, the request is dropped and its completion never runs. Call from the main thread.
 class Http final {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
-    // Starts a GET of `url` and answers its id. `done` runs exactly once unless cancelled.
-    static int Get(std::string url, Completion done, const HttpOptions& options = {});
+    // Starts a GET of `url` for `owner` and answers its id. `done` runs exactly once unless cancelled
+    // or the owner died. A null owner binds the request to nothing (engine services).
+    static int Get(std::string url, Ref<Object> owner, Completion done, const HttpOptions& options = {});
     // Drops a request; its completion never runs. Unknown ids are ignored.
     static void Cancel(int id);
     // Runs the completions that have arrived; answers how many ran. The frame hook calls it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ struct LogEntry {
     std::string context;
 };
 
-// The engine log. Main thread only. Listeners see every entry in order.
+// The engine log. Any thread may write: entries are whole and in one order for the echo and every
+// listener; listeners run on the writing thread, one entry at a time.
 class Log final {
 public:
     using Listener = std::function<void(const LogEntry&)>;
@@ -38,7 +40,7 @@ public:
     static const char* LevelName(LogLevel level);
 };
 
-// Collects log entries while alive; for tests.
+// Collects log entries while alive, from any thread; for tests.
 class LogCapture final {
 public:
     LogCapture();
@@ -46,15 +48,17 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogEntry>& Entries() const { return entries_; }
+    // The entries so far (a copy: workers may be adding).
+    std::vector<LogEntry> Entries() const;
     // True if some entry of this level contains `text`.
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(LogLevel level) const;
     // Every warning and error so far, one a line: "error: text".
     std::string Problems() const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     int id_ = 0;
 };

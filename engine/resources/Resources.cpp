@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -112,8 +113,23 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     });
 }
 
+std::string Resources::DefaultAssetsRoot(const std::string& executable) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Installed: <prefix>/bin/beadline beside <prefix>/share/beadline.
+    if (!executable.empty()) {
+        const fs::path installed = fs::path(executable).parent_path().parent_path() / "share" / "beadline";
+        if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+    }
+    return std::string(BD_SOURCE_DIR) + "/assets";
+}
+
 std::string& Resources::AssetsRoot() {
-    static std::string root = std::string(BD_SOURCE_DIR) + "/assets";
+    static std::string root = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return DefaultAssetsRoot(ec ? std::string() : exe.string());
+    }();
     return root;
 }
 

@@ -35,8 +35,12 @@ public:
     // Under `parent`, keeping the template's local placement.
     static GameObject* Instantiate(std::string_view path, Transform* parent);
 
-    // The folder that holds the data assets (assets/ of the source tree unless set).
+    // The folder that holds the data assets unless set: beside the running executable when the game
+    // is installed, else assets/ of the source tree it was built from.
     static std::string& AssetsRoot();
+    // That choice for an executable at `executable` (empty: unknown): <exe dir>/../share/beadline when
+    // it is a folder, else the source tree's assets/.
+    static std::string DefaultAssetsRoot(const std::string& executable);
 
     // Loads `name`.xml once and keeps it; null (and an error logged) when missing or broken.
     template <class T> static T* LoadAsset(std::string_view name) {

@@ -26,9 +26,8 @@ struct TweenTarget {
     TweenTarget(Object* obj) : key(obj), owner(obj), owned(obj != nullptr) {}
     TweenTarget(Transform* t);
     TweenTarget(Transform& t) : TweenTarget(&t) {}
-    // A plain key (a field, a record); nothing tells when it dies, so its owner kills the tweens.
-    TweenTarget(const void* k) : key(k) {}
-    // A key that lives inside an engine object, e.g. a field of a component.
+    // A key that is no engine object (a field, a material): the object owning it ends its tweens when
+    // it dies, its scene unloading included.
     TweenTarget(const void* k, Object* obj) : key(k), owner(obj), owned(obj != nullptr) {}
 
     // False once the owning object is gone; a target without an owner counts as alive.

@@ -1,6 +1,7 @@
 #include "engine/http/Http.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "tests/engine/http/TestHttpServer.h"
@@ -78,7 +79,7 @@ protected:
     std::optional<HttpResponse> Fetch(const std::string& url, const HttpOptions& options = {}) {
         std::optional<HttpResponse> got;
         Http::Get(
-            url, [&](const HttpResponse& r) { got = r; }, options);
+            url, nullptr, [&](const HttpResponse& r) { got = r; }, options);
         EXPECT_TRUE(StepUntil([&] { return got.has_value(); })) << url;
         return got;
     }
@@ -91,7 +92,7 @@ protected:
 TEST_F(HttpTest, GetDeliversStatusHeadersAndBodyOnTheMainThreadInAFrame) {
     std::optional<HttpResponse> got;
     std::thread::id calledOn;
-    Http::Get(server.Url("/hello"), [&](const HttpResponse& r) {
+    Http::Get(server.Url("/hello"), nullptr, [&](const HttpResponse& r) {
         got = r;
         calledOn = std::this_thread::get_id();
     });
@@ -184,7 +185,7 @@ TEST_F(HttpTest, ManyRequestsInFlightEachCompleteOnce) {
     int done = 0;
     std::vector<int> counts(8, 0);
     for (int i = 0; i < 8; ++i)
-        Http::Get(server.Url(i % 2 ? "/hello" : "/binary"), [&, i](const HttpResponse& r) {
+        Http::Get(server.Url(i % 2 ? "/hello" : "/binary"), nullptr, [&, i](const HttpResponse& r) {
             EXPECT_EQ(r.status, 200);
             ++counts[i];
             ++done;
@@ -198,9 +199,9 @@ TEST_F(HttpTest, ManyRequestsInFlightEachCompleteOnce) {
 
 TEST_F(HttpTest, CancelledRequestsNeverComplete) {
     bool cancelledRan = false, otherRan = false;
-    int slow = Http::Get(server.Url("/slow"), [&](const HttpResponse&) { cancelledRan = true; });
-    int fast = Http::Get(server.Url("/hello"), [&](const HttpResponse&) { cancelledRan = true; });
-    Http::Get(server.Url("/missing"), [&](const HttpResponse&) { otherRan = true; });
+    int slow = Http::Get(server.Url("/slow"), nullptr, [&](const HttpResponse&) { cancelledRan = true; });
+    int fast = Http::Get(server.Url("/hello"), nullptr, [&](const HttpResponse&) { cancelledRan = true; });
+    Http::Get(server.Url("/missing"), nullptr, [&](const HttpResponse&) { otherRan = true; });
     Http::Cancel(slow);
     Http::Cancel(fast);
     Http::Cancel(9999);
@@ -216,15 +217,16 @@ TEST_F(HttpTest, CancelledRequestsNeverComplete) {
 TEST_F(HttpTest, AThrowingCompletionIsLoggedAndOthersStillRun) {
     LogCapture log;
     bool second = false;
-    Http::Get(server.Url("/hello"), [](const HttpResponse&) { throw std::runtime_error("avatar broke"); });
-    Http::Get(server.Url("/hello"), [&](const HttpResponse&) { second = true; });
+    Http::Get(server.Url("/hello"), nullptr,
+              [](const HttpResponse&) { throw std::runtime_error("avatar broke"); });
+    Http::Get(server.Url("/hello"), nullptr, [&](const HttpResponse&) { second = true; });
     ASSERT_TRUE(StepUntil([&] { return second && Http::Pending() == 0; }));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "avatar broke"));
 }
 
 TEST_F(HttpTest, WorldResetDropsRequestsInFlight) {
     bool ran = false;
-    Http::Get(server.Url("/slow"), [&](const HttpResponse&) { ran = true; });
+    Http::Get(server.Url("/slow"), nullptr, [&](const HttpResponse&) { ran = true; });
     World::Reset();
     EXPECT_EQ(Http::Pending(), 0);
     for (int i = 0; i < 10; ++i)
@@ -234,4 +236,33 @@ TEST_F(HttpTest, WorldResetDropsRequestsInFlight) {
     auto r = Fetch(server.Url("/hello"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
+}
+
+TEST_F(HttpTest, ACompletionWhoseOwnerDiedInFlightNeverRuns) {
+    auto* owner = GameObject::Create("avatar");
+    auto* keeper = GameObject::Create("keeper");
+    bool ownerRan = false, keeperRan = false;
+    Http::Get(server.Url("/hello"), owner, [&](const HttpResponse&) { ownerRan = true; });
+    Http::Get(server.Url("/hello"), keeper, [&](const HttpResponse&) { keeperRan = true; });
+    World::Destroy(owner);
+    Engine::StepFrame();
+    EXPECT_TRUE(StepUntil([&] { return keeperRan; }));
+    // Nothing of it is left.
+    EXPECT_TRUE(StepUntil([&] { return Http::Pending() == 0 && Http::Arrived() == 0; }));
+    EXPECT_FALSE(ownerRan);
+}
+
+TEST_F(HttpTest, ACompletionIsDroppedWhenItsOwnerIsDestroyedAfterTheReplyArrived) {
+    auto* owner = GameObject::Create("avatar")->AddComponent<Component>();
+    bool ran = false;
+    Http::Get(server.Url("/hello"), owner, [&](const HttpResponse&) { ran = true; });
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Http::Arrived() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(Http::Arrived(), 1);
+    // Destroyed in this frame: still alive until its end, but its completion is already dropped.
+    World::Destroy(owner->gameObject());
+    Engine::StepFrame();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Http::Pending(), 0);
 }

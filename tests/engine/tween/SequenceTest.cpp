@@ -13,6 +13,13 @@
 namespace bd {
 namespace {
 
+// A plain value's tweens belong to a test object, which World::Reset ends between tests.
+TweenTarget Key(const void* value) {
+    static Ref<GameObject> owner;
+    if (!owner) owner = GameObject::Create("TweenOwner");
+    return TweenTarget(value, owner.get());
+}
+
 constexpr float kStep = 0.1f;
 
 void Steps(int n) {
@@ -24,11 +31,11 @@ TEST(Sequence, InsertedTweensStartAtTheirTimes) {
     float a = 0, b = 0;
     auto seq = Tweens::NewSequence();
     seq->Insert(0.0f, Tweens::FloatTo(
-                          &a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.2f)
+                          Key(&a), [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.2f)
                           ->SetEase(Ease::Linear)
                           .shared_from_this());
     seq->Insert(0.3f, Tweens::FloatTo(
-                          &b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.2f)
+                          Key(&b), [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.2f)
                           ->SetEase(Ease::Linear)
                           .shared_from_this());
     EXPECT_FLOAT_EQ(seq->Duration(), 0.5f);
@@ -83,7 +90,7 @@ TEST(Sequence, AppendIntervalAndCallbacksFireOncePerLoop) {
     auto seq = Tweens::NewSequence();
     seq->AppendCallback([&] { log.push_back("start"); });
     seq->Append(Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.2f));
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.2f));
     seq->AppendInterval(0.1f);
     seq->AppendCallback([&] { log.push_back("end"); });
     seq->SetLoops(2, LoopType::Restart).OnComplete([&] { log.push_back("done"); });
@@ -115,7 +122,7 @@ TEST(Sequence, DiesWithATargetOfItsTweens) {
     auto seq = Tweens::NewSequence();
     seq->Append(Tweens::MoveTo(go->transform(), {3, 0, 0}, 1.0f));
     seq->Append(Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f));
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f));
     seq->OnComplete([&] { ++done; });
     Steps(1);
     World::Destroy(go);

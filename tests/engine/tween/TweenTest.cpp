@@ -13,6 +13,13 @@
 namespace bd {
 namespace {
 
+// A plain value's tweens belong to a test object, which World::Reset ends between tests.
+TweenTarget Key(const void* value) {
+    static Ref<GameObject> owner;
+    if (!owner) owner = GameObject::Create("TweenOwner");
+    return TweenTarget(value, owner.get());
+}
+
 constexpr float kStep = 0.25f;
 
 void Steps(int n, float dt = kStep) {
@@ -62,7 +69,7 @@ TEST(Tween, MadeDuringAFrameMovesFromTheNextFrame) {
 TEST(Tween, DelayHoldsTheStartValueUntilItRunsOut) {
     float v = 0;
     auto t = Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
     t->SetEase(Ease::Linear).SetDelay(0.5f);
     Steps(1);
     EXPECT_EQ(v, 0);
@@ -93,7 +100,7 @@ TEST(Tween, LoopsRestartYoyoAndEndless) {
         float v = 0;
         int done = 0;
         auto t = Tweens::FloatTo(
-            &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
+            Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
         t->SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++done; });
         std::vector<float> got;
         for (int i = 0; i < c.frames; ++i) {
@@ -109,10 +116,10 @@ TEST(Tween, LoopsRestartYoyoAndEndless) {
 TEST(Tween, TimeScaleZeroStopsGameTimeTweensButNotRealTimeOnes) {
     float game = 0, real = 0;
     Tweens::FloatTo(
-        &game, [&] { return game; }, [&](const float& x) { game = x; }, 1.0f, 1.0f)
+        Key(&game), [&] { return game; }, [&](const float& x) { game = x; }, 1.0f, 1.0f)
         ->SetEase(Ease::Linear);
     Tweens::FloatTo(
-        &real, [&] { return real; }, [&](const float& x) { real = x; }, 1.0f, 1.0f)
+        Key(&real), [&] { return real; }, [&](const float& x) { real = x; }, 1.0f, 1.0f)
         ->SetEase(Ease::Linear)
         .SetRealTime();
     Time::timeScale = 0;
@@ -130,14 +137,14 @@ TEST(Tween, CompletionCallbackCarriesItsParameter) {
     float v = 0;
     bool sawNoParam = false;
     Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.25f)
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.25f)
         ->OnComplete(
             [](const TweenEvent& e) {
                 if (Object* o = e.ObjectParam(0)) World::Destroy(o);
             },
             {ObjectParam(victim)});
     Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float&) {}, 1.0f, 0.25f)
+        Key(&v), [&] { return v; }, [&](const float&) {}, 1.0f, 0.25f)
         ->OnComplete([&](const TweenEvent& e) { sawNoParam = e.ParamCount() == 0 && !e.ObjectParam(0); });
     Ref<GameObject> ref(victim);
     Steps(1);
@@ -153,6 +160,25 @@ TEST(Tween, DeadTargetDropsTheTweenWithoutCallbacks) {
     World::Destroy(go);
     Steps(1); // alive() turns false at the end of this frame
     Steps(8);
+    EXPECT_EQ(Tweens::Count(), 0u);
+    EXPECT_EQ(done, 0);
+}
+
+TEST(Tween, ATweenOfAFieldEndsWithTheObjectOwningIt) {
+    auto* owner = GameObject::Create("level")->AddComponent<Component>();
+    float v = 0;
+    int done = 0;
+    Tweens::FloatTo(
+        TweenTarget(&v, owner), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f)
+        ->SetLoops(-1, LoopType::Yoyo)
+        .OnComplete([&] { ++done; });
+    Steps(2);
+    EXPECT_GT(v, 0);
+    World::Destroy(owner->gameObject());
+    Steps(1);
+    const float last = v;
+    Steps(8);
+    EXPECT_EQ(v, last);
     EXPECT_EQ(Tweens::Count(), 0u);
     EXPECT_EQ(done, 0);
 }
@@ -190,7 +216,7 @@ TEST(Tween, PerTargetPauseCompleteRewindKillAndGoTo) {
     auto t = Tweens::MoveLocalTo(*tr, {4, 0, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetAutoKill(false);
     Tweens::FloatTo(
-        &other, [&] { return other; }, [&](const float& x) { other = x; }, 1.0f, 1.0f);
+        Key(&other), [&] { return other; }, [&](const float& x) { other = x; }, 1.0f, 1.0f);
 
     Steps(1);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.0f);
@@ -231,7 +257,7 @@ TEST(Tween, KillWithCompleteJumpsToTheEnd) {
     float v = 0;
     int done = 0;
     Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 3.0f, 1.0f)
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 3.0f, 1.0f)
         ->OnComplete([&] { ++done; });
     Tweens::Kill(&v, true);
     EXPECT_EQ(v, 3.0f);
@@ -242,7 +268,7 @@ TEST(Tween, KillWithCompleteJumpsToTheEnd) {
 TEST(Tween, GoToMovesAnEndlessTweenAhead) {
     Color c{1, 1, 1, 1};
     auto t = Tweens::ColorTo(
-        &c, [&] { return c; }, [&](const Color& x) { c = x; }, Color{1, 1, 1, 0}, 1.0f);
+        Key(&c), [&] { return c; }, [&](const Color& x) { c = x; }, Color{1, 1, 1, 0}, 1.0f);
     t->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     t->GoTo(0.5f, true);
     EXPECT_FLOAT_EQ(c.a, 0.5f);
@@ -256,7 +282,7 @@ TEST(Tween, GoToMovesAnEndlessTweenAhead) {
 TEST(Tween, PlayBackwardsReturnsToTheStart) {
     float v = 0;
     auto t = Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 0.5f);
     t->SetEase(Ease::Linear).SetAutoKill(false);
     Steps(2);
     EXPECT_EQ(v, 1.0f);
@@ -287,7 +313,7 @@ TEST(Tween, FromRelativeAndSpeedBased) {
     // Speed-based: 2 units at 4 units per second take half a second.
     float v = 0;
     auto t = Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 2.0f, 4.0f);
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 2.0f, 4.0f);
     t->SetEase(Ease::Linear).SetSpeedBased();
     Steps(1);
     EXPECT_FLOAT_EQ(v, 1.0f);
@@ -299,7 +325,7 @@ TEST(Tween, FromRelativeAndSpeedBased) {
 TEST(Tween, IntCounterInRealTimeReachesItsEndExactly) {
     int money = 100;
     Tweens::IntTo(
-        &money, [&] { return money; }, [&](const int& x) { money = x; }, 1100, 1.0f)
+        Key(&money), [&] { return money; }, [&](const int& x) { money = x; }, 1100, 1.0f)
         ->SetEase(Ease::OutExpo)
         .SetRealTime();
     Time::timeScale = 0;
@@ -313,9 +339,9 @@ TEST(Tween, AlphaAndRectTweens) {
     Color c{0.2f, 0.4f, 0.6f, 1};
     Rect r{-720, 84, 600, 400};
     Tweens::AlphaTo(
-        &c, [&] { return c; }, [&](const Color& x) { c = x; }, 0.0f, 1.0f)
+        Key(&c), [&] { return c; }, [&](const Color& x) { c = x; }, 0.0f, 1.0f)
         ->SetEase(Ease::Linear);
-    Tweens::RectTo(&r, &r, Rect{212, 84, 600, 400}, 1.0f)->SetEase(Ease::Linear);
+    Tweens::RectTo(Key(&r), &r, Rect{212, 84, 600, 400}, 1.0f)->SetEase(Ease::Linear);
     Steps(2);
     EXPECT_FLOAT_EQ(c.a, 0.5f);
     EXPECT_FLOAT_EQ(c.g, 0.4f);
@@ -335,10 +361,10 @@ TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
     LogCapture log;
     float a = 0, b = 0;
     Tweens::FloatTo(
-        &a, [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.25f)
+        Key(&a), [&] { return a; }, [&](const float& x) { a = x; }, 1.0f, 0.25f)
         ->OnComplete([] { throw std::runtime_error("callback broke"); });
     Tweens::FloatTo(
-        &b, [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.25f);
+        Key(&b), [&] { return b; }, [&](const float& x) { b = x; }, 1.0f, 0.25f);
     Steps(1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "callback broke"));
     EXPECT_EQ(b, 1.0f);
@@ -347,7 +373,7 @@ TEST(Tween, ThrowingCallbackIsLoggedAndOthersGoOn) {
 TEST(Tween, ResetKillsEveryTween) {
     float v = 0;
     Tweens::FloatTo(
-        &v, [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+        Key(&v), [&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
     World::Reset();
     EXPECT_EQ(Tweens::Count(), 0u);
     Steps(4);
