@@ -10,6 +10,7 @@
 #include "content/levels/RoadBand.h"
 #include "content/levels/TimedCaption.h"
 #include "duel/DuelComponent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "foundation/RandomChangeMusic.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
@@ -161,6 +163,12 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime) {
     auto* level = go->AddComponent<KobkobLevel>();
     level->wideUshiWidth = 0;
     level->quadUchoWidth = 0;
+
+    // A level without music of its own plays one of the level loops.
+    std::vector<AudioClipPtr> loops;
+    for (const char* name : ClassicLevelScene::kLevelMusic)
+        if (AudioClipPtr clip = Resources::Load<AudioClip>(name)) loops.push_back(std::move(clip));
+    go->AddComponent<RandomChangeMusic>(std::move(loops));
 }
 
 // The chain-reaction watcher and its rewards beside it: coins for the collapses of a chain; in a

@@ -86,6 +86,9 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     // The number comes from the game's numbering: the scene's index, or the blob level's own.
     ASSERT_TRUE(KobkobLevel::instance);
     EXPECT_EQ(KobkobLevel::instance->level_state.level_num, n);
+    // No shipped level names its music: each plays one of the level loops.
+    ASSERT_TRUE(KobkobLevel::instance->music);
+    EXPECT_EQ(KobkobLevel::instance->music->name.rfind("Level", 0), 0u) << KobkobLevel::instance->music->name;
     ASSERT_TRUE(GameManager::instance);
     EXPECT_EQ(GameManager::instance->CalculateLevelNumber(), n);
     if (n <= LevelScenes::kLastSceneLevel) {

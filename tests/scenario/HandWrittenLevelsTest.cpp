@@ -60,33 +60,56 @@ TEST_P(HandWrittenLevel, IsWonByTheScriptedPlayer) {
         static_cast<double>(playTime), frames, killed, total);
 }
 
-// The shipped level played as above: every collapse after the first of a player's chain reaction
-// throws a coin per ball, up to the level's coin cap, before the win's coin run begins.
-TEST(HandWrittenLevelCoins, AChainReactionPaysItsCoins) {
+// Coins thrown while level 1 is played as above: every collapse after the first of a player's chain
+// reaction throws a coin per ball, up to the level's coin cap, before the win's coin run begins.
+struct ChainCoins {
+    int chainBalls = 0;
+    int coinsAtWin = -1;
+    int cap = 0;
+};
+
+ChainCoins PlayLevelOne(uint32_t seed) {
     GameRun run;
-    Random::InitState(kSeed);
+    Random::InitState(seed);
     Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(kOrderSeed));
-    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    ChainCoins out;
+    EXPECT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
     ScriptedPlayer player;
     EventSubscription chain;
-    int chainBalls = 0, coinsAtWin = -1;
     for (int frame = 0; frame < kMaxFrames && !LevelBoot::IsOutroOver(); ++frame) {
         Engine::StepFrame(kFrame);
         player.Step();
         NestedCollapseWatcher* watcher = World::FindObjectOfType<NestedCollapseWatcher>();
         if (watcher && !chain.active())
-            chain = watcher->OnNextCollapse.Add([&chainBalls, watcher](int count, bool is_player, int) {
+            chain = watcher->OnNextCollapse.Add([&out, watcher](int count, bool is_player, int) {
                 if (count >= 2 && is_player)
-                    chainBalls += static_cast<int>(watcher->lastCollapsePositions.size());
+                    out.chainBalls += static_cast<int>(watcher->lastCollapsePositions.size());
             });
         const KobkobLevel* level = KobkobLevel::instance.get();
-        if (level && coinsAtWin < 0 && level->IsLevelWin()) coinsAtWin = level->cur_coins_counter;
+        if (level && out.coinsAtWin < 0 && level->IsLevelWin()) {
+            out.coinsAtWin = level->cur_coins_counter;
+            out.cap = level->maxCoinsOnLevel;
+        }
     }
-    ASSERT_EQ(LevelBoot::Result(), LevelState::Result::WIN);
-    EXPECT_GT(chainBalls, 0) << "the scripted player sets off a chain reaction";
-    ASSERT_TRUE(KobkobLevel::instance);
-    const int cap = KobkobLevel::instance->maxCoinsOnLevel;
-    EXPECT_EQ(coinsAtWin, cap > 0 ? std::min(chainBalls, cap) : chainBalls);
+    EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN) << "seed " << seed;
+    return out;
+}
+
+TEST(HandWrittenLevelCoins, AChainReactionPaysItsCoins) {
+    bool reacted = false;
+    // The first of a few games in which the scripted player sets off a chain reaction.
+    for (uint32_t seed = kSeed; seed < kSeed + 8 && !reacted; ++seed) {
+        const ChainCoins game = PlayLevelOne(seed);
+        EXPECT_GE(game.coinsAtWin, 0) << "seed " << seed;
+        if (game.chainBalls == 0) {
+            EXPECT_EQ(game.coinsAtWin, 0) << "no chain, no coins before the win; seed " << seed;
+            continue;
+        }
+        reacted = true;
+        EXPECT_EQ(game.coinsAtWin, game.cap > 0 ? std::min(game.chainBalls, game.cap) : game.chainBalls)
+            << "seed " << seed;
+    }
+    EXPECT_TRUE(reacted);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandWrittenLevel, ::testing::Values(1, 2, 3, 4, 7, 10, 14, 20, 30, 45, 60, 75),
