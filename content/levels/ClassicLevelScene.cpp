@@ -166,6 +166,7 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMus
     const bool strip = std::find(wide.begin(), wide.end(), SceneManager::GetActiveSceneIndex()) != wide.end();
     level->wideUshiWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
     level->quadUchoWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
+    if (strip) level->leftShtorkaTexture = Art::Texture("Field/LeftStrip");
 
     // A level without music of its own plays one of the level loops.
     if (ownMusic) return;
