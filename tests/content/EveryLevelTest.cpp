@@ -15,6 +15,7 @@
 #include "level/LevelBlob.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LevelBlobLoader.h"
+#include "level/PlayStats.h"
 #include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "road/Train.h"
@@ -148,6 +149,23 @@ TEST(WideLeftStrip, KeepsThePlayZoneAndTheLauncherRightOfTheStrip) {
         }
         EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
     }
+    LevelBlobLoader::ClearLevelBlob();
+}
+
+// A new player left alone on level 1 has over a minute before its chain reaches the hole.
+TEST(LevelOneLeftAlone, LastsOverAMinute) {
+    LevelBlobLoader::ClearLevelBlob();
+    test::HeadlessGame game;
+    LevelBoot::SetQuitWhenOver(true);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
+    int frames = 0;
+    while (!LevelBoot::IsOutroOver() && frames < 36000) {
+        Engine::StepFrame(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(LevelBoot::ResultText(), "level 1: LOOSE");
+    ASSERT_TRUE(PlayStats::instance);
+    EXPECT_GT(PlayStats::instance->playTime, 55.0f);
     LevelBlobLoader::ClearLevelBlob();
 }
 
