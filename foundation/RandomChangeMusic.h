@@ -2,20 +2,31 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 
 namespace bd {
 
-// Gives a classic road level a music picked at random from a list.
+class KobkobLevel;
+
+// Gives the classic road level it sits on a music picked at random from a list, when created; a
+// level blob's own music, applied later, replaces it.
 class RandomChangeMusic final : public Component {
     BD_TYPE(RandomChangeMusic, Component)
 public:
-    // The music clips to pick from.
-    std::vector<AudioClipPtr> ACLMP;
+    RandomChangeMusic() = default;
+    explicit RandomChangeMusic(std::vector<AudioClipPtr> clips) : ACLMP(std::move(clips)) {}
+
+    // Takes the level on its object and sets its music (ChooseMusic); nothing with fewer than 2 clips.
+    void Awake() override;
 
     // With at least 2 clips, one of them, each as likely (engine random); with fewer, null.
     AudioClipPtr ChooseMusic() const;
+
+    // The music clips to pick from.
+    std::vector<AudioClipPtr> ACLMP;
+    Ref<KobkobLevel> zzL;
 };
 
 } // namespace bd

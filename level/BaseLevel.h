@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "foundation/ANCHOR.h"
 #include "level/Combo.h"
@@ -80,6 +81,8 @@ public:
     Rect levelProgressFillRect{427, 9, 582, 39};
     // Duration of shutter moves, seconds of real time.
     float shtokriSpeed = 1;
+    // The left shutter's picture on a scene with its own strip art; none draws the video modes' one.
+    TexturePtr leftShtorkaTexture;
 
     // --- Run-time state ----------------------------------------------------------------------
 

@@ -91,8 +91,13 @@ void BaseLevel::DrawShtorki() const {
     const GameManager* gm = GameManager::instance.get();
     const VideoModeSupport* video =
         gm && gm->videoMode ? gm->videoMode.get() : World::FindObjectOfType<VideoModeSupport>(true);
-    VideoModeSupport::DrawShtorki(std::ceil(curLeftShtorka), std::ceil(curRightShtorka),
-                                  video ? video->shtorkaTexture : TexturePtr{});
+    const TexturePtr shared = video ? video->shtorkaTexture : TexturePtr{};
+    if (leftShtorkaTexture) {
+        VideoModeSupport::DrawShtorki(std::ceil(curLeftShtorka), 0, leftShtorkaTexture);
+        VideoModeSupport::DrawShtorki(0, std::ceil(curRightShtorka), shared);
+        return;
+    }
+    VideoModeSupport::DrawShtorki(std::ceil(curLeftShtorka), std::ceil(curRightShtorka), shared);
 }
 
 void BaseLevel::DrawHeader() const {

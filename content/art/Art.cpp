@@ -93,6 +93,7 @@ void Art::Init() {
     Register("Road/Hole", hole);
     RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
     Register("Field/Background", FieldArt::DrawFieldBackground(), TextureWrapMode::Repeat);
+    Register("Field/LeftStrip", FieldArt::DrawLeftStrip());
     g_ready = true;
 }
 

@@ -76,6 +76,21 @@ Image FieldArt::DrawFieldBackground() {
     return img;
 }
 
+Image FieldArt::DrawLeftStrip() {
+    const Image ground = DrawFieldBackground();
+    const int w = 256, h = 768, rim = 14;
+    Image img(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color c = Image::Unpack(ground.at(x % ground.width, y % ground.height));
+            // Shade deepening toward the screen edge; a light rim with a dark groove beside the field.
+            float k = 0.45f + 0.15f * static_cast<float>(x) / w;
+            if (x >= w - rim) k = x >= w - rim / 3 ? 0.35f : 1.15f;
+            img.at(x, y) = Image::Pack(Color{c.r * k, c.g * k, c.b * k, 1});
+        }
+    return img;
+}
+
 Image FieldArt::DrawParticleDot() {
     const int s = 32;
     Image img(s, s, 0);

@@ -15,6 +15,9 @@ public:
     static Image DrawHole();
     // A tileable field background.
     static Image DrawFieldBackground();
+    // The wide left strip of some levels, 256 x 768: the field's ground in shade, with a raised rim
+    // where it meets the play zone on the right.
+    static Image DrawLeftStrip();
     // Soft round particle, bright spark, wide glow, and a stretched aim ray (all white, tinted by users).
     static Image DrawParticleDot();
     static Image DrawSpark();

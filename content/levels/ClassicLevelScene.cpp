@@ -10,6 +10,7 @@
 #include "content/levels/RoadBand.h"
 #include "content/levels/TimedCaption.h"
 #include "duel/DuelComponent.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +23,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/RandomChangeMusic.h"
 #include "foundation/TemplateSetSwitcher.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
@@ -127,15 +130,26 @@ GameObject* MakeCaption(Transform& parent, const char* name, float lifetime) {
     return go;
 }
 
-void MakeLevelObject(int levelNum, float introTime, float outroTime) {
+void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMusic) {
     GameObject* go = GameObject::Create("Level");
     go->AddComponent<RocketManager>();
     ClassicLevelScene::AddLevelSequences(*go, levelNum, introTime, outroTime);
 
-    // The roads use the whole 4:3 field: no side strips.
+    // The roads use the whole 4:3 field, right of the wide left strip on the scenes that have one.
     auto* level = go->AddComponent<KobkobLevel>();
-    level->wideUshiWidth = 0;
-    level->quadUchoWidth = 0;
+    const std::vector<int>& wide = BaseLevel::WideLeftStripScenes();
+    const bool strip =
+        std::find(wide.begin(), wide.end(), SceneManager::GetBuildingSceneIndex()) != wide.end();
+    level->wideUshiWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
+    level->quadUchoWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
+    if (strip) level->leftShtorkaTexture = Art::Texture("Field/LeftStrip");
+
+    // A level without music of its own plays one of the level loops.
+    if (ownMusic) return;
+    std::vector<AudioClipPtr> loops;
+    for (const char* name : ClassicLevelScene::kLevelMusic)
+        if (AudioClipPtr clip = Resources::Load<AudioClip>(name)) loops.push_back(std::move(clip));
+    go->AddComponent<RandomChangeMusic>(std::move(loops));
 }
 
 } // namespace
@@ -266,7 +280,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     MakeBallManager();
     GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
-    MakeLevelObject(source.levelNum, introTime, outroTime);
+    MakeLevelObject(source.levelNum, introTime, outroTime, source.blob && !source.blob->music.empty());
     MakeCollapseWatcher();
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);

@@ -57,6 +57,9 @@ public:
     static constexpr int kSequenceBonusChance = 8;
     // Chain reactions pay: every collapse from this one of a chain on throws a coin per ball.
     static constexpr int kChainCoinsFromCollapse = 2;
+    // The loops a level without its own music picks from.
+    static constexpr const char* kLevelMusic[] = {"Sounds/Music/Level1", "Sounds/Music/Level2",
+                                                  "Sounds/Music/Level3"};
 
     // An S-curve of three rows over the field and 45 balls of four colours (the scenario tests' road).
     static ClassicLevelSetup Level1();

@@ -34,6 +34,7 @@ struct State {
     double stepBudget = 0.004;
     bool hooked = false;
     bool switching = false;
+    int building = -1; // the scene whose build step runs, -1 outside one
 };
 
 State& S() {
@@ -59,6 +60,11 @@ const std::string& NameOrEmpty(int index) {
 // Runs `fn`, logging a failure as the scene's; answers the seconds it took.
 double RunStep(int index, const std::function<void()>& fn) {
     const auto start = Clock::now();
+    struct Building {
+        int saved;
+        explicit Building(int index) : saved(S().building) { S().building = index; }
+        ~Building() { S().building = saved; }
+    } building(index);
     try {
         if (fn) fn();
     } catch (const std::exception& e) {
@@ -133,6 +139,10 @@ int SceneManager::sceneCount() {
 
 int SceneManager::GetActiveSceneIndex() {
     return World::Get().currentSceneIndex;
+}
+
+int SceneManager::GetBuildingSceneIndex() {
+    return S().building >= 0 ? S().building : GetActiveSceneIndex();
 }
 
 std::string SceneManager::GetActiveSceneName() {

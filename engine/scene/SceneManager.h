@@ -40,6 +40,8 @@ public:
 
     static int GetActiveSceneIndex();
     static std::string GetActiveSceneName();
+    // The scene being built while one of its build steps runs, else the active one.
+    static int GetBuildingSceneIndex();
 
     // Builds the scene over the next frames beside the running one, which goes on until the new one is
     // built; then, at the end of a frame, the old scene's objects (but kept ones) are destroyed and the

@@ -15,9 +15,12 @@
 #include "level/LevelBlob.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LevelBlobLoader.h"
+#include "level/PlayStats.h"
+#include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
+#include "screens/gui/AspectKeeper.h"
 #include "tests/support/TempDir.h"
 
 #include "tests/support/HeadlessGame.h"
@@ -86,6 +89,9 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     // The number comes from the game's numbering: the scene's index, or the blob level's own.
     ASSERT_TRUE(KobkobLevel::instance);
     EXPECT_EQ(KobkobLevel::instance->level_state.level_num, n);
+    // No shipped level names its music: each plays one of the level loops.
+    ASSERT_TRUE(KobkobLevel::instance->music);
+    EXPECT_EQ(KobkobLevel::instance->music->name.rfind("Level", 0), 0u) << KobkobLevel::instance->music->name;
     ASSERT_TRUE(GameManager::instance);
     EXPECT_EQ(GameManager::instance->CalculateLevelNumber(), n);
     if (n <= LevelScenes::kLastSceneLevel) {
@@ -112,6 +118,55 @@ TEST(EveryLevelSet, AllSceneLevelsAndTheBlobLevelsShip) {
     for (int n = 1; n <= LevelScenes::kLastSceneLevel; ++n)
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "level " << n;
     EXPECT_GE(numbers.size(), 101u);
+}
+
+// Level 5's scene has the wide left strip: its play zone, and so the sliding launcher's range and
+// the fire-click zone, start right of the strip; level 6 keeps the whole field.
+TEST(WideLeftStrip, KeepsThePlayZoneAndTheLauncherRightOfTheStrip) {
+    for (int n : {5, 6}) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        LevelBlobLoader::ClearLevelBlob();
+        test::HeadlessGame game;
+        ASSERT_TRUE(LevelBoot::StartLevel(n)) << game.log.Problems();
+        SlideRocket* rocket = nullptr;
+        for (int frame = 0; frame < 600 && !rocket; ++frame) {
+            Engine::StepFrame(1.0f / 60);
+            if (KobkobLevel::instance && KobkobLevel::instance->startLevelGuard)
+                rocket = World::FindObjectOfType<SlideRocket>();
+        }
+        ASSERT_NE(rocket, nullptr);
+        const KobkobLevel& level = *KobkobLevel::instance;
+        const float zoneLeftGui = AspectKeeper::WorldToGameGUI(Vec3{level.playZoneRect.x, 0, 0}).x;
+        const float launcherLeftGui =
+            AspectKeeper::WorldToGameGUI(Vec3{rocket->min_x - rocket->sideOffset, 0, 0}).x;
+        if (n == 5) {
+            EXPECT_NEAR(zoneLeftGui, BaseLevel::kHideZoneGuiLeftWide, 0.5f);
+            EXPECT_GE(launcherLeftGui, BaseLevel::kHideZoneGuiLeftWide - 0.5f);
+            EXPECT_FLOAT_EQ(level.hideZoneGuiLeft, BaseLevel::kHideZoneGuiLeftWide);
+        } else {
+            EXPECT_FLOAT_EQ(level.playZoneRect.x, level.GetDefault43().x);
+            EXPECT_LT(launcherLeftGui, BaseLevel::kHideZoneGuiLeftWide);
+        }
+        EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
+    }
+    LevelBlobLoader::ClearLevelBlob();
+}
+
+// A new player left alone on level 1 has over a minute before its chain reaches the hole.
+TEST(LevelOneLeftAlone, LastsOverAMinute) {
+    LevelBlobLoader::ClearLevelBlob();
+    test::HeadlessGame game;
+    LevelBoot::SetQuitWhenOver(true);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
+    int frames = 0;
+    while (!LevelBoot::IsOutroOver() && frames < 36000) {
+        Engine::StepFrame(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(LevelBoot::ResultText(), "level 1: LOOSE");
+    ASSERT_TRUE(PlayStats::instance);
+    EXPECT_GT(PlayStats::instance->playTime, 55.0f);
+    LevelBlobLoader::ClearLevelBlob();
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
 }
 
 // Without the tunable DEBUG_ADDITIONAL_LOGS a start logs only what a player can read: the
-// window's size and that the game started.
+// window's size, that a first start makes a new profile, and that the game started.
 TEST_F(GameManagerTest, APlainStartLogsAFewReadableLines) {
     GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = false;
     LogCapture log;
@@ -117,6 +117,7 @@ TEST_F(GameManagerTest, APlainStartLogsAFewReadableLines) {
     EXPECT_EQ(Messages(log, LogLevel::Info),
               (std::vector<std::string>{"Resolution: " + std::to_string(Screen::width) + "x" +
                                             std::to_string(Screen::height),
+                                        "Profile: the store holds no profile; a new one is made",
                                         "GameManager started"}));
 }
 

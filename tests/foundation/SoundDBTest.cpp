@@ -1,9 +1,11 @@
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/SerialError.h"
 #include "foundation/RandomChangeMusic.h"
 #include "foundation/SoundButton.h"
+#include "level/KobkobLevel.h"
 #include "tests/foundation/SoundTestSupport.h"
 #include "tests/foundation/TestRandom.h"
 
@@ -123,6 +125,24 @@ TEST(RandomChangeMusic, FewerThanTwoClipsChangeNothing) {
     EXPECT_EQ(r->ChooseMusic(), nullptr);
     r->ACLMP = {TestClip("only")};
     EXPECT_EQ(r->ChooseMusic(), nullptr);
+}
+
+TEST(RandomChangeMusic, WhenCreatedGivesItsLevelOneOfTheClips) {
+    test::RandomGuard guard;
+    GameObject* go = GameObject::Create("Level");
+    auto* level = go->AddComponent<KobkobLevel>();
+    const std::vector<AudioClipPtr> clips = {TestClip("a"), TestClip("b")};
+    auto* r = go->AddComponent<RandomChangeMusic>(clips);
+    EXPECT_EQ(r->zzL.get(), level);
+    ASSERT_TRUE(level->music);
+    EXPECT_TRUE(level->music == clips[0] || level->music == clips[1]);
+
+    GameObject* other = GameObject::Create("Level2");
+    auto* quiet = other->AddComponent<KobkobLevel>();
+    other->AddComponent<RandomChangeMusic>(std::vector<AudioClipPtr>{TestClip("only")});
+    EXPECT_FALSE(quiet->music);
+    World::Destroy(go);
+    World::Destroy(other);
 }
 
 } // namespace

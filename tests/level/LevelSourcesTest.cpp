@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -220,6 +222,84 @@ TEST(LevelSources, WideLeftStripLevelsKeepTheStripFreeOfRoads) {
                 EXPECT_GE(levelgen::WorldXToGui(point.x), levelgen::kWideLeftStripGui)
                     << road.splineName << " has a point at x " << point.x;
     }
+}
+
+// A road as a shape: its inner points (the end points only aim its ends) at 64 equal steps along it,
+// moved to their centre and scaled to a mean radius of 1.
+using Shape = std::vector<Vec2>;
+
+Shape ShapeOf(const LevelBlob::Road& road) {
+    std::vector<Vec2> p;
+    for (size_t i = 1; i + 1 < road.splinePoints.size(); ++i)
+        p.push_back({road.splinePoints[i].x, road.splinePoints[i].y});
+    std::vector<float> along{0};
+    for (size_t i = 1; i < p.size(); ++i)
+        along.push_back(along.back() + Vec2::Distance(p[i - 1], p[i]));
+    constexpr int kSteps = 64;
+    Shape out;
+    size_t j = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const float at = along.back() * static_cast<float>(i) / (kSteps - 1);
+        while (j + 2 < along.size() && along[j + 1] < at)
+            ++j;
+        const float t = (at - along[j]) / std::max(1e-6f, along[j + 1] - along[j]);
+        out.push_back({p[j].x + (p[j + 1].x - p[j].x) * t, p[j].y + (p[j + 1].y - p[j].y) * t});
+    }
+    Vec2 centre{0, 0};
+    for (const Vec2& q : out)
+        centre = {centre.x + q.x / kSteps, centre.y + q.y / kSteps};
+    float radius = 0;
+    for (const Vec2& q : out)
+        radius += ((q.x - centre.x) * (q.x - centre.x) + (q.y - centre.y) * (q.y - centre.y)) / kSteps;
+    radius = std::sqrt(radius);
+    for (Vec2& q : out)
+        q = {(q.x - centre.x) / radius, (q.y - centre.y) / radius};
+    return out;
+}
+
+// How far apart two shapes are, the second mirrored either way or run backwards as fits best.
+float Apart(const Shape& a, const Shape& b) {
+    float best = 1e9f;
+    for (float mx : {1.0f, -1.0f})
+        for (float my : {1.0f, -1.0f})
+            for (bool backwards : {false, true}) {
+                float sum = 0;
+                for (size_t i = 0; i < a.size(); ++i) {
+                    const Vec2& q = b[backwards ? b.size() - 1 - i : i];
+                    sum +=
+                        (a[i].x - mx * q.x) * (a[i].x - mx * q.x) + (a[i].y - my * q.y) * (a[i].y - my * q.y);
+                }
+                best = std::min(best, std::sqrt(sum / static_cast<float>(a.size())));
+            }
+    return best;
+}
+
+TEST(LevelSources, TheFirstTwentyLevelsNeverRepeatARoadShape) {
+    // Mirrored copies are about 0.05 apart, two draws of one family 0.1 to 0.2.
+    constexpr float kLeast = 0.25f;
+    std::map<int, std::vector<Shape>> shapes;
+    for (int level = 1; level <= 20; ++level) {
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(Sources().at(level));
+        ASSERT_TRUE(blob) << level;
+        for (const LevelBlob::Road& road : blob->roads)
+            shapes[level].push_back(ShapeOf(road));
+    }
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b) {
+            if (shapes[a].size() != shapes[b].size()) continue;
+            float apart = 0;
+            for (size_t r = 0; r < shapes[a].size(); ++r)
+                apart = std::max(apart, Apart(shapes[a][r], shapes[b][r]));
+            EXPECT_GT(apart, kLeast) << "levels " << a << " and " << b;
+        }
+
+    // A mirrored copy of a road is caught.
+    std::unique_ptr<LevelBlob> one = LevelBlobFormat::FromXml(Sources().at(1));
+    ASSERT_TRUE(one);
+    LevelBlob::Road mirrored = one->roads[0];
+    for (Vec3& p : mirrored.splinePoints)
+        p.x = -p.x;
+    EXPECT_LT(Apart(ShapeOf(one->roads[0]), ShapeOf(mirrored)), 0.01f);
 }
 
 } // namespace

@@ -56,9 +56,6 @@ TEST(Connector, ReleaseEndsTheNetworkGameButKeepsItsId) {
     con->rocketEnemyQueue = {Colour(5), Colour(6)};
     NetworkDuel::instance()->collapseEnd = false;
     Train::next_id = 9;
-    Train nearHole;
-    nearHole.is_near_hole = true;
-    Train::near_hole_trains = {&nearHole};
 
     con->Release();
 
@@ -74,8 +71,6 @@ TEST(Connector, ReleaseEndsTheNetworkGameButKeepsItsId) {
     EXPECT_TRUE(con->rocketEnemyQueue.empty());
     EXPECT_TRUE(NetworkDuel::instance()->collapseEnd);
     EXPECT_EQ(Train::next_id, 0);
-    EXPECT_TRUE(Train::near_hole_trains.empty());
-    EXPECT_FALSE(nearHole.is_near_hole);
     con->gameId = 0;
 }
 

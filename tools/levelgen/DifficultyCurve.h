@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace bd::levelgen {
 
@@ -18,6 +19,19 @@ enum class RoadFamily : int32_t {
     TwoRoads,
     Crossing,
     ThreeRoads,
+    // One-road shapes of the first levels, each met once.
+    Wave,
+    Loop,
+    Columns,
+    Staircase,
+    Ring,
+    Sawtooth,
+    Lasso,
+    Ripple,
+    Twirl,
+    Lightning,
+    Bowl,
+    Battlement,
 };
 
 constexpr const char* FamilyName(RoadFamily family) {
@@ -38,6 +52,30 @@ constexpr const char* FamilyName(RoadFamily family) {
         return "Crossing";
     case RoadFamily::ThreeRoads:
         return "ThreeRoads";
+    case RoadFamily::Wave:
+        return "Wave";
+    case RoadFamily::Loop:
+        return "Loop";
+    case RoadFamily::Columns:
+        return "Columns";
+    case RoadFamily::Staircase:
+        return "Staircase";
+    case RoadFamily::Ring:
+        return "Ring";
+    case RoadFamily::Sawtooth:
+        return "Sawtooth";
+    case RoadFamily::Lasso:
+        return "Lasso";
+    case RoadFamily::Ripple:
+        return "Ripple";
+    case RoadFamily::Twirl:
+        return "Twirl";
+    case RoadFamily::Lightning:
+        return "Lightning";
+    case RoadFamily::Bowl:
+        return "Bowl";
+    case RoadFamily::Battlement:
+        return "Battlement";
     }
     return "";
 }
@@ -146,6 +184,21 @@ constexpr RoadFamily FamilyOf(int level) {
     default:
         break;
     }
+    // The first twenty levels never repeat a road shape.
+    constexpr std::array<std::pair<int, RoadFamily>, 12> first{{{5, RoadFamily::Wave},
+                                                                {6, RoadFamily::Loop},
+                                                                {8, RoadFamily::Columns},
+                                                                {9, RoadFamily::Staircase},
+                                                                {11, RoadFamily::Ring},
+                                                                {12, RoadFamily::Sawtooth},
+                                                                {13, RoadFamily::Lasso},
+                                                                {15, RoadFamily::Ripple},
+                                                                {16, RoadFamily::Twirl},
+                                                                {17, RoadFamily::Lightning},
+                                                                {18, RoadFamily::Bowl},
+                                                                {19, RoadFamily::Battlement}}};
+    for (const auto& [at, family] : first)
+        if (at == level) return family;
     if (level <= 12) {
         constexpr RoadFamily early[]{RoadFamily::GentleCurve, RoadFamily::SCurve, RoadFamily::UTurn};
         return early[level % 3];

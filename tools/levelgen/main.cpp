@@ -145,6 +145,44 @@ std::vector<Road> Crossing(Rng& rng) {
     return {a, b};
 }
 
+// A polyline through `corners`, with points about `step` apart along each leg.
+Road Legs(std::initializer_list<P> corners, double step) {
+    Road road;
+    const P* prev = nullptr;
+    for (const P& c : corners) {
+        if (prev) {
+            const int n = std::max(1, int(std::lround(std::hypot(c.x - prev->x, c.y - prev->y) / step)));
+            for (int i = 1; i <= n; ++i)
+                road.push_back({prev->x + (c.x - prev->x) * i / n, prev->y + (c.y - prev->y) * i / n});
+        } else {
+            road.push_back(c);
+        }
+        prev = &c;
+    }
+    return road;
+}
+
+// Columns from the left, joined by half turns at the bottom and the top.
+Road Columns(int columns, Rng& rng) {
+    Road rows = Serpentine(Box{}, columns, rng);
+    for (P& p : rows)
+        p = {1 - p.y, 1 - p.x};
+    return rows;
+}
+
+// An arc about (cu, cv) with radii (ru, rv) from `from` to `to` radians.
+Road Arc(double cu, double cv, double ru, double rv, double from, double to, int count) {
+    return Sample(count, [&](double t) {
+        const double a = from + (to - from) * t;
+        return P{cu + ru * std::cos(a), cv + rv * std::sin(a)};
+    });
+}
+
+Road Joined(Road a, const Road& b) {
+    a.insert(a.end(), b.begin() + 1, b.end());
+    return a;
+}
+
 std::vector<Road> Shape(RoadFamily family, Rng& rng) {
     const Box all;
     switch (family) {
@@ -165,6 +203,60 @@ std::vector<Road> Shape(RoadFamily family, Rng& rng) {
     case RoadFamily::ThreeRoads:
         return {Band({0, 0.7, 1, 1}, 0.85, 0.15, rng), Band({0, 0.36, 1, 0.64}, 0.85, 0.15, rng),
                 Band({0, 0.02, 1, 0.3}, 0.85, 0.15, rng)};
+    case RoadFamily::Wave:
+        return {Sample(24, [](double t) { return P{0.02 + 0.96 * t, 0.5 + 0.4 * std::sin(2 * kPi * t)}; })};
+    case RoadFamily::Ripple:
+        return {Sample(36, [](double t) { return P{0.02 + 0.96 * t, 0.55 + 0.3 * std::sin(4 * kPi * t)}; })};
+    case RoadFamily::Twirl:
+        // Two loops above a road across the field.
+        return {Sample(44, [](double t) {
+            const double a = 4 * kPi * t;
+            return P{0.1 + 0.8 * t - 0.2 * std::sin(a), 0.25 + 0.3 * (1 - std::cos(a))};
+        })};
+    case RoadFamily::Bowl:
+        return {Sample(24, [](double t) { return P{0.04 + 0.92 * t, 0.95 - 0.85 * std::sin(kPi * t)}; })};
+    case RoadFamily::Loop:
+        // One big loop in the middle of a road across the field.
+        return {Sample(40, [](double t) {
+            const double s = std::clamp((t - 0.3) / 0.4, 0.0, 1.0), a = 2 * kPi * s;
+            return P{0.04 + 0.92 * t - 0.2 * std::sin(a), 0.2 + 0.34 * (1 - std::cos(a))};
+        })};
+    case RoadFamily::Columns:
+        return {Columns(4, rng)};
+    case RoadFamily::Staircase:
+        return {Legs({{0.02, 0.95},
+                      {0.25, 0.95},
+                      {0.25, 0.68},
+                      {0.5, 0.68},
+                      {0.5, 0.41},
+                      {0.75, 0.41},
+                      {0.75, 0.14},
+                      {0.98, 0.14}},
+                     0.07)};
+    case RoadFamily::Ring:
+        return {Arc(0.5, 0.5, 0.45, 0.45, kPi * 0.6, kPi * 0.6 - 2 * kPi * 0.9, 32)};
+    case RoadFamily::Sawtooth:
+        return {Legs(
+            {{0.02, 0.9}, {0.18, 0.12}, {0.34, 0.9}, {0.5, 0.12}, {0.66, 0.9}, {0.82, 0.12}, {0.98, 0.9}},
+            0.1)};
+    case RoadFamily::Lasso:
+        // Across the top, down the right side and round a loop below.
+        return {Joined(Legs({{0.02, 0.92}, {0.9, 0.92}, {0.9, 0.4}}, 0.09),
+                       Arc(0.62, 0.4, 0.28, 0.3, 0, -1.6 * kPi, 24))};
+    case RoadFamily::Lightning:
+        return {Legs({{0.02, 0.9}, {0.9, 0.9}, {0.1, 0.12}, {0.98, 0.12}}, 0.09)};
+    case RoadFamily::Battlement:
+        return {Legs({{0.02, 0.2},
+                      {0.18, 0.2},
+                      {0.18, 0.88},
+                      {0.4, 0.88},
+                      {0.4, 0.2},
+                      {0.6, 0.2},
+                      {0.6, 0.88},
+                      {0.82, 0.88},
+                      {0.82, 0.2},
+                      {0.98, 0.2}},
+                     0.08)};
     }
     return {};
 }

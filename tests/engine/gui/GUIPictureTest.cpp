@@ -124,13 +124,7 @@ TEST(GUIPicture, SmallWindowIsDrawnOffscreenAndTakesAClick) {
 }
 
 TEST(GUIPicture, WindowWithFieldsAndAScrolledListIsDrawnOffscreen) {
-    auto device = std::make_unique<SdlRenderDevice>();
-    RenderDeviceConfig cfg;
-    cfg.offscreen = true;
-    cfg.width = 480;
-    cfg.height = 340;
-    ASSERT_TRUE(device->Init(cfg));
-    Graphics::SetDevice(std::move(device));
+    ASSERT_TRUE(test::UseOffscreenDevice(480, 340));
     Graphics::clearColor = Color::Black();
     auto input = std::make_unique<RecordingInputBackend>();
     RecordingInputBackend* rec = input.get();

@@ -111,6 +111,20 @@ TEST_F(SceneManagerTest, TheOldSceneRunsUntilTheNewOneIsBuiltAndGoesAtTheEndOfAF
     EXPECT_EQ(World::Find("keeper"), keeper);
 }
 
+TEST_F(SceneManagerTest, ABuildStepSeesItsOwnSceneAsTheOneBeingBuilt) {
+    std::vector<int> seen;
+    SceneManager::RegisterSteppedScene(12, "Probe", [&seen] {
+        return std::vector<SceneManager::Step>{
+            [&seen] { seen.push_back(SceneManager::GetBuildingSceneIndex()); }};
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneAsync("Probe"));
+    EXPECT_EQ(SceneManager::GetBuildingSceneIndex(), 10) << "outside a step: the active scene";
+    for (int frame = 0; frame < 3; ++frame)
+        Engine::StepFrame();
+    EXPECT_EQ(seen, std::vector<int>{12});
+    EXPECT_EQ(SceneManager::GetBuildingSceneIndex(), 12);
+}
+
 TEST_F(SceneManagerTest, AnUnbuiltSceneIsNeitherSeenNorRunByTheRunningOne) {
     SceneManager::RegisterSteppedScene(12, "Twin", [] {
         return std::vector<SceneManager::Step>{[] { MakeMarked("old")->tag = "Fresh"; },

@@ -2,6 +2,7 @@
 
 #include "content/GameSkin.h"
 #include "content/art/Art.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "tests/screens/gui/WindowTestSupport.h"
@@ -68,7 +69,7 @@ TEST_F(Gui_BaseInfoWindowTest, CancelDestroysTheWindow) {
 TEST_F(Gui_BaseInfoWindowTest, OffscreenPictureOverTheDimmedScreenIsNotBlank) {
     ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
     Graphics::clearColor = Color{0.3f, 0.6f, 0.9f, 1};
-    GUIText::SetBackend(nullptr); // the real DejaVu font
+    GUIText::SetBackend(MakeSdlFontBackend()); // the real DejaVu font
     gm->gameSkin = GameSkin::Get();
     gm->foneTexture = GameSkin::Fone();
 
