@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/sdl/SdlApplication.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
@@ -124,6 +125,7 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
         return 1;
     }
     Input::SetBackend(MakeSdlInputBackend());
+    SdlApplication::Install();
     StartAudio();
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());

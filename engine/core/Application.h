@@ -17,15 +17,22 @@ public:
     // Delivers a change of focus (window focus, minimise) to every component.
     static void SetFocus(bool focused);
 
-    // Opens a web page in the user's browser; headless runs only log it.
+    // Opens an http or https link in the user's browser; any other scheme, or a link with spaces or
+    // control characters, is refused and logged. Headless runs only log it.
     static void OpenURL(std::string_view url);
-    // Set by the windowed backend to open URLs for real.
+    // Whether OpenURL would hand the link on.
+    static bool IsOpenableURL(std::string_view url);
+    // Set by the windowed backend to open URLs and show or hide the cursor for real.
     static void (*urlOpener)(std::string_view url);
+    static void (*cursorShower)(bool visible);
     static bool isHeadless;
 };
 
+// The mouse cursor over the window; a change reaches the window at the end of the frame.
 struct Cursor {
     static bool visible;
+    // Hands the state on to the window when it changed; the frame hook calls it.
+    static void Apply();
 };
 
 } // namespace bd

@@ -251,6 +251,27 @@ void World::DestroySceneObjects() {
     ProcessDestroyQueue();
 }
 
+void World::DiscardCreatedSince(uint64_t mark) {
+    std::vector<GameObject*> made;
+    for (auto& go : objects_)
+        if (go->creationOrder_ >= mark && go->alive()) made.push_back(go.get());
+    if (made.empty()) return;
+    auto isMade = [&](const GameObject* g) { return std::find(made.begin(), made.end(), g) != made.end(); };
+    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), isMade),
+                        pendingAwake_.end());
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                       [&](Object* o) {
+                                           return o->GetType().IsA(GameObject::StaticType()) &&
+                                                  isMade(static_cast<GameObject*>(o));
+                                       }),
+                        destroyQueue_.end());
+    for (GameObject* go : made)
+        if (go->alive()) DestroyNow(go);
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](auto& g) { return g->creationOrder_ >= mark && !g->alive(); }),
+                   objects_.end());
+}
+
 void World::BeginInstantiate() {
     ++batchDepth_;
 }

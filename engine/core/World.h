@@ -86,6 +86,9 @@ public:
     void BeginInstantiate();
     void EndInstantiate();
     bool InInstantiate() const { return batchDepth_ > 0; }
+    // Objects made after a mark can be taken back at once, unwoken (a template that failed half-way).
+    uint64_t CreationMark() const { return nextCreation_; }
+    void DiscardCreatedSince(uint64_t mark);
 
     // Destroys everything not kept across loads at once (scene replace); staged objects stay.
     void DestroySceneObjects();

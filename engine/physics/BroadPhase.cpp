@@ -71,8 +71,7 @@ void BroadPhase::Insert(int id) {
     int y0 = CellOf(p.bounds.min.y), y1 = CellOf(p.bounds.max.y);
     bool finite = std::isfinite(p.bounds.min.x) && std::isfinite(p.bounds.max.x) &&
                   std::isfinite(p.bounds.min.y) && std::isfinite(p.bounds.max.y);
-    bool inside = finite && x0 >= 0 && y0 >= 0 && x1 < kCellsPerSide && y1 < kCellsPerSide;
-    if (!inside || (int64_t(x1 - x0 + 1) * (y1 - y0 + 1)) > kMaxCellsPerProxy) {
+    if (!finite || (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1) > kMaxCellsPerProxy) {
         p.outlier = true;
         outliers_.push_back(id);
         return;

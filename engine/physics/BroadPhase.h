@@ -14,13 +14,17 @@ class Collider;
 class Transform;
 
 // A uniform grid over the XY plane that finds the colliders near a box or along a swept sphere.
-// Every collider sits in all the cells its bounds cover; colliders that cover too many cells or lie
-// outside the grid are kept in a short list that every query tests.
+// The grid wraps: cell (x, y) of the unbounded plane is kept in slot (x mod 128, y mod 128), so a
+// world of any size uses it and far cells that share a slot only cost a bounds test. Every collider
+// sits in all the cells its bounds cover; colliders that cover too many cells, or have no finite
+// bounds, are kept in a short list that every query tests.
 class BroadPhase final {
 public:
     static constexpr float kCellSize = 1.0f;
-    static constexpr int kCellsPerSide = 128; // the grid spans [-64, 64) on x and y
+    static constexpr int kCellsPerSide = 128; // slots per side of the wrapped grid
     static constexpr int kMaxCellsPerProxy = 64;
+    // A sweep longer than this many columns tests every collider instead of marching cells.
+    static constexpr int kMaxSweepColumns = 4 * kCellsPerSide;
 
     struct Proxy {
         Collider* collider = nullptr;
@@ -59,9 +63,18 @@ public:
     template <class Fn> void QuerySweep(Vec3 from, Vec3 dir, float length, float radius, Fn&& fn);
 
 private:
-    static int CellOf(float v) { return static_cast<int>(std::floor(v / kCellSize)) + kCellsPerSide / 2; }
-    static float CellStart(int c) { return static_cast<float>(c - kCellsPerSide / 2) * kCellSize; }
-    std::vector<int>& Cell(int cx, int cy) { return cells_[static_cast<size_t>(cy * kCellsPerSide + cx)]; }
+    // The cell of a coordinate on the unbounded plane (kept within +-1e9 cells).
+    static int CellOf(float v) {
+        const double c = std::floor(static_cast<double>(v) / kCellSize);
+        return static_cast<int>(std::clamp(c, -1e9, 1e9));
+    }
+    static float CellStart(int c) { return static_cast<float>(static_cast<double>(c) * kCellSize); }
+    static int Slot(int c) { return ((c % kCellsPerSide) + kCellsPerSide) % kCellsPerSide; }
+    std::vector<int>& Cell(int cx, int cy) {
+        return cells_[static_cast<size_t>(Slot(cy) * kCellsPerSide + Slot(cx))];
+    }
+    // Cells from c0 to c1, at most one turn of the wrapped grid.
+    static int LastCell(int c0, int c1) { return c1 - c0 >= kCellsPerSide ? c0 + kCellsPerSide - 1 : c1; }
     void Insert(int id);
     void Unlink(int id);
     void RecomputeOccupied();
@@ -81,8 +94,13 @@ private:
 template <class Fn> void BroadPhase::QueryBox(const Aabb& box, Fn&& fn) {
     uint32_t stamp = NextStamp();
     if (inGrid_ > 0 && box.Overlaps(occupied_)) {
-        int x0 = std::max(CellOf(box.min.x), 0), x1 = std::min(CellOf(box.max.x), kCellsPerSide - 1);
-        int y0 = std::max(CellOf(box.min.y), 0), y1 = std::min(CellOf(box.max.y), kCellsPerSide - 1);
+        // Only the part of the box where colliders are.
+        int x0 = CellOf(std::max(box.min.x, occupied_.min.x)),
+            x1 = CellOf(std::min(box.max.x, occupied_.max.x));
+        int y0 = CellOf(std::max(box.min.y, occupied_.min.y)),
+            y1 = CellOf(std::min(box.max.y, occupied_.max.y));
+        x1 = LastCell(x0, x1);
+        y1 = LastCell(y0, y1);
         for (int cy = y0; cy <= y1; ++cy)
             for (int cx = x0; cx <= x1; ++cx)
                 for (int id : Cell(cx, cy)) {
@@ -126,8 +144,17 @@ template <class Fn> void BroadPhase::QuerySweep(Vec3 from, Vec3 dir, float lengt
     // March along the major axis column by column; each column covers the travel that can reach it.
     int u = std::fabs(d[0]) >= std::fabs(d[1]) ? 0 : 1, v = 1 - u;
     float uA = o[u] + d[u] * t0, uB = o[u] + d[u] * t1;
-    int c0 = std::max(CellOf(std::min(uA, uB) - inflate), 0);
-    int c1 = std::min(CellOf(std::max(uA, uB) + inflate), kCellsPerSide - 1);
+    int c0 = CellOf(std::min(uA, uB) - inflate);
+    int c1 = CellOf(std::max(uA, uB) + inflate);
+    if (int64_t(c1) - c0 >= kMaxSweepColumns) {
+        // A long way through a wide world: every collider once.
+        for (Proxy& p : proxies_) {
+            if (!p.collider || p.outlier || p.stamp == stamp) continue;
+            p.stamp = stamp;
+            fn(static_cast<const Proxy&>(p));
+        }
+        return;
+    }
     int step = d[u] >= 0 ? 1 : -1;
     int first = step > 0 ? c0 : c1, last = step > 0 ? c1 : c0;
     for (int c = first;; c += step) {
@@ -142,8 +169,8 @@ template <class Fn> void BroadPhase::QuerySweep(Vec3 from, Vec3 dir, float lengt
         if (ta > cutoff) break;
         if (ta <= tb) {
             float va = o[v] + d[v] * ta, vb = o[v] + d[v] * tb;
-            int r0 = std::max(CellOf(std::min(va, vb) - inflate), 0);
-            int r1 = std::min(CellOf(std::max(va, vb) + inflate), kCellsPerSide - 1);
+            int r0 = CellOf(std::min(va, vb) - inflate);
+            int r1 = LastCell(r0, CellOf(std::max(va, vb) + inflate));
             for (int r = r0; r <= r1; ++r) {
                 for (int id : (u == 0 ? Cell(c, r) : Cell(r, c))) {
                     Proxy& p = proxies_[static_cast<size_t>(id)];

@@ -75,6 +75,7 @@ GameObject* Resources::Build(std::string_view path, const std::function<void(Gam
     if (it == Templates().end()) return nullptr;
     World& w = World::Get();
     w.BeginInstantiate();
+    const uint64_t mark = w.CreationMark();
     GameObject* root = nullptr;
     try {
         root = it->second();
@@ -84,8 +85,9 @@ GameObject* Resources::Build(std::string_view path, const std::function<void(Gam
         }
     } catch (const std::exception& e) {
         Log::Error("Template " + std::string(path) + " failed: " + e.what());
-        if (root) World::Destroy(root);
         root = nullptr;
+        // Nothing of a failed template stays, not even what it made before failing.
+        w.DiscardCreatedSince(mark);
     }
     w.EndInstantiate();
     return root;

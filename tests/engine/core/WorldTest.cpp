@@ -236,5 +236,29 @@ TEST(Resources, TemplateClonesAreNamedAndAwakeAfterTheTreeIsBuilt) {
     EXPECT_EQ(Resources::Instantiate("FX/Missing"), nullptr);
 }
 
+TEST(Resources, ATemplateThatThrowsHalfWayLeavesNothingBehind) {
+    auto* holder = GameObject::Create("holder");
+    Resources::RegisterTemplate("FX/Broken", [holder] {
+        auto* root = GameObject::Create("Half");
+        root->AddComponent<Recorder>("half");
+        GameObject::Create("HalfChild", &root->transform());
+        // One piece hung under an object of the scene.
+        GameObject::Create("Stray", &holder->transform());
+        throw std::runtime_error("no sprite");
+        return root;
+    });
+    g_calls.clear();
+    const size_t before = World::Get().ObjectCount();
+    LogCapture log;
+    EXPECT_EQ(Resources::Instantiate("FX/Broken"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Template FX/Broken failed: no sprite"));
+    EXPECT_EQ(World::Get().ObjectCount(), before);
+    EXPECT_EQ(holder->transform().childCount(), 0);
+    Engine::StepFrame();
+    // Nothing of it ever woke.
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(World::Find("Half"), nullptr);
+}
+
 } // namespace
 } // namespace bd

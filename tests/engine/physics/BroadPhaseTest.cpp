@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Narrowphase.h"
 
@@ -25,13 +26,13 @@ float Uniform(std::mt19937& rng, float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>(rng() % 1000000u) / 1000000.0f;
 }
 
-// A mixed scene: spheres and turned boxes of many sizes, some triggers, four layers, some outside
-// the grid and a few too big for it.
-std::vector<Collider*> BuildScene(unsigned seed, int count) {
+// A mixed scene: spheres and turned boxes of many sizes, some triggers, four layers, spread over
+// +-75 units times `spread`, and a few too big for the grid.
+std::vector<Collider*> BuildScene(unsigned seed, int count, float spread = 1) {
     std::mt19937 rng(seed);
     std::vector<Collider*> all;
     for (int i = 0; i < count; ++i) {
-        Vec3 at{Uniform(rng, -75, 75), Uniform(rng, -75, 75), Uniform(rng, -1, 1)};
+        Vec3 at{Uniform(rng, -75, 75) * spread, Uniform(rng, -75, 75) * spread, Uniform(rng, -1, 1)};
         if (i % 3 == 0) at = at * 0.1f; // a crowd near the origin
         int layer = static_cast<int>(rng() % 4);
         bool trigger = rng() % 7 == 0;
@@ -68,38 +69,53 @@ std::vector<RaycastHit> BruteForceCast(const std::vector<Collider*>& all, Vec3 o
 }
 
 TEST_F(BroadPhaseTest, FindsExactlyWhatTestingEveryColliderFinds) {
-    std::vector<Collider*> all = BuildScene(1234, 400);
-    std::mt19937 rng(99);
-    for (int q = 0; q < 400; ++q) {
-        Vec3 o{Uniform(rng, -80, 80), Uniform(rng, -80, 80), Uniform(rng, -0.5f, 0.5f)};
-        if (q % 2 == 0) o = o * 0.1f;
-        Vec3 dir{Uniform(rng, -1, 1), Uniform(rng, -1, 1), q % 5 == 0 ? 0.0f : Uniform(rng, -0.1f, 0.1f)};
-        if (q % 7 == 0) dir = {0, q % 2 ? 1.0f : -1.0f, 0}; // straight, like the aim pointer
-        if (dir.Length() < 0.01f) continue;
-        float r = q % 4 == 0 ? 0.0f : Uniform(rng, 0.01f, 1.0f);
-        float maxD = q % 3 == 0 ? 100.0f : Uniform(rng, 0, 30);
-        uint32_t mask = q % 2 ? PhysicsLayers::kAllLayers : static_cast<uint32_t>(rng() % 16);
+    // The play field's size, and a world sixty times wider.
+    for (float spread : {1.0f, 60.0f}) {
+        World::Reset();
+        std::vector<Collider*> all = BuildScene(1234, 400, spread);
+        std::mt19937 rng(99);
+        for (int q = 0; q < 400; ++q) {
+            Vec3 o{Uniform(rng, -80, 80) * spread, Uniform(rng, -80, 80) * spread, Uniform(rng, -0.5f, 0.5f)};
+            if (q % 2 == 0) o = o * 0.1f;
+            Vec3 dir{Uniform(rng, -1, 1), Uniform(rng, -1, 1), q % 5 == 0 ? 0.0f : Uniform(rng, -0.1f, 0.1f)};
+            if (q % 7 == 0) dir = {0, q % 2 ? 1.0f : -1.0f, 0}; // straight, like the aim pointer
+            if (dir.Length() < 0.01f) continue;
+            float r = q % 4 == 0 ? 0.0f : Uniform(rng, 0.01f, 1.0f);
+            float maxD = q % 3 == 0 ? 100.0f : Uniform(rng, 0, 30);
+            uint32_t mask = q % 2 ? PhysicsLayers::kAllLayers : static_cast<uint32_t>(rng() % 16);
 
-        auto expected = BruteForceCast(all, o, r, dir, maxD, mask);
-        auto got = Physics::SphereCastAll(o, r, dir, maxD, mask);
-        ASSERT_EQ(got.size(), expected.size()) << "query " << q;
-        for (size_t i = 0; i < got.size(); ++i) {
-            ASSERT_EQ(got[i].collider, expected[i].collider) << "query " << q << " hit " << i;
-            ASSERT_EQ(got[i].distance, expected[i].distance) << "query " << q << " hit " << i;
-        }
-        auto first = Physics::SphereCast(o, r, dir, maxD, mask);
-        ASSERT_EQ(first.has_value(), !expected.empty()) << "query " << q;
-        if (first) {
-            ASSERT_EQ(first->collider, expected.front().collider) << "query " << q;
-        }
+            auto expected = BruteForceCast(all, o, r, dir, maxD, mask);
+            auto got = Physics::SphereCastAll(o, r, dir, maxD, mask);
+            ASSERT_EQ(got.size(), expected.size()) << "query " << q;
+            for (size_t i = 0; i < got.size(); ++i) {
+                ASSERT_EQ(got[i].collider, expected[i].collider) << "query " << q << " hit " << i;
+                ASSERT_EQ(got[i].distance, expected[i].distance) << "query " << q << " hit " << i;
+            }
+            auto first = Physics::SphereCast(o, r, dir, maxD, mask);
+            ASSERT_EQ(first.has_value(), !expected.empty()) << "query " << q;
+            if (first) {
+                ASSERT_EQ(first->collider, expected.front().collider) << "query " << q;
+            }
 
-        std::vector<Collider*> overlapExpected;
-        for (Collider* c : all)
-            if (!c->isTrigger() && (mask & PhysicsLayers::MaskOf(c->gameObject()->layer)) &&
-                Narrowphase::SphereTouches(o, r * 3, c->worldShape()))
-                overlapExpected.push_back(c);
-        ASSERT_EQ(Physics::OverlapSphere(o, r * 3, mask), overlapExpected) << "query " << q;
+            std::vector<Collider*> overlapExpected;
+            for (Collider* c : all)
+                if (!c->isTrigger() && (mask & PhysicsLayers::MaskOf(c->gameObject()->layer)) &&
+                    Narrowphase::SphereTouches(o, r * 3, c->worldShape()))
+                    overlapExpected.push_back(c);
+            ASSERT_EQ(Physics::OverlapSphere(o, r * 3, mask), overlapExpected) << "query " << q;
+        }
     }
+}
+
+TEST_F(BroadPhaseTest, FarCollidersSitInTheGridLikeNearOnes) {
+    BroadPhase broad;
+    for (Vec3 at : {Vec3{0, 0, 0}, Vec3{5000, -3000, 0}, Vec3{-1e6f, 2e5f, 0}, Vec3{63.5f, 64.5f, 0}}) {
+        const int id = broad.Add(test::MakeSphere("far", at, 0.5f, 0, false));
+        EXPECT_FALSE(broad.Get(id).outlier) << at.x << ", " << at.y;
+    }
+    // Only a collider over too many cells is tested by every query.
+    const int big = broad.Add(test::MakeBox("big", {0, 0, 0}, {40, 40, 1}, 0, 0, false));
+    EXPECT_TRUE(broad.Get(big).outlier);
 }
 
 TEST_F(BroadPhaseTest, FollowsCollidersMovedResizedAndRemoved) {
