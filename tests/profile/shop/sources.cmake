@@ -1,3 +1,4 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ShopDBStorageTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopDBTest.cpp
 )
