@@ -7,6 +7,7 @@
 #include "level/RocketParams.h"
 #include "profile/Profile.h"
 #include "profile/shop/UpgradesDB.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,24 @@ TEST_F(ShopDBTables, UpgradeTablesAreOrderedAndPriced) {
         EXPECT_FALSE(db->Costs(s)->empty()) << static_cast<int>(s);
         EXPECT_GT(db->GetLevelUpCost(s, 0), 0);
     }
+}
+
+TEST(ShopDBAssets, MissingAssetsAreLoggedAndLeaveTheirPart) {
+    test::TempDir dir;
+    dir.UseAsAssets();
+    ShopDB::defTables = DefaultTables{};
+    ShopDB::defTables.table7 = {"kept"};
+    ShopDB::coinCost = 4;
+    LogCapture log;
+    ShopDB::Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "shop/ShopDB not found")) << log.Problems();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "shop/DefaultTables not found")) << log.Problems();
+    EXPECT_EQ(ShopDB::StringParams(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(ShopDB::coinCost, 4);
+    EXPECT_EQ(ShopDB::intParamsArray.size(), 54u);
+    ShopDB::coinCost = 1;
+    ShopDB::defTables = DefaultTables{};
+    ShopDB::ApplyDefaults();
 }
 
 } // namespace
