@@ -17,6 +17,8 @@
 #include "level/StarsDB.h"
 #include "profile/LifeMoney.h"
 #include "profile/achievements/AchievementManager.h"
+#include "profile/shop/ShopDB.h"
+#include "profile/shop/UpgradesDB.h"
 #include "road/Bonus.h"
 #include "screens/gui/AspectKeeper.h"
 
@@ -57,6 +59,9 @@ GameObject* GameManagerTemplate::Build() {
     gm->lifeMoney = panels->AddComponent<LifeMoney>();
     gm->levelsDB = LoadTable<LevelsDB>("LevelsDB");
     gm->starsDB = LoadTable<StarsDB>("StarsDB");
+    gm->upgradesDB = LoadTable<UpgradesDB>("shop/UpgradesDB");
+    // The shop's editor-set tables come with the template: a new profile takes its start gold from them.
+    ShopDB::LoadEditorSet();
     gm->loadingProgress = LoadingScreenTemplate::kName;
     gm->gameSkin = GameSkin::Get();
     gm->foneTexture = GameSkin::Fone();

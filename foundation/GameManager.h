@@ -29,6 +29,7 @@ class Profile;
 class ProfileManager;
 class SoundManager;
 class StarsDB;
+class UpgradesDB;
 class VideoModeSupport;
 struct LevelDesc;
 enum class BALL_TYPE : int32_t;
@@ -93,6 +94,7 @@ public:
     Ref<VideoModeSupport> videoMode;
     Ref<LifeMoney> lifeMoney;
     Ref<StarsDB> starsDB;
+    Ref<UpgradesDB> upgradesDB;
     Ref<LevelsDB> levelsDB;
     // Template of the loading screen.
     std::string loadingProgress;

@@ -1,6 +1,7 @@
 #include "content/art/Art.h"
 
 #include "content/art/BallArt.h"
+#include "content/art/BonusIconArt.h"
 #include "content/art/FieldArt.h"
 #include "content/art/GuiArt.h"
 #include "content/art/IconArt.h"
@@ -55,9 +56,13 @@ void Art::Init() {
     for (auto& [name, img] : icons)
         Register("Icons/" + name, img);
     RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
+    RegisterAtlas("BonusIcons",
+                  SpriteAtlas::Pack("Art/BonusIcons", BonusIconArt::DrawAll(), BonusIconArt::kSize));
 
     std::vector<std::pair<std::string, Image>> launchers = {{"Player", FieldArt::DrawLauncher(false)},
                                                             {"Enemy", FieldArt::DrawLauncher(true)}};
+    for (auto& skin : BonusIconArt::DrawSkins())
+        launchers.push_back(std::move(skin));
     for (auto& [name, img] : launchers)
         Register("Launchers/" + name, img);
     RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));

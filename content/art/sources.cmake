@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Art.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArtTestScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BonusIconArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FitCameraToField.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiArt.cpp

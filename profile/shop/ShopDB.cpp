@@ -1,16 +1,165 @@
 #include "profile/shop/ShopDB.h"
 
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/GamePrefs.h"
+#include "foundation/PremiumManager.h"
+#include "level/RocketParams.h"
+#include "level/StarsDB.h"
+#include "net/PriceProcessor.h"
+#include "profile/ByteStream.h"
 #include "profile/Profile.h"
+#include "profile/ProfileManager.h"
+#include "profile/shop/ShopDBAsset.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <limits>
 #include <string>
 
 namespace bd {
 
+namespace {
+
+constexpr const char* kEditorSetAsset = "shop/ShopDB";
+constexpr const char* kDefaultTablesAsset = "shop/DefaultTables";
+constexpr int32_t kMaxServiceValue = 1000000;
+constexpr int32_t kMaxBonusPrice = 100000;
+constexpr int32_t kMaxLevel = 10000;
+constexpr int32_t kMaxBundleCount = 100;
+constexpr int32_t kMaxStoredFromLevel = 100000;
+// The level from which the attack and life bonuses grow with the upgrades.
+constexpr int kUpgradedBonusLevel = 92;
+constexpr size_t kShownGolds = 10;
+
+// Tables the server path handed over, installed by the next frame.
+struct Pending {
+    std::mutex lock;
+    std::optional<std::vector<int32_t>> intParams;
+    std::optional<std::vector<int32_t>> bonusPrices;
+    std::optional<std::vector<ShopDB::Bundle>> crystals;
+    std::optional<std::vector<ShopDB::Bundle>> bundles;
+    std::vector<ShopDB::ProductInfo> productFlags;
+    bool push = false;
+};
+
+Pending& pending() {
+    static Pending p;
+    return p;
+}
+
+int32_t Clamp(int32_t v, int32_t max) {
+    return v >= 0 && v <= max ? v : 0;
+}
+
+// The vector of `count` entries, the first ones from `values`, the rest 0.
+std::vector<int32_t> Fit(std::span<const int32_t> values, size_t count) {
+    std::vector<int32_t> out(count, 0);
+    std::copy_n(values.begin(), std::min(count, values.size()), out.begin());
+    return out;
+}
+
+const GamePrefs* Tunables() {
+    try {
+        return GamePrefs::instance();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+template <class T> T* LoadShopAsset(const char* name) {
+    std::error_code ec;
+    if (!std::filesystem::exists(Resources::AssetsRoot() + "/" + name + ".xml", ec)) {
+        Log::Warning(std::string(name) + " not found: the shop keeps its built-in values");
+        return nullptr;
+    }
+    return Resources::LoadAsset<T>(name);
+}
+
+std::vector<ShopDB::Bundle> MakeCrystals(std::span<const ShopDB::CrystalPrice> prices) {
+    std::vector<ShopDB::Bundle> out;
+    out.reserve(prices.size());
+    for (const ShopDB::CrystalPrice& c : prices) {
+        ShopDB::Bundle b;
+        b.crystals = c.crystals;
+        b.crystalPriceOrBundleDiscount = c.price;
+        b.fromLevel = c.fromLevel;
+        b.toLevel = c.toLevel;
+        b.serverCode = -1;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::vector<ShopDB::Bundle> MakeBundles(std::span<const ShopDB::BundleInfo> info) {
+    std::vector<ShopDB::Bundle> out;
+    out.reserve(info.size());
+    for (const ShopDB::BundleInfo& i : info) {
+        ShopDB::Bundle b;
+        const std::pair<BONUS, int32_t> entries[] = {
+            {BONUS::ATTACK, i.attack}, {BONUS::SHIELD, i.shield},           {BONUS::REFLECT, i.reflection},
+            {BONUS::LIFE, i.life},     {BONUS::SELECT_BALL, i.selectColor}, {BONUS::ADD_STEP, i.addBall},
+        };
+        for (const auto& [bonus, count] : entries)
+            if (count > 0) b.bonuses.push_back({bonus, count});
+        b.crystalPriceOrBundleDiscount = i.discount;
+        b.fromLevel = i.fromLevel;
+        b.toLevel = i.toLevel;
+        b.serverCode = i.code;
+        b.crystals = 0;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::string StringKey(size_t i) {
+    return ShopDB::PRMSARRAY + std::to_string(i);
+}
+
+} // namespace
+
+// --- Look-ups
+
+std::optional<ShopDB::BONUS_INDEXES> ShopDB::PriceIndexOf(BONUS bonus) {
+    switch (bonus) {
+    case BONUS::ATTACK:
+        return BONUS_INDEXES::ATTACK;
+    case BONUS::SHIELD:
+        return BONUS_INDEXES::SHIELD;
+    case BONUS::REFLECT:
+        return BONUS_INDEXES::REFLECT;
+    case BONUS::LIFE:
+        return BONUS_INDEXES::LIFE;
+    case BONUS::SELECT_BALL:
+        return BONUS_INDEXES::SELECTBALL;
+    case BONUS::ADD_STEP:
+        return BONUS_INDEXES::ADDBALL;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool ShopDB::Bundle::isSale() const {
+    const GamePrefs* prefs = Tunables();
+    const int end1 = prefs ? prefs->SALE_RANGE1_END : 100;
+    const int start2 = prefs ? prefs->SALE_RANGE2_START : 1000;
+    return (serverCode >= 0 && serverCode <= end1) || serverCode >= start2;
+}
+
 int32_t ShopDB::GetServiceParam(SERVICE_INDEXES param) {
     const auto i = static_cast<size_t>(param);
     return i < intParamsArray.size() ? intParamsArray[i] : 0;
+}
+
+int32_t ShopDB::GetServiceValue(SERVICE_INDEXES param) {
+    return std::max(GetServiceParam(param), 0);
 }
 
 int32_t ShopDB::MAX_LIFES() {
@@ -26,33 +175,653 @@ int32_t ShopDB::NET_MAX_LIFES() {
     return p && p->extendedNetLife ? NET_EXT_LIFES_COUNT() : NET_LIFES_COUNT();
 }
 
-void ShopDB::Init() {}
+// --- Prices
 
-void ShopDB::LaodTables() {}
+int ShopDB::DropPriceByProcent(int price, int dropProcent) {
+    const int d = std::clamp(dropProcent, 0, 100);
+    if (d == 0) return std::max(price, 0);
+    const int64_t product = int64_t{100 - d} * price;
+    const auto v = static_cast<int64_t>(std::floor(static_cast<float>(product) / 100.0f));
+    return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
 
-void ShopDB::InitCurRegionGroup() {}
+int ShopDB::CalcCurrentDropProcentForPrice(int price, SERVICE_INDEXES dropService) {
+    const int64_t gold = Profile::current ? Profile::current->goldMoney : 0;
+    const int m = std::min(GetServiceValue(dropService), 100);
+    const GamePrefs* prefs = Tunables();
+    const int s = prefs ? prefs->FLOAT_DROP_STEP : 5;
+    const int n = GetServiceParam(SERVICE_INDEXES::MIN_FLOAT_DROP);
+    if (gold >= price) return 0;
+    if (gold < DropPriceByProcent(price, m)) return m;
+    if (s <= 0) return 0;
+    for (int c = (m / s) * s; c >= n; c -= s)
+        if (DropPriceByProcent(price, c) > gold) return c;
+    return 0;
+}
 
-void ShopDB::Update() {}
+int ShopDB::ApplyOrCalcDropProcentToPrice(int price, SERVICE_INDEXES dropService, int& dropProcent) {
+    if (dropProcent < 0) dropProcent = CalcCurrentDropProcentForPrice(price, dropService);
+    return DropPriceByProcent(price, dropProcent);
+}
+
+int ShopDB::GetBlockLevelCost(int level, int& dropProcent) {
+    const GameManager* gm = GameManager::instance.get();
+    if (!gm) return 0;
+    int stars = 0, toPass = 0, keys = 0;
+    if (gm->GetLevelPassData(level, stars, toPass, keys)) return 0;
+    const int b = gm->starsDB ? gm->starsDB->GetStarsBlockIndex(level) : StarsDB::kMaxStarsBlockIndex;
+    const SERVICE_INDEXES entry =
+        b >= 0 && b <= 5 ? static_cast<SERVICE_INDEXES>(b) : SERVICE_INDEXES::UNBLOCK7_AND_NEXT;
+    return ApplyOrCalcDropProcentToPrice(GetServiceValue(entry), SERVICE_INDEXES::PRDROP_UNBLOCK,
+                                         dropProcent);
+}
+
+int ShopDB::GetCostFullLifes(int& dropProcent) {
+    if (GameManager::netGame) return GetServiceValue(SERVICE_INDEXES::COST_RESTORE_NET_LIFES);
+    return ApplyOrCalcDropProcentToPrice(GetServiceValue(SERVICE_INDEXES::COST_RESTORE_LIFES),
+                                         SERVICE_INDEXES::PRDROP_COMMON, dropProcent);
+}
+
+int ShopDB::GetCostExtendLifes(int& dropProcent) {
+    if (GameManager::netGame) return GetServiceValue(SERVICE_INDEXES::EXTENDED_NET_LIFES);
+    return ApplyOrCalcDropProcentToPrice(GetServiceValue(SERVICE_INDEXES::EXTENDED_LIFES),
+                                         SERVICE_INDEXES::PRDROP_EXTLIFES, dropProcent);
+}
+
+int ShopDB::GetCostRescueLife(int& dropProcent) {
+    return ApplyOrCalcDropProcentToPrice(GetServiceValue(SERVICE_INDEXES::RESCUE_LIFE),
+                                         SERVICE_INDEXES::PRDROP_COMMON, dropProcent);
+}
+
+namespace {
+
+int32_t PlainBonusPrice(BONUS bonus) {
+    const std::optional<ShopDB::BONUS_INDEXES> i = ShopDB::PriceIndexOf(bonus);
+    if (!i) return 0;
+    const auto at = static_cast<size_t>(*i);
+    return at < ShopDB::bonusPrices.size() ? std::max(ShopDB::bonusPrices[at], 0) : 0;
+}
+
+} // namespace
+
+int ShopDB::GetBonusPrice(BONUS bonus, int& dropProcent) {
+    if (!PriceIndexOf(bonus)) return 0;
+    return ApplyOrCalcDropProcentToPrice(PlainBonusPrice(bonus), SERVICE_INDEXES::PRDROP_COMMON, dropProcent);
+}
+
+int ShopDB::GetBundlePrice(const Bundle& bundle, int& dropProcent) {
+    if (bundle.bonuses.empty() && bundle.crystals > 0)
+        return std::max(bundle.crystalPriceOrBundleDiscount, 0);
+    if (bundle.bonuses.size() == 1 && bundle.bonuses[0].count == 1)
+        return GetBonusPrice(bundle.bonuses[0].bonus, dropProcent);
+    int64_t sum = 0;
+    for (const Bundle::Bonus& b : bundle.bonuses)
+        sum += int64_t{PlainBonusPrice(b.bonus)} * std::max(b.count, 0);
+    dropProcent = bundle.crystalPriceOrBundleDiscount;
+    const auto capped = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max() / 100));
+    return DropPriceByProcent(capped, dropProcent);
+}
+
+// --- Packs and bundles
+
+std::vector<ShopDB::Bundle> ShopDB::FilterBundlesByLevel(const std::vector<Bundle>& list, int level) {
+    const bool saleRuns = PriceProcessor::GetSaleMinutes() > FileTicks::zero();
+    std::vector<Bundle> out;
+    for (const Bundle& b : list)
+        if (b.fromLevel <= level && level <= b.toLevel && (saleRuns || !b.isSale())) out.push_back(b);
+    return out;
+}
+
+namespace {
+
+int LastPlayedLevel() {
+    return Profile::current ? Profile::current->GetLastPlayedLevel() : 0;
+}
+
+int CurrentLevel() {
+    return Profile::current ? Profile::current->cur_level : 0;
+}
+
+} // namespace
+
+std::vector<ShopDB::Bundle> ShopDB::GetBundlesSet() {
+    return FilterBundlesByLevel(bundles, LastPlayedLevel());
+}
+
+std::vector<ShopDB::Bundle> ShopDB::GetCrystalsSet() {
+    return FilterBundlesByLevel(crystals, LastPlayedLevel());
+}
+
+bool ShopDB::IsNewBundles() {
+    const int level = LastPlayedLevel();
+    return std::any_of(bundles.begin(), bundles.end(),
+                       [level](const Bundle& b) { return b.fromLevel == level; });
+}
+
+// --- Gold products
+
+std::vector<ShopDB::Gold> ShopDB::GetEnabledGolds() {
+    std::vector<Gold> out;
+    for (size_t i = 0; i < golds.size() && i < kShownGolds; ++i)
+        if (golds[i].enabled) out.push_back(golds[i]);
+    return out;
+}
+
+ShopDB::Gold* ShopDB::GetGold(const std::string& id) {
+    for (Gold& g : golds)
+        if (defTables.GetShopID(g.index) == id) return &g;
+    return nullptr;
+}
+
+int32_t ShopDB::GetGoldDiscount(const std::string& id) {
+    const Gold* g = GetGold(id);
+    if (!g || g->index < 0 || static_cast<size_t>(g->index) >= defTables.table1.size()) return 0;
+    return defTables.Get(defTables.table1[static_cast<size_t>(g->index)].d);
+}
+
+void ShopDB::SetPrice(const std::string& id, const std::string& price) {
+    if (Gold* g = GetGold(id)) g->price = price;
+}
+
+void ShopDB::SetPrices(const std::vector<std::string>& prices) {
+    for (size_t i = 0; i < golds.size() && i < prices.size(); ++i)
+        golds[i].price = prices[i];
+}
+
+std::vector<std::string> ShopDB::GetProductsIDs() {
+    std::vector<std::string> out;
+    for (const DefaultTables::Table1Item& row : defTables.table1)
+        out.push_back(row.as2);
+    return out;
+}
+
+std::vector<int32_t> ShopDB::GetProductsVeltaroIDs() {
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < defTables.table1.size() && i < kShownGolds; ++i)
+        out.push_back(defTables.Get(defTables.table1[i].vtIndex));
+    return out;
+}
+
+// --- Bonuses
+
+bool ShopDB::IsBonusValidForLevel(BONUS bonus, int level) {
+    for (const BonusFrom& f : bonusFrom)
+        if (f.bonus == bonus) return level >= f.fromLevel;
+    return true;
+}
+
+std::vector<BONUS> ShopDB::GetValidBonuses(int curLevel) {
+    std::vector<BONUS> out;
+    for (const BonusFrom& f : bonusFrom)
+        if (f.fromLevel <= curLevel) out.push_back(f.bonus);
+    return out;
+}
+
+int ShopDB::GetBonusUnblockLevel(BONUS bonus) {
+    for (const BonusFrom& f : bonusFrom)
+        if (f.bonus == bonus) return f.fromLevel;
+    return 0;
+}
+
+std::string ShopDB::GetBonusDescLocID(BONUS bonus) {
+    const auto i = static_cast<size_t>(bonus);
+    return i < bonusDescLocIDs.size() ? bonusDescLocIDs[i] : "";
+}
+
+std::string ShopDB::GetShortBonusDescLocID(BONUS bonus) {
+    return GetBonusDescLocID(bonus) + "_SHORT";
+}
+
+std::string ShopDB::GetIconFrameName(BONUS bonus) {
+    const int i = static_cast<int>(bonus) - 1;
+    return i >= 0 && static_cast<size_t>(i) < bonusIconNames.size() ? bonusIconNames[static_cast<size_t>(i)]
+                                                                    : "";
+}
+
+int ShopDB::GetCurrentBonusAttack() {
+    if (CurrentLevel() < kUpgradedBonusLevel) return BONUS_ATTACK;
+    const int level = Profile::current->currentShopUpgrades.attackLevel;
+    return static_cast<int>(std::ceil(BONUSATTACK_UPGLEVELFACTOR * static_cast<float>(level + 1)));
+}
+
+int ShopDB::GetCurrentBonusLife() {
+    if (CurrentLevel() < kUpgradedBonusLevel) return BONUS_LIFE;
+    const int level = Profile::current->currentShopUpgrades.lifeLevel;
+    return static_cast<int>(std::ceil(BONUSLIFE_UPGLEVELFACTOR * static_cast<float>(level + 1)));
+}
+
+// --- Launcher skins
+
+RocketParams* ShopDB::GetRocketParams(const std::string& name) {
+    for (const Ref<RocketParams>& r : adwancedRockets)
+        if (r && r->rocketName == name) return r.get();
+    return nullptr;
+}
+
+RocketParams* ShopDB::GetRocketFromLevel(int level) {
+    for (const Ref<RocketParams>& r : adwancedRockets)
+        if (r && r->rewardForLevel == level) return r.get();
+    return nullptr;
+}
+
+bool ShopDB::IsAvaliableExtendedRockets() {
+    const int level = CurrentLevel();
+    // The standard launcher (no name) is neither offered nor bought.
+    for (const Ref<RocketParams>& r : adwancedRockets) {
+        if (!r || r->rocketName.empty()) continue;
+        if (r->avaliableFrom <= level) return true;
+        if (Profile::current && Profile::current->IsRocketBuyed(r->rocketName)) return true;
+    }
+    return false;
+}
+
+bool ShopDB::IsCanBuyExtendedRockets() {
+    const int level = CurrentLevel();
+    for (const Ref<RocketParams>& r : adwancedRockets)
+        if (r && !r->rocketName.empty() && r->avaliableFrom <= level &&
+            !(Profile::current && Profile::current->IsRocketBuyed(r->rocketName)))
+            return true;
+    return false;
+}
+
+// --- Other
+
+std::string ShopDB::GetParamsArrayValue(PARAMS_INDEXES index) {
+    const std::lock_guard<std::mutex> hold(stringParamsLock);
+    const auto i = static_cast<size_t>(index);
+    return i < stringParamsArray.size() ? stringParamsArray[i] : "";
+}
+
+std::vector<std::string> ShopDB::StringParams() {
+    const std::lock_guard<std::mutex> hold(stringParamsLock);
+    return stringParamsArray;
+}
+
+std::chrono::milliseconds ShopDB::GetDiscountTime() {
+    const std::string text = GetParamsArrayValue(PARAMS_INDEXES::DISCOUNT_END_TIME);
+    int64_t ms = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, ms);
+    // Text that is not a whole decimal number ends the action.
+    if (text.empty() || ec != std::errc{} || ptr != end) ms = 0;
+    // The end is a moment in UTC; the system clock counts in UTC too, so no local shift is needed.
+    const auto endMoment = std::chrono::time_point_cast<std::chrono::milliseconds>(startDateTime) +
+                           std::chrono::milliseconds(ms);
+    return endMoment -
+           std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+bool ShopDB::IsDiscountActionNotEnd() {
+    return std::chrono::duration_cast<std::chrono::minutes>(GetDiscountTime()).count() > 0;
+}
+
+bool ShopDB::IsCanSkipVideoTimer() {
+    return curRegion == 2 || (Profile::current && Profile::current->isCowboy);
+}
+
+bool ShopDB::IsLikeLevel(int fromWinLevel, int likeFromLevel, int period) {
+    if (fromWinLevel < likeFromLevel) return false;
+    if (period <= 0) return fromWinLevel == likeFromLevel;
+    return (fromWinLevel - likeFromLevel) % period == 0;
+}
+
+bool ShopDB::IsNeedLike(int fromWinLevel) {
+    if (PremiumManager::IsPremiumVersion()) return false;
+    const GameManager* gm = GameManager::instance.get();
+    if (!gm || !gm->buildData || !gm->buildData->allowAskLike) return false;
+    if (!Profile::current || Profile::current->disableAskLike) return false;
+    const GamePrefs* prefs = Tunables();
+    return IsLikeLevel(fromWinLevel, GetServiceParam(SERVICE_INDEXES::LIKE_FROM_LEVEL),
+                       prefs ? prefs->LIKE_LEVELS_PERIOD : 5);
+}
+
+// --- Defaults and start-up
+
+void ShopDB::LoadEditorSet() {
+    if (const ShopDBAsset* a = LoadShopAsset<ShopDBAsset>(kEditorSetAsset)) {
+        BONUS_ADD_STEP_COUNT = a->BONUS_ADD_STEP_COUNT;
+        BONUS_ATTACK = a->BONUS_ATTACK;
+        BONUSATTACK_UPGLEVELFACTOR = a->BONUSATTACK_UPGLEVELFACTOR;
+        BONUS_SHIELD = a->BONUS_SHIELD;
+        BONUS_REFLECT = a->BONUS_REFLECT;
+        BONUS_POWERUP = a->BONUS_POWERUP;
+        BONUS_LIFE = a->BONUS_LIFE;
+        BONUSLIFE_UPGLEVELFACTOR = a->BONUSLIFE_UPGLEVELFACTOR;
+        BONUS_HP_REGEN = a->BONUS_HP_REGEN;
+        BONUS_BOMB_RADIUS = a->BONUS_BOMB_RADIUS;
+        coinCost = a->coinCost;
+        coinSapphireCost = a->coinSapphireCost;
+        coinDiamondCost = a->coinDiamondCost;
+        duelDieDialogShowSeconds = a->duelDieDialogShowSeconds;
+        DUEL_RESSURECTION_PROCENT = a->DUEL_RESSURECTION_PROCENT;
+        bonusIconNames = a->bonusIconNames;
+        bonusDescLocIDs = a->bonusDescLocIDs;
+        bonusFrom.clear();
+        for (const ShopDBAsset::BonusFromItem& f : a->bonusFrom)
+            bonusFrom.push_back({f.bonus, f.fromLevel});
+        adwancedRockets.clear();
+        for (const std::string& name : a->adwancedRockets) {
+            if (RocketParams* r = LoadShopAsset<RocketParams>(name.c_str())) adwancedRockets.emplace_back(r);
+        }
+    }
+    if (const DefaultTablesAsset* t = LoadShopAsset<DefaultTablesAsset>(kDefaultTablesAsset))
+        defTables = t->tables;
+}
+
+void ShopDB::Init() {
+    LoadEditorSet();
+    ApplyDefaults();
+}
+
+void ShopDB::ApplyDefaults() {
+    const DefaultTables& t = defTables;
+    golds.clear();
+    for (size_t i = 0; i < t.table1.size(); ++i)
+        golds.push_back({static_cast<int32_t>(i), "", t.Get(t.table1[i].i2) != 0});
+
+    std::vector<int32_t> services;
+    for (int32_t cell : t.table2)
+        services.push_back(Clamp(t.Get(cell), kMaxServiceValue));
+    intParamsArray = Fit(services, SERVICE_COUNT);
+
+    std::vector<int32_t> prices;
+    for (int32_t cell : t.table3)
+        prices.push_back(Clamp(t.Get(cell), kMaxBonusPrice));
+    bonusPrices = Fit(prices, BONUS_PRICES_COUNT);
+
+    std::vector<CrystalPrice> packs;
+    for (const DefaultTables::Table4Item& row : t.table4)
+        packs.push_back({std::max(t.Get(row.i1), 0), Clamp(t.Get(row.i2), kMaxLevel),
+                         Clamp(t.Get(row.i3), kMaxLevel), Clamp(t.Get(row.i4), kMaxLevel)});
+    crystals = MakeCrystals(packs);
+
+    std::vector<BundleInfo> info;
+    for (const DefaultTables::Table5Item& row : t.table5) {
+        BundleInfo b;
+        b.attack = Clamp(t.Get(row.i1), kMaxBundleCount);
+        b.shield = Clamp(t.Get(row.i2), kMaxBundleCount);
+        b.reflection = Clamp(t.Get(row.i3), kMaxBundleCount);
+        b.life = Clamp(t.Get(row.i4), kMaxBundleCount);
+        b.selectColor = Clamp(t.Get(row.i5), kMaxBundleCount);
+        b.addBall = Clamp(t.Get(row.i6), kMaxBundleCount);
+        b.discount = Clamp(t.Get(row.i7), kMaxBundleCount);
+        b.fromLevel = Clamp(t.Get(row.i8), kMaxLevel);
+        b.toLevel = Clamp(t.Get(row.i9), kMaxLevel);
+        b.code = t.Get(row.i10);
+        info.push_back(b);
+    }
+    bundles = MakeBundles(info);
+
+    const std::lock_guard<std::mutex> hold(stringParamsLock);
+    stringParamsArray = t.table7;
+}
+
+std::optional<std::vector<uint8_t>> ShopDB::LoadBuffer(const char* key) {
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes = ProfileManager::TryDecodeBytes(text);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return bytes;
+}
+
+bool ShopDB::LoadGolds() {
+    const std::vector<int32_t> flags = ProfileManager::DecodeArray(Prefs::GetString(PRCOUNT));
+    if (flags.size() != golds.size()) return false;
+    for (size_t i = 0; i < golds.size(); ++i)
+        golds[i].enabled = flags[i] != 0;
+    return true;
+}
+
+bool ShopDB::LoadServices() {
+    std::vector<int32_t> values = ProfileManager::DecodeArray(Prefs::GetString(SRVC));
+    if (values.size() != static_cast<size_t>(SERVICE_COUNT)) return false;
+    intParamsArray = std::move(values);
+    return intParamsArray[0] >= 0;
+}
+
+bool ShopDB::LoadBonuses() {
+    std::vector<int32_t> values = ProfileManager::DecodeArray(Prefs::GetString(BONPRSC));
+    if (values.size() != static_cast<size_t>(BONUS_PRICES_COUNT)) return false;
+    bonusPrices = std::move(values);
+    return bonusPrices[0] >= 0;
+}
+
+bool ShopDB::LoadCrystals() {
+    const std::optional<std::vector<uint8_t>> bytes = LoadBuffer(CRSTPRSC);
+    if (!bytes) return false;
+    ByteReader r(*bytes);
+    int32_t version = 0, count = 0;
+    if (!r.ReadInt32(version) || version != VERSIONDB || !r.ReadInt32(count) || count <= 0) return false;
+    std::vector<Bundle> list;
+    for (int32_t i = 0; i < count; ++i) {
+        Bundle b;
+        if (!r.ReadInt32(b.crystals) || !r.ReadInt32(b.crystalPriceOrBundleDiscount) ||
+            !r.ReadInt32(b.fromLevel) || !r.ReadInt32(b.toLevel))
+            return false;
+        if (b.fromLevel < 0 || b.fromLevel > kMaxStoredFromLevel) {
+            Log::Error("Invalid fromLevel " + std::to_string(b.fromLevel));
+            return false;
+        }
+        b.serverCode = -1;
+        list.push_back(std::move(b));
+    }
+    crystals = std::move(list);
+    return true;
+}
+
+bool ShopDB::LoadBundles() {
+    const std::optional<std::vector<uint8_t>> bytes = LoadBuffer(BNDLPRCS);
+    if (!bytes) return false;
+    ByteReader r(*bytes);
+    int32_t version = 0, count = 0;
+    if (!r.ReadInt32(version) || version != VERSIONDB || !r.ReadInt32(count) || count <= 0) return false;
+    std::vector<Bundle> list;
+    for (int32_t i = 0; i < count; ++i) {
+        Bundle b;
+        int32_t k = 0;
+        if (!r.ReadInt32(k) || k < 0 || static_cast<size_t>(k) > r.Remaining() / 8) return false;
+        for (int32_t j = 0; j < k; ++j) {
+            int32_t bonus = 0, n = 0;
+            if (!r.ReadInt32(bonus) || !r.ReadInt32(n)) return false;
+            if (bonus < 0 || bonus >= static_cast<int32_t>(BONUS::COUNT)) return false;
+            b.bonuses.push_back({static_cast<BONUS>(bonus), n});
+        }
+        if (!r.ReadInt32(b.crystalPriceOrBundleDiscount) || !r.ReadInt32(b.fromLevel) ||
+            !r.ReadInt32(b.toLevel) || !r.ReadInt32(b.serverCode))
+            return false;
+        if (b.fromLevel < 0 || b.fromLevel > kMaxStoredFromLevel) {
+            Log::Error("Invalid fromLevel " + std::to_string(b.fromLevel));
+            return false;
+        }
+        list.push_back(std::move(b));
+    }
+    bundles = std::move(list);
+    return true;
+}
+
+bool ShopDB::LoadParamsArray() {
+    const std::lock_guard<std::mutex> hold(stringParamsLock);
+    for (size_t i = 0; i < stringParamsArray.size(); ++i)
+        stringParamsArray[i] = Prefs::GetString(StringKey(i));
+    return true;
+}
+
+void ShopDB::LaodTables() {
+    // Every load runs, in order, even after one failed.
+    bool ok = LoadGolds();
+    ok = LoadServices() && ok;
+    ok = LoadBonuses() && ok;
+    ok = LoadCrystals() && ok;
+    ok = LoadBundles() && ok;
+    LoadParamsArray();
+    if (ok) return;
+    ClearPrefs();
+    ApplyDefaults();
+    SaveTables();
+}
+
+void ShopDB::InitCurRegionGroup() {
+    const std::string language = Platform::SystemLanguage();
+    std::string group2, group3;
+    {
+        const std::lock_guard<std::mutex> hold(stringParamsLock);
+        const auto at = [](PARAMS_INDEXES i) {
+            const auto n = static_cast<size_t>(i);
+            return n < stringParamsArray.size() ? stringParamsArray[n] : std::string();
+        };
+        group2 = at(PARAMS_INDEXES::REGION_GROUP2);
+        group3 = at(PARAMS_INDEXES::REGION_GROUP3);
+    }
+    curRegion = 0;
+    if (language.empty()) return;
+    if (group3.find(language) != std::string::npos)
+        curRegion = 2;
+    else if (group2.find(language) != std::string::npos)
+        curRegion = 1;
+}
+
+void ShopDB::OnUpdatedServerParam() {
+    InitCurRegionGroup();
+}
+
+void ShopDB::InstallPending() {
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (p.intParams) intParamsArray = std::move(*p.intParams);
+    if (p.bonusPrices) bonusPrices = std::move(*p.bonusPrices);
+    if (p.crystals) crystals = std::move(*p.crystals);
+    if (p.bundles) bundles = std::move(*p.bundles);
+    p.intParams.reset();
+    p.bonusPrices.reset();
+    p.crystals.reset();
+    p.bundles.reset();
+    for (const ProductInfo& info : p.productFlags)
+        for (Gold& g : golds)
+            if (g.index == info.productId) {
+                g.enabled = info.enabledOrCount != 0;
+                break;
+            }
+    p.productFlags.clear();
+    if (p.push) needSaveTables = true;
+    p.push = false;
+}
+
+void ShopDB::Update() {
+    InstallPending();
+    if (needSaveTables.exchange(false)) SaveTables();
+    if (paramsArrayUpdated.exchange(false)) OnUpdatedServerParam();
+}
 
 void ShopDB::ClearPrefs() {
     for (const char* key : {PRCOUNT, SRVC, BONPRSC, CRSTPRSC, BNDLPRCS})
-        Prefs::DeleteKey(key);
-    // The string parameters are stored from index 0 without gaps.
-    for (int i = 0;; ++i) {
-        const std::string key = PRMSARRAY + std::to_string(i);
-        if (!Prefs::HasKey(key)) break;
-        Prefs::DeleteKey(key);
+        ProfileManager::DeleteKey(key);
+    // The defaults' string keys, and any stored beyond them up to the first gap.
+    for (size_t i = 0;; ++i) {
+        const std::string key = StringKey(i);
+        if (i >= defTables.table7.size() && !Prefs::HasKey(key)) break;
+        ProfileManager::DeleteKey(key);
     }
     Prefs::Save();
 }
 
-bool ShopDB::IsBonusValidForLevel(BONUS /*bonus*/, int /*level*/) {
-    return true;
+std::string ShopDB::CodeCrystals(const std::vector<Bundle>& list) {
+    ByteWriter w;
+    w.WriteInt32(VERSIONDB);
+    w.WriteInt32(static_cast<int32_t>(list.size()));
+    for (const Bundle& b : list) {
+        w.WriteInt32(b.crystals);
+        w.WriteInt32(b.crystalPriceOrBundleDiscount);
+        w.WriteInt32(b.fromLevel);
+        w.WriteInt32(b.toLevel);
+    }
+    return ProfileManager::CodeArray(std::span<const uint8_t>(w.Bytes()));
 }
 
-// Without the stars table no level is a gate.
-int ShopDB::GetBlockLevelCost(int /*level*/, int& /*dropProcent*/) {
-    return 0;
+std::string ShopDB::CodeBundles(const std::vector<Bundle>& list) {
+    ByteWriter w;
+    w.WriteInt32(VERSIONDB);
+    w.WriteInt32(static_cast<int32_t>(list.size()));
+    for (const Bundle& b : list) {
+        w.WriteInt32(static_cast<int32_t>(b.bonuses.size()));
+        for (const Bundle::Bonus& e : b.bonuses) {
+            w.WriteInt32(static_cast<int32_t>(e.bonus));
+            w.WriteInt32(e.count);
+        }
+        w.WriteInt32(b.crystalPriceOrBundleDiscount);
+        w.WriteInt32(b.fromLevel);
+        w.WriteInt32(b.toLevel);
+        w.WriteInt32(b.serverCode);
+    }
+    return ProfileManager::CodeArray(std::span<const uint8_t>(w.Bytes()));
+}
+
+void ShopDB::SaveTables() {
+    std::vector<int32_t> flags;
+    for (const Gold& g : golds)
+        flags.push_back(g.enabled ? 1 : 0);
+    Prefs::SetString(PRCOUNT, ProfileManager::CodeArray(std::span<const int32_t>(flags)));
+    Prefs::SetString(SRVC, ProfileManager::CodeArray(std::span<const int32_t>(intParamsArray)));
+    Prefs::SetString(BONPRSC, ProfileManager::CodeArray(std::span<const int32_t>(bonusPrices)));
+    Prefs::SetString(CRSTPRSC, CodeCrystals(crystals));
+    Prefs::SetString(BNDLPRCS, CodeBundles(bundles));
+    const std::lock_guard<std::mutex> hold(stringParamsLock);
+    for (size_t i = 0; i < stringParamsArray.size(); ++i)
+        Prefs::SetString(StringKey(i), stringParamsArray[i]);
+}
+
+// --- Overrides
+
+void ShopDB::SetIntParams(std::span<const int32_t> paramArray) {
+    std::vector<int32_t> v = Fit(paramArray, SERVICE_COUNT);
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.intParams = std::move(v);
+}
+
+void ShopDB::SetBonusPrices(std::span<const int32_t> prices) {
+    std::vector<int32_t> v = Fit(prices, BONUS_PRICES_COUNT);
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.bonusPrices = std::move(v);
+}
+
+void ShopDB::SetCrystalls(std::span<const CrystalPrice> crystalPrices) {
+    std::vector<Bundle> v = MakeCrystals(crystalPrices);
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.crystals = std::move(v);
+}
+
+void ShopDB::SetBundles(std::span<const BundleInfo> info) {
+    std::vector<Bundle> v = MakeBundles(info);
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.bundles = std::move(v);
+}
+
+void ShopDB::SetProductFlags(std::span<const ProductInfo> products) {
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.productFlags.insert(p.productFlags.end(), products.begin(), products.end());
+}
+
+void ShopDB::SetParamArrayValue(int index, const std::string& value) {
+    if (index < 0 || index >= PARAMS_COUNT) {
+        Log::Error("Error server strin param code: " + std::to_string(index) + " value: " + value);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(stringParamsLock);
+        if (static_cast<size_t>(index) < stringParamsArray.size())
+            stringParamsArray[static_cast<size_t>(index)] = value;
+    }
+    paramsArrayUpdated = true;
+}
+
+void ShopDB::PushTables() {
+    Pending& p = pending();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    p.push = true;
 }
 
 } // namespace bd
