@@ -27,13 +27,6 @@ TrainDriverZ& Classic(Train& t) {
     return static_cast<TrainDriverZ&>(*t.GetDriver());
 }
 
-Wagon* WagonAt(const Train& t, int index) {
-    Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 // A classic train in its normal run at `speed`.
 Train& Running(TrainFixture& f, std::string_view letters, float tail, float speed) {
     Train& t = f.AddTrain(letters, tail);

@@ -43,13 +43,6 @@ RecordingDriver& Record(Train& t, float perFrame = 0) {
     return ref;
 }
 
-Wagon* WagonAt(const Train& t, int index) {
-    Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 TEST(Train, GeometryOfItsWagons) {
     TrainFixture f;
     Train& t = f.AddTrain("RG B", 10, 0.5f);
