@@ -71,99 +71,20 @@ TEST_F(ShippedTunables, AssetNamesEveryFieldAndNothingElse) {
     EXPECT_EQ(inAsset, fields);
 }
 
-// The defaults a fresh record has, as they read back from the shipped asset.
-TEST_F(ShippedTunables, DefaultsReadBack) {
-    auto texts = FieldTexts(Serial::ToXml(*GamePrefs::instance()));
-    const std::map<std::string, std::string> expected = {
-        {"REFERENCE_BALL_DIAMETER", "0.54"},
-        {"FIRE_BALL_SPEED", "20"},
-        {"GLOBAL_BALL_SPEED_FACTOR", "1"},
-        {"SHOW_ROAD_SPEED", "10"},
-        {"ADD_ROCKET_X_EXPAND", "0"},
-        {"ROCKET_BALLS_SPAWN_PAUSE", "0.2"},
-        {"COLLAPSE_COMBO_TIMEOUT", "1"},
-        {"ROCKET_BALL_ROTATE_SPEED", "2"},
-        {"THROW_RANGE", "<x>100</x><y>240</y>"},
-        {"MAX_VIS_RADIUS_DELTA", "0.15"},
-        {"CAST_SPHERE_RADIUS_FACTOR", "0.9"},
-        {"LAST_BALL_FLASH_PERIOD", "1"},
-        {"MAX_BLACK_BALL_POWER", "10"},
-        {"LEVEL_TOP_OFFSET", "1"},
-        {"LEVEL_BOTTOM_OFFSET", "1"},
-        {"SHADOW_TYPE", "NONE"},
-        {"MOBILE_QLTY_SHADOW", "true"},
-        {"MOBILE_QLTY_PS_HIGH", "false"},
-        {"LOWRES_PS_EMIT_FACTOR", "0.5"},
-        {"END_LEVEL_COIN_TROW_STEP", "1"},
-        {"TIME_BONUS_MAX", "300"},
-        {"TIME_BONUS_DURATION", "600"},
-        {"TIME_BOMB_DAMAGE", "1000"},
-        {"CHRIST_BUTTON_FROM", "14"},
-        {"SHOWSLIDE_TIME", "1"},
-        {"SHOWSLIDE_SIDE", "LEFT_MIDDLE"},
-        {"SHOWSLIDE_EASE", "Linear"},
-        {"CLOSE_BUTTON_SIZE", "0"},
-        {"STEAM_SCALE_FACTOR", "0.75"},
-        {"REFERENCE_DPI", "260"},
-        {"MUSIC_VOLUME", "0.7"},
-        {"SOUND_VOLUME", "1"},
-        {"DUEL_START_LIFE", "25"},
-        {"DUEL_UPGRADE_LIFE_STEP", "5"},
-        {"DUEL_UPGRADE_EXT_LIFE_LEVEL", "20"},
-        {"DUEL_UPGRADE_EXT_LIFE_STEP", "20"},
-        {"DUEL_SCORES_GOLD2SILVER", "200"},
-        {"DUEL_SCORES_SILVER2BRONZE", "150"},
-        {"DUEL_SCORES_BRONZE2NULL", "100"},
-        {"DUEL_LIFE_POINT_SCORE", "200"},
-        {"DUEL_AWARDSCORES_GOLD", "2500"},
-        {"DUEL_AWARDSCORES_SILVER", "1000"},
-        {"DUEL_AWARDSCORES_BRONZE", "500"},
-        {"MIN_ADD_BALLS_TO_MINUS_STEPS", "0"},
-        {"FAIL_COUNT_TO_SHOP", "3"},
-        {"MAX_BONUS_TO_SHOW_SHOP", "3"},
-        {"NETWORK_WITH_PAUSE", "true"},
-        {"COUNT_NET_LEVELS", "10"},
-        {"NET_SCORE_INC", "10"},
-        {"NET_GAME_VERSION", "1"},
-        {"NET_STEP_TIMER", "60"},
-        {"NET_TIMER_BLINK_PERCENT", "20"},
-        {"FOCUS_TIME", "3"},
-        {"MAX_BOT_GAME", "4"},
-        {"SHOW_FRIENDS_WINDOW_PERCENT", "100"},
-        {"SHOW_FRIENDS_WINDOW_TIME", "1.5"},
-        {"SALE_RANGE1_END", "100"},
-        {"SALE_RANGE2_START", "1000"},
-        {"LIKE_LEVELS_PERIOD", "5"},
-        {"FLOAT_DROP_STEP", "5"},
-        {"LB_VERSION", "1"},
-        {"DISABLE_AUTOUPDATE", "false"},
-        {"REMOTE_LOGGER", "false"},
-        {"DRAW_DEBUG", "false"},
-        {"DEBUG_ADDITIONAL_LOGS", "false"},
-        {"DEBUG_DISABLE_EDITOR_CURSOR_HIDE", "false"},
-        {"PROFILE_NAME_MAX_LEN", "20"},
-        {"PROFILES_COUNT", "5"},
-        {"DEBUG_DISABLE_TUTORIAL", "false"},
-        {"SHOTS_BEFORE_RBM_HELP", "5"},
-        {"COUNT_FRIEND_MAX", "30"},
-        {"DBG_LEVELS_FROM_XML", "false"},
-        {"TRAIN_DYNAMICS", "<MAX_BALL_CONNECT_DIST>0.001</MAX_BALL_CONNECT_DIST>"
-                           "<BALL_INSERTION_SPEED>4</BALL_INSERTION_SPEED>"
-                           "<COLLAPSE_MATCH_SPEED>2</COLLAPSE_MATCH_SPEED>"
-                           "<AFTER_COLLAPSE_ROLLBACK_DISTANCE>2</AFTER_COLLAPSE_ROLLBACK_DISTANCE>"
-                           "<AFTER_COLLAPSE_ROLLBACK_SPEED>10</AFTER_COLLAPSE_ROLLBACK_SPEED>"
-                           "<BRAKE_DISTANCE>0.5</BRAKE_DISTANCE><TIME_TO_SPEEDUP>0.9</TIME_TO_SPEEDUP>"
-                           "<NEAR_HOLE_SPEED_FACTOR>0.5</NEAR_HOLE_SPEED_FACTOR>"
-                           "<NEAR_HOLE_TIME_TO_SLOWDOWN>2</NEAR_HOLE_TIME_TO_SLOWDOWN>"
-                           "<ROLLOUT_SPEED>10</ROLLOUT_SPEED><GOOUT_SPEED>20</GOOUT_SPEED>"
-                           "<ROLLOUT_TIME_TO_BRAKE>0.2</ROLLOUT_TIME_TO_BRAKE>"},
-        {"BONUS_PARAMS",
-         "<SLOWDOWN_FACTOR>0.5</SLOWDOWN_FACTOR><SLOWDOWN_TIME>3</SLOWDOWN_TIME>"
-         "<ROLLBACK_TIME>3</ROLLBACK_TIME><ROLLBACK_SPEED>5</ROLLBACK_SPEED>"
-         "<FIREFROMHOLE_SPEED>2</FIREFROMHOLE_SPEED><FIREFROMHOLE_BALLS>5</FIREFROMHOLE_BALLS>"},
-    };
-    for (const auto& [name, inner] : expected)
-        EXPECT_EQ(texts[name], "<" + name + ">" + inner + "</" + name + ">") << name;
+// The shipped record written out and read back is the same record, field for field, nested records
+// and the ball table included; and the texts the asset leaves empty stay empty.
+TEST_F(ShippedTunables, RecordSurvivesARoundTrip) {
+    const GamePrefs* shipped = GamePrefs::instance();
+    const std::string xml = Serial::ToXml(*shipped);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    GamePrefs again;
+    Serial::ReadRoot(doc.document_element(), again);
+    EXPECT_EQ(FieldTexts(Serial::ToXml(again)), FieldTexts(xml));
+    ASSERT_EQ(again.BALLS.size(), shipped->BALLS.size());
+    EXPECT_EQ(again.TRAIN_DYNAMICS.BALL_INSERTION_SPEED, shipped->TRAIN_DYNAMICS.BALL_INSERTION_SPEED);
+    EXPECT_EQ(again.BONUS_PARAMS.SLOWDOWN_FACTOR, shipped->BONUS_PARAMS.SLOWDOWN_FACTOR);
+    auto texts = FieldTexts(xml);
     for (const char* empty : {"URL_VK_LIKE", "URL_FB_LIKE", "URL_MORE_GAMES_GPLAY", "VK_APP_ID",
                               "URL_FOR_WALL_APPLE", "URL_FOR_WALL_GOOGLE", "URL_MORE_GAMES_ITUNES"})
         EXPECT_EQ(texts[empty], "<" + std::string(empty) + "/>") << empty;

@@ -79,7 +79,10 @@ struct Row {
     std::vector<Frame> frames;
     std::string expected;
     Vec3 start = kStart;
+    // The tap zone; an empty one is none.
     Rect zone = LauncherTemplates::kTapZone;
+    // The level refuses every fire from a click.
+    bool levelRefusesFire = false;
 };
 
 TEST(RocketControl, GestureTable) {
@@ -124,6 +127,10 @@ TEST(RocketControl, GestureTable) {
          Seq({One({K::TouchDown}), Idle(1), One({K::TouchUp})}), "...", Vec3{0, 3.2f, 0}},
         {"tap outside the tap zone moves", false, Seq({One({K::TouchDown}), One({K::TouchUp})}), ".D",
          Vec3{3, -2.8f, 0}, Rect{-1, -1, 2, 2}},
+        {"without a tap zone a tap moves", false, Seq({One({K::TouchDown}), One({K::TouchUp})}), ".D", kStart,
+         Rect{}},
+        {"a tap the level refuses starts nothing", false, Seq({One({K::TouchDown}), One({K::TouchUp})}), "..",
+         kStart, LauncherTemplates::kTapZone, true},
     };
 
     for (const Row& row : rows) {
@@ -135,6 +142,9 @@ TEST(RocketControl, GestureTable) {
         control->rocketZone = row.zone;
         control->dragZoneOffset = LauncherTemplates::DragZoneOffset();
         if (row.desktop) control->maxTapTimeDelta = 0.25f;
+        EventSubscription refuse;
+        if (row.levelRefusesFire)
+            refuse = LogicEvents::OnRequestFireFromClick.Add([](float, float, bool& can) { can = false; });
         auto* probe = go->AddComponent<PhaseProbe>();
         probe->control = control;
         for (int i = 0; i < 10; ++i)
@@ -169,43 +179,10 @@ TEST(RocketControl, GestureTable) {
             Engine::StepFrame(kFrame);
         }
         EXPECT_EQ(probe->seen, row.expected) << row.name;
+        if (row.levelRefusesFire) {
+            EXPECT_FALSE(control->dragMode) << row.name;
+        }
     }
-}
-
-TEST(RocketControl, AreaTheLevelRefusesStartsNoGesture) {
-    InputWorld world;
-    GameObject* go = GameObject::Create("Launcher");
-    go->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
-    auto* control = go->AddComponent<RocketControl>();
-    control->rocketZone = LauncherTemplates::kTapZone;
-    auto* probe = go->AddComponent<PhaseProbe>();
-    probe->control = control;
-    auto refuse = LogicEvents::OnRequestFireFromClick.Add([](float, float, bool& can) { can = false; });
-    for (int i = 0; i < 10; ++i)
-        Engine::StepFrame(kFrame);
-    const Vec2 p = world.WindowOf(kStart);
-    world.input->Touch(InputEventType::TouchDown, 0, p);
-    Engine::StepFrame(kFrame);
-    world.input->Touch(InputEventType::TouchUp, 0, p);
-    Engine::StepFrame(kFrame);
-    EXPECT_FALSE(control->dragMode);
-    EXPECT_EQ(probe->seen.substr(10), "..");
-}
-
-TEST(RocketControl, WithoutATapZoneNoTapFires) {
-    InputWorld world;
-    GameObject* go = GameObject::Create("Launcher");
-    auto* control = go->AddComponent<RocketControl>();
-    auto* probe = go->AddComponent<PhaseProbe>();
-    probe->control = control;
-    for (int i = 0; i < 10; ++i)
-        Engine::StepFrame(kFrame);
-    const Vec2 p = world.WindowOf(kStart);
-    world.input->Touch(InputEventType::TouchDown, 0, p);
-    Engine::StepFrame(kFrame);
-    world.input->Touch(InputEventType::TouchUp, 0, p);
-    Engine::StepFrame(kFrame);
-    EXPECT_EQ(probe->seen.substr(10), ".D");
 }
 
 // --- The gestures on the launcher -------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "road/BallInfo.h"
 #include "road/BallsPool.h"
 #include "road/Layer.h"
+#include "tests/support/GameStatics.h"
 
 namespace bd {
 
@@ -77,25 +78,12 @@ void BallTestWorld::SetUp() {
     Resources::Register<AudioClip>("Test/Hit", Clip("Hit"));
     Resources::Register<AudioClip>("Test/Miss", Clip("Miss"));
 
-    Resources::UnloadAsset("GamePrefs");
-    auto p = std::make_unique<GamePrefs>();
-    for (int c = 0; c < kBallColorCount; ++c) {
-        auto info = std::make_shared<BallInfo>();
-        info->type = BallColor(c);
-        info->color = Color{0.05f * c, 0.5f, 1.0f - 0.05f * c};
-        info->mesh = "Test/Mesh/" + std::to_string(c);
-        info->collapseSound = "Test/Collapse/" + std::to_string(c);
-        info->destroyFX = FxTemplates::DestroyPath(c);
-        p->BALLS.push_back(info);
-    }
-    prefs = static_cast<GamePrefs*>(Resources::RegisterAsset("GamePrefs", std::move(p)));
-
-    Ball::BALL_SCALE = 1;
-    Ball::last_fire_player_id = 0;
-    Ball::fly_balls_counter = 0;
-    Ball::ResetTrajectoryColors();
-    Ball::parent_transform.reset();
-    PlayStats::instance = nullptr;
+    prefs = test::UseFourteenColourTunables([](BallInfo& info, int c) {
+        info.color = Color{0.05f * c, 0.5f, 1.0f - 0.05f * c};
+        info.mesh = "Test/Mesh/" + std::to_string(c);
+        info.collapseSound = "Test/Collapse/" + std::to_string(c);
+        info.destroyFX = FxTemplates::DestroyPath(c);
+    });
 
     blackPower = std::make_shared<Material>("BlackPower");
     GameObject* gmObject = GameObject::Create("GameManager");
@@ -118,8 +106,7 @@ void BallTestWorld::SetUp() {
 
 void BallTestWorld::TearDown() {
     World::Reset();
-    SoundDB::instance = nullptr;
-    PlayStats::instance = nullptr;
+    test::ResetGameStatics();
     Audio::SetDevice(nullptr);
     Resources::UnloadAsset("GamePrefs");
 }

@@ -403,19 +403,6 @@ std::ostream& operator<<(std::ostream& os, const Case& c) {
 
 class InsertionScenario : public ::testing::TestWithParam<Case> {};
 
-Wagon* WagonAt(Train& train, int index) {
-    if (index < 0) {
-        Wagon* w = train.GetLastWagon();
-        for (int i = -1; w && i > index; --i)
-            w = w->Previous();
-        return w;
-    }
-    Wagon* w = train.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 int IndexOf(Train& train, const Wagon* wagon) {
     int i = 0;
     for (const Wagon* w = train.GetFirstWagon(); w; w = w->Next(), ++i)

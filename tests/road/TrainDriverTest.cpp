@@ -27,13 +27,6 @@ TrainDriverZ& Classic(Train& t) {
     return static_cast<TrainDriverZ&>(*t.GetDriver());
 }
 
-Wagon* WagonAt(const Train& t, int index) {
-    Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 // A classic train in its normal run at `speed`.
 Train& Running(TrainFixture& f, std::string_view letters, float tail, float speed) {
     Train& t = f.AddTrain(letters, tail);
@@ -137,47 +130,54 @@ TEST(TrainDriverZ, RolloutCompletesWhenTheMarkerIsPassedInAnyState) {
     EXPECT_EQ(f.rolloutMarkers, 1);
 }
 
-TEST(TrainDriverZ, BrakesToStopShortOfTheNextTrain) {
-    for (float dt : {kStep, 0.1f}) {
+// A running train closing on the train ahead: with more than a unit left it brakes to a stop
+// short of the safe zone (at small and large steps), within a unit it stops at once, and a train
+// ahead near the hole is linked up with instead.
+TEST(TrainDriverZ, ClosingOnTheTrainAheadBrakesStopsOrLinks) {
+    enum class Outcome { Brakes, StopsAtOnce, Links };
+    struct Row {
+        const char* what;
+        float gap;
+        bool frontNearHole;
+        float dt;
+        Outcome outcome;
+    };
+    const Row rows[] = {
+        {"brakes at 1/60 s", 1.2f, false, kStep, Outcome::Brakes},
+        {"brakes at 0.1 s", 1.2f, false, 0.1f, Outcome::Brakes},
+        {"stops at once within one unit", 0.9f, false, kStep, Outcome::StopsAtOnce},
+        {"links to a train near the hole", 1.2f, true, kStep, Outcome::Links},
+    };
+    for (const Row& r : rows) {
         TrainFixture f;
         f.manager.CURRENT_TRAIN_NORMAL_SPEED = 1.5f;
         Train& front = f.AddTrain("GG", 30);
         front.SetDriver(nullptr);
-        Train& t = Running(f, "RR", 30 - 1.2f - 2 * Ball::DIAMETER(), 1.5f);
-        f.Step(dt);
-        EXPECT_EQ(Classic(t).state, ZState::BREAKING);
-        f.Run(3, dt);
-        // Stopped within the 0.2 units left before the safe zone.
-        EXPECT_EQ(Classic(t).state, ZState::STOPED);
-        EXPECT_GE(t.GetFreeDistanceForward(), 1 - 1e-4f);
-        EXPECT_LE(t.GetFreeDistanceForward(), 1.2f + 1e-4f);
+        if (r.frontNearHole) front.OnNearHoleEnter();
+        Train& t = Running(f, "RR", 30 - r.gap - 2 * Ball::DIAMETER(), 1.5f);
+        f.Step(r.dt);
+        switch (r.outcome) {
+        case Outcome::Brakes:
+            EXPECT_EQ(Classic(t).state, ZState::BREAKING) << r.what;
+            f.Run(3, r.dt);
+            // Stopped within the 0.2 units left before the safe zone.
+            EXPECT_EQ(Classic(t).state, ZState::STOPED) << r.what;
+            EXPECT_GE(t.GetFreeDistanceForward(), 1 - 1e-4f) << r.what;
+            EXPECT_LE(t.GetFreeDistanceForward(), 1.2f + 1e-4f) << r.what;
+            break;
+        case Outcome::StopsAtOnce:
+            EXPECT_EQ(Classic(t).state, ZState::STOPED) << r.what;
+            EXPECT_TRUE(t.engine.IsStopped()) << r.what;
+            EXPECT_NEAR(t.GetFreeDistanceForward(), 1, 1e-4f) << r.what; // the safe zone pushed it back
+            break;
+        case Outcome::Links:
+            EXPECT_EQ(f.railroad->GetTrainsCount(), 1) << r.what;
+            EXPECT_EQ(f.TrainAt(0), &t) << r.what;
+            EXPECT_EQ(TrainFixture::Text(t), "RR_GG") << r.what;
+            EXPECT_EQ(f.diedTrains, 1) << r.what;
+            break;
+        }
     }
-}
-
-TEST(TrainDriverZ, StopsAtOnceWithinOneUnit) {
-    TrainFixture f;
-    f.manager.CURRENT_TRAIN_NORMAL_SPEED = 1.5f;
-    Train& front = f.AddTrain("GG", 30);
-    front.SetDriver(nullptr);
-    Train& t = Running(f, "RR", 30 - 0.9f - 2 * Ball::DIAMETER(), 1.5f);
-    f.Step(kStep);
-    EXPECT_EQ(Classic(t).state, ZState::STOPED);
-    EXPECT_TRUE(t.engine.IsStopped());
-    EXPECT_NEAR(t.GetFreeDistanceForward(), 1, 1e-4f); // the safe zone pushed it back
-}
-
-TEST(TrainDriverZ, LinksToATrainNearTheHoleInsteadOfBraking) {
-    TrainFixture f;
-    f.manager.CURRENT_TRAIN_NORMAL_SPEED = 1.5f;
-    Train& front = f.AddTrain("GG", 30);
-    front.SetDriver(nullptr);
-    front.OnNearHoleEnter();
-    Train& t = Running(f, "RR", 30 - 1.2f - 2 * Ball::DIAMETER(), 1.5f);
-    f.Step(kStep);
-    EXPECT_EQ(f.railroad->GetTrainsCount(), 1);
-    EXPECT_EQ(f.TrainAt(0), &t);
-    EXPECT_EQ(TrainFixture::Text(t), "RR_GG");
-    EXPECT_EQ(f.diedTrains, 1);
 }
 
 TEST(TrainDriverZ, RestartsAfterARollbackWhenTheWayIsFree) {

@@ -43,13 +43,6 @@ RecordingDriver& Record(Train& t, float perFrame = 0) {
     return ref;
 }
 
-Wagon* WagonAt(const Train& t, int index) {
-    Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 TEST(Train, GeometryOfItsWagons) {
     TrainFixture f;
     Train& t = f.AddTrain("RG B", 10, 0.5f);
@@ -220,21 +213,27 @@ TEST(Train, BallPastTheEndEntersAgainAtTheRearOnACycledRoad) {
 }
 
 TEST(Train, NoBallLeavesTheRoadInANetworkOrBotGameOrWhileInserting) {
-    for (int variant = 0; variant < 3; ++variant) {
+    enum class Hold { NetGame, BotGame, Insertion };
+    struct Row {
+        const char* what;
+        Hold hold;
+    };
+    for (const Row& r : {Row{"network game", Hold::NetGame}, Row{"bot game", Hold::BotGame},
+                         Row{"a ball going in", Hold::Insertion}}) {
         TrainRoadSetup s;
         s.layout = RoadLayouts::Straight(20);
         TrainFixture f(s);
         const float d = Ball::DIAMETER();
         Train& t = f.AddTrain("RGBY", f.railroad->length - 3.5f * d + 0.01f);
         Record(t);
-        if (variant == 0) StartNetGame(false);
-        if (variant == 1) StartNetGame(true);
-        if (variant == 2) {
-            ASSERT_TRUE(f.Shoot(t, 0, 'V', true));
+        if (r.hold == Hold::NetGame) StartNetGame(false);
+        if (r.hold == Hold::BotGame) StartNetGame(true);
+        if (r.hold == Hold::Insertion) {
+            ASSERT_TRUE(f.Shoot(t, 0, 'V', true)) << r.what;
         }
         f.Step(kStep);
-        EXPECT_EQ(f.reachedEnd, 0) << variant;
-        EXPECT_EQ(f.destroyedBalls, 0) << variant;
+        EXPECT_EQ(f.reachedEnd, 0) << r.what;
+        EXPECT_EQ(f.destroyedBalls, 0) << r.what;
     }
 }
 

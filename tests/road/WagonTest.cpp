@@ -22,13 +22,6 @@ namespace {
 using Mode = Railroad::ROADMODE;
 constexpr float kStep = 1.0f / 60;
 
-Wagon* WagonAt(const Train& t, int index) {
-    Wagon* w = t.GetFirstWagon();
-    for (int i = 0; w && i < index; ++i)
-        w = w->Next();
-    return w;
-}
-
 // Moves its train by `move` each frame (standing still by default); the wagons see a push walk.
 class StandingDriver final : public TrainDriver {
 public:

@@ -1,17 +1,22 @@
-#include "tests/support/Statics.h"
+#include "tests/support/GameStatics.h"
 
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
+#include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
 #include "level/PlayStats.h"
 #include "road/Ball.h"
+#include "road/BallInfo.h"
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
+#include "tests/support/Statics.h"
+
+#include <memory>
 
 namespace bd::test {
 
-void ResetStatics() {
-    World::Reset();
+void ResetGameStatics() {
     Ball::BALL_SCALE = 1;
     Ball::last_fire_player_id = 0;
     Ball::fly_balls_counter = 0;
@@ -22,6 +27,23 @@ void ResetStatics() {
     GameManager::dt = 0;
     SoundDB::instance = nullptr;
     PlayStats::instance = nullptr;
+}
+
+void ResetStatics() {
+    World::Reset();
+    ResetGameStatics();
+}
+
+GamePrefs* UseFourteenColourTunables(const std::function<void(BallInfo&, int)>& dress) {
+    auto prefs = std::make_unique<GamePrefs>();
+    for (int c = 0; c < kBallColorCount; ++c) {
+        auto info = std::make_shared<BallInfo>();
+        info->type = BallColor(c);
+        if (dress) dress(*info, c);
+        prefs->BALLS.push_back(std::move(info));
+    }
+    Resources::UnloadAsset("GamePrefs");
+    return static_cast<GamePrefs*>(Resources::RegisterAsset("GamePrefs", std::move(prefs)));
 }
 
 } // namespace bd::test

@@ -21,6 +21,7 @@
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
+#include "tests/support/GameStatics.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -81,6 +82,19 @@ char LetterOfColor(BALL_TYPE type) {
     }
 }
 
+Wagon* WagonAt(const Train& train, int index) {
+    if (index < 0) {
+        Wagon* w = train.GetLastWagon();
+        for (int i = -1; w && i > index; --i)
+            w = w->Previous();
+        return w;
+    }
+    Wagon* w = train.GetFirstWagon();
+    for (int i = 0; w && i < index; ++i)
+        w = w->Next();
+    return w;
+}
+
 void StartNetGame(bool bot) {
     Connector::instance()->gameId = 1;
     Connector::instance()->botGame = bot;
@@ -119,15 +133,9 @@ BallWorld::BallWorld(bool withBallManager) {
     });
     Resources::RegisterTemplate(kBallMesh, [] { return GameObject::Create("TrainBallMesh"); });
 
-    auto prefs = std::make_unique<GamePrefs>();
-    for (int c = 0; c < kBallColorCount; ++c) {
-        auto info = std::make_shared<BallInfo>();
-        info->type = BallColor(c);
-        info->mesh = kBallMesh;
-        prefs->BALLS.push_back(std::move(info));
-    }
-    Resources::UnloadAsset("GamePrefs");
-    Resources::RegisterAsset("GamePrefs", std::move(prefs));
+    // Each fixture starts from the statics as the program starts, also when a test makes several.
+    test::ResetGameStatics();
+    test::UseFourteenColourTunables([](BallInfo& info, int) { info.mesh = kBallMesh; });
 
     GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->ballTemplate = kBallTemplate;
@@ -137,20 +145,10 @@ BallWorld::BallWorld(bool withBallManager) {
         BallManager* bm = GameObject::Create("BallManager")->AddComponent<BallManager>();
         Ball::parent_transform = Ref<GameObject>(bm->gameObject());
     }
-
-    Ball::BALL_SCALE = 1;
-    Ball::fly_balls_counter = 0;
-    Ball::ResetTrajectoryColors();
-    Train::ClearStatic();
-    TrainEnvironment::Reset();
-    GameManager::dt = 0;
 }
 
 BallWorld::~BallWorld() {
-    Ball::parent_transform.reset();
-    Train::ClearStatic();
-    TrainEnvironment::Reset();
-    GameManager::dt = 0;
+    test::ResetGameStatics();
     Resources::UnloadAsset("GamePrefs");
 }
 

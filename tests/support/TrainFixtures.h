@@ -17,11 +17,15 @@ namespace bd {
 class Crossroad;
 class GraphPath;
 class Train;
+class Wagon;
 
 // Colour letters of the train tests: B blue, G green, R red, Y yellow, V violet, W white,
 // K black, * the any-colour ball, U the unique ball.
 BALL_TYPE ColorOfLetter(char letter);
 char LetterOfColor(BALL_TYPE type);
+
+// The wagon at `index` of the train: 0 the rear wagon, −1 the front one; null past either end.
+Wagon* WagonAt(const Train& train, int index);
 
 // A server game is on, against a bot or against a person; the fixtures end it.
 void StartNetGame(bool bot);
