@@ -4,8 +4,8 @@
 #include "engine/core/Math.h"
 #include "level/Rocket.h"
 #include "road/Ball.h"
-#include "road/BallRef.h"
 #include "road/BallGenerator.h"
+#include "road/BallRef.h"
 #include "road/BallSet.h"
 
 #include <vector>

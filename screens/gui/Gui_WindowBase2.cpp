@@ -272,7 +272,8 @@ void Gui_WindowBase2::CloseModal() {
 void Gui_WindowBase2::UpdateJoyControlPos(std::string_view joyControl, Rect rect) const {
     const Vec3 centre{rect.x + rect.width * 0.5f + windowRect.x, rect.y + rect.height * 0.5f + windowRect.y,
                       0};
-    JoyManager::SetGuiPositionForCurrentMap(std::string(joyControl), Vec2{centre.x, centre.y}, GetGuiMatrix());
+    JoyManager::SetGuiPositionForCurrentMap(std::string(joyControl), Vec2{centre.x, centre.y},
+                                            GetGuiMatrix());
 }
 
 void Gui_WindowBase2::UpdateJoyClosePos() const {

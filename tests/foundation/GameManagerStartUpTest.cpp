@@ -115,10 +115,9 @@ TEST_F(GameManagerTest, APlainStartLogsAFewReadableLines) {
     LogCapture log;
     ASSERT_NE(Spawn(), nullptr);
     EXPECT_EQ(Messages(log, LogLevel::Info),
-              (std::vector<std::string>{"Resolution: " + std::to_string(Screen::width) + "x" +
-                                            std::to_string(Screen::height),
-                                        "Profile: the store holds no profile; a new one is made",
-                                        "GameManager started"}));
+              (std::vector<std::string>{
+                  "Resolution: " + std::to_string(Screen::width) + "x" + std::to_string(Screen::height),
+                  "Profile: the store holds no profile; a new one is made", "GameManager started"}));
 }
 
 TEST_F(GameManagerTest, TheTemplateCarriesEveryReference) {
