@@ -164,7 +164,7 @@ TEST_F(CollapseSpawnerTest, ReleasedItHearsNoMore) {
 }
 
 TEST(SpawnerBase, OnlyItsKindsSpawn) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     SpawnerBase* base = GameObject::Create("Base")->AddComponent<SpawnerBase>();
     EXPECT_THROW(base->IsEmpty(), std::logic_error);
     EXPECT_THROW(base->Spawn({}, Vec3()), std::logic_error);

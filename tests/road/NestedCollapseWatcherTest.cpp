@@ -216,7 +216,7 @@ TEST_F(Watcher, OutsideDuelsNoIconIsShown) {
 }
 
 TEST(NCAddShotSpawner, RewardsTheSidesItTargets) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     LogCapture log;
     GameObject* object = GameObject::Create("Watcher");
     object->AddComponent<NestedCollapseWatcher>();
