@@ -33,13 +33,7 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 
 std::vector<Ball*> Balls(int n, float x = 0) {
-    std::vector<Ball*> balls;
-    for (int i = 0; i < n; ++i) {
-        Ball* b = BallWorld::MakeBall('G');
-        b->transform().SetPosition({x + static_cast<float>(i), 2, 0});
-        balls.push_back(b);
-    }
-    return balls;
+    return BallWorld::Row('G', n, {x, 2, 0});
 }
 
 // Counts what it is asked to throw.

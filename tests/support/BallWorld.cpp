@@ -142,6 +142,16 @@ Ball* BallWorld::MakeBall(char letter) {
     return ball;
 }
 
+std::vector<Ball*> BallWorld::Row(char letter, int n, Vec3 from) {
+    std::vector<Ball*> balls;
+    for (int i = 0; i < n; ++i) {
+        Ball* b = MakeBall(letter);
+        b->transform().SetPosition(from + Vec3(static_cast<float>(i), 0, 0));
+        balls.push_back(b);
+    }
+    return balls;
+}
+
 Ball* BallWorld::ChainBall(BALL_TYPE type, Vec3 pos) {
     Ball* b = Ball::Create(type);
     if (!b) return nullptr;

@@ -41,6 +41,8 @@ public:
     // A ball of the letter's colour (see ColorOfLetter) from the pool (the any-colour and unique
     // balls are pool balls whose colour is changed).
     static Ball* MakeBall(char letter);
+    // `n` loose balls of the letter's colour in a row along x, one unit apart, from `from`.
+    static std::vector<Ball*> Row(char letter, int n, Vec3 from);
     // A pool ball of `type` placed at `pos` in TRAJECTORY, as a chain ball.
     static Ball* ChainBall(BALL_TYPE type, Vec3 pos);
     // A pool ball of `type` at `pos`, fired along `dir` at `speed`.
