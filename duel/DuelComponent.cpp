@@ -49,7 +49,7 @@ float DuelComponent::GetSplinePathLen() const {
     return piece ? piece->spline.GetLength() : 0.0f;
 }
 
-// Stars and rewards come with the level tables; no crystals until then.
+// A duel win pays no crystals.
 int DuelComponent::CalcWinReward(int /*levelCrystals*/, int /*playerSteps*/) {
     return 0;
 }

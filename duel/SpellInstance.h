@@ -8,8 +8,8 @@ namespace bd {
 class GameObject;
 class Spell;
 
-// Casts duel spells and shows their flying icons; lives on the duel panel. Its visuals and
-// effects come with the duel itself: until then every call changes nothing.
+// What the duel calls to cast spells and show their flying icons; lives on the duel panel. Every call
+// changes nothing: no icon is shown and no spell takes effect.
 class SpellInstance final : public Component {
     BD_TYPE(SpellInstance, Component)
 

@@ -6,8 +6,8 @@
 
 namespace bd {
 
-// The upgrade costs and the shop's other bonus values belong to tables this game has not; the
-// record keeps their defaults.
+// The record takes the stars table and the bomb radius; the upgrade table is neither read nor
+// written, so the upgrade costs and the other bonus values keep their defaults.
 EditGameParams EditGameParams::Create(const StarsDB* starsDB, const UpgradesDB* /*upgradesDB*/) {
     EditGameParams params;
     if (starsDB) {

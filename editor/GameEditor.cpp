@@ -63,8 +63,8 @@ void GameEditor::ClearOldLevelsParams(const std::string& bundleVersion) {
     Files::Data().DeleteMatching(GAME_DESIGN_FOLDER, "*.xml");
 }
 
-// The stars, gate and shop tables the file writes to come with the level tables; until then a readable
-// file changes nothing.
+// A readable file changes no table; an unreadable one clears the profile's version of it, so the
+// server's copy is asked for again.
 void GameEditor::ApplyGameParamsUpdateFromXML() {
     const std::optional<std::string> text = Files::Data().ReadText(GameDesignFile(GAME_PARAMS_NAME));
     pugi::xml_document doc;

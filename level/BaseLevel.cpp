@@ -56,8 +56,9 @@ void BaseLevel::Start() {
 }
 
 void BaseLevel::Update() {
-    // Set every frame, also before play and while other states are current.
-    GameManager::dt = std::min(Time::deltaTime, 0.1f);
+    // Set every frame, also before play and while other states are current; nothing else writes it
+    // during the frame, so every reader of the frame sees the same step.
+    GameManager::dt = paused_ ? 0.0f : std::min(Time::deltaTime, 0.1f);
     if (!States::play_level.is_current() && !GameManager::IsMutliPlayerGame()) return;
 
     OnUpdate();
@@ -243,10 +244,11 @@ void BaseLevel::OnChangePause(bool pause) {
     OnPaused(pause);
 }
 
+// The frame that pauses ends on its step; the next frames step by 0 until the resume.
 void BaseLevel::OnPaused(bool pause_flag) {
+    paused_ = pause_flag;
     if (pause_flag) {
         ShowCursor();
-        GameManager::dt = 0;
     } else {
         HideCursor();
         SetGuiVisible(true);

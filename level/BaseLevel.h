@@ -33,11 +33,12 @@ enum class BALL_TYPE : int32_t;
 
 // The base of every playable level kind. Exactly one level object lives in a level scene. The base
 // owns the life cycle: creation, the loaded and waiting steps, the intro, the start of play, the frame
-// step (which sets the shared time step GameManager::dt), pause, the finish with a result set once, the
-// outro and the close. It also owns the play zone and the side strips, the header bar, coins, money and
-// rewards. The engine drives creation (Awake), the first frame (Start), the frame (Update), the
-// after-frame step (LateUpdate, which drives the launchers), the GUI, focus and destruction; the
-// play-level state drives OnLoaded, OnChangePause and reads IsReadyToClose. Main thread only.
+// step (which sets the shared time step GameManager::dt once, at its start: 0 while paused), pause, the
+// finish with a result set once, the outro and the close. It also owns the play zone and the side strips, the
+// header bar, coins, money and rewards. The engine drives creation (Awake), the first frame (Start), the
+// frame (Update), the after-frame step (LateUpdate, which drives the launchers), the GUI, focus and
+// destruction; the play-level state drives OnLoaded, OnChangePause and reads IsReadyToClose. Main thread
+// only.
 class BaseLevel : public Component {
     BD_TYPE(BaseLevel, Component)
 
@@ -297,6 +298,8 @@ private:
     EventSubscription collapseBeginSub_;
     EventSubscription ballCatchSub_;
     EventSubscription fireFromClickSub_;
+    // Paused by OnPaused: the frame steps from the next frame on are 0.
+    bool paused_ = false;
 };
 
 } // namespace bd

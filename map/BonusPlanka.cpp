@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// Sliding needs the bar's layout and its selector state; until they exist the buttons stay home.
+// The bar never slides: its buttons stay home and are never ready.
 bool BonusPlanka::IsSlideModeActive() const {
     return false;
 }

@@ -5,8 +5,8 @@
 
 namespace bd {
 
-// The map's points, camera, buttons and letters come with the world-map screen; until then the screen
-// reports itself busy and ignores the points.
+// The screen reports itself busy, has no letters and ignores the points it is asked to focus on or
+// select.
 void Gui_SelectLevel::Awake() {
     Gui_WindowBase2::Awake();
     instance = this;

@@ -1,22 +1,14 @@
 // A classic level started as `beadline --headless --level N` starts it and played by the scripted
 // player with fixed 1/60 s frames until its outro is over: simulated frames per second.
 #include "content/levels/LevelBoot.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioDevice.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
-#include "engine/files/Files.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "foundation/Utils.h"
-#include "level/LevelBlobBuiltIns.h"
+#include "tests/support/BenchGame.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,38 +20,16 @@ constexpr float kFrame = 1.0f / 60;
 // Ten minutes of play at most.
 constexpr int kMaxFrames = 36000;
 
-// The game as the headless executable runs it: a fresh data folder, settings in memory and
-// recorded sound; all of it goes again at the end.
+// The bench game with the same chains every run.
 class HeadlessGame final {
 public:
     HeadlessGame() {
-        std::string folder = (std::filesystem::temp_directory_path() / "bd_bench_level_XXXXXX").string();
-        if (mkdtemp(folder.data())) path_ = folder;
-        oldRoot_ = Files::DataRoot();
-        Files::SetDataRoot(path_.string());
-        Prefs::OpenMemory();
-        Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
-        Application::ClearQuitRequest();
-        LevelBlobBuiltIns::Register();
-        // The same chains every run.
         Random::InitState(12345);
         Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(20240601));
     }
-    ~HeadlessGame() {
-        Application::ClearQuitRequest();
-        World::Reset();
-        Audio::SetDevice(nullptr);
-        Prefs::OpenMemory();
-        Files::SetDataRoot(oldRoot_);
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
 private:
-    std::filesystem::path path_;
-    std::string oldRoot_;
+    BenchGame game_{"level"};
 };
 
 // Level `range(0)` from its start to the end of its outro, once per iteration; the frames count

@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// Cell sizes and scrolling come with the widget kit; until then the list holds no cell and never scrolls.
+// The list holds no cell and never scrolls.
 bool GuiScroller::IsCellHiddenByTopLeft(int /*cell*/) const {
     return false;
 }

@@ -14,7 +14,7 @@ public:
 
     // Commits a win: score, steps, stars, crystals and gold of the level to the profile.
     void UpdateAndCommitWinInfo();
-    // The crystals the level pays into `money`: 0 until the level's reward tables exist.
+    // The crystals the level pays into `money`: always 0.
     void CalcCashFlow(int level, int& money);
 
     // The level whose result is shown.

@@ -217,10 +217,15 @@ TEST_F(LevelLifeCycle, PauseStopsTheTimeStepAndTheLauncherUntilResumed) {
     StepLevel* level = StartPlaying();
     level->hideMouseCursor = true;
     Time::timeScale = 0; // the play-level state stops game time first
+    const float step = GameManager::dt;
+    ASSERT_GT(step, 0);
     level->OnChangePause(true);
-    EXPECT_FLOAT_EQ(GameManager::dt, 0);
+    EXPECT_FLOAT_EQ(GameManager::dt, step); // the pausing frame keeps its step
     EXPECT_TRUE(rocket->disabled);
     EXPECT_TRUE(Cursor::visible);
+    Frame();
+    EXPECT_FLOAT_EQ(GameManager::dt, 0);
+    Time::timeScale = 1; // the level's step stays 0 while paused, whatever the time scale
     Frame();
     EXPECT_FLOAT_EQ(GameManager::dt, 0);
 

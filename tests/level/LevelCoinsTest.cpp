@@ -14,7 +14,7 @@
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Bonus_Coin.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,10 @@ namespace {
 
 // A level in the ball test world: the game manager makes coins from its test templates; the sound
 // table's coin, catch and end sounds are the recorded clips "Hit" and "Miss".
-class LevelCoins : public BallTestWorld {
+class LevelCoins : public BallWorldTest {
 protected:
     void SetUp() override {
-        BallTestWorld::SetUp();
+        BallWorldTest::SetUp();
         if (!Profile::current) Profile::current = std::make_shared<Profile>();
         SoundDB::instance->coindDrop = "Test/Hit";
         SoundDB::instance->getCoin = "Test/Miss";
@@ -42,7 +42,7 @@ protected:
         ShopDB::coinCost = costs[0];
         ShopDB::coinSapphireCost = costs[1];
         ShopDB::coinDiamondCost = costs[2];
-        BallTestWorld::TearDown();
+        BallWorldTest::TearDown();
     }
 
     std::vector<Bonus_Coin*> Coins() const {

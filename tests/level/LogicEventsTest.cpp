@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "level/PlayStats.h"
 #include "road/Ball.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -187,10 +187,10 @@ TEST(LogicEvents, FireOnClickIsVetoedByAnyListener) {
 
 // --- The collapse report ---------------------------------------------------------------------
 
-class CollapseReportTest : public BallTestWorld {
+class CollapseReportTest : public BallWorldTest {
 protected:
     void SetUp() override {
-        BallTestWorld::SetUp();
+        BallWorldTest::SetUp();
         PlayStats::instance = &stats;
     }
     LogicEvents::BallList Run(BALL_TYPE type, int n) {

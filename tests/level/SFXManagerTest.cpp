@@ -8,7 +8,7 @@
 #include "foundation/GameManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 
-class SFXManagerTest : public BallTestWorld {};
+class SFXManagerTest : public BallWorldTest {};
 
 TEST_F(SFXManagerTest, SpawnsGenericEffectsAtAPoint) {
     GameObject* fx = SFXManager::SpawnFX("FX_Collide", {1, 2, 0});

@@ -79,7 +79,7 @@ TEST(StarsProgress, HidesWithoutTheLevelsStarsEntry) {
     EXPECT_FALSE(go->activeSelf());
 }
 
-TEST(MapWidgets, AnswerNeutrallyBeforeTheMapExists) {
+TEST(MapWidgets, StandInsAnswerNeutrally) {
     GameObject* go = GameObject::Create("Map");
     LevelPoint* point = go->AddComponent<LevelPoint>();
     GotoMapPoint* gate = go->AddComponent<GotoMapPoint>();

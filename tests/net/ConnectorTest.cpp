@@ -17,7 +17,7 @@ BALL_TYPE Colour(int c) {
     return static_cast<BALL_TYPE>(c);
 }
 
-TEST(Connector, IsOneObjectThatNeverConnects) {
+TEST(Connector, StandInIsOneObjectThatNeverConnects) {
     Connector* con = Connector::instance();
     EXPECT_EQ(Connector::instance(), con);
     EXPECT_FALSE(con->isConnected());

@@ -51,7 +51,7 @@ TEST(BallManager, ColourRule) {
           Row{unique, unique, false}, Row{unique, red, false}})
         EXPECT_EQ(BallManager::IsColorMatch(r.a, r.b), r.match)
             << BallTypeName(r.a) << " with " << BallTypeName(r.b);
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     Ball* ball = BallWorld::MakeBall('R');
     EXPECT_FALSE(BallManager::IsBallMatch(ball, nullptr));
     EXPECT_FALSE(BallManager::IsBallMatch(nullptr, ball));
@@ -176,7 +176,7 @@ TEST(BallManager, InitBuildsTheChainSystem) {
 }
 
 TEST(BallManager, InitNeedsARoadGraph) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     BallManager* bm = GameObject::Create("BallManager")->AddComponent<BallManager>();
     try {
         bm->Init();
@@ -187,7 +187,7 @@ TEST(BallManager, InitNeedsARoadGraph) {
 }
 
 TEST(BallManager, WithoutASpawnersListTheLevelSpawnsNothing) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     BuildRoadScene(RoadLayouts::Straight(30));
     BallManager* bm = GameObject::Create("BallManager")->AddComponent<BallManager>();
     LogCapture log;
@@ -198,7 +198,7 @@ TEST(BallManager, WithoutASpawnersListTheLevelSpawnsNothing) {
 }
 
 TEST(BallManager, CentreOfBalls) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     Ball* a = BallWorld::MakeBall('R');
     Ball* b = BallWorld::MakeBall('G');
     a->transform().SetPosition({1, 2, 0});

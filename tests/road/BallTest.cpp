@@ -17,7 +17,7 @@
 #include "road/Bonus_TimerBomb.h"
 #include "road/Layer.h"
 #include "road/Spline.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ using State = Ball::State;
 constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 constexpr BALL_TYPE kBlue = BALL_TYPE::COLOR1_BLUE;
 
-class BallTest : public BallTestWorld {};
+class BallTest : public BallWorldTest {};
 
 class Probe final : public Component {
     BD_TYPE(Probe, Component)

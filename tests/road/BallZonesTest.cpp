@@ -14,14 +14,14 @@
 #include "road/Layer.h"
 #include "road/MagnetedBall.h"
 #include "road/UnCollide.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 namespace bd {
 namespace {
 
 constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 
-class BallZonesTest : public BallTestWorld {
+class BallZonesTest : public BallWorldTest {
 protected:
     template <class T> T* Zone(Vec3 at, float radius, int layer = 0) {
         GameObject* go = GameObject::Create("Zone");

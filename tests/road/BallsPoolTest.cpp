@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <algorithm>
 #include <set>
@@ -20,10 +20,11 @@ namespace {
 constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 constexpr BALL_TYPE kBlack = BALL_TYPE::COLOR7_BLACK;
 
-class BallsPoolTest : public BallTestWorld {};
+class BallsPoolTest : public BallWorldTest {};
 
-class NoPoolTest : public BallTestWorld {
-    bool WithPool() const override { return false; }
+class NoPoolTest : public BallWorldTest {
+protected:
+    NoPoolTest() : BallWorldTest(false) {}
 };
 
 TEST_F(BallsPoolTest, StartsWithThreeParkedBallsPerColour) {

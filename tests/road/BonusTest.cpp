@@ -20,7 +20,7 @@
 #include "road/Bonus_Coin.h"
 #include "road/Bonus_RadiusExplode.h"
 #include "road/Bonus_TimerBomb.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <memory>
 #include <vector>
@@ -31,10 +31,10 @@ namespace {
 constexpr BALL_TYPE kRed = BALL_TYPE::COLOR3_RED;
 constexpr BALL_TYPE kBlue = BALL_TYPE::COLOR1_BLUE;
 
-class BonusTest : public BallTestWorld {
+class BonusTest : public BallWorldTest {
 protected:
     void SetUp() override {
-        BallTestWorld::SetUp();
+        BallWorldTest::SetUp();
         ShopDB::BONUS_BOMB_RADIUS = 1;
     }
     BaseLevel* MakeLevel(Rect zone) {

@@ -33,13 +33,7 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 
 std::vector<Ball*> Balls(int n, float x = 0) {
-    std::vector<Ball*> balls;
-    for (int i = 0; i < n; ++i) {
-        Ball* b = BallWorld::MakeBall('G');
-        b->transform().SetPosition({x + static_cast<float>(i), 2, 0});
-        balls.push_back(b);
-    }
-    return balls;
+    return BallWorld::Row('G', n, {x, 2, 0});
 }
 
 // Counts what it is asked to throw.
@@ -164,7 +158,7 @@ TEST_F(CollapseSpawnerTest, ReleasedItHearsNoMore) {
 }
 
 TEST(SpawnerBase, OnlyItsKindsSpawn) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     SpawnerBase* base = GameObject::Create("Base")->AddComponent<SpawnerBase>();
     EXPECT_THROW(base->IsEmpty(), std::logic_error);
     EXPECT_THROW(base->Spawn({}, Vec3()), std::logic_error);

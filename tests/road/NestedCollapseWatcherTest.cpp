@@ -29,13 +29,7 @@ constexpr float kStep = 1.0f / 60;
 
 // `n` loose balls of one colour in a row along x from `x`.
 std::vector<Ball*> Balls(int n, float x = 0) {
-    std::vector<Ball*> balls;
-    for (int i = 0; i < n; ++i) {
-        Ball* b = BallWorld::MakeBall('R');
-        b->transform().SetPosition({x + static_cast<float>(i), 1, 0});
-        balls.push_back(b);
-    }
-    return balls;
+    return BallWorld::Row('R', n, {x, 1, 0});
 }
 
 // A shot of that side, then collapses of these sizes, the last one final.
@@ -216,7 +210,7 @@ TEST_F(Watcher, OutsideDuelsNoIconIsShown) {
 }
 
 TEST(NCAddShotSpawner, RewardsTheSidesItTargets) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     LogCapture log;
     GameObject* object = GameObject::Create("Watcher");
     object->AddComponent<NestedCollapseWatcher>();

@@ -44,7 +44,7 @@ pugi::xml_node Parse(pugi::xml_document& doc, const char* xml) {
 // --- FullRandom ------------------------------------------------------------------------------
 
 TEST(TrainSpawnParams, FullRandomDealsTheBallManagersThreeColoursAndSaysSo) {
-    BallWorld world(true);
+    BallWorld world;
     TrainSpawnParams params;
     EXPECT_EQ(params.GetParamsType(), SpawnParamsType::FullRandom);
     EXPECT_EQ(params.GetBallsMask(), 0b111);
@@ -57,14 +57,14 @@ TEST(TrainSpawnParams, FullRandomDealsTheBallManagersThreeColoursAndSaysSo) {
 }
 
 TEST(TrainSpawnParams, FullRandomWithoutABallManagerDealsAllFourteen) {
-    BallWorld world(false);
+    BallWorld world{{.ballManager = false}};
     TrainSpawnParams params;
     EXPECT_EQ(params.GetBallsMask(), 0x3FFF);
     EXPECT_EQ(MaskOf(params.Generate(2000)), 0x3FFF);
 }
 
 TEST(TrainSpawnParams, OverrideColoursWin) {
-    BallWorld world(true);
+    BallWorld world;
     TrainSpawnParams params;
     params.overrideBalls.types = {kYellow, kViolet};
     EXPECT_EQ(params.GetBallsMask(), 0b11000);
@@ -88,7 +88,7 @@ TEST(TrainSpawnParams, ReadsItsOverrideColoursAndRefusesBadOnes) {
 // --- PredictableRandom -----------------------------------------------------------------------
 
 TEST(PredictableRandomSpawnParams, EachCycleOfFiveStepsHasOneRunOfThree) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     EXPECT_EQ(params.GetParamsType(), SpawnParamsType::PredictableRandom);
     params.overrideBalls.types = {kBlue};
@@ -106,7 +106,7 @@ TEST(PredictableRandomSpawnParams, EachCycleOfFiveStepsHasOneRunOfThree) {
 }
 
 TEST(PredictableRandomSpawnParams, ARunNearTheEndMakesTheBatchLonger) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     params.seq_rnds.emplace_back(1, 4); // hits on every step
     const std::vector<SpawnBall> balls = params.Generate(10);
@@ -117,7 +117,7 @@ TEST(PredictableRandomSpawnParams, ARunNearTheEndMakesTheBatchLonger) {
 }
 
 TEST(PredictableRandomSpawnParams, BombSequenceGivesSingleBombBallsWithItsTimer) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     params.overrideBalls.types = {kGreen};
     params.seq_rnds.emplace_back(1, 8);
@@ -133,7 +133,7 @@ TEST(PredictableRandomSpawnParams, BombSequenceGivesSingleBombBallsWithItsTimer)
 }
 
 TEST(PredictableRandomSpawnParams, FixedGroupIsCopiedInOrder) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     params.seq_rnds.emplace_back(1, 0);
     params.seq_rnds.back().isCustomFixed = true;
@@ -142,7 +142,7 @@ TEST(PredictableRandomSpawnParams, FixedGroupIsCopiedInOrder) {
 }
 
 TEST(PredictableRandomSpawnParams, SequencesAreTriedInTurnFromTheIndex) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     for (BALL_TYPE t : {kRed, kGreen, kYellow}) {
         params.seq_rnds.emplace_back(1, 1);
@@ -158,7 +158,7 @@ TEST(PredictableRandomSpawnParams, SequencesAreTriedInTurnFromTheIndex) {
 }
 
 TEST(PredictableRandomSpawnParams, AStepThatWritesNothingWritesTheDrawnColour) {
-    BallWorld world(true);
+    BallWorld world;
     PredictableRandomSpawnParams params;
     params.overrideBalls.types = {kViolet};
     // Made in code, past the loader's checks: an empty fixed group and a run of length 0,

@@ -9,7 +9,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallRefTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BallTestWorld.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallsPoolTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallGeneratorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallSetTest.cpp

@@ -112,7 +112,7 @@ public:
     // The lines occur in this order (others may lie between).
     bool InOrder(const std::vector<std::string>& lines) const;
 
-    BallWorld world{false};
+    BallWorld world{{.ballManager = false}};
     Graph* graph = nullptr;
     BallManager* ballManager = nullptr;
     SpawnersList* spawners = nullptr;

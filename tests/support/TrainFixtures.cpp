@@ -3,15 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
-#include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "net/Connector.h"
-#include "road/BallInfo.h"
-#include "road/BallManager.h"
-#include "road/BallsPool.h"
 #include "road/Crossroad.h"
 #include "road/Edge.h"
 #include "road/GraphPath.h"
@@ -21,17 +15,11 @@
 #include "road/TrainEnvironment.h"
 #include "road/Wagon.h"
 #include "road/WagonSpawner.h"
-#include "tests/support/GameStatics.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace bd {
-
-namespace {
-constexpr const char* kBallTemplate = "Tests/TrainBall";
-constexpr const char* kBallMesh = "Tests/TrainBallMesh";
-} // namespace
 
 BALL_TYPE ColorOfLetter(char letter) {
     switch (letter) {
@@ -119,46 +107,6 @@ int32_t ScriptedSpawnParams::GetBallsMask() const {
     for (BALL_TYPE t : colours)
         mask |= 1 << (static_cast<int>(t) % 32);
     return mask;
-}
-
-// --- BallWorld -------------------------------------------------------------------------------
-
-BallWorld::BallWorld(bool withBallManager) {
-    Resources::RegisterTemplate(kBallTemplate, [] {
-        GameObject* root = GameObject::Create("TrainBall");
-        root->AddComponent<Ball>();
-        root->AddComponent<SphereCollider>();
-        GameObject::Create("Node", &root->transform());
-        return root;
-    });
-    Resources::RegisterTemplate(kBallMesh, [] { return GameObject::Create("TrainBallMesh"); });
-
-    // Each fixture starts from the statics as the program starts, also when a test makes several.
-    test::ResetGameStatics();
-    test::UseFourteenColourTunables([](BallInfo& info, int) { info.mesh = kBallMesh; });
-
-    GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->ballTemplate = kBallTemplate;
-    gm->qualityLevel = 0; // no shadows
-    BallsPool::CreatePool();
-    if (withBallManager) {
-        BallManager* bm = GameObject::Create("BallManager")->AddComponent<BallManager>();
-        Ball::parent_transform = Ref<GameObject>(bm->gameObject());
-    }
-}
-
-BallWorld::~BallWorld() {
-    test::ResetGameStatics();
-    Resources::UnloadAsset("GamePrefs");
-}
-
-Ball* BallWorld::MakeBall(char letter) {
-    const BALL_TYPE type = ColorOfLetter(letter);
-    const bool special = type == BALL_TYPE::COLOR_ANY || type == BALL_TYPE::COLOR_UNIQUE;
-    Ball* ball = Ball::Create(special ? BALL_TYPE::COLOR1_BLUE : type);
-    if (!ball) throw std::runtime_error("the ball pool made no ball");
-    if (special) ball->type = type;
-    return ball;
 }
 
 // --- TrainFixture ----------------------------------------------------------------------------

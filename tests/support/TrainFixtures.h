@@ -5,6 +5,7 @@
 #include "road/Railroad.h"
 #include "road/TrainManager.h"
 #include "road/TrainSpawnParams.h"
+#include "tests/support/BallWorld.h"
 #include "tests/support/RoadFixtures.h"
 
 #include <memory>
@@ -38,20 +39,6 @@ public:
     int32_t GetBallsMask() const override;
 
     std::vector<BALL_TYPE> colours;
-};
-
-// The game around the chains that balls need: tunables with the fourteen colours, the game
-// manager with a ball template, the ball pool and a ball manager. Made fresh for each test.
-class BallWorld {
-public:
-    explicit BallWorld(bool withBallManager = true);
-    ~BallWorld();
-    BallWorld(const BallWorld&) = delete;
-    BallWorld& operator=(const BallWorld&) = delete;
-
-    // A ball of the letter's colour from the pool (the any-colour and unique balls are pool
-    // balls whose colour is changed).
-    static Ball* MakeBall(char letter);
 };
 
 // The road a train test runs on: a layout, the route, its mode and its markers as route

@@ -9,7 +9,7 @@
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
-#include "tests/road/BallTestWorld.h"
+#include "tests/support/BallWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@ public:
     }
 };
 
-class CircleControllerTest : public BallTestWorld {
+class CircleControllerTest : public BallWorldTest {
 protected:
     void SetUp() override {
-        BallTestWorld::SetUp();
+        BallWorldTest::SetUp();
         Time::deltaTime = 1.0f / 60;
     }
 
