@@ -244,5 +244,161 @@ TEST_F(CandleLevel2Test, ARingThatBreaksUpWaitsForTheRayOnItsWay) {
     EXPECT_TRUE(level->IsLevelWin()) << "the ray put out the last candle";
 }
 
+// --- Wisps ------------------------------------------------------------------------------------
+
+TEST_F(CandleLevel2Test, WispsComeFromAlternateSidesTheFirstFromTheLeft) {
+    const Rect zone = spawner->wispFlyZone;
+    const Rect mirrored = spawner->MirroredZone();
+    EXPECT_FLOAT_EQ(mirrored.x, -(zone.x + zone.width));
+    EXPECT_FLOAT_EQ(mirrored.width, zone.width);
+    for (int i = 0; i < 4; ++i) {
+        WispAI* wisp = spawner->SpawnWisp();
+        ASSERT_NE(wisp, nullptr);
+        const Vec3 at = wisp->transform().position();
+        const bool left = i % 2 == 0;
+        if (left) {
+            EXPECT_FLOAT_EQ(at.x, spawner->x_range.x - wisp->radius) << i;
+            EXPECT_EQ(wisp->target_location, mirrored) << i;
+        } else {
+            EXPECT_FLOAT_EQ(at.x, spawner->x_range.y + wisp->radius) << i;
+            EXPECT_EQ(wisp->target_location, zone) << i;
+        }
+        EXPECT_EQ(wisp->transform().parent(), &spawner->transform());
+    }
+    // A blind wisp takes the zone by the side of the candle it leaves.
+    for (float x : {-3.0f, 0.0f, 2.0f}) {
+        WispAI* blind = spawner->SpawnBlindWisp(Vec3{x, 1, 0});
+        ASSERT_NE(blind, nullptr);
+        EXPECT_TRUE(blind->disableCandleTargeting);
+        EXPECT_EQ(blind->target_location, x < 0 ? mirrored : zone) << x;
+        EXPECT_FLOAT_EQ(blind->force_speed_factor, 1);
+    }
+    EXPECT_FLOAT_EQ(spawner->ForceSpawnWisp()->force_speed_factor, spawner->forceSpeedFactor);
+}
+
+TEST_F(CandleLevel2Test, AWispWeavesAroundItsCourseAndLeavesAtItsTargetWithoutReward) {
+    WispAI* wisp = spawner->SpawnBlindWisp(Vec3{0, 0, 0});
+    ASSERT_NE(wisp, nullptr);
+    wisp->StartFlight();
+    EXPECT_EQ(WispAI::count, 1);
+    wisp->target_pos = Vec2{5, 0};
+    wisp->moveSpeed = 1;
+    wisp->spiralRotateSpeed = 2;
+    wisp->Step(0.5f);
+    EXPECT_NEAR(wisp->cur_pos.x, 0.5f, 1e-5f);
+    const Vec3 p = wisp->transform().localPosition();
+    EXPECT_NEAR(p.x, 0.5f + wisp->spiralRadius * std::sin(1.0f), 1e-5f);
+    EXPECT_NEAR(p.y, wisp->spiralRadius * std::cos(1.0f), 1e-5f);
+    // The end of the flight: removed, no coin thrown.
+    wisp->target_pos = Vec2{0.6f, 0};
+    const int balls = Balls();
+    wisp->Step(0.5f);
+    EXPECT_EQ(WispAI::count, 0);
+    EXPECT_EQ(Balls(), balls);
+    // A wisp killed with its reward throws its coins.
+    WispAI* other = spawner->SpawnBlindWisp(Vec3{1, 0, 0});
+    other->StartFlight();
+    other->DestroyWisp(true);
+    EXPECT_GT(Balls(), balls);
+    EXPECT_EQ(WispAI::count, 0);
+}
+
+TEST_F(CandleLevel2Test, AWispRelightsANearCandleAndAnotherOneLosesItsTarget) {
+    candles[2]->Set(false);
+    const Vec3 c = candles[2]->transform().position();
+    WispAI* first = spawner->SpawnWisp();
+    WispAI* second = spawner->SpawnWisp();
+    first->transform().SetLocalPosition(c + Vec3{0.5f, -0.5f, 0});
+    second->transform().SetLocalPosition(c + Vec3{-1.5f, -0.5f, 0});
+    for (WispAI* w : {first, second}) {
+        w->StartFlight();
+        w->spiralRadius = 0;
+        w->moveSpeed = 1;
+        w->cur_pos = Vec2{w->transform().position().x, w->transform().position().y};
+        w->target_pos = w->cur_pos + Vec2{0.01f, 0};
+        w->moveSpeedRange = Vec2{1, 1};
+    }
+    // Out of reach a wisp flies on; a blind one never attacks.
+    WispAI* blind = spawner->SpawnBlindWisp(c + Vec3{0.2f, 0, 0});
+    blind->StartFlight();
+    blind->Step(0.001f);
+    EXPECT_FALSE(blind->target_candle);
+    first->Step(0.001f);
+    second->Step(0.001f);
+    ASSERT_EQ(first->target_candle.get(), candles[2]);
+    ASSERT_EQ(second->target_candle.get(), candles[2]);
+    EXPECT_FLOAT_EQ(first->target_pos.x, c.x);
+    // The nearer one arrives first and lights the candle; its object goes quietly.
+    const int balls = Balls();
+    for (int i = 0; i < 200 && first->target_candle; ++i)
+        first->Step(0.01f);
+    EXPECT_TRUE(candles[2]->IsOn());
+    EXPECT_TRUE(CandleLevel2::is_candle_refired);
+    EXPECT_EQ(Balls(), balls);
+    second->Step(0.01f);
+    EXPECT_FALSE(second->target_candle);
+    EXPECT_GE(second->target_pos.x, second->target_location.x);
+    EXPECT_LE(second->target_pos.x, second->target_location.x + second->target_location.width);
+    EXPECT_EQ(WispAI::count, 2) << "the first left the count";
+}
+
+TEST_F(CandleLevel2Test, AFiredBallKillsAWispAndRingBallsPassThrough) {
+    WispAI* wisp = spawner->SpawnBlindWisp(Vec3{0, -2.5f, 0});
+    ASSERT_NE(wisp, nullptr);
+    GameRun::Run(kStep);
+    ASSERT_EQ(WispAI::count, 1);
+    wisp->moveSpeed = 0;
+    wisp->spiralRadius = 0;
+    // On a ring ball it lives on.
+    const Vec3 ringBall = ring->sectors[0].Get()->transform().position();
+    wisp->cur_pos = Vec2{ringBall.x, ringBall.y};
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at = ring->sectors[0].Get()->transform().position();
+        wisp->cur_pos = Vec2{at.x, at.y};
+        GameRun::Run(kStep);
+    }
+    EXPECT_EQ(WispAI::count, 1);
+    wisp->cur_pos = Vec2{0, -2.5f};
+    GameRun::Run(kStep);
+    Ball* ball = Ball::Create(VIOLET);
+    ball->transform().SetPosition(Vec3{0, -3.5f, 0});
+    ball->FireDir(Vec3{0, 1, 0}, 10);
+    ASSERT_TRUE(Until([] { return WispAI::count == 0; }, 1));
+}
+
+TEST_F(CandleLevel2Test, BoostMultipliesTheWispLimitAndTheSpawnClock) {
+    spawner->disableAutoSpawn = false;
+    spawner->maxWispsOnScreen = 1;
+    spawner->boostWispFactor = 2.5f;
+    spawner->spawnFreqRange = Vec2{1, 1};
+    struct Case {
+        bool boost;
+        int limit;
+        float clockAfterTenth;
+    };
+    for (const Case& c : {Case{false, 1, 0.9f}, Case{true, 2, 0.75f}}) {
+        spawner->DestroyAllWispers(false);
+        GameRun::Run(kStep);
+        spawner->boostMode = c.boost;
+        EXPECT_EQ(spawner->Limit(), c.limit);
+        spawner->spawn_timer = 1;
+        spawner->Step(0.1f);
+        EXPECT_NEAR(spawner->spawn_timer, c.clockAfterTenth, 1e-5f);
+    }
+    // At the limit the clock waits.
+    spawner->boostMode = false;
+    spawner->SpawnWisp()->StartFlight();
+    spawner->spawn_timer = 0.5f;
+    spawner->Step(1);
+    EXPECT_FLOAT_EQ(spawner->spawn_timer, 0.5f);
+    // Disabled automatic spawning spawns nothing.
+    spawner->DestroyAllWispers(false);
+    GameRun::Run(kStep);
+    spawner->disableAutoSpawn = true;
+    spawner->spawn_timer = 0;
+    spawner->Step(1);
+    EXPECT_TRUE(Wisps().empty());
+}
+
 } // namespace
 } // namespace bd
