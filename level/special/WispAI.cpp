@@ -37,11 +37,13 @@ bool MoveTowards(Vec2& from, Vec2 to, float step) {
 } // namespace
 
 void WispAI::Awake() {
+    ReadRadius();
+    if (SphereCollider* c = collider_.get()) c->SetTrigger(true);
+}
+
+void WispAI::ReadRadius() {
     collider_ = GetComponent<SphereCollider>();
-    if (SphereCollider* c = collider_.get()) {
-        c->SetTrigger(true);
-        radius = c->radius();
-    }
+    if (const SphereCollider* c = collider_.get()) radius = c->radius();
 }
 
 void WispAI::Start() {
@@ -69,6 +71,7 @@ Vec2 WispAI::RandomTarget() const {
 }
 
 void WispAI::Update() {
+    if (gone_) return;
     if (IsHit()) {
         DestroyWisp(true);
         return;
@@ -135,6 +138,7 @@ void WispAI::Attack(float dt) {
         CandleLevel2::is_candle_refired = true;
         target_candle = Ref<Candle>();
         Leave();
+        gone_ = true;
         World::Destroy(gameObject());
         return;
     }
@@ -150,6 +154,9 @@ void WispAI::OnLostTarget() {
 }
 
 void WispAI::DestroyWisp(bool need_reward) {
+    // Already on its way out.
+    if (gone_) return;
+    gone_ = true;
     AchievementManager::Send(Achieve::EVENT::KILL_WISP);
     const Vec3 at = transform().position();
     if (need_reward)

@@ -49,6 +49,8 @@ public:
     Ref<Candle> target_candle;
 
     void Awake() override;
+    // radius = the sphere collider's radius.
+    void ReadRadius();
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -75,6 +77,7 @@ private:
     Ref<SphereCollider> collider_;
     bool started_ = false;
     bool counted_ = false;
+    bool gone_ = false;
 };
 
 } // namespace bd

@@ -42,6 +42,7 @@ WispAI* WispSpawner::Create(Vec3 at) {
     GameObject* go = wispTemplate.empty() ? nullptr : Resources::Instantiate(wispTemplate, at);
     WispAI* wisp = go ? go->GetComponent<WispAI>() : nullptr;
     if (!wisp) return nullptr;
+    wisp->ReadRadius();
     go->transform().SetParent(&transform(), true);
     return wisp;
 }

@@ -254,6 +254,7 @@ TEST_F(CandleLevel2Test, WispsComeFromAlternateSidesTheFirstFromTheLeft) {
     for (int i = 0; i < 4; ++i) {
         WispAI* wisp = spawner->SpawnWisp();
         ASSERT_NE(wisp, nullptr);
+        ASSERT_GT(wisp->radius, 0) << "read from its sphere";
         const Vec3 at = wisp->transform().position();
         const bool left = i % 2 == 0;
         if (left) {
