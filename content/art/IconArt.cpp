@@ -98,6 +98,24 @@ std::vector<std::pair<std::string, Image>> IconArt::DrawAll() {
             p.Line(kC + d * 17, kC + d * 29, 5, Color{1, 0.55f, 0.3f, 0.95f});
         }
     });
+    add("Candle", [&](Painter& p) {
+        p.FillRoundRect(Rect{22, 26, 20, 34}, 4, Color{0.93f, 0.88f, 0.75f});
+        p.FillRoundRect(Rect{22, 26, 7, 34}, 3, Color{1, 0.97f, 0.9f});
+        p.FillPolygon({{20, 60}, {44, 60}, {46, 63}, {18, 63}}, Color{0.55f, 0.4f, 0.25f});
+        p.Line({32, 26}, {32, 18}, 2, Color{0.2f, 0.15f, 0.1f});
+    });
+    add("Beetle", [&](Painter& p) {
+        p.FillCircle(kC + Vec2{1.5f, 3}, 20, kShadow);
+        for (int i = -1; i <= 1; ++i)
+            p.Line({32 + 10.0f * static_cast<float>(i), 40}, {32 + 20.0f * static_cast<float>(i), 56}, 3,
+                   Color{0.15f, 0.1f, 0.1f});
+        p.FillCircle({32, 36}, 18, Color{0.2f, 0.45f, 0.2f});
+        p.FillCircle({32, 16}, 9, Color{0.12f, 0.2f, 0.12f});
+        p.Line({32, 20}, {32, 54}, 2, Color{0.1f, 0.2f, 0.1f});
+        p.FillCircle({25, 30}, 4, Color{1, 1, 1, 0.4f});
+        p.Line({28, 9}, {22, 2}, 2, Color{0.12f, 0.2f, 0.12f});
+        p.Line({36, 9}, {42, 2}, 2, Color{0.12f, 0.2f, 0.12f});
+    });
     add("Lock", [&](Painter& p) {
         p.Ring({32, 26}, 12, 6, Color{0.75f, 0.75f, 0.8f});
         p.FillRoundRect({14, 28, 36, 28}, 5, Color{0.85f, 0.65f, 0.2f});

@@ -19,6 +19,7 @@
 #include "level/RocketSwapBallsFX.h"
 #include "level/RotateRocket.h"
 #include "level/SlideRocket.h"
+#include "level/special/CandlesLevelRocket.h"
 #include "road/BallKillTrigger.h"
 #include "road/Layer.h"
 
@@ -105,9 +106,10 @@ ParticleSystem* AddSwapFlash(GameObject* parent) {
 
 // The player's launcher: sliding, or turning in place. `desktop` lets an ordinary mouse click
 // count as a tap.
-GameObject* MakePlayerRocket(bool desktop, bool turning = false) {
+GameObject* MakePlayerRocket(bool desktop, bool turning = false, bool candles = false) {
     const bool art = Art::IsReady();
     GameObject* root = GameObject::Create(turning   ? LauncherTemplates::kPlayerRotateRocket
+                                          : candles ? LauncherTemplates::kPlayerRocketCandles
                                           : desktop ? LauncherTemplates::kPlayerRocket
                                                     : LauncherTemplates::kPlayerRocketMobile);
     root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
@@ -139,7 +141,8 @@ GameObject* MakePlayerRocket(bool desktop, bool turning = false) {
     if (turning) {
         rocket = root->AddComponent<RotateRocket>();
     } else {
-        auto* slide = root->AddComponent<SlideRocket>();
+        SlideRocket* slide =
+            candles ? root->AddComponent<CandlesLevelRocket>() : root->AddComponent<SlideRocket>();
         slide->sideOffset = 1;
         rocket = slide;
     }
@@ -227,6 +230,7 @@ void LauncherTemplates::Register() {
     Resources::RegisterTemplate(kPlayerRocket, [] { return MakePlayerRocket(true); });
     Resources::RegisterTemplate(kPlayerRocketMobile, [] { return MakePlayerRocket(false); });
     Resources::RegisterTemplate(kPlayerRotateRocket, [] { return MakePlayerRocket(true, true); });
+    Resources::RegisterTemplate(kPlayerRocketCandles, [] { return MakePlayerRocket(true, false, true); });
     Resources::RegisterTemplate(kPointer, MakePointer);
     Resources::RegisterTemplate(kRocketManager, [] {
         GameObject* go = GameObject::Create(kRocketManager);

@@ -9,6 +9,7 @@ class GameObject;
 // The launcher templates of the play field:
 //   "Duel Player Rocket"         the player's sliding launcher on the desktop (mouse and keys)
 //   "Duel Player Rocket Mobile"  the same for touch screens
+//   "Duel Player Rocket Candles" the candles level's desktop launcher with a fixed colour list
 //   "Player Rotate Rocket"       the player's turning launcher (aim by dragging, fire by a tap)
 //   "Launchers/Pointer"          the aim pointer with "PrimaryPart", "SecondaryPart" and "InsertMarker"
 //   "RocketManager"              the level's launcher register
@@ -22,6 +23,8 @@ public:
 
     static constexpr const char* kPlayerRocket = "Duel Player Rocket";
     static constexpr const char* kPlayerRocketMobile = "Duel Player Rocket Mobile";
+    // The candles level's desktop launcher, with its fixed colour list.
+    static constexpr const char* kPlayerRocketCandles = "Duel Player Rocket Candles";
     static constexpr const char* kPlayerRotateRocket = "Player Rotate Rocket";
     static constexpr const char* kPointer = "Launchers/Pointer";
     static constexpr const char* kRocketManager = "RocketManager";

@@ -1,6 +1,7 @@
 #include "content/levels/SpecialLevelScene.h"
 
 #include "content/launchers/LauncherTemplates.h"
+#include "content/levels/CandlesTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/LevelStarter.h"
 #include "content/levels/RouletteTemplates.h"
@@ -14,10 +15,19 @@
 #include "level/LevelBlobLoader.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
+#include "level/special/BeetleSpawner.h"
+#include "level/special/Candle.h"
 #include "level/special/CandleCircleController.h"
+#include "level/special/CandleLevel2.h"
+#include "level/special/CandleLight.h"
+#include "level/special/CandlesLevelRocket.h"
 #include "level/special/CircleController.h"
+#include "level/special/CircleController2.h"
 #include "level/special/CircleLevel.h"
 #include "level/special/CircleStopper.h"
+#include "level/special/RotatorAlpha.h"
+#include "level/special/WispAI.h"
+#include "level/special/WispSpawner.h"
 #include "road/BallsPool.h"
 
 #include <string>
@@ -31,12 +41,14 @@ constexpr float kCaptionTime = 1.5f;
 void MakeLauncher(const SpecialLevelSection& scene) {
     const SpecialLevelSection::Launcher l =
         scene.launcher ? *scene.launcher : SpecialLevelSection::Launcher{};
-    GameObject* go = Resources::Instantiate(LauncherTemplates::kPlayerRocket, l.position);
+    const char* name = scene.kind == LEVEL_TYPE::CANDLES ? LauncherTemplates::kPlayerRocketCandles
+                                                         : LauncherTemplates::kPlayerRocket;
+    GameObject* go = Resources::Instantiate(name, l.position);
     if (!go) {
-        Log::Error(std::string("SpecialLevelScene: no launcher template ") +
-                   LauncherTemplates::kPlayerRocket);
+        Log::Error(std::string("SpecialLevelScene: no launcher template ") + name);
         return;
     }
+    if (auto* candles = go->GetComponent<CandlesLevelRocket>()) candles->balls = l.balls;
     if (Rocket* rocket = go->GetComponent<Rocket>(); rocket && !l.balls.empty())
         rocket->ball_generator.SetBalls(l.balls);
 }
@@ -87,6 +99,101 @@ void MakeAmulets(const SpecialLevelSection& scene) {
     }
 }
 
+// --- Candles level and beetles ------------------------------------------------------------------
+
+void MakeCandlesRing(const SpecialLevelSection::CandlesRing& r) {
+    GameObject* go = Resources::Instantiate(CandlesTemplates::kRing, r.position);
+    auto* ring = go ? go->GetComponent<CircleController2>() : nullptr;
+    if (!ring) return;
+    go->name = "CandlesRing";
+    ring->rewardCoins = r.rewardCoins;
+    ring->ballColors.types = r.ballColors;
+    ring->disableShuffleBalls = r.disableShuffleBalls;
+    ring->initRadius = r.initRadius;
+    ring->rotateSpeed = r.rotateSpeed;
+    ring->collapseSpeed = r.collapseSpeed;
+    ring->lessThenBallsDie = r.lessThenBallsDie;
+    ring->maxRadius = r.maxRadius;
+    ring->sparksRadiusStart = r.sparksRadiusStart;
+    ring->sparksSpawnFreqRange = r.sparksSpawnFreqRange;
+    ring->sparksSpread = r.sparksSpread;
+    ring->sparksTangetnAngle = r.sparksTangetnAngle;
+    ring->afterMaxRadiusCollapseSpeed = r.afterMaxRadiusCollapseSpeed;
+    ring->afterMaxRadiusCollapseTime = r.afterMaxRadiusCollapseTime;
+}
+
+void MakeCandles(const SpecialLevelSection::Candles& c, CandleLevel2& level) {
+    level.offCandleRayFX = CandlesTemplates::kOffRay;
+    level.offCandleRaySpeed = c.offCandleRaySpeed;
+    MakeCandlesRing(c.ring);
+    for (size_t i = 0; i < c.candles.size(); ++i) {
+        const SpecialLevelSection::Candle& d = c.candles[i];
+        GameObject* go = Resources::Instantiate(CandlesTemplates::kCandle, d.position);
+        auto* candle = go ? go->GetComponent<Candle>() : nullptr;
+        if (!candle) continue;
+        go->name = "Candle" + std::to_string(i);
+        if (auto* light = go->GetComponentInChildren<CandleLight>()) {
+            light->strengthK1 = d.strengthK1;
+            light->range = d.range;
+            light->timePeriodRange = d.timePeriodRange;
+        }
+        level.candles.emplace_back(candle);
+    }
+    if (c.wisps) {
+        const SpecialLevelSection::Wisps& w = *c.wisps;
+        GameObject* go = GameObject::Create("WispSpawner");
+        auto* spawner = go->AddComponent<WispSpawner>();
+        spawner->wispTemplate = CandlesTemplates::kWisp;
+        spawner->boostMode = w.boostMode;
+        spawner->maxWispsOnScreen = w.maxWispsOnScreen;
+        spawner->spawnFreqRange = w.spawnFreqRange;
+        spawner->boostWispFactor = w.boostWispFactor;
+        spawner->forceSpeedFactor = w.forceSpeedFactor;
+        spawner->disableAutoSpawn = w.disableAutoSpawn;
+        spawner->wispFlyZone = Rect{w.flyZoneMin.x, w.flyZoneMin.y, w.flyZoneSize.x, w.flyZoneSize.y};
+        // The wisps' settings go with their template.
+        const std::string wispName =
+            std::string(CandlesTemplates::kWisp) + "/" + std::to_string(level.overrideLevelNum);
+        Resources::RegisterTemplate(wispName, [w] {
+            GameObject* wispGo = Resources::Instantiate(CandlesTemplates::kWisp);
+            if (auto* wisp = wispGo ? wispGo->GetComponent<WispAI>() : nullptr) {
+                wisp->spiralRadius = w.spiralRadius;
+                wisp->attackRadius = w.attackRadius;
+                wisp->moveSpeedRange = w.moveSpeedRange;
+                wisp->spiralRotateSpeedRange = w.spiralRotateSpeedRange;
+                wisp->attackMoveSpeedFactor = w.attackMoveSpeedFactor;
+                wisp->rewardCoins = w.rewardCoins;
+            }
+            return wispGo;
+        });
+        spawner->wispTemplate = wispName;
+        level.spawner = spawner;
+    }
+    for (size_t i = 0; i < c.decorations.size(); ++i) {
+        const SpecialLevelSection::Decoration& d = c.decorations[i];
+        GameObject* go = Resources::Instantiate(CandlesTemplates::kDecoration, d.position);
+        auto* rotator = go ? go->GetComponent<RotatorAlpha>() : nullptr;
+        if (!rotator) continue;
+        go->name = "Decoration" + std::to_string(i);
+        go->transform().SetLocalScale(Vec3{d.scale, d.scale, 1});
+        rotator->rotateSpeed = d.rotateSpeed;
+        rotator->minAlpha = d.minAlpha;
+        rotator->animAlphaPeriod = d.animAlphaPeriod;
+    }
+}
+
+void MakeBeetles(const SpecialLevelSection::Beetles& b) {
+    GameObject* go = GameObject::Create("BeetleSpawner");
+    auto* spawner = go->AddComponent<BeetleSpawner>();
+    spawner->beetleTemplate = CandlesTemplates::kBeetle;
+    spawner->spawnFreqRange = b.spawnFreqRange;
+    spawner->speedRange = b.speedRange;
+    spawner->fireOffset = b.fireOffset;
+    spawner->minimalTargetHeihgt = b.minimalTargetHeihgt;
+    spawner->generator.ball_need_exist_in_trajectory = false;
+    spawner->generator.SetBalls(b.colours);
+}
+
 BaseLevel* MakeLevel(const SpecialLevelSource& source) {
     GameObject* go = GameObject::Create("Level");
     ClassicLevelScene::AddLevelSequences(*go, source.levelNum, kCaptionTime, kCaptionTime);
@@ -97,6 +204,12 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
         circle->killRayPS = RouletteTemplates::kKillRay;
         circle->rocketExplodePS = RouletteTemplates::kRocketExplosion;
         level = circle;
+    } else if (source.scene.kind == LEVEL_TYPE::CANDLES) {
+        auto* candles = go->AddComponent<CandleLevel2>();
+        candles->killRaySpeed = source.scene.killRaySpeed;
+        candles->killRayPS = RouletteTemplates::kKillRay;
+        candles->rocketExplodePS = RouletteTemplates::kRocketExplosion;
+        level = candles;
     }
     if (!level) return nullptr;
     level->overrideLevelNum = source.levelNum;
@@ -108,6 +221,7 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
 void SpecialLevelScene::RegisterTemplates() {
     ClassicLevelScene::RegisterTemplates();
     RouletteTemplates::Register();
+    CandlesTemplates::Register();
 }
 
 BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
@@ -126,6 +240,9 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
     BaseLevel* level = MakeLevel(source);
     MakeRings(source.scene);
     MakeAmulets(source.scene);
+    if (auto* candles = dynamic_cast<CandleLevel2*>(level); candles && source.scene.candles)
+        MakeCandles(*source.scene.candles, *candles);
+    if (source.scene.beetles) MakeBeetles(*source.scene.beetles);
     if (source.record) {
         if (level && !source.record->music.empty())
             level->music = Resources::Load<AudioClip>(source.record->music);

@@ -55,6 +55,79 @@ struct SpecialLevelSection {
         std::optional<Marker> marker;
     };
 
+    // The candles level's ring.
+    struct CandlesRing {
+        Vec3 position;
+        int32_t rewardCoins = 1;
+        std::vector<BALL_TYPE> ballColors;
+        bool disableShuffleBalls = false;
+        float initRadius = 2;
+        float rotateSpeed = 1;
+        float collapseSpeed = 0.3f;
+        int32_t lessThenBallsDie = 4;
+        float maxRadius = 3;
+        float sparksRadiusStart = 1;
+        Vec2 sparksSpawnFreqRange{1, 0.1f};
+        float sparksSpread = 0.1f;
+        float sparksTangetnAngle = 90;
+        float afterMaxRadiusCollapseSpeed = 2;
+        float afterMaxRadiusCollapseTime = 3;
+    };
+    // A candle with the flicker of its light.
+    struct Candle {
+        Vec3 position;
+        float strengthK1 = 1;
+        Vec2 range{0, 1};
+        Vec2 timePeriodRange{0, 0.1f};
+    };
+    // The wisp spawner and the settings of its wisps.
+    struct Wisps {
+        bool boostMode = false;
+        int32_t maxWispsOnScreen = 1;
+        Vec2 spawnFreqRange{1, 1};
+        float boostWispFactor = 5;
+        float forceSpeedFactor = 2;
+        bool disableAutoSpawn = false;
+        // x, y, width, height.
+        Vec2 flyZoneMin{4, -2};
+        Vec2 flyZoneSize{3, 4};
+        float spiralRadius = 1;
+        float attackRadius = 1;
+        Vec2 moveSpeedRange{1, 2};
+        Vec2 spiralRotateSpeedRange{1, 2};
+        float attackMoveSpeedFactor = 1;
+        int32_t rewardCoins = 1;
+    };
+    // A turning, fading decoration.
+    struct Decoration {
+        Vec3 position;
+        float scale = 1;
+        float rotateSpeed = 1;
+        float minAlpha = 0;
+        float animAlphaPeriod = 1;
+    };
+    // What only a candles level holds.
+    struct Candles {
+        float offCandleRaySpeed = 1;
+        CandlesRing ring;
+        std::vector<Candle> candles;
+        std::optional<Wisps> wisps;
+        std::vector<Decoration> decorations;
+    };
+    // A roulette level's beetle spawner and the settings of its beetles.
+    struct Beetles {
+        // Spawns per second.
+        Vec2 spawnFreqRange{1, 1};
+        Vec2 speedRange{1, 1};
+        float fireOffset = 0;
+        float minimalTargetHeihgt = 1;
+        std::vector<BALL_TYPE> colours;
+        float fireDistance = 1;
+        float yFireOffset = 0;
+        float speedFactorAfterFire = 1;
+        float afterFireTime = 1;
+    };
+
     static constexpr float kMaxCoordinate = 20;
     static constexpr size_t kMaxObjects = 32;
 
@@ -64,6 +137,10 @@ struct SpecialLevelSection {
     std::optional<Launcher> launcher;
     std::vector<Ring> rings;
     std::vector<Amulet> amulets;
+    // Required for a candles level, refused elsewhere.
+    std::optional<Candles> candles;
+    // Only on a roulette level.
+    std::optional<Beetles> beetles;
 
     // The kinds whose special scene is built.
     static bool IsBuiltKind(LEVEL_TYPE kind);

@@ -199,6 +199,26 @@ const std::map<std::string, Sfx, std::less<>>& Recipes() {
           }}},
         {"playerRocketExplosion", {1.0f, [](Synth& s) { Explosion(s, 120); }}},
         {"enemyRocketExplosion", {1.0f, [](Synth& s) { Explosion(s, 90); }}},
+        // The candle ring's purge, and the crackles of its warning sparks.
+        {"candleRingPurge",
+         {0.9f,
+          [](Synth& s) {
+              s.Noise(0, 0.6f, 0.7f, 0.5f, 0.005f, 2);
+              s.Tone(0, 0.8f, 420, 90, W::Square, 0.35f, 0.005f, 1.5f, 0.3f);
+          }}},
+        {"candleRingSpark1", {0.18f, [](Synth& s) { s.Noise(0, 0.15f, 0.6f, 0.9f, 0.001f, 4); }}},
+        {"candleRingSpark2",
+         {0.2f,
+          [](Synth& s) {
+              s.Noise(0, 0.08f, 0.6f, 0.8f, 0.001f, 4);
+              s.Noise(0.08f, 0.1f, 0.4f, 0.95f, 0.001f, 4);
+          }}},
+        {"candleRingSpark3",
+         {0.22f,
+          [](Synth& s) {
+              s.Noise(0, 0.12f, 0.5f, 0.85f, 0.001f, 3);
+              s.Tone(0, 0.12f, 2600, 1800, W::Sine, 0.25f, 0.001f, 3);
+          }}},
         {"wispDie",
          {0.8f,
           [](Synth& s) {
@@ -427,6 +447,12 @@ const std::vector<std::string>& SfxLibrary::TableNames() {
                                                    "enemyBonusActivate",
                                                    "enemyBonusFly",
                                                    "timerEnd"};
+    return names;
+}
+
+const std::vector<std::string>& SfxLibrary::LevelNames() {
+    static const std::vector<std::string> names = {"candleRingPurge", "candleRingSpark1", "candleRingSpark2",
+                                                   "candleRingSpark3"};
     return names;
 }
 

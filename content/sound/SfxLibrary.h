@@ -11,6 +11,8 @@ class SfxLibrary final {
 public:
     // Names of the clips of the game's clip table, in table order (the list of notes excluded).
     static const std::vector<std::string>& TableNames();
+    // Clips that levels name themselves, outside the table (the candle ring's purge and sparks).
+    static const std::vector<std::string>& LevelNames();
     static constexpr int kNotes = 7;
     // Samples (mono, Synth::kRate) of a table clip; empty for an unknown name.
     static std::vector<float> Make(std::string_view name);

@@ -55,6 +55,8 @@ void Sounds::Init() {
     if (IsReady()) return;
     for (const std::string& name : SfxLibrary::TableNames())
         Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
+    for (const std::string& name : SfxLibrary::LevelNames())
+        Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
     for (int i = 0; i < SfxLibrary::kNotes; ++i)
         Add("Sounds/SFX/notes/" + std::to_string(i), SfxLibrary::MakeNote(i));
     for (const std::string& name : MusicLibrary::Names())

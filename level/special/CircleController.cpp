@@ -92,11 +92,15 @@ void CircleController::UpdateCircle(float dt) {
     UpdateBallsPos(move);
 }
 
-void CircleController::UpdateBallsPos(float move) {
+bool CircleController::UpdateBallsPos(float move) {
     float s = 0;
+    bool growing = false;
     for (size_t i = 0; i < sectors.size(); ++i) {
         if (Ball* ball = sectors[i].Get()) {
-            if (sectors[i].is_insertion && StepInsertion(sectors[i])) need_check_match3 = true;
+            if (sectors[i].is_insertion) {
+                growing = true;
+                if (StepInsertion(sectors[i]) && !MatchChecksSuspended()) need_check_match3 = true;
+            }
             SetBallPos(ball, s + Ball::RADIUS(), move);
             if (sectors[i].is_insertion) {
                 const float t = std::clamp(sectors[i].width / Ball::DIAMETER(), 0.0f, 1.0f);
@@ -106,6 +110,7 @@ void CircleController::UpdateBallsPos(float move) {
         }
         s += sectors[i].width;
     }
+    return growing;
 }
 
 void CircleController::SetBallPos(Ball* ball, float p, float move) {
@@ -174,8 +179,9 @@ void CircleController::Match3Balls(const std::vector<int>& run) {
     }
 }
 
-void CircleController::CollapseEmpty(float dt) {
+bool CircleController::CollapseEmpty(float dt) {
     const float shrink = collapseSpeed * dt;
+    bool shrinking = false;
     for (size_t i = 0; i < sectors.size();) {
         if (sectors[i].Get()) {
             ++i;
@@ -187,8 +193,10 @@ void CircleController::CollapseEmpty(float dt) {
             OnCollapse(static_cast<int>(i));
             continue;
         }
+        shrinking = true;
         ++i;
     }
+    return shrinking;
 }
 
 void CircleController::OnCollapse(int index) {
@@ -200,7 +208,8 @@ void CircleController::OnCollapse(int index) {
     const int p = prev > index ? prev - 1 : prev;
     const int q = next > index ? next - 1 : next;
     if (BallManager::IsBallMatch(sectors[static_cast<size_t>(p)].Get(),
-                                 sectors[static_cast<size_t>(q)].Get())) {
+                                 sectors[static_cast<size_t>(q)].Get()) &&
+        !MatchChecksSuspended()) {
         sectors[static_cast<size_t>(q)].need_check_match3 = true;
         need_check_match3 = true;
     }

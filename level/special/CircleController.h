@@ -104,13 +104,18 @@ public:
     float CalcLength() const;
     // Puts `ball` into a new growing place at `index`.
     void InsertBall(Ball* ball, int index);
-    // Places every ball; growing places advance with the engine's frame time.
-    void UpdateBallsPos(float move);
+    // Places every ball; growing places advance with the engine's frame time. True when a growing
+    // place was met.
+    bool UpdateBallsPos(float move);
     void CheckMatch3();
-    void CollapseEmpty(float dt);
-    void Match3Balls(const std::vector<int>& run);
+    // True when an empty place is still wider than 0 after the step.
+    bool CollapseEmpty(float dt);
+    // Reports and destroys a run.
+    virtual void Match3Balls(const std::vector<int>& run);
 
 protected:
+    // While true, a place that finishes growing or a closing gap flags no check of the ring.
+    virtual bool MatchChecksSuspended() const { return false; }
     // A new full place for `ball` (TRAJECTORY, attached to the ring), appended.
     void AddSpawnedBall(Ball* ball, int index);
     // The ball of place `index` becomes a fresh ball of `type` with the old one's rotation.

@@ -77,8 +77,8 @@ TEST(SpecialLevelSource, TheBuiltInSourceOfLevel152IsGoodAndHasItsScene) {
     EXPECT_EQ(LevelScenes::SceneIndexOf(165), -1);
     EXPECT_FALSE(SpecialLevelSource::ForLevel(100, &error));
     EXPECT_EQ(error, "level 100 is not a special level");
-    EXPECT_FALSE(SpecialLevelSource::ForLevel(177, &error));
-    EXPECT_EQ(error, "level 177 has no special source");
+    EXPECT_TRUE(SpecialLevelSource::ForLevel(177, &error)) << error;
+    EXPECT_EQ(LevelScenes::SceneIndexOf(177), 103);
 }
 
 TEST(SpecialLevelSource, BadSourcesAreRefusedWithTheReason) {

@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CandlesLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandWrittenLevelsTest.cpp
