@@ -4,6 +4,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethodsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsAssetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LegendsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstanceAssetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstanceComponentTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IsoMathTest.cpp
