@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/JoyManager.h"
 #include "foundation/LoadingProgress.h"
+#include "screens/gui/AspectKeeper.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/gui/OverGUICamera.h"
 #include "screens/gui/ScreenAnchor.h"
@@ -156,11 +157,31 @@ void JoyMap::SetWorldPosition(const std::string& control, Vec3 position) {
     place->transform().SetPosition({position.x, position.y, old.z});
 }
 
-void JoyMap::SetGuiPosition(const std::string& control, Vec2 point, const Mat4& guiMatrix) {
+Vec3 JoyMap::GuiToWorld(Vec2 point, const Mat4& guiMatrix) {
     Vec3 gui = guiMatrix.MultiplyPoint(Vec3{point.x, point.y, 0});
     JoyManager* jm = JoyManager::instance();
     const OverGUICamera* cam = jm ? jm->overGuiCamera.get() : nullptr;
-    SetWorldPosition(control, cam ? cam->ConverGuiToWold(gui) : gui);
+    return cam ? cam->ConverGuiToWold(gui) : gui;
+}
+
+Vec2 JoyMap::WorldToGui(Vec3 position) {
+    JoyManager* jm = JoyManager::instance();
+    const OverGUICamera* over = jm ? jm->overGuiCamera.get() : nullptr;
+    const Camera* cam = over ? over->GetComponent<Camera>() : nullptr;
+    if (!cam) return {position.x, position.y};
+    Vec3 gui = AspectKeeper::WorldToGameGUI(cam, position);
+    return {gui.x, gui.y};
+}
+
+int JoyMap::FindControlByPosition(const GameObject* place) const {
+    if (!place) return -1;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].position.get() == place) return static_cast<int>(i);
+    return -1;
+}
+
+void JoyMap::SetGuiPosition(const std::string& control, Vec2 point, const Mat4& guiMatrix) {
+    SetWorldPosition(control, GuiToWorld(point, guiMatrix));
 }
 
 void JoyMap::SetScale(const std::string& control, Vec3 scale) {

@@ -88,6 +88,14 @@ public:
     // Every screen anchor under the map places its object through `camera`.
     void SetScreenAnchorCamera(Camera* camera);
 
+protected:
+    // World position of a GUI point under `guiMatrix`, seen through the over-GUI camera.
+    static Vec3 GuiToWorld(Vec2 point, const Mat4& guiMatrix);
+    // GUI point of a world position seen through the over-GUI camera.
+    static Vec2 WorldToGui(Vec3 position);
+    // Index of the control placed by `place`; -1 when none.
+    int FindControlByPosition(const GameObject* place) const;
+
 private:
     bool IsSkipped(int index) const;
 };
