@@ -10,6 +10,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IsoMathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyMapScrollerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapSelectLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelNumberingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocalizedLabelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocDBTest.cpp
