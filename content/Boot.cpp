@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameManagerTemplate.h"
+#include "content/JoyTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -36,6 +37,7 @@ bool Boot::Start() {
     FxTemplates::Register();
     LauncherTemplates::Register();
     GameManagerTemplate::Register();
+    JoyTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -26,7 +26,11 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/InputManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyMap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapComics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapPlayDuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyMapScroller.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapSelectLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RandomChangeMusic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundDB.cpp

@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FitCameraToField.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IconArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RollingBall.cpp
 )

@@ -59,7 +59,8 @@ struct GUIState {
     DrawList drawList;          // the frame's GUI drawing
     uint32_t componentKey = 0;  // seeds the control ids of the component whose pass runs
     int nextControl = 0;
-    int passIndex = 0; // counts the passes of the frame
+    int passIndex = 0;   // counts the passes of the frame
+    bool inPass = false; // a component's OnGUI runs
 
     // Windows by key (component and id), their order back to front, the one whose function runs and
     // the front one under the mouse of this event (both kNoWindow for the component's own controls).

@@ -180,7 +180,9 @@ void GUISystem::RunFrame() {
             if (ev.type == EventType::MouseDown && st.mouseWindow != GUIState::kNoWindow)
                 BringToFront(st, st.mouseWindow);
             GUILayout::BeginPass(c, ev.type == EventType::Layout);
+            st.inPass = true;
             World::SafeCall(c, "OnGUI", [c] { c->OnGUI(); });
+            st.inPass = false;
             GUILayout::EndPass();
             // A press on a window's empty part stops there.
             if (ev.type == EventType::MouseDown && st.mouseWindow != GUIState::kNoWindow &&

@@ -4,10 +4,13 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethodsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsAssetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LegendsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstanceAssetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstanceComponentTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IsoMathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapScrollerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JoyMapSelectLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelNumberingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocalizedLabelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocDBTest.cpp

@@ -388,6 +388,15 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
 
 void SdlRenderDevice::BeginFrame(const Color& clear) {
     if (!renderer_) return;
+    // -1 keeps the display awake; any other time-out leaves dimming to the system.
+    if (window_ && !offscreen_ && (!sleepApplied_ || appliedSleepTimeout_ != Screen::sleepTimeout)) {
+        sleepApplied_ = true;
+        appliedSleepTimeout_ = Screen::sleepTimeout;
+        if (Screen::sleepTimeout == -1)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));

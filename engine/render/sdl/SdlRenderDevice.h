@@ -53,6 +53,9 @@ private:
     bool copyQuads_ = false;
     // SDL pixel format of opaque uploads; 0 keeps every upload in the images' own format.
     uint32_t opaqueFormat_ = 0;
+    // The Screen::sleepTimeout last handed to SDL's screen-saver switch; none yet.
+    int appliedSleepTimeout_ = 0;
+    bool sleepApplied_ = false;
     std::vector<SDL_Vertex> vertices_;
     // Scaled copies for the software renderer.
     std::unique_ptr<SdlScaleCache> scaled_;
