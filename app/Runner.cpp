@@ -171,10 +171,18 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
         LevelBlobBuiltIns::Register();
         Boot::Start();
     }
-    Engine::RunHeadless(frames);
-    if (level && LevelBoot::IsOutroOver()) std::printf("%s\n", LevelBoot::ResultText().c_str());
+    Engine::RunHeadless(frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames);
+    int code = 0;
+    if (level && LevelBoot::IsOutroOver()) {
+        std::printf("%s\n", LevelBoot::ResultText().c_str());
+    } else if (level) {
+        std::printf("%s\n", LevelBoot::UnfinishedText().c_str());
+        // The user's own frame count may well end before the level does.
+        if (frames < 0) code = 1;
+    }
+    std::fflush(stdout);
     Shutdown();
-    return 0;
+    return code;
 }
 
 int Runner::RunScreenshot(const std::string& file, int frames, const LevelChoice& choice) {

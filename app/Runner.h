@@ -21,8 +21,14 @@ public:
     // Renders `frames` frames offscreen (at least 1) and writes the last one to `file` as PNG.
     // Answers 0, or 1 when the picture could not be made or written.
     static int RunScreenshot(const std::string& file, int frames, const LevelChoice& choice);
-    // Runs `frames` frames with no window, sound or input devices; a level quits once its outro is
-    // over and prints its result. Answers 0.
+    // A level's run with no frame count given stops after an hour of play.
+    static constexpr int kLevelFrameCap = 216000;
+    // The bare game's run with no frame count given.
+    static constexpr int kBareFrames = 60;
+
+    // Runs `frames` frames (< 0: the caps above) with no window, sound or input devices; a level
+    // quits once its outro is over and prints its result, or "level N: UNFINISHED" when the frames
+    // ran out first. Answers 0, or 1 when a level reached kLevelFrameCap unfinished: it never ends.
     static int RunHeadless(int frames, const LevelChoice& choice);
 };
 

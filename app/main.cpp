@@ -34,8 +34,16 @@ void AddOptions(CLI::App& app, Options& o) {
     app.add_option("--data-dir", o.dataDir, "Keep settings and profiles in DIR")->type_name("DIR");
     app.add_option("--screenshot", o.screenshot, "Render offscreen and write the last frame to FILE as PNG")
         ->type_name("FILE");
-    app.add_option("--level", o.level, "Start the built-in level N")->type_name("N")->check(count);
-    app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")->type_name("PATH");
+    app.add_option("--level", o.level, "Start the built-in level N")
+        ->type_name("N")
+        ->check(CLI::Range(1, 100000000).description(""));
+    app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")
+        ->type_name("PATH")
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                return path.empty() ? std::string("the path is empty") : std::string();
+            },
+            ""));
     app.add_flag("--trace-states", o.traceStates, "Log every change of screen state");
 }
 
@@ -66,9 +74,7 @@ int main(int argc, char** argv) {
     } else if (!opts.headless) {
         code = bd::Runner::RunWindow(opts.frames, shown);
     } else {
-        // A level runs until it is over (an hour of play at most); the bare game for 60 frames.
-        const bool level = choice.level > 0 || !choice.file.empty();
-        code = bd::Runner::RunHeadless(opts.frames >= 0 ? opts.frames : level ? 216000 : 60, choice);
+        code = bd::Runner::RunHeadless(opts.frames, choice);
     }
     bd::Http::Shutdown();
     bd::Prefs::Close();

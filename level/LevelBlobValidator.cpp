@@ -15,14 +15,17 @@
 #include "road/PlainRoadPiece.h"
 #include "road/PredictableRandomSpawnParams.h"
 #include "road/RoadGraph.h"
+#include "road/TrainSpawnParams.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bd {
@@ -106,6 +109,94 @@ void InRange(const std::string& path, long v, long lo, long hi) {
         Fail(path, std::to_string(v) + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi));
 }
 
+// Every number of the level record with the values it may take, as record/field. Numbers not in
+// the tables take any value, for the reason given:
+//   LevelBlob/version: the loader refuses one above LB_VERSION; every lower one reads the same.
+//   LevelBlob/roadMask: any bits; a mask that leaves no route is refused by the road graph.
+//   Road/rollout_distance, nearhole_distance: any finite place (-1 = not set); markers clamp to the road.
+//   AIBonusParams/value: not read by the game.
+//   Positions, angles, scales and colours of the scenery: any finite value.
+// Counts of lists are capped by the constants of LevelBlobValidator.
+struct IntField {
+    std::string_view key;
+    long lo, hi;
+};
+constexpr long kMaxDuel = LevelBlobValidator::kMaxDuelValue;
+constexpr long kMaxCount = LevelBlobValidator::kMaxBallsCount;
+constexpr IntField kIntFields[] = {
+    {"Road/smoooth", 1, LevelBlobValidator::kMaxSmooth},
+    {"SpawnerParams/type", 0, 2},
+    {"SpawnerParams/balls_count", 1, kMaxCount},
+    // abs_road_index: one of the routes the roads make, checked against the built road graph.
+    {"EditLevelParams/playerStepsCount", 0, kMaxDuel},
+    {"EditLevelParams/enemyStepsCount", 0, kMaxDuel},
+    {"EditLevelParams/enemyStartLife", 0, kMaxDuel},
+    {"EditLevelParams/enemyAttack", 0, kMaxDuel},
+    {"EditLevelParams/enemyPowerup", 0, kMaxDuel},
+    {"EditLevelParams/enemyLife", 0, kMaxDuel},
+    {"EditLevelParams/enemyShield", 0, kMaxDuel},
+    {"EditLevelParams/enemyReflect", 0, kMaxDuel},
+    {"EditLevelParams/diffLevel", 0, LevelBlobValidator::kMaxDifficulty},
+    // -1 keeps the level's.
+    {"EditLevelParams/maxEnemyShield", -1, kMaxDuel},
+    {"EditLevelParams/maxEnemyReflect", -1, kMaxDuel},
+    {"EditLevelParams/aiIntellect", -1, LevelBlobValidator::kMaxDifficulty},
+    {"BallTypeCounts/int", 0, kMaxCount},
+    {"AIBonusParams/period", 1, 1 << 30},
+    {"TrajectoryBalls/type", 0, 2},
+    {"BallsLine/period", 0, kMaxCount},
+    {"BallsLine/length", 0, kMaxCount},
+    {"PathMeshGeneratorParams/segmentsCount", 1, LevelBlobValidator::kMaxRoadMeshQuads},
+    {"PathMeshGeneratorParams/roadStrips", 1, LevelBlobValidator::kMaxRoadStrips},
+    // Collapses of one shot: below the first nothing is given.
+    {"NCAddShotSpawner/minTriggerCollapses", 1, kMaxCount},
+    // -1 gives one more per step of collapses.
+    {"NCAddShotSpawner/spawnCountsForCollapses", -1, kMaxCount},
+    // 0 gives one whatever the collapses.
+    {"NCAddShotSpawner/countsStepMultiplier", 0, kMaxCount},
+};
+
+// A float of the record: finite, within lo ... hi, above lo where `above` is set.
+struct FloatField {
+    std::string_view key;
+    float lo, hi;
+    bool above;
+};
+constexpr FloatField kFloatFields[] = {
+    {"LevelBlob/levelSpeedFactor", 0, LevelBlobValidator::kMaxSpeedFactor, true},
+    {"EditLevelParams/blackSpallFactor", 0, LevelBlobValidator::kMaxSpeedFactor, false},
+    {"PathMeshGeneratorParams/width", 0, LevelBlobValidator::kMaxRoadWidth, true},
+    {"PathMeshGeneratorParams/alphaOffset", 0, 1, false},
+    {"PathMeshGeneratorParams/edgeNormalSlope", -90, 90, false},
+    {"PathMeshGeneratorParams/uvTileDistance", 0, LevelBlobValidator::kMaxRoadWidth, true},
+};
+
+template <class Field, size_t N> const Field& Find(const Field (&table)[N], std::string_view key) {
+    for (const Field& f : table)
+        if (f.key == key) return f;
+    throw std::logic_error("no range for " + std::string(key));
+}
+
+std::string_view FieldOf(std::string_view key) {
+    return key.substr(key.find('/') + 1);
+}
+
+// Checks the integer `key` ("Record/field") of the record at `at`; `path` names the value itself
+// where it is not at/field (an entry of a list).
+void Ranged(const std::string& at, std::string_view key, long v, const std::string& path = {}) {
+    const IntField& f = Find(kIntFields, key);
+    if (v >= f.lo && v <= f.hi) return;
+    InRange(path.empty() ? at + "/" + std::string(FieldOf(key)) : path, v, f.lo, f.hi);
+}
+
+void RangedFloat(const std::string& at, std::string_view key, float v) {
+    const FloatField& f = Find(kFloatFields, key);
+    if (std::isfinite(v) && (f.above ? v > f.lo : v >= f.lo) && v <= f.hi) return;
+    const std::string path = at + "/" + std::string(FieldOf(key));
+    if (f.above) Fail(path, Num(v) + " is not a number above " + Num(f.lo) + " and up to " + Num(f.hi));
+    Fail(path, Num(v) + " is outside " + Num(f.lo) + " ... " + Num(f.hi));
+}
+
 void Colours(const std::string& path, const std::vector<BALL_TYPE>& types) {
     if (types.size() > static_cast<size_t>(LevelBlobValidator::kMaxBallsCount))
         Fail(path, std::to_string(types.size()) + " colours are more than " +
@@ -180,6 +271,8 @@ public:
         CheckDialog("LevelBlob/beginDialog", b.beginDialog);
         CheckDialog("LevelBlob/winDialog", b.winDialog);
         CheckDialog("LevelBlob/looseDialog", b.looseDialog);
+        CheckShotSpawner("LevelBlob/playerShotSpawner", b.playerShotSpawner);
+        CheckShotSpawner("LevelBlob/enemyShotSpawner", b.enemyShotSpawner);
     }
 
     // A record without roads: every check but the roads' and the spawners'.
@@ -190,9 +283,18 @@ public:
         CheckDialog("LevelBlob/beginDialog", b.beginDialog);
         CheckDialog("LevelBlob/winDialog", b.winDialog);
         CheckDialog("LevelBlob/looseDialog", b.looseDialog);
+        CheckShotSpawner("LevelBlob/playerShotSpawner", b.playerShotSpawner);
+        CheckShotSpawner("LevelBlob/enemyShotSpawner", b.enemyShotSpawner);
     }
 
 private:
+    static void CheckShotSpawner(const std::string& path, const std::optional<Blob::NCAddShotSpawner>& s) {
+        if (!s) return;
+        Ranged(path, "NCAddShotSpawner/minTriggerCollapses", s->minTriggerCollapses);
+        Ranged(path, "NCAddShotSpawner/spawnCountsForCollapses", s->spawnCountsForCollapses);
+        Ranged(path, "NCAddShotSpawner/countsStepMultiplier", s->countsStepMultiplier);
+    }
+
     void NeedTemplate(const std::string& path, const std::string& name) {
         if (c.hasTemplate && !c.hasTemplate(name))
             Fail(path, "no template " + Quoted(name) + " is registered");
@@ -203,8 +305,7 @@ private:
     }
 
     void CheckTop() {
-        if (!std::isfinite(b.levelSpeedFactor) || !(b.levelSpeedFactor > 0))
-            Fail("LevelBlob/levelSpeedFactor", Num(b.levelSpeedFactor) + " is not a number above 0");
+        RangedFloat("LevelBlob", "LevelBlob/levelSpeedFactor", b.levelSpeedFactor);
         if (!b.music.empty() && c.hasClip && !c.hasClip(b.music))
             Fail("LevelBlob/music", "no sound clip " + Quoted(b.music) + " is registered");
         if (!b.tutorial.empty()) NeedTemplate("LevelBlob/tutorial", b.tutorial);
@@ -212,6 +313,17 @@ private:
             if (EnumTableOf(Blob::ROADMODE{}).Name(b.roadModes[i]).empty())
                 Fail(Item("LevelBlob/roadModes", "ROADMODE", i),
                      "value " + std::to_string(static_cast<int>(b.roadModes[i])) + " is not a road mode");
+    }
+
+    // A road whose length overflows would never bring its chain to the hole; one too short to show a
+    // chain would lose the level at once.
+    static void CheckLength(const std::string& at, const std::string& name, float length) {
+        if (!std::isfinite(length))
+            Fail(at + "/splinePoints", "road " + Quoted(name) + " has no finite length");
+        if (length < LevelBlobValidator::kMinRoadLength)
+            Fail(at + "/splinePoints",
+                 "road " + Quoted(name) + " is " + Num(length) + " long, shorter than the " +
+                     Num(LevelBlobValidator::kMinRoadLength) + " a chain needs to be seen");
     }
 
     // Builds the roads in memory as the level will; answers the number of routes.
@@ -240,7 +352,7 @@ private:
             for (size_t k = 0; k < n; ++k)
                 if (!IsFinite(r.splinePoints[k]))
                     Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
-            InRange(at + "/smoooth", r.smoooth, 1, LevelBlobValidator::kMaxSmooth);
+            Ranged(at, "Road/smoooth", r.smoooth);
             Finite(at, "/rollout_distance", r.rollout_distance);
             Finite(at, "/nearhole_distance", r.nearhole_distance);
             samples += static_cast<long>(r.smoooth) * static_cast<long>(n - 2);
@@ -252,6 +364,7 @@ private:
             piece->rollout_marker = r.rollout_distance;
             piece->nearhole_marker = r.nearhole_distance;
             piece->extended_markers = r.extendedMode;
+            CheckLength(at, r.splineName, piece->spline.GetLength());
             pieces.push_back(std::move(piece));
         }
 
@@ -283,10 +396,8 @@ private:
                            std::to_string(LevelBlobValidator::kMaxSpawners));
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string at = Item(path, "SpawnerParams", i);
-            const int type = static_cast<int>(list[i].type);
-            if (type < 0 || type > 2)
-                Fail(at + "/type", "value " + std::to_string(type) + " is not a spawn kind");
-            InRange(at + "/balls_count", list[i].balls_count, 1, LevelBlobValidator::kMaxBallsCount);
+            Ranged(at, "SpawnerParams/type", static_cast<int>(list[i].type));
+            Ranged(at, "SpawnerParams/balls_count", list[i].balls_count);
             const int road = list[i].abs_road_index;
             if (road < 0 || road >= routes)
                 Fail(at + "/abs_road_index", "road " + std::to_string(road) +
@@ -303,7 +414,7 @@ private:
                                        std::to_string(LevelBlobValidator::kColorCount) + ") is needed");
         long sum = 0;
         for (size_t i = 0; i < v.size(); ++i) {
-            InRange(Item(path + "/counts", "int", i), v[i], 0, LevelBlobValidator::kMaxBallsCount);
+            Ranged(path, "BallTypeCounts/int", v[i], Item(path + "/counts", "int", i));
             sum += v[i];
         }
         if (sum > LevelBlobValidator::kMaxBallsCount)
@@ -315,13 +426,27 @@ private:
         if (!bonus) return;
         InRange(path + "/bonus", static_cast<int>(bonus->bonus), static_cast<int>(BONUS::NONE),
                 static_cast<int>(BONUS::COUNT) - 1);
-        InRange(path + "/period", bonus->period, 1, 1 << 30);
+        Ranged(path, "AIBonusParams/period", bonus->period);
     }
 
     void CheckPlayParams() {
         const std::string path = "LevelBlob/levelPlayParams";
         const EditLevelParams& p = b.levelPlayParams;
-        Finite(path, "/blackSpallFactor", p.blackSpallFactor);
+        RangedFloat(path, "EditLevelParams/blackSpallFactor", p.blackSpallFactor);
+        for (const auto& [key, v] :
+             {std::pair<std::string_view, int>{"EditLevelParams/playerStepsCount", p.playerStepsCount},
+              {"EditLevelParams/enemyStepsCount", p.enemyStepsCount},
+              {"EditLevelParams/enemyStartLife", p.enemyStartLife},
+              {"EditLevelParams/enemyAttack", p.enemyAttack},
+              {"EditLevelParams/enemyPowerup", p.enemyPowerup},
+              {"EditLevelParams/enemyLife", p.enemyLife},
+              {"EditLevelParams/enemyShield", p.enemyShield},
+              {"EditLevelParams/enemyReflect", p.enemyReflect},
+              {"EditLevelParams/diffLevel", p.diffLevel},
+              {"EditLevelParams/maxEnemyShield", p.maxEnemyShield},
+              {"EditLevelParams/maxEnemyReflect", p.maxEnemyReflect},
+              {"EditLevelParams/aiIntellect", p.aiIntellect}})
+            Ranged(path, key, v);
         CheckCounts(path + "/playerBalls", p.playerBalls);
         CheckCounts(path + "/enemyBalls", p.enemyBalls);
         CheckBonus(path + "/aiBonus1", p.aiBonus1);
@@ -333,14 +458,16 @@ private:
         for (size_t i = 0; i < p.trajectoryBalls.size(); ++i) {
             const TrajectoryBalls& t = p.trajectoryBalls[i];
             const std::string at = Item(path + "/trajectoryBalls", "TrajectoryBalls", i);
-            InRange(at + "/type", static_cast<int>(t.type), 0, 2);
+            Ranged(at, "TrajectoryBalls/type", static_cast<int>(t.type));
             Colours(at + "/overrideBalls/types", t.overrideBalls);
             Colours(at + "/customTypes", t.customTypes);
+            // A custom road with nothing to deal would leave its spawner empty: the level won at once.
+            if (t.type == SpawnParamsType::Custom && t.customTypes.empty())
+                Fail(at + "/customTypes", "a Custom road needs at least one ball type");
             for (size_t k = 0; k < t.ballsLines.size(); ++k) {
                 const std::string line = Item(at + "/ballsLines", "BallsLine", k);
-                if (t.ballsLines[k].length > LevelBlobValidator::kMaxBallsCount)
-                    Fail(line + "/length", std::to_string(t.ballsLines[k].length) + " balls are more than " +
-                                               std::to_string(LevelBlobValidator::kMaxBallsCount));
+                Ranged(line, "BallsLine/period", t.ballsLines[k].period);
+                Ranged(line, "BallsLine/length", t.ballsLines[k].length);
                 Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
                 // A line whose hit writes no ball would stall the spawner that draws it.
                 const BallsLine& l = t.ballsLines[k];
@@ -402,15 +529,12 @@ private:
                                            [&](const Blob::Road& r) { return r.splineName == m.splineName; });
             if (!known) Fail(at + "/splineName", "no road of the level is named " + Quoted(m.splineName));
             NeedTexture(at + "/texturePath", m.texturePath);
-            if (!std::isfinite(m.width) || !(m.width > 0))
-                Fail(at + "/width", Num(m.width) + " is not a number above 0");
-            if (!std::isfinite(m.alphaOffset) || m.alphaOffset < 0 || m.alphaOffset > 1)
-                Fail(at + "/alphaOffset", Num(m.alphaOffset) + " is outside 0 ... 1");
-            InRange(at + "/segmentsCount", m.segmentsCount, 1, LevelBlobValidator::kMaxRoadMeshQuads);
-            InRange(at + "/roadStrips", m.roadStrips, 1, LevelBlobValidator::kMaxRoadStrips);
-            Finite(at, "/edgeNormalSlope", m.edgeNormalSlope);
-            if (!std::isfinite(m.uvTileDistance) || !(m.uvTileDistance > 0))
-                Fail(at + "/uvTileDistance", Num(m.uvTileDistance) + " is not a number above 0");
+            RangedFloat(at, "PathMeshGeneratorParams/width", m.width);
+            RangedFloat(at, "PathMeshGeneratorParams/alphaOffset", m.alphaOffset);
+            Ranged(at, "PathMeshGeneratorParams/segmentsCount", m.segmentsCount);
+            Ranged(at, "PathMeshGeneratorParams/roadStrips", m.roadStrips);
+            RangedFloat(at, "PathMeshGeneratorParams/edgeNormalSlope", m.edgeNormalSlope);
+            RangedFloat(at, "PathMeshGeneratorParams/uvTileDistance", m.uvTileDistance);
             Finite(at, "/color", m.color);
             quads += static_cast<long>(m.segmentsCount) * m.roadStrips;
             if (quads > LevelBlobValidator::kMaxRoadMeshQuads)

@@ -38,6 +38,8 @@ public:
     static constexpr int kMaxRouteSearchSteps = 100000;
     static constexpr int kMaxPointsPerRoad = 1024;
     static constexpr int kMaxSmooth = 200;
+    // The shortest road a chain can be seen on: about nine balls of the reference diameter (0.54).
+    static constexpr float kMinRoadLength = 5;
     // Spline table entries of all roads together.
     static constexpr long kMaxSplineSamples = 200000;
     static constexpr int kMaxSpawners = 256;
@@ -48,6 +50,14 @@ public:
     static constexpr int kMaxRoadStrips = 64;
     // Quads (segments x strips) of all road meshes together.
     static constexpr long kMaxRoadMeshQuads = 65536;
+    // Duel values of a level: steps, lives, spell factors and caps.
+    static constexpr int kMaxDuelValue = 1000000;
+    // Shot finder difficulty levels.
+    static constexpr int kMaxDifficulty = 100;
+    // Speed factors of a level and its black balls.
+    static constexpr float kMaxSpeedFactor = 100;
+    // Road mesh width and texture tile length, world units.
+    static constexpr float kMaxRoadWidth = 1000;
     // Entries of a colour-count table: one per ball colour.
     static constexpr int kColorCount = 14;
 

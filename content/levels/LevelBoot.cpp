@@ -23,6 +23,9 @@ namespace bd {
 
 namespace {
 
+// The special levels lie above the numbered ones, up to this one.
+constexpr int kHighestSpecialLevel = 177;
+
 struct BootState {
     int levelNum = 0;
     bool over = false;
@@ -79,7 +82,8 @@ bool LevelBoot::StartLevel(int n) {
     LevelScenes::Register();
     LevelScenes::SetFileSource(nullptr);
     if (!LevelScenes::HasLevel(n)) {
-        Log::Error("LevelBoot: level " + std::to_string(n) + " has no scene");
+        Log::Error("LevelBoot: there is no level " + std::to_string(n) + " (levels are " + LevelRange() +
+                   ")");
         return false;
     }
     if (SpecialLevelSource::IsSpecialLevel(n)) return StartSpecialLevel(n);
@@ -100,9 +104,22 @@ bool LevelBoot::StartSpecialLevel(int n) {
     return StartDriver();
 }
 
-bool LevelBoot::StartLevelFile(const std::string& path, std::string* error) {
+bool LevelBoot::StartLevelFile(const std::string& typed, std::string* error) {
     Restart();
-    const int n = LevelNumberOfFile(path);
+    // The path the user typed: a symbolic link to the file is followed, the file itself is read
+    // through its own folder.
+    std::error_code ec;
+    const std::string path = std::filesystem::canonical(typed, ec).string();
+    if (ec) {
+        if (error) *error = typed + ": cannot be read: " + ec.message();
+        return false;
+    }
+    int n = LevelNumberOfFile(typed);
+    if (!HasLevelNumber(n)) {
+        Log::Warning("LevelBoot: " + typed + ": there is no level " + std::to_string(n) + " (levels are " +
+                     LevelRange() + "); it plays as level 1");
+        n = 1;
+    }
     S().levelNum = n;
     if (IsSpecialFile(path)) return StartSpecialLevelFile(path, n, error);
     std::optional<LevelSource> source = LevelSource::FromFile(path, n, error);
@@ -117,8 +134,10 @@ bool LevelBoot::IsSpecialFile(const std::string& path) {
     const std::filesystem::path file(path);
     if (file.extension() != ".xml") return false;
     const Files folder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    // A file that cannot be read is refused with its reason by the reader that follows.
+    std::string unread;
     std::optional<std::vector<uint8_t>> bytes =
-        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxXmlBytes);
+        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxXmlBytes, &unread);
     return bytes && SpecialLevelSource::IsSpecialXml(
                         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
@@ -138,6 +157,30 @@ int LevelBoot::LevelNumberOfFile(const std::string& path) {
         std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::stoi(name.substr(5));
     return 1;
+}
+
+int LevelBoot::LastLevel() {
+    LevelScenes::Register();
+    int last = LevelScenes::kLastSceneLevel;
+    while (!SpecialLevelSource::IsSpecialLevel(last + 1) && LevelScenes::HasLevel(last + 1))
+        ++last;
+    return last;
+}
+
+bool LevelBoot::HasLevelNumber(int n) {
+    if (n < 1) return false;
+    if (n <= LevelScenes::kLastSceneLevel || SpecialLevelSource::IsSpecialLevel(n))
+        return LevelScenes::HasLevel(n);
+    return n <= LastLevel();
+}
+
+std::string LevelBoot::LevelRange() {
+    const int last = LastLevel();
+    std::string range = "1 to " + std::to_string(last);
+    for (int n = last + 1; n <= kHighestSpecialLevel; ++n)
+        if (SpecialLevelSource::IsSpecialLevel(n) && LevelScenes::HasLevel(n))
+            range += ", " + std::to_string(n);
+    return range;
 }
 
 bool LevelBoot::StartDriver() {
@@ -171,6 +214,10 @@ LevelState::Result LevelBoot::Result() {
 
 std::string LevelBoot::ResultText() {
     return "level " + std::to_string(S().levelNum) + ": " + ResultName(S().result);
+}
+
+std::string LevelBoot::UnfinishedText() {
+    return "level " + std::to_string(S().levelNum) + ": UNFINISHED";
 }
 
 void LevelBoot::ReportEnd(int levelNum, LevelState::Result result) {

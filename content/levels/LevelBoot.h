@@ -19,8 +19,15 @@ public:
     // The same for a level file (`beadline --level-file PATH`): a plain XML source or a .lb blob,
     // checked whole first. False, with the reason in `error`, for a bad file.
     static bool StartLevelFile(const std::string& path, std::string* error);
-    // The level number a file stands for: N for "Level<N>.xml" or "Level<N>.lb", else 1.
+    // The level number a file stands for: N for "Level<N>.xml" or "Level<N>.lb", else 1. A file whose
+    // number is not a level's plays as level 1, with a warning.
     static int LevelNumberOfFile(const std::string& path);
+    // The last of the numbered levels (1 to it exist); the special levels lie beyond.
+    static int LastLevel();
+    // Whether level `n` exists: one of the numbered levels or a built special level.
+    static bool HasLevelNumber(int n);
+    // The levels that exist, for messages: "1 to 101, 135, 152, 165, 177".
+    static std::string LevelRange();
     // Asks the application to quit once the outro is over (headless runs).
     static void SetQuitWhenOver(bool quit);
     // Once the outro is over, plays on (the window): the next level after a win, the same level
@@ -33,6 +40,8 @@ public:
     static bool IsOutroOver();
     // "level N: RESULT" with the result's name (NONE while the level runs).
     static std::string ResultText();
+    // "level N: UNFINISHED": the run stopped before the level ended.
+    static std::string UnfinishedText();
     static LevelState::Result Result();
 
     // From the level's starter: the level ended with `result`.

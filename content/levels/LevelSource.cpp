@@ -48,9 +48,10 @@ std::optional<LevelSource> LevelSource::ForLevel(int levelNum, std::string* erro
 std::optional<LevelSource> LevelSource::FromFile(const std::string& path, int levelNum, std::string* error) {
     const std::filesystem::path file(path);
     const Files folder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    std::string unread;
     std::optional<std::vector<uint8_t>> bytes =
-        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxBlobBytes);
-    if (!bytes) return Fail(error, path + ": cannot be read");
+        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxBlobBytes, &unread);
+    if (!bytes) return Fail(error, path + ": cannot be read: " + unread);
     std::optional<LevelSource> source;
     std::string why;
     if (file.extension() == ".lb") {

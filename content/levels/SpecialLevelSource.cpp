@@ -108,9 +108,10 @@ std::optional<SpecialLevelSource> SpecialLevelSource::FromFile(const std::string
                                                                std::string* error) {
     const std::filesystem::path file(path);
     const Files folder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    std::string unread;
     std::optional<std::vector<uint8_t>> bytes =
-        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxXmlBytes);
-    if (!bytes) return Fail(error, path + ": cannot be read");
+        folder.ReadBytes(file.filename().string(), LevelBlobFormat::kMaxXmlBytes, &unread);
+    if (!bytes) return Fail(error, path + ": cannot be read: " + unread);
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     std::string why;
     std::optional<SpecialLevelSource> source = FromXml(text, levelNum, &why);

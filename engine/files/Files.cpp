@@ -126,22 +126,36 @@ bool Files::Exists(std::string_view relative) const {
     return p && fs::exists(*p, ec);
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadBytes(std::string_view relative, size_t maxBytes) const {
+std::optional<std::vector<uint8_t>> Files::ReadBytes(std::string_view relative, size_t maxBytes,
+                                                     std::string* why) const {
     auto p = Resolve(relative);
-    if (!p) return std::nullopt;
+    if (!p) {
+        if (why) *why = "the path leaves its folder";
+        return std::nullopt;
+    }
+    // The reason goes to the caller when it asks for it, else to the log.
+    auto fail = [&](const std::string& what) {
+        if (why)
+            *why = what;
+        else
+            Warn(*p, what);
+    };
     // Non-blocking open so that a pipe in place of a file cannot stall the game.
     int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) Warn(*p, "cannot open: " + ErrnoText());
+        if (errno != ENOENT)
+            fail("cannot open: " + ErrnoText());
+        else if (why)
+            *why = "missing";
         return std::nullopt;
     }
     struct stat st {};
     std::optional<std::vector<uint8_t>> result;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Warn(*p, "not a regular file");
+        fail("not a regular file");
     } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        Warn(*p, "file of " + std::to_string(st.st_size) + " bytes is over the limit of " +
-                     std::to_string(maxBytes));
+        fail("file of " + std::to_string(st.st_size) + " bytes is over the limit of " +
+             std::to_string(maxBytes));
     } else {
         std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
         size_t got = 0;
@@ -151,7 +165,7 @@ std::optional<std::vector<uint8_t>> Files::ReadBytes(std::string_view relative, 
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 ok = n == 0; // shrank while reading: keep what is there
-                if (!ok) Warn(*p, "read failed: " + ErrnoText());
+                if (!ok) fail("read failed: " + ErrnoText());
                 break;
             }
             got += static_cast<size_t>(n);

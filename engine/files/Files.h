@@ -39,8 +39,9 @@ public:
     // Whether a file or folder exists there.
     bool Exists(std::string_view relative) const;
     // The whole file; none when missing, not a regular file, larger than `maxBytes` or unreadable.
-    std::optional<std::vector<uint8_t>> ReadBytes(std::string_view relative,
-                                                  size_t maxBytes = kDefaultMaxRead) const;
+    // With `why`, the reason goes there ("missing" for a missing file) instead of the log.
+    std::optional<std::vector<uint8_t>>
+    ReadBytes(std::string_view relative, size_t maxBytes = kDefaultMaxRead, std::string* why = nullptr) const;
     std::optional<std::string> ReadText(std::string_view relative, size_t maxBytes = kDefaultMaxRead) const;
 
     // Replaces the file atomically (a temporary file beside it, flushed, then renamed over it), making

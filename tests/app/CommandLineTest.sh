@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The executable's command line: --help lists every option, --version prints the version, and a
-# bad command line names the option and exits 2 before the game starts.
+# The executable's command line: --help lists every option, --version prints the version, a
+# bad command line names the option and exits 2 before the game starts, a headless level run always
+# ends with its result line and a level file the user names is refused with the reason.
 set -uo pipefail
 game="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -24,4 +25,46 @@ expect_bad --level --level 5x
 expect_bad --frames --frames -1
 expect_bad --level-file --headless --level-file
 expect_bad --bogus --bogus
+expect_bad --level --level 0
+expect_bad --level-file --headless --level-file ""
+
+levels="$(cd "$(dirname "$0")/../../assets/levels" && pwd)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+# A headless level run: its result line on stdout, the log on stderr, the exit code.
+run() {
+    out="$("$game" --headless --data-dir "$tmp/data" "$@" 2>"$tmp/err")"
+    rc=$?
+    err="$(cat "$tmp/err")"
+}
+run --level 1 --frames 100
+[ "$out" = "level 1: UNFINISHED" ] && [ "$rc" = 0 ] || fail "--level 1 --frames 100: \"$out\" exit $rc"
+run --level 500
+[ "$rc" = 1 ] && grep -q "there is no level 500 (levels are 1 to [0-9]" <<<"$err" || fail "--level 500: exit $rc: $err"
+
+# A link to a level file plays the file; a number outside the levels plays as level 1.
+ln -s "$levels/Level3.xml" "$tmp/Level3.xml"
+cp "$levels/Level3.xml" "$tmp/Level0.xml"
+cp "$levels/Level3.xml" "$tmp/Level99999.xml"
+run --level-file "$tmp/Level3.xml" --frames 5
+[ "$out" = "level 3: UNFINISHED" ] && [ "$rc" = 0 ] || fail "a linked level file: \"$out\" exit $rc: $err"
+for n in 0 99999; do
+    run --level-file "$tmp/Level$n.xml" --frames 5
+    [ "$out" = "level 1: UNFINISHED" ] && [ "$rc" = 0 ] || fail "Level$n.xml: \"$out\" exit $rc"
+    grep -q "there is no level $n .*plays as level 1" <<<"$err" || fail "Level$n.xml gives no warning: $err"
+done
+
+# Refused level files: exit 1, the last line names the file and the reason.
+head -c 5000000 /dev/zero >"$tmp/Big.xml"
+mkfifo "$tmp/Pipe.xml"
+expect_refused() {
+    local file="$1" reason="$2"
+    run --level-file "$file" --frames 5
+    [ "$rc" = 1 ] && [ -z "$out" ] || fail "$file: exit $rc, \"$out\""
+    tail -n 1 <<<"$err" | grep -q "^\[error\] Level file refused: $file: .*$reason" ||
+        fail "$file: the last line lacks \"$reason\": $err"
+}
+expect_refused "$tmp/Big.xml" "over the limit of [0-9]"
+expect_refused "$tmp/Missing.xml" "No such file"
+expect_refused "$tmp/Pipe.xml" "not a regular file"
 echo "command line ok"

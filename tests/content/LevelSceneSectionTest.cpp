@@ -184,6 +184,15 @@ TEST_F(LevelFile, ABadFileIsRefusedWithTheReason) {
     };
     const std::vector<Case> cases = {
         {dir.path.string() + "/Missing.xml", "cannot be read"},
+        {Write("Huge.xml",
+               Replaced(Replaced(Source(""), "<x>-6</x>", "<x>-3.4e38</x>"), "<x>6</x>", "<x>3.4e38</x>")),
+         "Huge.xml: LevelBlob/roads/Road[0]/splinePoints: road \"Road1\" has no finite length"},
+        {Write("Point.xml",
+               Replaced(Replaced(Replaced(Replaced(Source(""), "<x>-5</x><y>3</y>", "<x>-6</x><y>3</y>"),
+                                          "<x>0</x><y>2</y>", "<x>-6</x><y>3</y>"),
+                                 "<x>5</x><y>1</y>", "<x>-6</x><y>3</y>"),
+                        "<x>6</x><y>1</y>", "<x>-6</x><y>3</y>")),
+         "Point.xml: LevelBlob/roads/Road[0]/splinePoints: road \"Road1\" is 0 long"},
         {Write("Truncated.lb", truncated), "Truncated.lb: "},
         {Write("Text.lb", Source("")), "Text.lb: "},
         {Write("Roadless.xml", Replaced(Source(""), "<splineName>Road1</splineName>", "")), "splineName"},

@@ -4,6 +4,7 @@
 #include "level/BallTypeCounts.h"
 #include "level/LevelBlob.h"
 #include "profile/BONUS.h"
+#include "road/TrainSpawnParams.h"
 #include "tests/level/LevelBlobSamples.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,24 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          "LevelBlob/roads/Road[0]/splinePoints: a road needs at least 4 points, this one has 3"},
         {"point NaN", [&](LevelBlob& b) { b.roads[0].splinePoints[2].y = nan; },
          "LevelBlob/roads/Road[0]/splinePoints/Vector3[2]/y: NaN is not a finite number"},
+        {"huge road",
+         [](LevelBlob& b) {
+             for (size_t k = 0; k < b.roads[0].splinePoints.size(); ++k)
+                 b.roads[0].splinePoints[k].x = k % 2 ? 3.4e38f : -3.4e38f;
+         },
+         "LevelBlob/roads/Road[0]/splinePoints: road \"Road1\" has no finite length"},
+        {"zero-length road",
+         [](LevelBlob& b) {
+             for (Vec3& p : b.roads[1].splinePoints)
+                 p = b.roads[1].splinePoints[0];
+         },
+         "LevelBlob/roads/Road[1]/splinePoints: road \"Road2\" is 0 long, shorter than the 5 a chain needs"},
+        {"tiny road",
+         [](LevelBlob& b) {
+             for (size_t k = 0; k < b.roads[0].splinePoints.size(); ++k)
+                 b.roads[0].splinePoints[k] = {0.001f * static_cast<float>(k), 0, 0};
+         },
+         "LevelBlob/roads/Road[0]/splinePoints: road \"Road1\" is 0.00"},
         {"smooth", [](LevelBlob& b) { b.roads[0].smoooth = 0; },
          "LevelBlob/roads/Road[0]/smoooth: 0 is outside 1 ... 200"},
         {"no enabled road", [](LevelBlob& b) { b.roadMask = 4; },
@@ -85,7 +104,7 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
         {"spawner road negative", [](LevelBlob& b) { (*b.spawnParams)[0].abs_road_index = -1; },
          "SpawnerParams[0]/abs_road_index: road -1 does not exist"},
         {"spawner kind", [](LevelBlob& b) { (*b.spawnParams)[0].type = static_cast<SpawnParamsType>(3); },
-         "LevelBlob/spawnParams/SpawnerParams[0]/type: value 3 is not a spawn kind"},
+         "LevelBlob/spawnParams/SpawnerParams[0]/type: 3 is outside 0 ... 2"},
         {"spawner balls", [](LevelBlob& b) { (*b.spawnParams)[0].balls_count = 0; },
          "SpawnerParams[0]/balls_count: 0 is outside 1 ... 10000"},
         {"13 colour counts", [](LevelBlob& b) { b.levelPlayParams.playerBalls->counts.pop_back(); },
@@ -111,7 +130,45 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          "ballsLines/BallsLine[0]/overrideBalls/types/BALL_TYPE[0]: value -1 is not a ball colour"},
         {"line length",
          [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[0].ballsLines[1].length = 2000000000; },
-         "BallsLine[1]/length: 2000000000 balls are more than 10000"},
+         "BallsLine[1]/length: 2000000000 is outside 0 ... 10000"},
+        {"line period", [](LevelBlob& b) { b.levelPlayParams.trajectoryBalls[0].ballsLines[0].period = -1; },
+         "BallsLine[0]/period: -1 is outside 0 ... 10000"},
+        {"custom road without balls",
+         [](LevelBlob& b) {
+             b.levelPlayParams.trajectoryBalls[1].type = SpawnParamsType::Custom;
+             b.levelPlayParams.trajectoryBalls[1].customTypes.clear();
+         },
+         "TrajectoryBalls[1]/customTypes: a Custom road needs at least one ball type"},
+        {"duel steps", [](LevelBlob& b) { b.levelPlayParams.playerStepsCount = -5; },
+         "LevelBlob/levelPlayParams/playerStepsCount: -5 is outside 0 ... 1000000"},
+        {"duel life", [](LevelBlob& b) { b.levelPlayParams.enemyStartLife = 2000000000; },
+         "LevelBlob/levelPlayParams/enemyStartLife: 2000000000 is outside 0 ... 1000000"},
+        {"shield cap", [](LevelBlob& b) { b.levelPlayParams.maxEnemyShield = -2; },
+         "LevelBlob/levelPlayParams/maxEnemyShield: -2 is outside -1 ... 1000000"},
+        {"difficulty", [](LevelBlob& b) { b.levelPlayParams.diffLevel = -1; },
+         "LevelBlob/levelPlayParams/diffLevel: -1 is outside 0 ... 100"},
+        {"black balls speed", [](LevelBlob& b) { b.levelPlayParams.blackSpallFactor = -0.5f; },
+         "LevelBlob/levelPlayParams/blackSpallFactor: -0.5 is outside 0 ... 100"},
+        {"speed too high", [](LevelBlob& b) { b.levelSpeedFactor = 1e30f; },
+         "LevelBlob/levelSpeedFactor: 1e+30 is not a number above 0 and up to 100"},
+        {"shot spawner trigger",
+         [](LevelBlob& b) {
+             b.playerShotSpawner.emplace();
+             b.playerShotSpawner->minTriggerCollapses = std::numeric_limits<int32_t>::min();
+         },
+         "LevelBlob/playerShotSpawner/minTriggerCollapses: -2147483648 is outside 1 ... 10000"},
+        {"shot spawner counts",
+         [](LevelBlob& b) {
+             b.enemyShotSpawner.emplace();
+             b.enemyShotSpawner->spawnCountsForCollapses = -3;
+         },
+         "LevelBlob/enemyShotSpawner/spawnCountsForCollapses: -3 is outside -1 ... 10000"},
+        {"shot spawner step",
+         [](LevelBlob& b) {
+             b.enemyShotSpawner.emplace();
+             b.enemyShotSpawner->countsStepMultiplier = -1;
+         },
+         "LevelBlob/enemyShotSpawner/countsStepMultiplier: -1 is outside 0 ... 10000"},
         {"ground", [](LevelBlob& b) { b.decoration.groundName = "Desert"; },
          "LevelBlob/decoration/groundName: no template \"LevelStuff/Fones/Desert\" is registered"},
         {"unknown template",
@@ -133,6 +190,8 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
          "PathMeshGeneratorParams[0]/uvTileDistance: 0 is not a number above 0"},
         {"mesh fade", [](LevelBlob& b) { b.decoration.roads[0].alphaOffset = 1.5f; },
          "PathMeshGeneratorParams[0]/alphaOffset: 1.5 is outside 0 ... 1"},
+        {"mesh slope", [](LevelBlob& b) { b.decoration.roads[0].edgeNormalSlope = 400; },
+         "PathMeshGeneratorParams[0]/edgeNormalSlope: 400 is outside -90 ... 90"},
         {"mesh size",
          [](LevelBlob& b) {
              b.decoration.roads[0].segmentsCount = 60000;
