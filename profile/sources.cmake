@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AnalyticManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ByteStream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Profile.cpp
