@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
+#include "engine/store/Store.h"
 #include "foundation/BuildData.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/GamePrefs.h"
@@ -24,6 +25,7 @@
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
+#include "profile/StorePurchases.h"
 #include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/State_SaveProgress.h"
@@ -31,6 +33,7 @@
 #include "screens/states/States.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -204,6 +207,13 @@ void GameManager::Start() {
     });
     RunStep("First", "achievement manager", [this] { InitAchivementManager(); });
     RunStep("First", "game parameters", [] { State_SelectLevel::ApplyGameParams(); });
+    RunStep("First", "store", [] {
+        if (!Store::Backend()) Store::SetBackend(std::make_unique<NoStoreBackend>());
+        StorePurchases::Connect();
+        for (const std::string& id : ShopDB::GetProductsIDs())
+            ShopDB::SetPrice(id, Store::Price(id));
+        Store::Start();
+    });
 }
 
 void GameManager::InitAchivementManager() {
@@ -248,6 +258,7 @@ void GameManager::Update() {
         RunStep("Frame", "check loaded levels", [this] { UpdateLevelCounts(true); });
     if (needShowSaveProgress) RunStep("Frame", "save progress", [this] { CheckShowProgres(); });
     RunStep("Frame", "shop", [] { ShopDB::Update(); });
+    RunStep("Frame", "store", [] { Store::Update(); });
 }
 
 void GameManager::UpdateTouchMode() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "duel/Spell.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "foundation/LevelNumbering.h"
+#include "profile/FileTime.h"
+#include "profile/shop/ShopDB.h"
 
 #include <atomic>
 #include <cstdint>
@@ -171,8 +174,68 @@ public:
     // edition.
     void SetMoneyLife(bool showMoney, bool showLife);
     void SetMoneyLife(bool showMoney, bool showLife, float leftOffset);
-    // Recomputes the profile's payer-segment flag.
+    // Recomputes the current profile's holdings-segment flags (isCowboy, isTokenized).
     static void UpdateCowboys();
+    // The clock of the money and lives rules: `clock` when set (tests), else the system clock.
+    static inline std::function<Timestamp()> clock;
+    static Timestamp Now();
+
+    // Lives of single-player levels, derived from the profile's timer `lastTime` (the moment they are
+    // full). A restore time of 0 or less counts the lives as full; a cap of 0 or less holds none.
+    int GetCurLifesCount();
+    FileTicks GetTimeToNextLife() const;
+    // Takes one life: nothing in a desktop build, in the premium edition or with no life left.
+    void ApplyLostLife();
+    void ApplyReturnLife();
+    // The same on the network timer `netLastTime` with the network cap and time.
+    int GetCurNetLifesCount();
+    void ApplyReturnNetLife();
+    // Returns `lifeCount` lives (network lives in a network duel), then AfterChangeMoney.
+    void RestoreLife(int lifeCount);
+
+    // Stars blocks and passes.
+    bool IsLevelCurrentBlocked(int level) const;
+    // Lifts the star block of a blocked level not yet passed, reported with `unlockType`; no save.
+    void UnBlockLevel(int level, const std::string& unlockType);
+    // The current level only: a blocked one is unblocked, any other passed for the player and saved.
+    void HelpLevelPass(int level, const std::string& pushType);
+    void TryBuyLevelBlockPass(int level, int dropProcent);
+
+    // Gold. Each purchase pays its cost from the gold, or with too little gold opens the currency shop.
+    void ShowGetMoneyWindow();
+    // Counts the money change, saves, asks for the account upload when online, raises the update event.
+    void AfterChangeMoney();
+    void AddGold(int ammount);
+    // Credits the enabled gold product `productID`; false for an unknown or disabled one.
+    bool TryAddGoldByID(const std::string& productID);
+    void OnPurchaseCompleted(const std::string& productId);
+    void OnPurchaseFailed(const std::string& productId, const std::string& err);
+    // Raises the request to upload the account.
+    void SaveUserInfo();
+    void TryBuyLifes(int dropProcent);
+    void TryBuyExtLifes(int dropProcent);
+    bool TryResurrection(bool allowAutoShowMoneyWindow, int dropProcent);
+    bool TryBuyBundle(const ShopDB::Bundle& bundle, const std::string& from, int dropProcent);
+    bool TryBuyRocket(const std::string& rocketName);
+    void AddRocket(const std::string& rocketName, bool setCurrent);
+    bool TryBuyResetUpgrades();
+    void DoResetUpgrades();
+    // Crystals paid for the upgrade levels 0 to `curUpgradeLevel` - 1 of `spell`.
+    int DowngrateSpell(SpellType spell, int curUpgradeLevel) const;
+
+    // Bonuses: uses one held bonus (NONE, and the bonus shop opened, when none is held).
+    BONUS TryActivateBonus(BONUS bonus);
+    // Gift bonuses of the kinds first given at `level`; no save.
+    void OnNewLevelPlayedFirstTime(int level);
+
+    // Duel life of the heroine from her health upgrade.
+    int GetFullPlayerLife() const;
+    int GetCurUpgradeLifeStep() const;
+    int GetCurDowngradeLifeStep() const;
+
+    // Requests of the money rules performed with the server: upload the account, report a reset.
+    static inline std::atomic<bool> saveUserInfo{false};
+    static inline std::atomic<bool> sendUpgrateResetAnalytic{false};
     // The shop's worth of a coin kind; 1 for any other kind.
     static int GetCointAmmount(COINT_TYPE type);
     // Splits a coin value (in `coins`) into plain coins, sapphires and diamonds of the same total.

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,10 @@ public:
     // "PremiumManager" kept across scene loads.
     static PremiumManager* Instance();
 
-    static bool IsPremiumVersion() { return true; }
+    // Tests only: answers IsPremiumVersion instead of the edition when set.
+    static inline std::optional<bool> premiumVersionForTests;
+
+    static bool IsPremiumVersion() { return premiumVersionForTests.value_or(true); }
     static bool ShouldDisableSocialButtons() { return true; }
     static bool ShouldDisableShop() { return true; }
     static bool ShouldDisableSecondMap() { return false; }

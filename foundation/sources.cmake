@@ -39,6 +39,7 @@ list(APPEND GAME_SOURCES
 )
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerEconomy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerPurchases.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerQueries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerSpawner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphicSwitch.cpp

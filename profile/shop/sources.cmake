@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DefaultTables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_BuyGold.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopDB.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopDBAsset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UpgradesDB.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/BONUS.h"
 #include "screens/states/GameState.h"
 
 namespace bd {
@@ -8,6 +9,10 @@ namespace bd {
 class State_BuyBonus final : public GameState {
 public:
     State_BuyBonus() : GameState("BuyBonus") {}
+
+    // The kind the shop is asked to show.
+    void ShowFor(BONUS bonus) { bonusType = bonus; }
+    BONUS bonusType = BONUS::NONE;
 };
 
 } // namespace bd

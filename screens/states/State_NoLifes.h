@@ -8,6 +8,9 @@ namespace bd {
 class State_NoLifes final : public GameState {
 public:
     State_NoLifes() : GameState("NoLifes") {}
+
+    // Lives were bought while it was up.
+    bool life_buyed = false;
 };
 
 } // namespace bd

@@ -166,6 +166,8 @@ TEST(GameManagerCoins, ChangeCoinsKeepsTheValueAndLeavesCoinsToThrow) {
         // Divisors of 0 give no pieces.
         {0, 0, 9, 9, 0, 0},
         {0, 4, 9, 5, 0, 1},
+        // 200 = 2 diamonds: one breaks into 10 sapphires, then a sapphire into 10 coins.
+        {10, 100, 200, 10, 9, 1},
     };
     for (const Case& c : cases) {
         ShopDB::coinSapphireCost = c.s;
@@ -192,6 +194,7 @@ TEST_F(GameManagerServices, StarsForStepsFollowTheStarsTable) {
     EXPECT_EQ(gm->CalcStarsForLevel(5, 10), 3);
     EXPECT_EQ(gm->CalcStarsForLevel(5, 11), 2);
     EXPECT_EQ(gm->CalcStarsForLevel(5, 15), 2);
+    EXPECT_EQ(gm->CalcStarsForLevel(5, 16), 1);
     EXPECT_EQ(gm->CalcStarsForLevel(5, 500), 1);
     EXPECT_EQ(gm->CalcStarsForLevel(5, 0), 0);
     EXPECT_EQ(gm->CalcStarsForLevel(4, 5), 0); // an entry without a step limit

@@ -37,6 +37,7 @@ list(APPEND GAME_TEST_SOURCES
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EditionSwitchesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameManagerEconomyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerFrameTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerStartUpTest.cpp
