@@ -168,10 +168,18 @@ void CircleController::CheckMatch3() {
 }
 
 void CircleController::Match3Balls(const std::vector<int>& run) {
+    ReportRun(run);
+    DestroyRun(run);
+}
+
+void CircleController::ReportRun(const std::vector<int>& run) {
     LogicEvents::BallList balls;
     for (int k : run)
         if (Ball* b = sectors[static_cast<size_t>(k)].Get()) balls.push_back(b);
     LogicEvents::OnCollapseBalls(balls, true, BALL_TYPE::COLOR1_BLUE);
+}
+
+void CircleController::DestroyRun(const std::vector<int>& run) {
     for (int k : run) {
         Sector& s = sectors[static_cast<size_t>(k)];
         if (Ball* b = s.Get()) b->DestroyBall(true);

@@ -114,6 +114,9 @@ public:
     virtual void Match3Balls(const std::vector<int>& run);
 
 protected:
+    // The collapse report of a run, and the destruction of its balls.
+    void ReportRun(const std::vector<int>& run);
+    void DestroyRun(const std::vector<int>& run);
     // While true, a place that finishes growing or a closing gap flags no check of the ring.
     virtual bool MatchChecksSuspended() const { return false; }
     // A new full place for `ball` (TRAJECTORY, attached to the ring), appended.

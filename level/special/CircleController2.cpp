@@ -6,7 +6,6 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "foundation/SoundManager.h"
-#include "level/LogicEvents.h"
 #include "level/special/CandleLevel2.h"
 
 #include <algorithm>
@@ -71,17 +70,14 @@ void CircleController2::Match3Balls(const std::vector<int>& run) {
 }
 
 void CircleController2::Match3Balls(const std::vector<int>& run, bool throw_ray) {
-    LogicEvents::BallList balls;
-    for (int k : run)
-        if (Ball* b = sectors[static_cast<size_t>(k)].Get()) balls.push_back(b);
-    LogicEvents::OnCollapseBalls(balls, true, BALL_TYPE::COLOR1_BLUE);
-    if (throw_ray && !balls.empty())
-        if (CandleLevel2* level = level2.get()) level->OffNextCandle(balls.front()->transform().position());
-    for (int k : run) {
-        Sector& s = sectors[static_cast<size_t>(k)];
-        if (Ball* b = s.Get()) b->DestroyBall(true);
-        s.ball = BallRef();
-    }
+    ReportRun(run);
+    if (throw_ray)
+        for (int k : run)
+            if (const Ball* first = sectors[static_cast<size_t>(k)].Get()) {
+                if (CandleLevel2* level = level2.get()) level->OffNextCandle(first->transform().position());
+                break;
+            }
+    DestroyRun(run);
 }
 
 void CircleController2::UpdateMaxRadiusState() {
