@@ -233,6 +233,10 @@ public:
     int GetCurUpgradeLifeStep() const;
     int GetCurDowngradeLifeStep() const;
 
+    // Push plugin callbacks: a new registration id goes to the notifications, remote data too.
+    void OnRegisteredId(const std::string& regId);
+    void OnRemoteData(const std::string& typeAndValue);
+
     // Requests of the money rules performed with the server: upload the account, report a reset.
     static inline std::atomic<bool> saveUserInfo{false};
     static inline std::atomic<bool> sendUpgrateResetAnalytic{false};

@@ -11,6 +11,7 @@
 #include "profile/AnalyticManager.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
+#include "profile/PushManager.h"
 #include "profile/shop/Gui_BuyGold.h"
 #include "profile/shop/ShopDB.h"
 #include "profile/shop/ShopDBAsset.h"
@@ -350,6 +351,15 @@ void GameManager::UpdateCowboys() {
     if (T) p.isTokenized = true;
     if (!F && p.isCowboy && G <= 999 && R > 0) p.isCowboy = false;
     if (F || T) p.isCowboy = true;
+}
+
+void GameManager::OnRegisteredId(const std::string& regId) {
+    const Profile* p = Current();
+    if (p && regId != p->token) PushManager::instance().SendPushToken(regId);
+}
+
+void GameManager::OnRemoteData(const std::string& typeAndValue) {
+    PushManager::instance().OnRemoteData(typeAndValue);
 }
 
 } // namespace bd

@@ -4,5 +4,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ProfileManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileStartUpTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PushManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StorePurchasesTest.cpp
 )
