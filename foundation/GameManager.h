@@ -174,6 +174,8 @@ public:
     // edition.
     void SetMoneyLife(bool showMoney, bool showLife);
     void SetMoneyLife(bool showMoney, bool showLife, float leftOffset);
+    // The centre of the money panel on the screen; (0, 0) without panels.
+    Vec2 GetMoneyGuiPos() const;
     // Recomputes the current profile's holdings-segment flags (isCowboy, isTokenized).
     static void UpdateCowboys();
     // The clock of the money and lives rules: `clock` when set (tests), else the system clock.

@@ -293,6 +293,8 @@ TEST_F(GameManagerEconomy, WithInternetTheCurrencyShopOpensOverTheMoneyPanel) {
     EXPECT_FALSE(gm->lifeMoney->moneyShown);
     EXPECT_FALSE(gm->lifeMoney->lifeShown);
     EXPECT_EQ(States::message.textKey, "");
+    gm->lifeMoney->moneyScreenRect = Rect(100, 20, 60, 30);
+    EXPECT_EQ(gm->GetMoneyGuiPos(), Vec2(130, 35));
 }
 
 TEST_F(GameManagerEconomy, PurchasesWithGold) {
