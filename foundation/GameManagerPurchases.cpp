@@ -285,14 +285,15 @@ bool GameManager::TryAddGoldByID(const std::string& productID) {
     if (p->resCounter < 0) p->resCounter = 0;
     const bool firstBuy = p->resCounter == 0;
     p->resCounter += 1;
-    int amount = ShopDB::defTables.GetCount(product->index);
-    if (ShopDB::IsDiscountActionNotEnd() && productID == selectedProductId) {
-        amount = newGoldForProduct;
+    const bool action = ShopDB::IsDiscountActionNotEnd() && productID == selectedProductId;
+    const int amount = action ? newGoldForProduct : ShopDB::defTables.GetCount(product->index);
+    // The gold is added (and saved) first, so that the first save of a store purchase holds its gold.
+    AddGold(amount);
+    if (action) {
         p->extendedLife = true;
         RestoreLife(ShopDB::MAX_LIFES());
         AnalyticManager::Analytics("iap_ok_spec", "Level=" + LevelText());
     }
-    AddGold(amount);
     AnalyticManager::IapOk(amount, firstBuy, productID);
     return true;
 }
