@@ -174,6 +174,8 @@ public:
     // edition.
     void SetMoneyLife(bool showMoney, bool showLife);
     void SetMoneyLife(bool showMoney, bool showLife, float leftOffset);
+    // The centre of the money panel on the screen; (0, 0) without panels.
+    Vec2 GetMoneyGuiPos() const;
     // Recomputes the current profile's holdings-segment flags (isCowboy, isTokenized).
     static void UpdateCowboys();
     // The clock of the money and lives rules: `clock` when set (tests), else the system clock.
@@ -232,6 +234,10 @@ public:
     int GetFullPlayerLife() const;
     int GetCurUpgradeLifeStep() const;
     int GetCurDowngradeLifeStep() const;
+
+    // Push plugin callbacks: a new registration id goes to the notifications, remote data too.
+    void OnRegisteredId(const std::string& regId);
+    void OnRemoteData(const std::string& typeAndValue);
 
     // Requests of the money rules performed with the server: upload the account, report a reset.
     static inline std::atomic<bool> saveUserInfo{false};

@@ -145,6 +145,11 @@ void GameManager::SetMoneyLife(bool showMoney, bool showLife) {
     panels->SetActive(showMoney && !hidden, showLife && !hidden);
 }
 
+Vec2 GameManager::GetMoneyGuiPos() const {
+    const LifeMoney* panels = lifeMoney.get();
+    return panels ? panels->moneyScreenRect.center() : Vec2{};
+}
+
 void GameManager::SetMoneyLife(bool showMoney, bool showLife, float leftOffset) {
     if (LifeMoney* panels = lifeMoney.get()) panels->leftOffset = leftOffset;
     SetMoneyLife(showMoney, showLife);

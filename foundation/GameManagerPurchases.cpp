@@ -11,6 +11,7 @@
 #include "profile/AnalyticManager.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
+#include "profile/PushManager.h"
 #include "profile/shop/Gui_BuyGold.h"
 #include "profile/shop/ShopDB.h"
 #include "profile/shop/ShopDBAsset.h"
@@ -284,14 +285,15 @@ bool GameManager::TryAddGoldByID(const std::string& productID) {
     if (p->resCounter < 0) p->resCounter = 0;
     const bool firstBuy = p->resCounter == 0;
     p->resCounter += 1;
-    int amount = ShopDB::defTables.GetCount(product->index);
-    if (ShopDB::IsDiscountActionNotEnd() && productID == selectedProductId) {
-        amount = newGoldForProduct;
+    const bool action = ShopDB::IsDiscountActionNotEnd() && productID == selectedProductId;
+    const int amount = action ? newGoldForProduct : ShopDB::defTables.GetCount(product->index);
+    // The gold is added (and saved) first, so that the first save of a store purchase holds its gold.
+    AddGold(amount);
+    if (action) {
         p->extendedLife = true;
         RestoreLife(ShopDB::MAX_LIFES());
         AnalyticManager::Analytics("iap_ok_spec", "Level=" + LevelText());
     }
-    AddGold(amount);
     AnalyticManager::IapOk(amount, firstBuy, productID);
     return true;
 }
@@ -350,6 +352,15 @@ void GameManager::UpdateCowboys() {
     if (T) p.isTokenized = true;
     if (!F && p.isCowboy && G <= 999 && R > 0) p.isCowboy = false;
     if (F || T) p.isCowboy = true;
+}
+
+void GameManager::OnRegisteredId(const std::string& regId) {
+    const Profile* p = Current();
+    if (p && regId != p->token) PushManager::instance().SendPushToken(regId);
+}
+
+void GameManager::OnRemoteData(const std::string& typeAndValue) {
+    PushManager::instance().OnRemoteData(typeAndValue);
 }
 
 } // namespace bd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace bd {
 
@@ -20,6 +21,8 @@ public:
     bool lifeShown = false;
     // Left offset of the panels, in reference GUI units.
     float leftOffset = 0;
+    // The money panel's rectangle on the screen, in pixels.
+    Rect moneyScreenRect;
 };
 
 } // namespace bd

@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/store/Store.h"
 #include "foundation/GameManager.h"
+#include "profile/Profile.h"
 #include "profile/shop/Gui_BuyGold.h"
 
 #include <algorithm>
@@ -33,6 +34,12 @@ std::vector<std::string> StorePurchases::Credited() {
 }
 
 void StorePurchases::OnCompleted(const std::string& transactionId, const std::string& productId) {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !Profile::current) {
+        // Nothing to credit yet: the store delivers it again at the next start.
+        Gui_BuyGold::waitBuying = false;
+        return;
+    }
     std::vector<std::string> ids = Credited();
     if (transactionId.empty() || std::find(ids.begin(), ids.end(), transactionId) != ids.end()) {
         Gui_BuyGold::waitBuying = false;
@@ -45,10 +52,7 @@ void StorePurchases::OnCompleted(const std::string& transactionId, const std::st
     for (const std::string& id : ids)
         text += (text.empty() ? "" : "\n") + id;
     Prefs::SetString(kCreditedKey, text);
-    if (GameManager* gm = GameManager::instance.get())
-        gm->OnPurchaseCompleted(productId);
-    else
-        Gui_BuyGold::waitBuying = false;
+    gm->OnPurchaseCompleted(productId);
     // The credit has been saved with the gold; a product that added nothing is saved here.
     if (!Prefs::Save()) {
         Log::Error("Purchase " + transactionId + " could not be saved; it stays unfinished");

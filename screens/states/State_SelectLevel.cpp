@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "level/LevelsDB.h"
+#include "screens/states/States.h"
 
 #include <exception>
 #include <string>
@@ -36,5 +37,9 @@ std::string State_SelectLevel::FindMapSceneForCurrentLevel() const {
 
 // Needs the level's stars entry and the info window; without them no window opens.
 void State_SelectLevel::ShowLevelInfo(int /*level*/) {}
+
+bool State_SelectLevel::IsActive() const {
+    return States::root.IsInStack(this);
+}
 
 } // namespace bd

@@ -4,6 +4,7 @@
 #include "screens/states/GameState.h"
 
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -26,8 +27,20 @@ public:
     // Opens the level-information window of a duel level.
     void ShowLevelInfo(int level);
 
+    // The state is in the root host's stack.
+    bool IsActive() const;
+    // Asks for the letters window once the map is up.
+    void ShowLetters() { showLettersRequested = true; }
+
     // Rebuild the map's level points on the next frame.
     bool needReloadMap = false;
+    bool showLettersRequested = false;
+    // A friend of the player's social login.
+    struct Friend {
+        std::string socialId;
+        std::string name;
+    };
+    std::vector<Friend> friends;
     // The level-information window is shown.
     bool isLevelInfoShowed = false;
     // The map window.

@@ -4,7 +4,9 @@
 #include "foundation/PremiumManager.h"
 #include "level/RocketParams.h"
 #include "level/StarsDB.h"
+#include "net/Internet.h"
 #include "profile/AnalyticManager.h"
+#include "profile/LifeMoney.h"
 #include "profile/ProfileManager.h"
 #include "profile/shop/Gui_BuyGold.h"
 #include "profile/shop/ShopDB.h"
@@ -277,6 +279,22 @@ TEST_F(GameManagerEconomy, BuyingLivesPaysOrOpensTheShop) {
     EXPECT_EQ(p->goldCounter, counter + 1);
     EXPECT_EQ(Prefs::GetInt("Gold"), 30);
     States::no_lifes.life_buyed = false;
+}
+
+TEST_F(GameManagerEconomy, WithInternetTheCurrencyShopOpensOverTheMoneyPanel) {
+    Internet::inetExist = true;
+    gm->ShowGetMoneyWindow();
+    Internet::inetExist = false;
+    ASSERT_TRUE(States::root.IsInStack(&States::wait_go));
+    GameObject* window = States::wait_go.game_object.get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->GetComponent<Gui_BuyGold>(), nullptr);
+    ASSERT_NE(gm->lifeMoney.get(), nullptr);
+    EXPECT_FALSE(gm->lifeMoney->moneyShown);
+    EXPECT_FALSE(gm->lifeMoney->lifeShown);
+    EXPECT_EQ(States::message.textKey, "");
+    gm->lifeMoney->moneyScreenRect = Rect(100, 20, 60, 30);
+    EXPECT_EQ(gm->GetMoneyGuiPos(), Vec2(130, 35));
 }
 
 TEST_F(GameManagerEconomy, PurchasesWithGold) {

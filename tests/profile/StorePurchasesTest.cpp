@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/store/ScriptedStoreBackend.h"
 #include "engine/store/Store.h"
+#include "profile/AnalyticManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/shop/Gui_BuyGold.h"
 #include "profile/shop/ShopDB.h"
@@ -38,6 +39,8 @@ protected:
     }
     void TearDown() override {
         Store::SetBackend(nullptr);
+        AnalyticManager::sink = nullptr;
+        GameManager::premiumType.clear();
         ShopDB::golds = savedGolds;
         ShopDB::defTables = savedTables;
         Gui_BuyGold::buyCounter = 0;
@@ -55,6 +58,9 @@ protected:
         StorePurchases::Connect();
         return raw;
     }
+
+    void KilledPurchase(bool beforeTheSave, int& goldAfterKill, int& goldAfterRestart,
+                        size_t& pendingAfterKill);
 
     GameManager* gm = nullptr;
     std::vector<ShopDB::Gold> savedGolds;
@@ -128,7 +134,10 @@ TEST_F(StorePurchasesTest, TheCreditedListKeepsTheLatestIdsThroughResets) {
     EXPECT_EQ(StorePurchases::Credited(), ids);
 }
 
-TEST_F(StorePurchasesTest, AKillBetweenTheCreditAndTheFinishCreditsOnceAfterTheRestart) {
+// Buys "gold.b" in a child process that is killed at `where`, then restarts here on the same files and
+// answers the gold of the reloaded profile before and after the redelivery.
+void StorePurchasesTest::KilledPurchase(bool beforeTheSave, int& goldAfterKill, int& goldAfterRestart,
+                                        size_t& pendingAfterKill) {
     const std::string path = (data.path / "settings.db").string();
     ASSERT_TRUE(Prefs::OpenFile(path));
     gm->profile_manager->SaveProfile();
@@ -138,7 +147,15 @@ TEST_F(StorePurchasesTest, AKillBetweenTheCreditAndTheFinishCreditsOnceAfterTheR
     if (child == 0) {
         if (!Prefs::OpenFile(path)) _exit(3);
         ScriptedStoreBackend* store = Restart();
-        store->beforeFinish = [](const std::string&) { raise(SIGKILL); };
+        if (beforeTheSave) {
+            // The gold report comes after the id is listed and before the gold is saved.
+            GameManager::premiumType = "main";
+            AnalyticManager::sink = [](const std::string& name, const std::string&) {
+                if (name.rfind("Add_Premium_Action", 0) == 0) raise(SIGKILL);
+            };
+        } else {
+            store->beforeFinish = [](const std::string&) { raise(SIGKILL); };
+        }
         StorePurchases::Buy("gold.b");
         Store::Update();
         _exit(4);
@@ -149,19 +166,38 @@ TEST_F(StorePurchasesTest, AKillBetweenTheCreditAndTheFinishCreditsOnceAfterTheR
     ASSERT_TRUE(Prefs::OpenFile(path));
     gm->profile_manager->LoadProfile();
     ASSERT_NE(Profile::current, nullptr);
-    EXPECT_EQ(Profile::current->goldMoney, 550);
+    goldAfterKill = Profile::current->goldMoney;
     ScriptedStoreBackend* store = Restart();
-    ASSERT_EQ(store->Pending().size(), 1u);
+    pendingAfterKill = store->Pending().size();
     Store::Start();
     Store::Update();
-    EXPECT_EQ(Profile::current->goldMoney, 550);
     EXPECT_TRUE(store->Pending().empty());
+    // A third run finds nothing to deliver.
     Restart();
     Store::Start();
     Store::Update();
     gm->profile_manager->LoadProfile();
-    EXPECT_EQ(Profile::current->goldMoney, 550);
+    goldAfterRestart = Profile::current->goldMoney;
+    EXPECT_EQ(StorePurchases::Credited(), std::vector<std::string>{"T1"});
     Prefs::OpenMemory();
+}
+
+TEST_F(StorePurchasesTest, AKillBetweenTheCreditAndTheFinishCreditsOnceAfterTheRestart) {
+    int killed = -1, restarted = -1;
+    size_t pending = 0;
+    KilledPurchase(false, killed, restarted, pending);
+    EXPECT_EQ(killed, 550);
+    EXPECT_EQ(pending, 1u);
+    EXPECT_EQ(restarted, 550);
+}
+
+TEST_F(StorePurchasesTest, AKillBeforeTheSaveCreditsNothingAndTheRedeliveryCreditsOnce) {
+    int killed = -1, restarted = -1;
+    size_t pending = 0;
+    KilledPurchase(true, killed, restarted, pending);
+    EXPECT_EQ(killed, 0);
+    EXPECT_EQ(pending, 1u);
+    EXPECT_EQ(restarted, 550);
 }
 
 } // namespace
