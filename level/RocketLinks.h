@@ -9,8 +9,8 @@ class DuelEnemyRocketSlide;
 class Rocket;
 class SlideRocket;
 
-// The launchers' calls into neighbouring services, kept in one place; each gives the neutral answer
-// of its service.
+// The launchers' calls into neighbouring services (the train manager, the duel), kept in one place;
+// each answers as its service does, and plainly (false, null) when the service is missing.
 class RocketLinks final {
 public:
     RocketLinks() = delete;
