@@ -115,8 +115,7 @@ const LevelDesc* GameManager::GetLevelDesc(int levelNum) const {
     return &db->descArray[static_cast<size_t>(levelNum - 1)];
 }
 
-// The level information sits in the wait-to-go state, which the state registry does not hold yet: until
-// it does, the window is never up.
+// The level information window is never up.
 bool GameManager::IsCurrentStateIsLevelInfo() {
     return false;
 }

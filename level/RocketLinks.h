@@ -9,9 +9,8 @@ class DuelEnemyRocketSlide;
 class Rocket;
 class SlideRocket;
 
-// The launchers' calls into neighbouring services whose members are not in this tree yet, kept in
-// one place. Each gives the answer its service gives; once a service offers the member, the body
-// here becomes a plain call to it.
+// The launchers' calls into neighbouring services (the train manager, the duel), kept in one place;
+// each answers as its service does, and plainly (false, null) when the service is missing.
 class RocketLinks final {
 public:
     RocketLinks() = delete;

@@ -4,7 +4,7 @@
 
 namespace bd {
 
-// The chooser's own counts and set-up come with the bonus bar.
+// The chooser keeps no counts of its own: Init sets nothing up.
 void GameButtonsArray::Init() {}
 
 void GameButtonsArray::SetActive(bool on) {

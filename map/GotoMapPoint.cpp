@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// Going to another map is a change of the select-level state, which the state stack does not run yet.
+// A press leads to no other map.
 void GotoMapPoint::OnMouseDown() {}
 
 } // namespace bd

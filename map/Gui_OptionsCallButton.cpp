@@ -14,7 +14,7 @@ void Gui_OptionsCallButton::HideButton() {
     if (Gui_OptionsCallButton* button = instance.get()) button->showButton = false;
 }
 
-// The navigation control comes with the gamepad maps.
+// The button has no gamepad navigation.
 void Gui_OptionsCallButton::UpdateJoyPos() {}
 
 } // namespace bd

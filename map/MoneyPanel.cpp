@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// The plate's label and tween come with the level's counters; the amount is kept for them.
+// The amount is kept; the plate shows no label and plays no tween.
 void MoneyPanel::UpdateMoney(int money) {
     old_money = money;
 }

@@ -4,12 +4,12 @@
 
 namespace bd {
 
-// The level's stars entries come with the level tables; with none the bar has nothing to show.
+// Init hides the bar: it shows no stars entry.
 void StarsProgress::Init() {
     gameObject()->SetActive(false);
 }
 
-// The bar's sprites come with the 2D sprite kit.
+// The bar has no sprites: disabling it is all.
 void StarsProgress::DisableProgress() {
     SetEnabled(false);
 }

@@ -11,8 +11,8 @@ class RequestObject final : public Component {
     BD_TYPE(RequestObject, Component)
 
 public:
-    // Logs out of the social network used for login and clears the map's cached friends. There is no
-    // social login and no friends cache yet, so nothing is logged in.
+    // Logs out of the social network used for login and clears the map's cached friends. Nothing is
+    // logged in and no friends are cached, so it changes nothing.
     static void Logout(bool clearCookies);
     // Calls `successConnect` once the game server is connected, else `failConnect`. The connector never
     // connects, so `failConnect` (when given) is called at once on the calling thread.

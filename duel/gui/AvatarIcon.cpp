@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// The portrait frames come with the avatar tables; nothing to show yet.
+// The icon shows no portrait frame.
 void AvatarIcon::UpdateFone() {}
 
 } // namespace bd

@@ -11,8 +11,8 @@
 namespace bd {
 
 // Counts game events towards the achievements. A scene object found, never made: the resource template
-// "AchivementManager" carries it. No achievement assets exist yet, so there are no states to advance,
-// store or restore.
+// "AchivementManager" carries it. With no achievement assets there are no states to advance, store or
+// restore.
 class AchievementManager final : public Singleton<AchievementManager> {
     BD_TYPE(AchievementManager, Singleton<AchievementManager>)
 

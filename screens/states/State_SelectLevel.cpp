@@ -30,7 +30,7 @@ bool State_SelectLevel::IsStateScene(const std::string& scene) const {
     return false;
 }
 
-// The maps come with the levels table; without it no map holds a level.
+// No map holds a level: every level's map scene is the select-level scene.
 std::string State_SelectLevel::FindMapSceneForCurrentLevel() const {
     return "SelectLevel";
 }

@@ -72,7 +72,7 @@ TEST(SpecialLevelSource, TheBuiltInSourceOfLevel152IsGoodAndHasItsScene) {
     EXPECT_TRUE(LevelScenes::HasLevel(152));
     EXPECT_EQ(LevelScenes::SceneIndexOf(152), 101);
     EXPECT_EQ(LevelScenes::SceneNameOf(152), "lv152");
-    // The other special kinds have no source yet; a number that is not special has none at all.
+    // The other special kinds have no source; a number that is not special has none at all.
     EXPECT_FALSE(LevelScenes::HasLevel(135));
     EXPECT_EQ(LevelScenes::SceneIndexOf(165), -1);
     EXPECT_FALSE(SpecialLevelSource::ForLevel(100, &error));

@@ -289,7 +289,7 @@ TEST_F(RocketTest, NetworkGameDealsFromThePlayerQueueAndWaitsForPermission) {
     EXPECT_EQ(f.rocket->GenerateNextBall(), BALL_TYPE::COLOR2_GREEN);
     EXPECT_EQ(f.rocket->GenerateNextBall(), BALL_TYPE::COLOR4_YELLOW);
     f.rocket->SetFirstBall(BallWorld::MakeBall('R'));
-    // No train in this tree answers that all trains stand still, so the network turn never opens.
+    // Without a train manager the trains never count as standing still, so the network turn never opens.
     f.rocket->PlayerFire();
     EXPECT_EQ(f.stats.shotCount, 0);
     net->botGame = true; // a bot game is no network game
