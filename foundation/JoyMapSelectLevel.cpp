@@ -42,10 +42,6 @@ int Link(int right, int up, int left, int down, DIRECTION d) {
 
 } // namespace
 
-void JoyMapSelectLevel::OnEnable() {
-    JoyMap::OnEnable();
-}
-
 void JoyMapSelectLevel::Init(Gui_SelectLevel* window, std::vector<LevelPoint*> levelPoints) {
     gui = window;
     points.clear();

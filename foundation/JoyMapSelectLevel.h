@@ -31,7 +31,6 @@ public:
     static constexpr int32_t kPrevMapPoint = -1;
     static constexpr int32_t kNextMapPoint = -2;
 
-    void OnEnable() override;
     void Update() override;
     // The shared cursor goes out of sight: the map draws its own.
     void UpdateCursorTransform(const ControlEntry& entry, GameObject& cursor) override;
