@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (!bd::Runner::LoadDataFiles()) return 1;
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     bd::Prefs::OpenDataRoot();
