@@ -68,6 +68,15 @@ expect_refused "$tmp/Big.xml" "over the limit of [0-9]"
 expect_refused "$tmp/Missing.xml" "No such file"
 expect_refused "$tmp/Pipe.xml" "not a regular file"
 
+# A --data-dir that cannot be used ends the game before it starts.
+touch "$tmp/plain-file"
+for dir in "$tmp/plain-file" "$tmp/plain-file/sub"; do
+    out="$("$game" --headless --data-dir "$dir" --level 1 --frames 5 2>"$tmp/err")"
+    rc=$?
+    [ "$rc" = 1 ] && [ -z "$out" ] || fail "--data-dir $dir: exit $rc, \"$out\""
+    grep -q "^\[error\] --data-dir $dir: " "$tmp/err" || fail "--data-dir $dir gives no reason: $(cat "$tmp/err")"
+done
+
 # A damaged or missing data file ends the game at the start with the file and the reason.
 mkdir -p "$tmp/install/bin" "$tmp/install/share"
 cp "$game" "$tmp/install/bin/beadline"
