@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/sdl/SdlApplication.h"
+#include "engine/files/Files.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
@@ -24,13 +25,23 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
+#include "engine/resources/Resources.h"
+#include "foundation/BuildData.h"
+#include "foundation/BundleVerCode.h"
+#include "foundation/GamePrefs.h"
+#include "foundation/LocDB.h"
+#include "level/AvatarsDB.h"
 #include "level/LevelBlobBuiltIns.h"
+#include "level/LevelBlobSettings.h"
+#include "level/LevelsDB.h"
+#include "level/StarsDB.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace bd {
 
@@ -115,7 +126,28 @@ void HandleWindowEvents() {
     if (Input::quitRequested()) Application::Quit();
 }
 
+// Reads one data file of assets/ as its record; false, with "<file>: <reason>" logged, when it is
+// missing or damaged. The game loads it again where it is used.
+template <class T> bool LoadDataFile(const char* name) {
+    std::string why;
+    if (Resources::ReadAssetFile(name, *std::make_unique<T>(), &why)) return true;
+    Log::Error(Resources::AssetsRoot() + "/" + name + ".xml: " + why);
+    return false;
+}
+
 } // namespace
+
+bool Runner::LoadDataFiles() {
+    // SoundDB is read once the sounds are made, which it names.
+    // A missing build version record is no fault; a damaged one is.
+    const bool bundle = !Files::Assets().Exists(std::string("BundleVerCode") + ".xml") ||
+                        LoadDataFile<BundleVerCode>("BundleVerCode");
+    return LoadDataFile<GamePrefs>("GamePrefs") &&
+           LoadDataFile<LevelBlobSettings>(LevelBlobSettings::kAssetName) &&
+           LoadDataFile<BuildData>("BuildData") && LoadDataFile<LocDB>("LocDB") &&
+           LoadDataFile<LevelsDB>("LevelsDB") && LoadDataFile<StarsDB>("StarsDB") &&
+           LoadDataFile<AvatarsDB>("AvatarsDB") && bundle;
+}
 
 int Runner::RunWindow(int frames, const LevelChoice& choice) {
     Application::isHeadless = false;

@@ -21,6 +21,10 @@ public:
     // Renders `frames` frames offscreen (at least 1) and writes the last one to `file` as PNG.
     // Answers 0, or 1 when the picture could not be made or written.
     static int RunScreenshot(const std::string& file, int frames, const LevelChoice& choice);
+    // Loads every data file of assets/ the start-up reads; false, with "<file>: <reason>" logged for
+    // the first bad one.
+    static bool LoadDataFiles();
+
     // A level's run with no frame count given stops after an hour of play.
     static constexpr int kLevelFrameCap = 216000;
     // The bare game's run with no frame count given.

@@ -11,7 +11,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -60,8 +62,19 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (!bd::Runner::LoadDataFiles()) return 1;
     if (opts.traceStates) bd::States::TraceToLog();
-    if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
+    if (!opts.dataDir.empty()) {
+        // The user's own folder must be usable; only the default one falls back to memory.
+        bd::Files::SetDataRoot(opts.dataDir);
+        std::error_code ec;
+        std::filesystem::create_directories(bd::Files::DataRoot(), ec);
+        if (!std::filesystem::is_directory(bd::Files::DataRoot())) {
+            bd::Log::Error("--data-dir " + opts.dataDir + ": " +
+                           (ec ? ec.message() : std::string("not a folder")));
+            return 1;
+        }
+    }
     bd::Prefs::OpenDataRoot();
     bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace bd {
@@ -134,8 +136,59 @@ BallInfo* GamePrefs::GetBall(BALL_TYPE type) const {
     return BALLS[index].get();
 }
 
+namespace {
+
+// A tunable whose value outside lo ... hi breaks the game; `above` excludes lo itself.
+struct Tunable {
+    const char* name;
+    float GamePrefs::*field;
+    float lo, hi;
+    bool above;
+};
+
+constexpr Tunable kTunables[] = {
+    // A diameter of 0 lets every chain collapse at once.
+    {"REFERENCE_BALL_DIAMETER", &GamePrefs::REFERENCE_BALL_DIAMETER, 0.01f, 100, false},
+    {"FIRE_BALL_SPEED", &GamePrefs::FIRE_BALL_SPEED, 0, 10000, true},
+    // Negative runs the trains backwards.
+    {"GLOBAL_BALL_SPEED_FACTOR", &GamePrefs::GLOBAL_BALL_SPEED_FACTOR, 0, 100, true},
+    {"SHOW_ROAD_SPEED", &GamePrefs::SHOW_ROAD_SPEED, 0, 10000, true},
+    {"ROCKET_BALLS_SPAWN_PAUSE", &GamePrefs::ROCKET_BALLS_SPAWN_PAUSE, 0, 60, false},
+    {"COLLAPSE_COMBO_TIMEOUT", &GamePrefs::COLLAPSE_COMBO_TIMEOUT, 0, 60, false},
+    {"CAST_SPHERE_RADIUS_FACTOR", &GamePrefs::CAST_SPHERE_RADIUS_FACTOR, 0, 10, true},
+    {"PROGRESS_SPEED", &GamePrefs::PROGRESS_SPEED, 0, 10000, true},
+    {"END_LEVEL_COIN_TROW_SPEED", &GamePrefs::END_LEVEL_COIN_TROW_SPEED, 0, 10000, true},
+    {"END_LEVEL_COIN_TROW_STEP", &GamePrefs::END_LEVEL_COIN_TROW_STEP, 0, 10000, true},
+    {"SHOWSLIDE_TIME", &GamePrefs::SHOWSLIDE_TIME, 0, 60, false},
+    {"MUSIC_VOLUME", &GamePrefs::MUSIC_VOLUME, 0, 1, false},
+    {"SOUND_VOLUME", &GamePrefs::SOUND_VOLUME, 0, 1, false},
+    {"NET_STEP_TIMER", &GamePrefs::NET_STEP_TIMER, 0, 100000, true},
+};
+
+std::string Number(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+} // namespace
+
 void GamePrefs::Read(const pugi::xml_node& root) {
     Serial::ReadFields(root, *this);
+    if (std::optional<std::string> fault = CheckRanges()) throw std::runtime_error(*fault);
+}
+
+std::optional<std::string> GamePrefs::CheckRanges() const {
+    for (const Tunable& t : kTunables) {
+        const float v = this->*t.field;
+        if (std::isfinite(v) && (t.above ? v > t.lo : v >= t.lo) && v <= t.hi) continue;
+        return std::string("GamePrefs/") + t.name + ": " + Number(v) + " is outside " + Number(t.lo) +
+               (t.above ? " (excluded)" : "") + " ... " + Number(t.hi);
+    }
+    if (LB_VERSION < 1) return "GamePrefs/LB_VERSION: " + std::to_string(LB_VERSION) + " is below 1";
+    if (TIME_BONUS_DURATION < 0)
+        return "GamePrefs/TIME_BONUS_DURATION: " + std::to_string(TIME_BONUS_DURATION) + " is below 0";
+    return std::nullopt;
 }
 
 const RecordType<GamePrefs>& GamePrefs::Fields() {

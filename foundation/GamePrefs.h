@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,10 @@ public:
     BallInfo* GetBall(BALL_TYPE type) const;
 
     static const RecordType<GamePrefs>& Fields();
+    // Reads the fields; throws std::runtime_error naming the field when a tunable is out of range.
     void Read(const pugi::xml_node& root) override;
+    // The first tunable outside its range, as "GamePrefs/FIELD: reason"; none when all fit.
+    std::optional<std::string> CheckRanges() const;
 
     // BUNDLE_VER of the last loaded record.
     static std::string bundle_version;

@@ -9,12 +9,23 @@ namespace bd {
 
 namespace {
 
-// The file's folder and its name within it.
+// The folder a file is reached through and its path within it: a relative name stays inside the
+// current folder as a whole (engine/files refuses "..", and links that lead out); an absolute one
+// is the caller's own folder, with no ".." in it. An empty name for a path that is refused.
 Files FolderOf(const std::string& file_name, std::string& name) {
-    std::filesystem::path p(file_name);
+    const std::filesystem::path p(file_name);
+    name.clear();
+    if (p.is_relative()) {
+        name = file_name;
+        return Files(".");
+    }
+    for (const std::filesystem::path& part : p)
+        if (part == "..") {
+            Log::Warning("XMLSerializator: refused path \"" + file_name + "\"");
+            return Files(".");
+        }
     name = p.filename().string();
-    std::filesystem::path folder = p.parent_path();
-    return Files(folder.empty() ? std::filesystem::path(".") : folder);
+    return Files(p.parent_path());
 }
 
 } // namespace

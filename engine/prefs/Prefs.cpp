@@ -79,6 +79,14 @@ bool Prefs::OpenDataRoot() {
         Open(std::make_unique<MemoryPrefsBackend>());
         return false;
     }
+    // A store that is a link leading out of the data folder is refused as every data file is; the
+    // link stays as it is.
+    if (!data.Resolve(kFileName)) {
+        Log::Warning("Prefs: " + (data.Root() / kFileName).string() +
+                     " leads out of the data folder; settings are kept in memory only");
+        Open(std::make_unique<MemoryPrefsBackend>());
+        return false;
+    }
     return OpenFile((data.Root() / kFileName).string());
 }
 

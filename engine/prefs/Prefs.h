@@ -19,6 +19,7 @@ public:
     // The store's file name under the data root.
     static constexpr const char* kFileName = "settings.db";
 
+    // A kFileName that is a link leading out of the folder is left alone and memory is used (logged).
     // Opens kFileName under Files::DataRoot(), making the folder; falls back to memory (logged) and
     // answers false when the file cannot be used.
     static bool OpenDataRoot();

@@ -2,13 +2,12 @@
 #include "bd/SourceDir.h"
 
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace bd {
@@ -140,25 +139,31 @@ Asset* Resources::FindCachedAsset(std::string_view name) {
     return it == Assets().end() ? nullptr : it->second.get();
 }
 
-bool Resources::ReadAssetFile(std::string_view name, Asset& into) {
-    if (!SafeRelative(name)) {
-        Log::Error("Bad asset name: " + std::string(name));
+bool Resources::ReadAssetFile(std::string_view name, Asset& into, std::string* why) {
+    const std::string file = AssetsRoot() + "/" + std::string(name) + ".xml";
+    auto fail = [&](const std::string& reason) {
+        if (why)
+            *why = reason;
+        else
+            Log::Error("Cannot load asset " + std::string(name) + " from " + file + ": " + reason);
         return false;
-    }
-    std::string file = AssetsRoot() + "/" + std::string(name) + ".xml";
+    };
+    if (!SafeRelative(name)) return fail("bad asset name");
+    std::string unread;
+    std::optional<std::vector<uint8_t>> bytes =
+        Files(AssetsRoot()).ReadBytes(std::string(name) + ".xml", kMaxAssetBytes, &unread);
+    if (!bytes) return fail(unread);
     pugi::xml_document doc;
     // Plain parse: no DTD, no external entities.
-    pugi::xml_parse_result res = doc.load_file(file.c_str(), pugi::parse_default & ~pugi::parse_doctype);
-    if (!res) {
-        Log::Error("Cannot load asset " + std::string(name) + " from " + file + ": " + res.description());
-        return false;
-    }
+    pugi::xml_parse_result res =
+        doc.load_buffer(bytes->data(), bytes->size(), pugi::parse_default & ~pugi::parse_doctype);
+    if (!res) return fail(std::string(res.description()) + " at byte " + std::to_string(res.offset));
+    if (!doc.document_element()) return fail("no root element");
     try {
         into.name = std::string(BaseName(name));
         into.Read(doc.document_element());
     } catch (const std::exception& e) {
-        Log::Error("Cannot load asset " + std::string(name) + " from " + file + ": " + e.what());
-        return false;
+        return fail(e.what());
     }
     return true;
 }
@@ -189,9 +194,7 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     auto it = Bytes().find(path);
     if (it != Bytes().end()) return it->second;
     if (!SafeRelative(path)) return std::nullopt;
-    std::ifstream in(AssetsRoot() + "/" + std::string(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return Files(AssetsRoot()).ReadBytes(path, kMaxAssetBytes);
 }
 
 void Resources::ClearCaches() {

@@ -35,6 +35,9 @@ public:
     // Under `parent`, keeping the template's local placement.
     static GameObject* Instantiate(std::string_view path, Transform* parent);
 
+    // Asset files above this size are refused.
+    static constexpr size_t kMaxAssetBytes = size_t(64) << 20;
+
     // The folder that holds the data assets unless set: beside the running executable when the game
     // is installed, else assets/ of the source tree it was built from.
     static std::string& AssetsRoot();
@@ -43,12 +46,16 @@ public:
     static std::string DefaultAssetsRoot(const std::string& executable);
 
     // Loads `name`.xml once and keeps it; null (and an error logged) when missing or broken.
-    template <class T> static T* LoadAsset(std::string_view name) {
-        if (Asset* a = FindCachedAsset(name))
-            return a->GetType().IsA(T::StaticType()) ? static_cast<T*>(a) : nullptr;
+    // With `why`, the reason goes there instead of the log.
+    template <class T> static T* LoadAsset(std::string_view name, std::string* why = nullptr) {
+        if (Asset* a = FindCachedAsset(name)) {
+            if (a->GetType().IsA(T::StaticType())) return static_cast<T*>(a);
+            if (why) *why = "is not of the kind asked for";
+            return nullptr;
+        }
         auto made = std::make_unique<T>();
         T* raw = made.get();
-        if (!ReadAssetFile(name, *made)) return nullptr;
+        if (!ReadAssetFile(name, *made, why)) return nullptr;
         CacheAsset(std::string(name), std::move(made));
         return raw;
     }
@@ -56,7 +63,8 @@ public:
     static Asset* RegisterAsset(std::string name, std::unique_ptr<Asset> asset);
     static void UnloadAsset(std::string_view name);
 
-    // Byte resources: registered ones first, then the file under the assets folder.
+    // Byte resources: registered ones first, then the file under the assets folder (a regular file
+    // inside it, at most kMaxAssetBytes).
     static void RegisterBytes(std::string path, std::vector<uint8_t> bytes);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
 
@@ -81,6 +89,10 @@ public:
     // The last path segment: "FX/Destroy_BOMB" -> "Destroy_BOMB".
     static std::string_view BaseName(std::string_view path);
 
+    // Reads `name`.xml of the assets folder into `into`, neither cached nor announced; false, with
+    // the reason in `why` (or the log when null), when it is missing, too large or damaged.
+    static bool ReadAssetFile(std::string_view name, Asset& into, std::string* why);
+
     // Drops assets and byte resources (templates stay registered).
     static void ClearCaches();
 
@@ -90,7 +102,6 @@ private:
         return store;
     }
     static Asset* FindCachedAsset(std::string_view name);
-    static bool ReadAssetFile(std::string_view name, Asset& into);
     static void CacheAsset(std::string name, std::unique_ptr<Asset> asset);
     static GameObject* Build(std::string_view path, const std::function<void(GameObject*)>& place);
 };

@@ -67,4 +67,38 @@ expect_refused() {
 expect_refused "$tmp/Big.xml" "over the limit of [0-9]"
 expect_refused "$tmp/Missing.xml" "No such file"
 expect_refused "$tmp/Pipe.xml" "not a regular file"
+
+# A --data-dir that cannot be used ends the game before it starts.
+touch "$tmp/plain-file"
+for dir in "$tmp/plain-file" "$tmp/plain-file/sub"; do
+    out="$("$game" --headless --data-dir "$dir" --level 1 --frames 5 2>"$tmp/err")"
+    rc=$?
+    [ "$rc" = 1 ] && [ -z "$out" ] || fail "--data-dir $dir: exit $rc, \"$out\""
+    grep -q "^\[error\] --data-dir $dir: " "$tmp/err" || fail "--data-dir $dir gives no reason: $(cat "$tmp/err")"
+done
+
+# A damaged or missing data file ends the game at the start with the file and the reason.
+mkdir -p "$tmp/install/bin" "$tmp/install/share"
+cp "$game" "$tmp/install/bin/beadline"
+cp -r "$levels/.." "$tmp/install/share/beadline"
+installed="$tmp/install/bin/beadline"
+prefs="$tmp/install/share/beadline/GamePrefs.xml"
+cp "$prefs" "$tmp/GamePrefs.xml"
+expect_data_fault() {
+    local reason="$1"
+    err="$("$installed" --headless --data-dir "$tmp/data" --level 1 --frames 5 2>&1 >/dev/null)"
+    rc=$?
+    [ "$rc" = 1 ] || fail "a bad GamePrefs.xml ($reason): exit $rc"
+    grep -q "^\[error\] .*/GamePrefs.xml: .*$reason" <<<"$err" || fail "no \"$reason\" in: $err"
+    grep -q "terminate" <<<"$err" && fail "a bad GamePrefs.xml aborts: $err"
+    cp "$tmp/GamePrefs.xml" "$prefs"
+}
+sed -i 's|<FIRE_BALL_SPEED>[^<]*<|<FIRE_BALL_SPEED>nan<|' "$prefs"
+expect_data_fault "GamePrefs/FIRE_BALL_SPEED"
+sed -i 's|<REFERENCE_BALL_DIAMETER>[^<]*<|<REFERENCE_BALL_DIAMETER>0<|' "$prefs"
+expect_data_fault "GamePrefs/REFERENCE_BALL_DIAMETER"
+head -c 300 "$tmp/GamePrefs.xml" >"$prefs"
+expect_data_fault "at byte"
+rm "$prefs"
+expect_data_fault "missing"
 echo "command line ok"

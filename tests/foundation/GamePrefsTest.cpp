@@ -60,5 +60,36 @@ TEST_F(GamePrefsTest, MissingAssetStopsEveryReader) {
     EXPECT_THROW(GamePrefs::instance(), std::runtime_error);
 }
 
+TEST_F(GamePrefsTest, DamagedFilesAreRefusedWithTheFieldAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<GamePrefs><FIRE_BALL_SPEED>nan</FIRE_BALL_SPEED></GamePrefs>", "GamePrefs/FIRE_BALL_SPEED"},
+        {"<GamePrefs><GLOBAL_BALL_SPEED_FACTOR>-1</GLOBAL_BALL_SPEED_FACTOR></GamePrefs>",
+         "GamePrefs/GLOBAL_BALL_SPEED_FACTOR: -1 is outside 0 (excluded) ... 100"},
+        {"<GamePrefs><REFERENCE_BALL_DIAMETER>0</REFERENCE_BALL_DIAMETER></GamePrefs>",
+         "GamePrefs/REFERENCE_BALL_DIAMETER: 0 is outside 0.01 ... 100"},
+        {"<GamePrefs><SOUND_VOLUME>inf</SOUND_VOLUME></GamePrefs>", "GamePrefs/SOUND_VOLUME"},
+        {"<GamePrefs><LB_VERSION>0</LB_VERSION></GamePrefs>", "GamePrefs/LB_VERSION: 0 is below 1"},
+        {"<GamePrefs><COUNT_NET_LEVELS>x</COUNT_NET_LEVELS></GamePrefs>", "COUNT_NET_LEVELS"},
+        {"<GamePrefs><FIRE_BALL_SPEED>20</FIRE_BALL", "at byte"},
+        {"", "No document element"},
+    };
+    for (const Case& c : cases) {
+        assets.Write("GamePrefs.xml", c.text);
+        GamePrefs prefs;
+        std::string why;
+        EXPECT_FALSE(Resources::ReadAssetFile("GamePrefs", prefs, &why)) << c.text;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << ": " << why;
+        EXPECT_THROW(GamePrefs::instance(), std::runtime_error) << c.text;
+    }
+    std::string why;
+    GamePrefs prefs;
+    EXPECT_FALSE(Resources::ReadAssetFile("Missing", prefs, &why));
+    EXPECT_EQ(why, "missing");
+}
+
 } // namespace
 } // namespace bd

@@ -95,6 +95,22 @@ TEST(XMLSerializator, LoadFailuresAnswerFalseAndLeaveNoRecord) {
     }
 }
 
+TEST(XMLSerializator, PathsThatLeaveTheirFolderAreRefused) {
+    test::TempDir dir, outside;
+    outside.Write("target.xml", "<EditLevelParams><playerStepsCount>7</playerStepsCount></EditLevelParams>");
+    std::filesystem::create_directories(dir.path / "sub");
+    std::filesystem::create_symlink(outside.path / "target.xml", dir.path / "link.xml");
+    const std::string upward = (dir.path / "sub" / ".." / "params.xml").string();
+    for (const std::string& file : {upward, std::string("../params.xml"), (dir.path / "link.xml").string()}) {
+        EXPECT_FALSE(XMLSerializator::SaveTo(Sample(), file)) << file;
+        std::optional<EditParams> loaded = Sample();
+        EXPECT_FALSE(XMLSerializator::LoadFrom(file, loaded)) << file;
+        EXPECT_FALSE(loaded.has_value()) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "params.xml"));
+    EXPECT_NE(outside.Read("target.xml").find("<playerStepsCount>7<"), std::string::npos);
+}
+
 TEST(XMLSerializator, SerializerIsMadeOncePerType) {
     const auto& first = XMLSerializator::GetSerializer<EditParams>();
     const auto& again = XMLSerializator::GetSerializer<EditParams>();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the level blob fuzz target with clang (libFuzzer, AddressSanitizer, UBSan) and runs it
-# for SECONDS seconds over a seed corpus of packed and plain level sources. Exits non-zero when
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each for SECONDS
+# seconds: the level blob and level source readers over the packed and plain level sources, the
+# data file readers over assets/ (tests/fuzz/README.md). Exits non-zero when
 # the build fails or the fuzzer finds a crash, a leak or a broken round trip.
 #   tests/fuzz/run.sh SECONDS        (build folder: build-fuzz, or $BD_FUZZ_BUILD)
 set -euo pipefail
@@ -34,3 +35,18 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 "$build/fuzz_level_blob" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
+
+# The level source reader over the plain sources, the data file readers over assets/ (the first
+# byte picks the record: 0 GamePrefs, 1 LevelsDB, 2 StarsDB, 3 AvatarsDB, 4 BuildData, 5 LevelBlobSettings).
+cmake --build "$build" -j8 --target fuzz_level_source fuzz_data_files
+data_corpus=$build/fuzz-corpus-data
+mkdir -p "$data_corpus"
+kind=0
+for name in GamePrefs LevelsDB StarsDB AvatarsDB BuildData LevelBlobSettings; do
+    { printf "\\$(printf %o "$kind")"; cat "$root/assets/$name.xml"; } >"$data_corpus/$name"
+    kind=$((kind + 1))
+done
+"$build/fuzz_level_source" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
+"$build/fuzz_data_files" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$data_corpus"

@@ -247,3 +247,21 @@ TEST_F(SqlitePrefs, OpenDataRootMakesTheFolderAndTheStore) {
     path = (dir / "data" / "beadline" / Prefs::kFileName).string();
     EXPECT_EQ(RawText("SELECT value FROM prefs WHERE key = 'MusicMute'"), "1");
 }
+
+TEST_F(SqlitePrefs, AStoreLinkedOutOfTheDataFolderIsLeftAlone) {
+    const std::string before = Files::DataRoot();
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "victim.db") << "not a store";
+    fs::create_symlink(dir / "elsewhere" / "victim.db", dir / "data" / Prefs::kFileName);
+    Files::SetDataRoot((dir / "data").string());
+    LogCapture log;
+    EXPECT_FALSE(Prefs::OpenDataRoot());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "leads out of the data folder"));
+    Prefs::SetInt("SoundMute", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Close();
+    Files::SetDataRoot(before);
+    EXPECT_TRUE(fs::is_symlink(dir / "data" / Prefs::kFileName));
+    EXPECT_EQ(Slurp(dir / "elsewhere" / "victim.db"), "not a store");
+}
