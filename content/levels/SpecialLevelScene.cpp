@@ -3,6 +3,7 @@
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/LevelStarter.h"
+#include "content/levels/MelodyScene.h"
 #include "content/levels/RouletteTemplates.h"
 #include "content/levels/SpecialLevelSource.h"
 #include "engine/audio/AudioClip.h"
@@ -98,6 +99,7 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
         circle->rocketExplodePS = RouletteTemplates::kRocketExplosion;
         level = circle;
     }
+    if (source.scene.kind == LEVEL_TYPE::MELODY) level = MelodyScene::MakeLevel(*go, source.scene);
     if (!level) return nullptr;
     level->overrideLevelNum = source.levelNum;
     return level;
@@ -108,6 +110,7 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
 void SpecialLevelScene::RegisterTemplates() {
     ClassicLevelScene::RegisterTemplates();
     RouletteTemplates::Register();
+    MelodyScene::RegisterTemplates();
 }
 
 BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
@@ -126,6 +129,7 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
     BaseLevel* level = MakeLevel(source);
     MakeRings(source.scene);
     MakeAmulets(source.scene);
+    if (level) MelodyScene::MakeObjects(*level, source.scene);
     if (source.record) {
         if (level && !source.record->music.empty())
             level->music = Resources::Load<AudioClip>(source.record->music);

@@ -2,6 +2,8 @@
 
 #include "engine/serial/SerialError.h"
 #include "engine/serial/XmlValue.h"
+#include "foundation/SoundDB.h"
+#include "level/special/MelodyLevel.h"
 #include "road/Ball.h"
 #include "road/BallTypeNames.h"
 
@@ -127,6 +129,76 @@ SpecialLevelSection::Amulet ReadAmulet(const pugi::xml_node& el) {
     return a;
 }
 
+// --- The melody level ----------------------------------------------------------------------------
+
+SpecialLevelSection::Melody ReadMelody(const pugi::xml_node& el) {
+    using Melody = SpecialLevelSection::Melody;
+    Melody m;
+    std::vector<Child> fields{{"afterWrongPause", Ranged(m.afterWrongPause, 0, 60)},
+                              {"melodyStartPause", Ranged(m.melodyStartPause, 0, 60)},
+                              {"noteDelayFactor", Ranged(m.noteDelayFactor, 0, 10)}};
+    for (size_t i = 0; i < Melody::kMaxCages; ++i)
+        fields.push_back({i == 0   ? "melody1"
+                          : i == 1 ? "melody2"
+                          : i == 2 ? "melody3"
+                          : i == 3 ? "melody4"
+                          : i == 4 ? "melody5"
+                                   : "melody6",
+                          Into(m.melodies[i])});
+    fields.push_back(
+        {"crystals", Items(m.crystals, {{"Crystal", [&m](const pugi::xml_node& c) {
+                                             int32_t id = 0;
+                                             Vec3 at;
+                                             ReadChildren(c, {{"id", Into(id)}, {"position", Position(at)}});
+                                             if (id != static_cast<int32_t>(m.crystals.size()) + 1)
+                                                 SerialError::At(c, "crystal ids run 1, 2, ... in order");
+                                             m.crystals.push_back(at);
+                                         }}})});
+    fields.push_back(
+        {"cells", Items(m.cells, {{"Kletka", [&m](const pugi::xml_node& c) {
+                                       Melody::Cage cage;
+                                       ReadChildren(c, {{"position", Position(cage.position)},
+                                                        {"coinsReward", Ranged(cage.coinsReward, 0, 100000)},
+                                                        {"flipped", Into(cage.flipped)},
+                                                        {"pticaFlyOutSpeed",
+                                                         Ranged(cage.pticaFlyOutSpeed, 0.01, 100)}});
+                                       m.cells.push_back(cage);
+                                   }}})});
+    fields.push_back({"symbols", Items(m.symbols, {{"Symbol", [&m](const pugi::xml_node& c) {
+                                                        Vec3 at;
+                                                        ReadChildren(c, {{"position", Position(at)}});
+                                                        m.symbols.push_back(at);
+                                                    }}})});
+    ReadChildren(el, fields);
+    return m;
+}
+
+// One to six cages, a melody with a valid note for each, a crystal and a note clip for every note.
+void CheckMelody(const pugi::xml_node& scene, const std::optional<SpecialLevelSection::Melody>& melody) {
+    if (!melody) SerialError::At(scene, "a melody level needs its melody section");
+    const SpecialLevelSection::Melody& m = *melody;
+    if (m.cells.empty() || m.cells.size() > SpecialLevelSection::Melody::kMaxCages)
+        SerialError::At(scene,
+                        "a melody level needs one to six cages, not " + std::to_string(m.cells.size()));
+    const SoundDB* sounds = SoundDB::instance;
+    for (size_t i = 0; i < m.cells.size(); ++i) {
+        const int num = static_cast<int>(i) + 1;
+        const std::vector<MelodyLevel::Note> notes =
+            MelodyLevel::ParseNotes(m.melodies[i], num, m.noteDelayFactor, nullptr, true);
+        if (notes.empty())
+            SerialError::At(scene, "melody " + std::to_string(num) + " of cage " + std::to_string(num) +
+                                       " has no valid note");
+        for (const MelodyLevel::Note& n : notes) {
+            if (n.id > static_cast<int>(m.crystals.size()))
+                SerialError::At(scene, "melody " + std::to_string(num) + " plays crystal " +
+                                           std::to_string(n.id) + ", which the level does not have");
+            if (sounds && n.id > static_cast<int>(sounds->notes.size()))
+                SerialError::At(scene, "melody " + std::to_string(num) + " plays note " +
+                                           std::to_string(n.id) + ", which the sound table has no clip for");
+        }
+    }
+}
+
 void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
     bool kindSeen = false;
     ReadChildren(
@@ -154,16 +226,18 @@ void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
           Items(s.rings,
                 {{"Ring", [&s](const pugi::xml_node& el) { s.rings.push_back(ReadRing(el, false)); }},
                  {"CandleRing", [&s](const pugi::xml_node& el) { s.rings.push_back(ReadRing(el, true)); }}})},
-         {"amulets", Items(s.amulets, {{"Amulet", [&s](const pugi::xml_node& el) {
-                                            s.amulets.push_back(ReadAmulet(el));
-                                        }}})}});
+         {"amulets",
+          Items(s.amulets,
+                {{"Amulet", [&s](const pugi::xml_node& el) { s.amulets.push_back(ReadAmulet(el)); }}})},
+         {"melody", [&s](const pugi::xml_node& el) { s.melody = ReadMelody(el); }}});
     if (!kindSeen) SerialError::At(scene, "a special level needs its kind");
+    if (s.kind == LEVEL_TYPE::MELODY) CheckMelody(scene, s.melody);
 }
 
 } // namespace
 
 bool SpecialLevelSection::IsBuiltKind(LEVEL_TYPE kind) {
-    return kind == LEVEL_TYPE::ROULETTE;
+    return kind == LEVEL_TYPE::ROULETTE || kind == LEVEL_TYPE::MELODY;
 }
 
 std::optional<SpecialLevelSection> SpecialLevelSection::Read(const pugi::xml_node& scene,

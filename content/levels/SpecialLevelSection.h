@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "level/LEVEL_TYPE.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,27 @@ struct SpecialLevelSection {
         std::optional<Marker> marker;
     };
 
+    // The melody level's settings and objects.
+    struct Melody {
+        struct Cage {
+            Vec3 position;
+            int32_t coinsReward = 1;
+            // The cage faces left: its bird flies out to the left.
+            bool flipped = false;
+            float pticaFlyOutSpeed = 1;
+        };
+        static constexpr size_t kMaxCages = 6;
+        float afterWrongPause = 1;
+        float melodyStartPause = 0;
+        float noteDelayFactor = 0.5f;
+        // melody1 … melody6.
+        std::array<std::string, kMaxCages> melodies;
+        // Crystal n at index n − 1.
+        std::vector<Vec3> crystals;
+        std::vector<Cage> cells;
+        std::vector<Vec3> symbols;
+    };
+
     static constexpr float kMaxCoordinate = 20;
     static constexpr size_t kMaxObjects = 32;
 
@@ -64,6 +86,7 @@ struct SpecialLevelSection {
     std::optional<Launcher> launcher;
     std::vector<Ring> rings;
     std::vector<Amulet> amulets;
+    std::optional<Melody> melody;
 
     // The kinds whose special scene is built.
     static bool IsBuiltKind(LEVEL_TYPE kind);
