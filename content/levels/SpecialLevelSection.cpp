@@ -199,6 +199,63 @@ void CheckMelody(const pugi::xml_node& scene, const std::optional<SpecialLevelSe
     }
 }
 
+// --- The plane level -----------------------------------------------------------------------------
+
+SpecialLevelSection::Plane ReadPlane(const pugi::xml_node& el) {
+    using Plane = SpecialLevelSection::Plane;
+    Plane p;
+    ReadChildren(
+        el, {{"position", Position(p.position)},
+             {"moveSpeed", Ranged(p.moveSpeed, 0.01, 100)},
+             {"moveRangeUp", Ranged(p.moveRangeUp, -10, 10)},
+             {"moveRangeDown", Ranged(p.moveRangeDown, -10, 10)},
+             {"life", Ranged(p.life, 0, 1000)},
+             {"collideDamage", Ranged(p.collideDamage, 0, 1000)},
+             {"chargeSpeed", Ranged(p.chargeSpeed, 0.01, 100)},
+             {"chargeSoundFromK1", Ranged(p.chargeSoundFromK1, 0, 1)},
+             {"chargeSoundStartVolume", Ranged(p.chargeSoundStartVolume, 0, 1)},
+             {"spawnPosition", Position(p.spawnPosition)},
+             {"spawnSize", Position(p.spawnSize)},
+             {"wavesCount", Ranged(p.wavesCount, 0, 100)},
+             {"spawnFrequency",
+              [&p](const pugi::xml_node& f) {
+                  ReadChildren(f,
+                               {{"f",
+                                 [&p](const pugi::xml_node& v) {
+                                     float x = 0;
+                                     XmlValue<float>::Read(v, x);
+                                     NeedRange(v, x, -100, 100);
+                                     p.spawnFrequency.push_back(x);
+                                 }}},
+                               true);
+              }},
+             {"voronBaseSpeed", Ranged(p.voronBaseSpeed, 0, 100)},
+             {"voronSpeedSpread", Ranged(p.voronSpeedSpread, 0, 10)},
+             {"testRadius", Ranged(p.testRadius, 0, 10)},
+             {"toSpawn", Ranged(p.toSpawn, 0, 1000)},
+             {"crows", Items(p.crows, {{"Voron", [&p](const pugi::xml_node& c) {
+                                            Plane::Crow crow;
+                                            ReadChildren(
+                                                c, {{"life", Ranged(crow.life, -1000, 1000)},
+                                                    {"coins", Ranged(crow.coins, -1000, 1000)},
+                                                    {"fallSpeed", Ranged(crow.fallSpeed, 0, 100)},
+                                                    {"collideDamage", Ranged(crow.collideDamage, 0, 1000)},
+                                                    {"size", Ranged(crow.size, 0.1, 5)}});
+                                            p.crows.push_back(crow);
+                                        }}})}});
+    return p;
+}
+
+// At least one wave, a frequency for each, at least one crow template.
+void CheckPlane(const pugi::xml_node& scene, const std::optional<SpecialLevelSection::Plane>& plane) {
+    if (!plane) SerialError::At(scene, "a plane level needs its plane section");
+    if (plane->wavesCount < 1) SerialError::At(scene, "a plane level needs at least one wave");
+    if (static_cast<int32_t>(plane->spawnFrequency.size()) < plane->wavesCount)
+        SerialError::At(scene, "a plane level needs a spawn frequency for each of its " +
+                                   std::to_string(plane->wavesCount) + " waves");
+    if (plane->crows.empty()) SerialError::At(scene, "a plane level needs at least one crow template");
+}
+
 void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
     bool kindSeen = false;
     ReadChildren(
@@ -229,15 +286,17 @@ void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
          {"amulets",
           Items(s.amulets,
                 {{"Amulet", [&s](const pugi::xml_node& el) { s.amulets.push_back(ReadAmulet(el)); }}})},
-         {"melody", [&s](const pugi::xml_node& el) { s.melody = ReadMelody(el); }}});
+         {"melody", [&s](const pugi::xml_node& el) { s.melody = ReadMelody(el); }},
+         {"plane", [&s](const pugi::xml_node& el) { s.plane = ReadPlane(el); }}});
     if (!kindSeen) SerialError::At(scene, "a special level needs its kind");
     if (s.kind == LEVEL_TYPE::MELODY) CheckMelody(scene, s.melody);
+    if (s.kind == LEVEL_TYPE::PLANE) CheckPlane(scene, s.plane);
 }
 
 } // namespace
 
 bool SpecialLevelSection::IsBuiltKind(LEVEL_TYPE kind) {
-    return kind == LEVEL_TYPE::ROULETTE || kind == LEVEL_TYPE::MELODY;
+    return kind == LEVEL_TYPE::ROULETTE || kind == LEVEL_TYPE::MELODY || kind == LEVEL_TYPE::PLANE;
 }
 
 std::optional<SpecialLevelSection> SpecialLevelSection::Read(const pugi::xml_node& scene,

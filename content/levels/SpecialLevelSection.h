@@ -77,6 +77,37 @@ struct SpecialLevelSection {
         std::vector<Vec3> symbols;
     };
 
+    // The plane level's plane, crows and field.
+    struct Plane {
+        struct Crow {
+            float life = 1;
+            // Coins at death; −c drops one coin in c + 1 of 100 deaths.
+            int32_t coins = 1;
+            float fallSpeed = 1;
+            float collideDamage = 1;
+            float size = 1;
+        };
+        Vec3 position{-5, 0, 0};
+        float moveSpeed = 4;
+        float moveRangeUp = 3;
+        float moveRangeDown = 3;
+        float life = 1;
+        float collideDamage = 1;
+        float chargeSpeed = 1;
+        float chargeSoundFromK1 = 0.5f;
+        float chargeSoundStartVolume = 0;
+        Vec3 spawnPosition{9, 0, 0};
+        Vec3 spawnSize{1, 6, 1};
+        int32_t wavesCount = 1;
+        std::vector<float> spawnFrequency;
+        float voronBaseSpeed = 1;
+        float voronSpeedSpread = 0;
+        float testRadius = 1;
+        int32_t toSpawn = 3;
+        // The crow templates, split evenly between the waves.
+        std::vector<Crow> crows;
+    };
+
     static constexpr float kMaxCoordinate = 20;
     static constexpr size_t kMaxObjects = 32;
 
@@ -87,6 +118,7 @@ struct SpecialLevelSection {
     std::vector<Ring> rings;
     std::vector<Amulet> amulets;
     std::optional<Melody> melody;
+    std::optional<Plane> plane;
 
     // The kinds whose special scene is built.
     static bool IsBuiltKind(LEVEL_TYPE kind);

@@ -72,8 +72,9 @@ TEST(SpecialLevelSource, TheBuiltInSourceOfLevel152IsGoodAndHasItsScene) {
     EXPECT_TRUE(LevelScenes::HasLevel(152));
     EXPECT_EQ(LevelScenes::SceneIndexOf(152), 101);
     EXPECT_EQ(LevelScenes::SceneNameOf(152), "lv152");
-    // Level 135 has no source; a number that is not special has none at all.
-    EXPECT_FALSE(LevelScenes::HasLevel(135));
+    // A number that is not special has no source at all.
+    EXPECT_TRUE(LevelScenes::HasLevel(135));
+    EXPECT_EQ(LevelScenes::SceneIndexOf(135), 100);
     EXPECT_EQ(LevelScenes::SceneIndexOf(165), 102);
     EXPECT_FALSE(SpecialLevelSource::ForLevel(100, &error));
     EXPECT_EQ(error, "level 100 is not a special level");
@@ -96,8 +97,8 @@ TEST(SpecialLevelSource, BadSourcesAreRefusedWithTheReason) {
     const Case cases[] = {
         {"no scene", Source(""), "LevelBlob: a special level needs its scene section"},
         {"no kind", Source("<scene><rings/></scene>"), "LevelBlob/scene: a special level needs its kind"},
-        {"kind not built", Source("<scene><kind>PLANE</kind></scene>"),
-         "LevelBlob/scene/kind: PLANE has no special level scene"},
+        {"kind not built", Source("<scene><kind>DUEL</kind></scene>"),
+         "LevelBlob/scene/kind: DUEL has no special level scene"},
         {"unknown kind", Source("<scene><kind>BOAT</kind></scene>"), "LevelBlob/scene/kind"},
         {"unknown element", Source(Scene("<ringz/>")), "LevelBlob/scene/ringz: unknown element"},
         {"twice", Source(Scene("<rings/><rings/>")), "LevelBlob/scene/rings[1]: given twice"},
@@ -193,6 +194,45 @@ TEST(SpecialLevelSource, AMelodyLevelIsCheckedWhenItLoads) {
     for (const Case& c : cases) {
         std::string why;
         EXPECT_FALSE(SpecialLevelSource::FromXml(c.text, 165, &why)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+    }
+}
+
+std::string PlaneScene(const std::string& inside) {
+    return "<scene><kind>PLANE</kind><plane>" + inside + "</plane></scene>";
+}
+
+TEST(SpecialLevelSource, APlaneLevelIsCheckedWhenItLoads) {
+    const std::string crow = "<crows><Voron><life>2</life></Voron></crows>";
+    std::string error;
+    std::optional<SpecialLevelSource> good = SpecialLevelSource::FromXml(
+        Source(
+            PlaneScene("<wavesCount>2</wavesCount><spawnFrequency><f>1</f><f>0</f></spawnFrequency>" + crow)),
+        135, &error);
+    ASSERT_TRUE(good) << error;
+    ASSERT_TRUE(good->scene.plane);
+    EXPECT_EQ(good->scene.plane->spawnFrequency, (std::vector<float>{1, 0}));
+    EXPECT_EQ(good->scene.plane->crows.size(), 1u);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"no plane section", Source("<scene><kind>PLANE</kind></scene>"), "needs its plane section"},
+        {"no wave",
+         Source(PlaneScene("<wavesCount>0</wavesCount><spawnFrequency><f>1</f></spawnFrequency>" + crow)),
+         "needs at least one wave"},
+        {"a wave without its frequency",
+         Source(PlaneScene("<wavesCount>2</wavesCount><spawnFrequency><f>1</f></spawnFrequency>" + crow)),
+         "a spawn frequency for each of its 2 waves"},
+        {"no crow template", Source(PlaneScene("<spawnFrequency><f>1</f></spawnFrequency>")),
+         "needs at least one crow template"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(SpecialLevelSource::FromXml(c.text, 135, &why)) << c.what;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
     }
 }
