@@ -122,8 +122,10 @@ void RegisterCrow(const std::string& name, const SpecialLevelSection::Plane::Cro
 GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
     GameObject* go = GameObject::Create("Samolet");
     go->transform().SetPosition(p.position);
-    AddSprite(go, Art::IsReady() ? Art::Launchers() : nullptr, "Player", 1.2f, Color::White());
-    if (Sprite* s = go->GetComponent<Sprite>()) s->transform().SetLocalEulerAngles(Vec3{0, 0, 0});
+    // The picture faces up: turned to face the crows.
+    GameObject* body = GameObject::Create("Body", &go->transform());
+    body->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
+    AddSprite(body, Art::IsReady() ? Art::Launchers() : nullptr, "Player", 1.2f, Color::White());
     auto* shape = go->AddComponent<BoxCollider>();
     shape->SetSize(Vec3{1.1f, 0.7f, 2});
     shape->SetTrigger(true);
