@@ -82,7 +82,7 @@ void VoronCtrl::DropReward() {
     const Vec3 at = transform().position();
     if (killReward.coins < 0) {
         const int r = Random::Range(0, 100);
-        if (r <= -killReward.coins) ThrowReward(at, COINT_TYPE::COIN, 0);
+        if (RewardChanceHits(killReward.coins, r)) ThrowReward(at, COINT_TYPE::COIN, 0);
         return;
     }
     for (COINT_TYPE kind : killReward.GetShuffledList())

@@ -48,6 +48,8 @@ public:
     void OnBorder();
     // The reward at death.
     void DropReward();
+    // A negative coin reward −c drops its one coin when the draw r in 0 … 99 is at most c.
+    static bool RewardChanceHits(int coins, int r) { return r <= -coins; }
 
 private:
     bool counted_ = false;

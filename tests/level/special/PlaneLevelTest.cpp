@@ -3,9 +3,14 @@
 #include "level/special/SamoletLevel.h"
 
 #include "content/levels/LevelBoot.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "level/special/FireBall.h"
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace bd {
@@ -53,6 +59,16 @@ TEST(VoronSpawner, AFrequencyOfZeroOrLessBecomesOneCrowPerSecond) {
         World::Destroy(go);
     }
     GameManager::dt = 0;
+}
+
+TEST(VoronCtrl, ANegativeCoinRewardIsAChanceOfOneCoin) {
+    struct Case {
+        int coins, r;
+        bool drops;
+    };
+    for (const Case& c : {Case{-1, 0, true}, Case{-1, 1, true}, Case{-1, 2, false}, Case{-30, 30, true},
+                          Case{-30, 31, false}, Case{-99, 99, true}, Case{-150, 99, true}})
+        EXPECT_EQ(VoronCtrl::RewardChanceHits(c.coins, c.r), c.drops) << c.coins << " " << c.r;
 }
 
 class PlaneLevelTest : public ::testing::Test {
@@ -226,6 +242,52 @@ TEST_F(PlaneLevelTest, ACrowThatFliesPastCountsOutButNotKilled) {
     ASSERT_TRUE(GameRun::RunUntil([&] { return !ref; }, 5));
     EXPECT_EQ(level->voronsOut, out + 1);
     EXPECT_EQ(level->voronsKilledByPlayer, killed);
+}
+
+TEST_F(PlaneLevelTest, TheEndWaitsForEveryBallThenParksThePlane) {
+    plane->transform().SetLocalEulerAngles(Vec3{0, 0, 4});
+    Ball* shot = gun->CreateBullet(0.2f);
+    ASSERT_NE(shot, nullptr);
+    level->ForceWin();
+    ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsLevelEnded(); }, 1));
+    EXPECT_TRUE(level->IsLevelWin());
+    GameRun::Run(0.2f);
+    EXPECT_TRUE(shot->IsLive());
+    EXPECT_TRUE(plane->enabled());
+    ASSERT_TRUE(GameRun::RunUntil([&] { return !plane->enabled(); }, 10));
+    EXPECT_FALSE(shot->IsLive());
+    EXPECT_NEAR(plane->transform().localEulerAngles().z, 0, 1e-4f);
+}
+
+TEST_F(PlaneLevelTest, PointerAndKeysHandOverAndAPointerAboveTheRangeParksThePlaneLevel) {
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    const auto windowOf = [](Vec3 world) {
+        const Vec3 p = Camera::main()->WorldToScreenPoint(world);
+        return Vec2{p.x, static_cast<float>(Screen::height) - p.y};
+    };
+    plane->use_mouse = false;
+    input->MouseMove(windowOf(Vec3{0, 0, 0}));
+    Engine::StepFrame(1.0f / 60);
+    input->MouseMove(windowOf(Vec3{1, 0, 0}));
+    Engine::StepFrame(1.0f / 60);
+    EXPECT_TRUE(plane->use_mouse);
+    // The pointer stands still high above the range: the plane keeps climbing to its top and levels.
+    input->MouseMove(windowOf(Vec3{1, 4.9f, 0}));
+    for (int i = 0; i < 180; ++i)
+        Engine::StepFrame(1.0f / 60);
+    EXPECT_TRUE(plane->use_mouse);
+    EXPECT_FLOAT_EQ(plane->transform().position().y, plane->moveRangeUp);
+    EXPECT_TRUE(plane->is_pos_ragned);
+    EXPECT_NEAR(plane->transform().localEulerAngles().z, 0, 1e-3f);
+    input->KeyDown(KeyCode::DownArrow);
+    for (int i = 0; i < 3; ++i)
+        Engine::StepFrame(1.0f / 60);
+    EXPECT_FALSE(plane->use_mouse);
+    input->KeyUp(KeyCode::DownArrow);
+    Engine::StepFrame(1.0f / 60);
+    Input::SetBackend(nullptr);
 }
 
 TEST_F(PlaneLevelTest, ForceWinWinsOnTheNextLevelFrame) {
