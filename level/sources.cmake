@@ -20,6 +20,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobValidator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogicEvent.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogicEvents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PingSpriteColor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayStats.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Rocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManager.cpp

@@ -4,6 +4,8 @@
 #include "content/levels/CandlesTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/LevelStarter.h"
+#include "content/levels/MelodyScene.h"
+#include "content/levels/PlaneScene.h"
 #include "content/levels/RouletteTemplates.h"
 #include "content/levels/SpecialLevelSource.h"
 #include "engine/audio/AudioClip.h"
@@ -211,6 +213,8 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
         candles->rocketExplodePS = RouletteTemplates::kRocketExplosion;
         level = candles;
     }
+    if (source.scene.kind == LEVEL_TYPE::MELODY) level = MelodyScene::MakeLevel(*go, source.scene);
+    if (source.scene.kind == LEVEL_TYPE::PLANE) level = PlaneScene::MakeLevel(*go, source.scene);
     if (!level) return nullptr;
     level->overrideLevelNum = source.levelNum;
     return level;
@@ -222,6 +226,8 @@ void SpecialLevelScene::RegisterTemplates() {
     ClassicLevelScene::RegisterTemplates();
     RouletteTemplates::Register();
     CandlesTemplates::Register();
+    MelodyScene::RegisterTemplates();
+    PlaneScene::RegisterTemplates();
 }
 
 BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
@@ -233,8 +239,12 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
     }
     ClassicLevelScene::MakeSceneCamera();
     ClassicLevelScene::MakeSceneField();
-    MakeLauncher(source.scene);
-    GameObject::Create(LauncherTemplates::kRocketManager)->AddComponent<RocketManager>();
+    // The plane level has no launcher: its plane shoots.
+    const bool plane = source.scene.kind == LEVEL_TYPE::PLANE;
+    if (!plane) {
+        MakeLauncher(source.scene);
+        GameObject::Create(LauncherTemplates::kRocketManager)->AddComponent<RocketManager>();
+    }
     BallsPool::CreatePool();
     MakeSwitcher();
     BaseLevel* level = MakeLevel(source);
@@ -243,12 +253,14 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
     if (auto* candles = dynamic_cast<CandleLevel2*>(level); candles && source.scene.candles)
         MakeCandles(*source.scene.candles, *candles);
     if (source.scene.beetles) MakeBeetles(*source.scene.beetles);
+    if (level) MelodyScene::MakeObjects(*level, source.scene);
+    if (level) PlaneScene::MakeObjects(*level, source.scene);
     if (source.record) {
         if (level && !source.record->music.empty())
             level->music = Resources::Load<AudioClip>(source.record->music);
         LevelBlobLoader::ApplyDecoration(*source.record);
     }
-    Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
+    if (!plane) Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     return level;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/serial/SerialError.h"
 #include "engine/serial/XmlValue.h"
+#include "foundation/SoundDB.h"
+#include "level/special/MelodyLevel.h"
 #include "road/Ball.h"
 #include "road/BallTypeNames.h"
 
@@ -254,6 +256,133 @@ void CheckKindParts(const pugi::xml_node& scene, const SpecialLevelSection& s) {
         SerialError::At(scene.child("beetles"), "only a roulette level has beetles");
 }
 
+// --- The melody level ----------------------------------------------------------------------------
+
+SpecialLevelSection::Melody ReadMelody(const pugi::xml_node& el) {
+    using Melody = SpecialLevelSection::Melody;
+    Melody m;
+    std::vector<Child> fields{{"afterWrongPause", Ranged(m.afterWrongPause, 0, 60)},
+                              {"melodyStartPause", Ranged(m.melodyStartPause, 0, 60)},
+                              {"noteDelayFactor", Ranged(m.noteDelayFactor, 0, 10)}};
+    for (size_t i = 0; i < Melody::kMaxCages; ++i)
+        fields.push_back({i == 0   ? "melody1"
+                          : i == 1 ? "melody2"
+                          : i == 2 ? "melody3"
+                          : i == 3 ? "melody4"
+                          : i == 4 ? "melody5"
+                                   : "melody6",
+                          Into(m.melodies[i])});
+    fields.push_back(
+        {"crystals", Items(m.crystals, {{"Crystal", [&m](const pugi::xml_node& c) {
+                                             int32_t id = 0;
+                                             Vec3 at;
+                                             ReadChildren(c, {{"id", Into(id)}, {"position", Position(at)}});
+                                             if (id != static_cast<int32_t>(m.crystals.size()) + 1)
+                                                 SerialError::At(c, "crystal ids run 1, 2, ... in order");
+                                             m.crystals.push_back(at);
+                                         }}})});
+    fields.push_back(
+        {"cells", Items(m.cells, {{"Kletka", [&m](const pugi::xml_node& c) {
+                                       Melody::Cage cage;
+                                       ReadChildren(c, {{"position", Position(cage.position)},
+                                                        {"coinsReward", Ranged(cage.coinsReward, 0, 100000)},
+                                                        {"flipped", Into(cage.flipped)},
+                                                        {"pticaFlyOutSpeed",
+                                                         Ranged(cage.pticaFlyOutSpeed, 0.01, 100)}});
+                                       m.cells.push_back(cage);
+                                   }}})});
+    fields.push_back({"symbols", Items(m.symbols, {{"Symbol", [&m](const pugi::xml_node& c) {
+                                                        Vec3 at;
+                                                        ReadChildren(c, {{"position", Position(at)}});
+                                                        m.symbols.push_back(at);
+                                                    }}})});
+    ReadChildren(el, fields);
+    return m;
+}
+
+// One to six cages, a melody with a valid note for each, a crystal and a note clip for every note.
+void CheckMelody(const pugi::xml_node& scene, const std::optional<SpecialLevelSection::Melody>& melody) {
+    if (!melody) SerialError::At(scene, "a melody level needs its melody section");
+    const SpecialLevelSection::Melody& m = *melody;
+    if (m.cells.empty() || m.cells.size() > SpecialLevelSection::Melody::kMaxCages)
+        SerialError::At(scene,
+                        "a melody level needs one to six cages, not " + std::to_string(m.cells.size()));
+    const SoundDB* sounds = SoundDB::instance;
+    for (size_t i = 0; i < m.cells.size(); ++i) {
+        const int num = static_cast<int>(i) + 1;
+        const std::vector<MelodyLevel::Note> notes =
+            MelodyLevel::ParseNotes(m.melodies[i], num, m.noteDelayFactor, nullptr, true);
+        if (notes.empty())
+            SerialError::At(scene, "melody " + std::to_string(num) + " of cage " + std::to_string(num) +
+                                       " has no valid note");
+        for (const MelodyLevel::Note& n : notes) {
+            if (n.id > static_cast<int>(m.crystals.size()))
+                SerialError::At(scene, "melody " + std::to_string(num) + " plays crystal " +
+                                           std::to_string(n.id) + ", which the level does not have");
+            if (sounds && n.id > static_cast<int>(sounds->notes.size()))
+                SerialError::At(scene, "melody " + std::to_string(num) + " plays note " +
+                                           std::to_string(n.id) + ", which the sound table has no clip for");
+        }
+    }
+}
+
+// --- The plane level -----------------------------------------------------------------------------
+
+SpecialLevelSection::Plane ReadPlane(const pugi::xml_node& el) {
+    using Plane = SpecialLevelSection::Plane;
+    Plane p;
+    ReadChildren(
+        el, {{"position", Position(p.position)},
+             {"moveSpeed", Ranged(p.moveSpeed, 0.01, 100)},
+             {"moveRangeUp", Ranged(p.moveRangeUp, -10, 10)},
+             {"moveRangeDown", Ranged(p.moveRangeDown, -10, 10)},
+             {"life", Ranged(p.life, 0, 1000)},
+             {"collideDamage", Ranged(p.collideDamage, 0, 1000)},
+             {"chargeSpeed", Ranged(p.chargeSpeed, 0.01, 100)},
+             {"chargeSoundFromK1", Ranged(p.chargeSoundFromK1, 0, 1)},
+             {"chargeSoundStartVolume", Ranged(p.chargeSoundStartVolume, 0, 1)},
+             {"spawnPosition", Position(p.spawnPosition)},
+             {"spawnSize", Position(p.spawnSize)},
+             {"wavesCount", Ranged(p.wavesCount, 0, 100)},
+             {"spawnFrequency",
+              [&p](const pugi::xml_node& f) {
+                  ReadChildren(f,
+                               {{"f",
+                                 [&p](const pugi::xml_node& v) {
+                                     float x = 0;
+                                     XmlValue<float>::Read(v, x);
+                                     NeedRange(v, x, -100, 100);
+                                     p.spawnFrequency.push_back(x);
+                                 }}},
+                               true);
+              }},
+             {"voronBaseSpeed", Ranged(p.voronBaseSpeed, 0, 100)},
+             {"voronSpeedSpread", Ranged(p.voronSpeedSpread, 0, 10)},
+             {"testRadius", Ranged(p.testRadius, 0, 10)},
+             {"toSpawn", Ranged(p.toSpawn, 0, 1000)},
+             {"crows", Items(p.crows, {{"Voron", [&p](const pugi::xml_node& c) {
+                                            Plane::Crow crow;
+                                            ReadChildren(
+                                                c, {{"life", Ranged(crow.life, -1000, 1000)},
+                                                    {"coins", Ranged(crow.coins, -1000, 1000)},
+                                                    {"fallSpeed", Ranged(crow.fallSpeed, 0, 100)},
+                                                    {"collideDamage", Ranged(crow.collideDamage, 0, 1000)},
+                                                    {"size", Ranged(crow.size, 0.1, 5)}});
+                                            p.crows.push_back(crow);
+                                        }}})}});
+    return p;
+}
+
+// At least one wave, a frequency for each, at least one crow template.
+void CheckPlane(const pugi::xml_node& scene, const std::optional<SpecialLevelSection::Plane>& plane) {
+    if (!plane) SerialError::At(scene, "a plane level needs its plane section");
+    if (plane->wavesCount < 1) SerialError::At(scene, "a plane level needs at least one wave");
+    if (static_cast<int32_t>(plane->spawnFrequency.size()) < plane->wavesCount)
+        SerialError::At(scene, "a plane level needs a spawn frequency for each of its " +
+                                   std::to_string(plane->wavesCount) + " waves");
+    if (plane->crows.empty()) SerialError::At(scene, "a plane level needs at least one crow template");
+}
+
 void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
     bool kindSeen = false;
     ReadChildren(
@@ -285,15 +414,20 @@ void ReadSection(const pugi::xml_node& scene, SpecialLevelSection& s) {
           Items(s.amulets,
                 {{"Amulet", [&s](const pugi::xml_node& el) { s.amulets.push_back(ReadAmulet(el)); }}})},
          {"candles", [&s](const pugi::xml_node& el) { s.candles = ReadCandles(el); }},
-         {"beetles", [&s](const pugi::xml_node& el) { s.beetles = ReadBeetles(el); }}});
+         {"beetles", [&s](const pugi::xml_node& el) { s.beetles = ReadBeetles(el); }},
+         {"melody", [&s](const pugi::xml_node& el) { s.melody = ReadMelody(el); }},
+         {"plane", [&s](const pugi::xml_node& el) { s.plane = ReadPlane(el); }}});
     if (!kindSeen) SerialError::At(scene, "a special level needs its kind");
     CheckKindParts(scene, s);
+    if (s.kind == LEVEL_TYPE::MELODY) CheckMelody(scene, s.melody);
+    if (s.kind == LEVEL_TYPE::PLANE) CheckPlane(scene, s.plane);
 }
 
 } // namespace
 
 bool SpecialLevelSection::IsBuiltKind(LEVEL_TYPE kind) {
-    return kind == LEVEL_TYPE::ROULETTE || kind == LEVEL_TYPE::CANDLES;
+    return kind == LEVEL_TYPE::ROULETTE || kind == LEVEL_TYPE::CANDLES || kind == LEVEL_TYPE::MELODY ||
+           kind == LEVEL_TYPE::PLANE;
 }
 
 std::optional<SpecialLevelSection> SpecialLevelSection::Read(const pugi::xml_node& scene,

@@ -7,6 +7,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelScenes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelStarter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MelodyScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlaneScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoadBand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RouletteTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelScene.cpp

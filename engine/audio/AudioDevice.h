@@ -14,6 +14,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetPaused(int voice, bool paused) = 0;
     virtual void SetVolume(int voice, float volume, float pan) = 0;
+    // Playback rate of a voice: 1 plays the clip as it is, 2 an octave higher and twice as fast.
+    virtual void SetPitch(int /*voice*/, float /*pitch*/) {}
     // True from Play until the clip ends (a looping voice until stopped); paused voices count.
     virtual bool IsAlive(int voice) const = 0;
     // Advances the device by a frame's real time (the silent device times its voices with it).

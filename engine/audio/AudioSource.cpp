@@ -133,7 +133,10 @@ void AudioSource::Refresh() {
         shots_.end());
     if (voice_ < 0 && shots_.empty()) return;
     float v = EffectiveVolume(), pan = Pan();
-    if (voice_ >= 0) d.SetVolume(voice_, v, pan);
+    if (voice_ >= 0) {
+        d.SetVolume(voice_, v, pan);
+        d.SetPitch(voice_, pitch);
+    }
     for (const Shot& s : shots_)
         d.SetVolume(s.voice, math::Clamp01(v * s.scale), pan);
 }

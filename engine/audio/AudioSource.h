@@ -21,6 +21,8 @@ public:
 
     AudioClipPtr clip;
     float volume = 1;
+    // Playback rate of the clip (not of one-shots); above 0.
+    float pitch = 1;
     bool loop = false;
     bool mute = false;
     bool ignoreListenerVolume = false;

@@ -39,7 +39,7 @@ bool RecordingAudioDevice::IsAlive(int voice) const {
 void RecordingAudioDevice::Update(float dt) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (!v.paused) v.position += dt;
+        if (!v.paused) v.position += dt * v.pitch;
         if (!v.loop && v.position >= v.length)
             it = voices_.erase(it);
         else
@@ -62,6 +62,16 @@ float RecordingAudioDevice::VoiceVolume(int voice) const {
 float RecordingAudioDevice::VoicePan(int voice) const {
     auto it = voices_.find(voice);
     return it == voices_.end() ? 0.0f : it->second.pan;
+}
+
+void RecordingAudioDevice::SetPitch(int voice, float pitch) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end() && pitch > 0) it->second.pitch = pitch;
+}
+
+float RecordingAudioDevice::VoicePitch(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? 1.0f : it->second.pitch;
 }
 
 bool RecordingAudioDevice::IsPaused(int voice) const {

@@ -30,6 +30,8 @@ public:
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
     void SetVolume(int voice, float volume, float pan) override;
+    // Voices advance by their rate: a clip at pitch 2 ends in half its length.
+    void SetPitch(int voice, float pitch) override;
     bool IsAlive(int voice) const override;
     void Update(float dt) override;
 
@@ -40,6 +42,8 @@ public:
     // The present volume and pan of a live voice (-1 volume when it is gone).
     float VoiceVolume(int voice) const;
     float VoicePan(int voice) const;
+    // The playback rate of a live voice (1 when it is gone).
+    float VoicePitch(int voice) const;
     bool IsPaused(int voice) const;
     int liveVoices() const { return static_cast<int>(voices_.size()); }
 
@@ -52,6 +56,7 @@ private:
         float pan = 0;
         bool loop = false;
         bool paused = false;
+        float pitch = 1;
     };
     void Record(Entry e) {
         if (record_) log_.push_back(std::move(e));

@@ -71,6 +71,9 @@ public:
     virtual void OnMouseOver() {}
     virtual void OnMouseDrag() {}
 
+    // A named message (GameObject::SendMessageUpwards); components that do not know it ignore it.
+    virtual void OnMessage(std::string_view /*name*/) {}
+
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);

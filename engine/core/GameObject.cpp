@@ -79,3 +79,17 @@ void GameObject::RefreshActiveState() {
 }
 
 } // namespace bd
+
+namespace bd {
+
+void GameObject::SendMessageUpwards(std::string_view name) {
+    // Gathered first: a receiver may destroy objects or add components.
+    std::vector<Ref<Component>> receivers;
+    for (Transform* t = &transform(); t; t = t->parent())
+        for (const std::unique_ptr<Component>& c : t->gameObject()->Components())
+            if (c && c->isActiveAndEnabled() && !c->IsDestroying()) receivers.emplace_back(c.get());
+    for (const Ref<Component>& r : receivers)
+        if (Component* c = r.get()) c->OnMessage(name);
+}
+
+} // namespace bd

@@ -79,6 +79,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Delivers `name` to every enabled component of this object, then of each parent in turn.
+    void SendMessageUpwards(std::string_view name);
 
     // Re-delivers enable and disable callbacks after the active state may have changed.
     void RefreshActiveState();

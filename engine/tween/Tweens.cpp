@@ -16,7 +16,69 @@ std::vector<TweenPtr>& Active() {
     return list;
 }
 
+constexpr int kCurveSteps = 32;
+
+// Point at `u` in [0, 1] of the uniform Catmull-Rom segment p1..p2.
+Vec3 Segment(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+           0.5f;
+}
+
+// Samples of the curve through `points`: its ends are repeated as the outer control points.
+std::vector<Vec3> Samples(const std::vector<Vec3>& points) {
+    std::vector<Vec3> out;
+    if (points.empty()) return out;
+    out.push_back(points.front());
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 p0 = points[i == 0 ? 0 : i - 1];
+        const Vec3 p3 = points[std::min(i + 2, points.size() - 1)];
+        for (int s = 1; s <= kCurveSteps; ++s)
+            out.push_back(Segment(p0, points[i], points[i + 1], p3, static_cast<float>(s) / kCurveSteps));
+    }
+    return out;
+}
+
 } // namespace
+
+float Tweens::CatmullRomLength(const std::vector<Vec3>& points) {
+    const std::vector<Vec3> s = Samples(points);
+    float len = 0;
+    for (size_t i = 1; i < s.size(); ++i)
+        len += (s[i] - s[i - 1]).Length();
+    return len;
+}
+
+Vec3 Tweens::CatmullRomAt(const std::vector<Vec3>& points, float k) {
+    const std::vector<Vec3> s = Samples(points);
+    if (s.empty()) return Vec3::Zero();
+    const float total = CatmullRomLength(points);
+    float want = std::clamp(k, 0.0f, 1.0f) * total;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const float d = (s[i] - s[i - 1]).Length();
+        if (want <= d && d > 0) return s[i - 1] + (s[i] - s[i - 1]) * (want / d);
+        want -= d;
+    }
+    return s.back();
+}
+
+TweenPtr Tweens::PathAtSpeed(Transform& t, std::vector<Vec3> points, float speed) {
+    Transform* tr = &t;
+    points.insert(points.begin(), t.position());
+    const float length = CatmullRomLength(points);
+    const float duration = speed > 0 ? length / speed : 0;
+    auto k = std::make_shared<float>(0.0f);
+    TweenPtr tween = To<float>(
+        tr, [k] { return *k; },
+        [k, tr, points](const float& v) {
+            *k = v;
+            tr->SetPosition(CatmullRomAt(points, v));
+        },
+        1.0f, duration);
+    tween->SetEase(Ease::Linear);
+    return tween;
+}
 
 void Tweens::EnsureInstalled() {
     static bool installed = false;

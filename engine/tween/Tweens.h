@@ -51,6 +51,13 @@ public:
                             PropertyTween<float>::Setter set, float end, float duration);
     static TweenPtr IntTo(TweenTarget target, PropertyTween<int>::Getter get, PropertyTween<int>::Setter set,
                           int end, float duration);
+    // Along a Catmull-Rom curve from the transform's position through `points`, at `speed` world
+    // units per second along the curve (linear ease: the speed stays constant).
+    static TweenPtr PathAtSpeed(Transform& t, std::vector<Vec3> points, float speed);
+    // The point at `k` in [0, 1] of a Catmull-Rom curve through `points`, by length along the curve.
+    static Vec3 CatmullRomAt(const std::vector<Vec3>& points, float k);
+    // The length of that curve.
+    static float CatmullRomLength(const std::vector<Vec3>& points);
     // An empty sequence, playing; fill it in the same frame.
     static std::shared_ptr<Sequence> NewSequence(TweenTarget target = {});
 

@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BeetleBrain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BeetleSpawner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BorderKiller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Candle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CandleCircleController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CandleLevel2.cpp
@@ -11,7 +12,19 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CircleLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CircleSensor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CircleStopper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FireBall.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Kletka.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MelodyCrystal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MelodyLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MelodySymbol.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RotatorAlpha.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SamoletCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SamoletGun.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SamoletLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SimpleMover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VoronCollision.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VoronCtrl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VoronSpawner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WispAI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WispSpawner.cpp
 )

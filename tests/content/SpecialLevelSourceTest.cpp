@@ -72,9 +72,10 @@ TEST(SpecialLevelSource, TheBuiltInSourceOfLevel152IsGoodAndHasItsScene) {
     EXPECT_TRUE(LevelScenes::HasLevel(152));
     EXPECT_EQ(LevelScenes::SceneIndexOf(152), 101);
     EXPECT_EQ(LevelScenes::SceneNameOf(152), "lv152");
-    // The other special kinds have no source; a number that is not special has none at all.
-    EXPECT_FALSE(LevelScenes::HasLevel(135));
-    EXPECT_EQ(LevelScenes::SceneIndexOf(165), -1);
+    // Every special kind has its source; a number that is not special has none at all.
+    EXPECT_TRUE(LevelScenes::HasLevel(135));
+    EXPECT_EQ(LevelScenes::SceneIndexOf(135), 100);
+    EXPECT_EQ(LevelScenes::SceneIndexOf(165), 102);
     EXPECT_FALSE(SpecialLevelSource::ForLevel(100, &error));
     EXPECT_EQ(error, "level 100 is not a special level");
     EXPECT_TRUE(SpecialLevelSource::ForLevel(177, &error)) << error;
@@ -96,8 +97,8 @@ TEST(SpecialLevelSource, BadSourcesAreRefusedWithTheReason) {
     const Case cases[] = {
         {"no scene", Source(""), "LevelBlob: a special level needs its scene section"},
         {"no kind", Source("<scene><rings/></scene>"), "LevelBlob/scene: a special level needs its kind"},
-        {"kind not built", Source("<scene><kind>PLANE</kind></scene>"),
-         "LevelBlob/scene/kind: PLANE has no special level scene"},
+        {"kind not built", Source("<scene><kind>DUEL</kind></scene>"),
+         "LevelBlob/scene/kind: DUEL has no special level scene"},
         {"unknown kind", Source("<scene><kind>BOAT</kind></scene>"), "LevelBlob/scene/kind"},
         {"unknown element", Source(Scene("<ringz/>")), "LevelBlob/scene/ringz: unknown element"},
         {"twice", Source(Scene("<rings/><rings/>")), "LevelBlob/scene/rings[1]: given twice"},
@@ -132,6 +133,107 @@ TEST(SpecialLevelSource, BadSourcesAreRefusedWithTheReason) {
         std::string error;
         EXPECT_FALSE(SpecialLevelSource::FromXml(c.text, 152, &error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+std::string MelodyScene(const std::string& cages, const std::string& melodies, int crystals = 7) {
+    std::string list;
+    for (int i = 1; i <= crystals; ++i)
+        list += "<Crystal><id>" + std::to_string(i) + "</id></Crystal>";
+    return "<scene><kind>MELODY</kind><melody>" + melodies + "<crystals>" + list + "</crystals><cells>" +
+           cages + "</cells></melody></scene>";
+}
+
+TEST(SpecialLevelSource, TheBuiltInSourceOfLevel165IsGood) {
+    std::string error;
+    std::optional<SpecialLevelSource> s = SpecialLevelSource::ForLevel(165, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->scene.kind, LEVEL_TYPE::MELODY);
+    ASSERT_TRUE(s->scene.melody);
+    EXPECT_EQ(s->scene.melody->cells.size(), 3u);
+    EXPECT_EQ(s->scene.melody->crystals.size(), 7u);
+    EXPECT_EQ(LevelScenes::SceneNameOf(165), "lv165");
+}
+
+TEST(SpecialLevelSource, AMelodyLevelIsCheckedWhenItLoads) {
+    const std::string cage = "<Kletka><coinsReward>2</coinsReward></Kletka>";
+    std::string error;
+    std::optional<SpecialLevelSource> good = SpecialLevelSource::FromXml(
+        Source(MelodyScene(cage + cage, "<melody1>A1 x</melody1><melody2>G2</melody2>")), 165, &error);
+    ASSERT_TRUE(good) << error;
+    ASSERT_TRUE(good->scene.melody);
+    EXPECT_EQ(good->scene.melody->cells.size(), 2u);
+    EXPECT_EQ(good->scene.melody->crystals.size(), 7u);
+    EXPECT_EQ(good->scene.melody->melodies[1], "G2");
+
+    std::string seven;
+    for (int i = 0; i < 7; ++i)
+        seven += cage;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"no melody section", Source("<scene><kind>MELODY</kind></scene>"), "needs its melody section"},
+        {"no cage", Source(MelodyScene("", "<melody1>A1</melody1>")), "one to six cages, not 0"},
+        {"seven cages", Source(MelodyScene(seven, "<melody1>A1</melody1>")), "one to six cages, not 7"},
+        {"a cage without a valid note",
+         Source(MelodyScene(cage + cage, "<melody1>A1</melody1><melody2>H1 A</melody2>")),
+         "melody 2 of cage 2 has no valid note"},
+        {"a note without its crystal", Source(MelodyScene(cage, "<melody1>A1 E2</melody1>", 4)),
+         "melody 1 plays crystal 5, which the level does not have"},
+        {"crystals out of order",
+         Source("<scene><kind>MELODY</kind><melody><crystals><Crystal><id>2</id></Crystal></crystals></"
+                "melody></scene>"),
+         "crystal ids run 1, 2, ... in order"},
+        {"a setting out of range",
+         Source(MelodyScene(cage, "<melody1>A1</melody1><afterWrongPause>-1</afterWrongPause>")),
+         "afterWrongPause: -1.000000 is outside"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(SpecialLevelSource::FromXml(c.text, 165, &why)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+    }
+}
+
+std::string PlaneScene(const std::string& inside) {
+    return "<scene><kind>PLANE</kind><plane>" + inside + "</plane></scene>";
+}
+
+TEST(SpecialLevelSource, APlaneLevelIsCheckedWhenItLoads) {
+    const std::string crow = "<crows><Voron><life>2</life></Voron></crows>";
+    std::string error;
+    std::optional<SpecialLevelSource> good = SpecialLevelSource::FromXml(
+        Source(
+            PlaneScene("<wavesCount>2</wavesCount><spawnFrequency><f>1</f><f>0</f></spawnFrequency>" + crow)),
+        135, &error);
+    ASSERT_TRUE(good) << error;
+    ASSERT_TRUE(good->scene.plane);
+    EXPECT_EQ(good->scene.plane->spawnFrequency, (std::vector<float>{1, 0}));
+    EXPECT_EQ(good->scene.plane->crows.size(), 1u);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"no plane section", Source("<scene><kind>PLANE</kind></scene>"), "needs its plane section"},
+        {"no wave",
+         Source(PlaneScene("<wavesCount>0</wavesCount><spawnFrequency><f>1</f></spawnFrequency>" + crow)),
+         "needs at least one wave"},
+        {"a wave without its frequency",
+         Source(PlaneScene("<wavesCount>2</wavesCount><spawnFrequency><f>1</f></spawnFrequency>" + crow)),
+         "a spawn frequency for each of its 2 waves"},
+        {"no crow template", Source(PlaneScene("<spawnFrequency><f>1</f></spawnFrequency>")),
+         "needs at least one crow template"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(SpecialLevelSource::FromXml(c.text, 135, &why)) << c.what;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
     }
 }
 

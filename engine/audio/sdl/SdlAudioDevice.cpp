@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,53 @@ struct SdlChunk {
         if (chunk && !owner.expired()) Mix_FreeChunk(chunk);
     }
 };
+
+// A channel playing at another rate: an effect that writes the channel's stream from its own read
+// position in the chunk, stepping `pitch` source frames per output frame. The main thread sets the
+// chunk and position only while no effect runs on the channel; rate and gains are atomic.
+struct PitchState {
+    const int16_t* pcm = nullptr;
+    size_t frames = 0;
+    int channels = 2;
+    bool loop = false;
+    double pos = 0;
+    std::atomic<float> pitch{1};
+    std::atomic<float> left{1};
+    std::atomic<float> right{1};
+    std::atomic<bool> registered{false};
+    Uint32 startTicks = 0;
+};
+
+PitchState g_pitch[kChannels];
+
+void PitchEffect(int chan, void* stream, int len, void* /*udata*/) {
+    if (chan < 0 || chan >= kChannels) return;
+    PitchState& s = g_pitch[chan];
+    auto* out = static_cast<int16_t*>(stream);
+    const int ch = std::max(1, s.channels);
+    const int frames = len / static_cast<int>(sizeof(int16_t) * static_cast<size_t>(ch));
+    for (int i = 0; i < frames; ++i) {
+        if (!s.pcm || s.frames == 0 || (!s.loop && s.pos >= static_cast<double>(s.frames))) {
+            std::fill(out + static_cast<size_t>(i) * ch, out + static_cast<size_t>(frames) * ch, int16_t{0});
+            return;
+        }
+        if (s.loop) s.pos = std::fmod(s.pos, static_cast<double>(s.frames));
+        const size_t i0 = static_cast<size_t>(s.pos);
+        const size_t i1 = i0 + 1 < s.frames ? i0 + 1 : (s.loop ? 0 : i0);
+        const float t = static_cast<float>(s.pos - static_cast<double>(i0));
+        for (int c = 0; c < ch; ++c) {
+            const float a = s.pcm[i0 * ch + c], b = s.pcm[i1 * ch + c];
+            const float gain = ch == 2 ? (c == 0 ? s.left.load() : s.right.load()) : 1.0f;
+            out[static_cast<size_t>(i) * ch + c] =
+                static_cast<int16_t>(std::clamp((a + (b - a) * t) * gain, -32768.0f, 32767.0f));
+        }
+        s.pos += s.pitch;
+    }
+}
+
+void PitchDone(int chan, void* /*udata*/) {
+    if (chan >= 0 && chan < kChannels) g_pitch[chan].registered = false;
+}
 
 } // namespace
 
@@ -112,6 +160,14 @@ int SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, float pan, bool
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return -1;
     generation_[ch] = (generation_[ch] + 1) & 0x7fffff;
+    PitchState& state = g_pitch[ch];
+    state.pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
+    state.channels = outChannels_;
+    state.frames = chunk->alen / (sizeof(int16_t) * static_cast<size_t>(std::max(1, outChannels_)));
+    state.loop = loop;
+    state.pos = 0;
+    state.pitch = 1;
+    state.startTicks = SDL_GetTicks();
     int voice = static_cast<int>((generation_[ch] << 8) | static_cast<unsigned>(ch));
     SetVolume(voice, volume, pan);
     return voice;
@@ -139,6 +195,24 @@ void SdlAudioDevice::SetVolume(int voice, float volume, float pan) {
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p)));
     Mix_SetPanning(ch, left, right);
+    g_pitch[ch].left = static_cast<float>(left) / 255.0f;
+    g_pitch[ch].right = static_cast<float>(right) / 255.0f;
+}
+
+void SdlAudioDevice::SetPitch(int voice, float pitch) {
+    int ch = Channel(voice);
+    if (ch < 0 || !(pitch > 0)) return;
+    PitchState& s = g_pitch[ch];
+    const bool start = !s.registered && pitch != 1;
+    if (start) {
+        // Carry on from where plain playback has got to.
+        const double played = static_cast<double>(SDL_GetTicks() - s.startTicks) * frequency_ / 1000.0;
+        s.pos = s.loop && s.frames > 0 ? std::fmod(played, static_cast<double>(s.frames)) : played;
+    }
+    s.pitch = pitch;
+    if (!start) return;
+    s.registered = true;
+    if (Mix_RegisterEffect(ch, PitchEffect, PitchDone, nullptr) == 0) s.registered = false;
 }
 
 bool SdlAudioDevice::IsAlive(int voice) const {

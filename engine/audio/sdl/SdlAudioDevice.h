@@ -22,6 +22,8 @@ public:
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
     void SetVolume(int voice, float volume, float pan) override;
+    // Another rate resamples the channel through an effect; it lasts until the channel ends.
+    void SetPitch(int voice, float pitch) override;
     bool IsAlive(int voice) const override;
 
 private:

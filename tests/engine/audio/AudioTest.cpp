@@ -112,6 +112,20 @@ TEST_F(AudioFixture, OneShotsOverlapAndDoNotCountAsPlaying) {
     EXPECT_EQ(rec->liveVoices(), 0);
 }
 
+TEST_F(AudioFixture, PitchIsThePlaybackRateOfTheSourcesClip) {
+    AudioSource* s = Source();
+    s->clip = Clip("engine", 1);
+    s->Play();
+    s->pitch = 2;
+    Engine::StepFrame();
+    EXPECT_FLOAT_EQ(rec->VoicePitch(s->voice()), 2);
+    EXPECT_TRUE(s->isPlaying());
+    for (int i = 0; i < 40; ++i)
+        Engine::StepFrame(1.0f / 60);
+    // A one-second clip at twice the rate is over after half a second.
+    EXPECT_FALSE(s->isPlaying());
+}
+
 TEST_F(AudioFixture, VolumeFollowsListenerChannelAndMute) {
     AudioSource* music = Source();
     music->clip = Clip("m", 5);

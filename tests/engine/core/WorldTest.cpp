@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -258,6 +259,38 @@ TEST(Resources, ATemplateThatThrowsHalfWayLeavesNothingBehind) {
     // Nothing of it ever woke.
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(World::Find("Half"), nullptr);
+}
+
+} // namespace
+} // namespace bd
+
+namespace bd {
+namespace {
+
+class MessageLog final : public Component {
+    BD_TYPE(MessageLog, Component)
+public:
+    std::vector<std::string>* out = nullptr;
+    void OnMessage(std::string_view name) override {
+        out->push_back(gameObject()->name + ":" + std::string(name));
+    }
+};
+
+TEST(GameObjectMessage, ANamedMessageGoesToTheObjectAndUpThroughItsParents) {
+    std::vector<std::string> got;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* other = GameObject::Create("other", &root->transform());
+    for (GameObject* go : {root, leaf, other})
+        go->AddComponent<MessageLog>()->out = &got;
+    leaf->SendMessageUpwards("OnBorder");
+    EXPECT_EQ(got, (std::vector<std::string>{"leaf:OnBorder", "root:OnBorder"}));
+    got.clear();
+    root->GetComponent<MessageLog>()->SetEnabled(false);
+    mid->SendMessageUpwards("OnBorder"); // no receiver on mid itself; root's is disabled
+    EXPECT_TRUE(got.empty());
+    World::Destroy(root);
 }
 
 } // namespace

@@ -260,3 +260,28 @@ TEST_F(ContactTest, SweptMoveOfABodyDoesNotRepeatAnEnter) {
 
 } // namespace
 } // namespace bd
+
+namespace bd {
+namespace {
+
+TEST_F(ContactTest, TwoBodiesMovedByCodeReportEveryStepWhileTheyTouch) {
+    // Two bodies without gravity or velocity whose objects are moved by code, as the plane and crows.
+    SphereCollider* a = MakeSphere("a", {0, 0, 0}, 0.5f, 0, true);
+    a->gameObject()->AddComponent<Rigidbody>()->useGravity = false;
+    Listen(a);
+    SphereCollider* b = MakeSphere("b", {3, 0, 0}, 0.5f, 0, true);
+    b->gameObject()->AddComponent<Rigidbody>()->useGravity = false;
+    Listen(b);
+    EXPECT_EQ(Step(), Log{});
+    b->transform().SetPosition(Vec3{0.8f, 0, 0});
+    EXPECT_EQ(Step(), (Log{"a: TriggerEnter b", "b: TriggerEnter a"}));
+    for (int i = 0; i < 3; ++i) {
+        b->transform().SetPosition(Vec3{0.8f - 0.1f * static_cast<float>(i), 0, 0});
+        EXPECT_EQ(Step(), (Log{"a: TriggerStay b", "b: TriggerStay a"})) << i;
+    }
+    b->transform().SetPosition(Vec3{3, 0, 0});
+    EXPECT_EQ(Step(), (Log{"a: TriggerExit b", "b: TriggerExit a"}));
+}
+
+} // namespace
+} // namespace bd

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace bd {
@@ -378,6 +379,30 @@ TEST(Tween, ResetKillsEveryTween) {
     EXPECT_EQ(Tweens::Count(), 0u);
     Steps(4);
     EXPECT_EQ(v, 0.0f);
+}
+
+} // namespace
+} // namespace bd
+
+namespace bd {
+namespace {
+
+TEST(PathTween, FollowsACatmullRomCurveThroughItsPointsAtItsSpeed) {
+    const std::vector<Vec3> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    EXPECT_NEAR(Tweens::CatmullRomLength(line), 2, 1e-4f);
+    EXPECT_NEAR(Tweens::CatmullRomAt(line, 0.25f).x, 0.5f, 1e-3f);
+    const std::vector<Vec3> bend{{0, 0, 0}, {2, 1, 0}, {4, 0, 0}};
+    // A smooth curve passes through its middle point.
+    EXPECT_NEAR(Tweens::CatmullRomAt(bend, 0.5f).y, 1, 0.05f);
+    EXPECT_GT(Tweens::CatmullRomLength(bend), 2 * std::sqrt(5.0f) - 1e-3f);
+
+    GameObject* go = GameObject::Create("bird");
+    TweenPtr t = Tweens::PathAtSpeed(go->transform(), {{1, 0, 0}, {2, 0, 0}}, 4);
+    EXPECT_NEAR(t->Duration(), 0.5f, 1e-4f);
+    for (int i = 0; i < 40; ++i)
+        Engine::StepFrame(1.0f / 60);
+    EXPECT_NEAR(go->transform().position().x, 2, 1e-4f);
+    World::Destroy(go);
 }
 
 } // namespace

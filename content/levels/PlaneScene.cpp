@@ -1,0 +1,260 @@
+#include "content/levels/PlaneScene.h"
+
+#include "content/art/Art.h"
+#include "content/levels/SpecialLevelSection.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "level/special/BorderKiller.h"
+#include "level/special/FireBall.h"
+#include "level/special/SamoletCtrl.h"
+#include "level/special/SamoletGun.h"
+#include "level/special/SamoletLevel.h"
+#include "level/special/VoronCollision.h"
+#include "level/special/VoronCtrl.h"
+#include "level/special/VoronSpawner.h"
+#include "road/BallKillTrigger.h"
+
+#include <memory>
+#include <string>
+
+namespace bd {
+
+namespace {
+
+constexpr int kOrderObjects = 2;
+constexpr int kOrderFx = 25;
+constexpr const char* kShotBurst = "Plane/ShotBurst";
+constexpr const char* kBigShotBurst = "Plane/BigShotBurst";
+constexpr const char* kCrowHit = "Plane/CrowHit";
+constexpr const char* kCrowDie = "Plane/CrowDie";
+constexpr const char* kPlaneHit = "Plane/PlaneHit";
+constexpr float kFallTime = 2.5f;
+
+Sprite* AddSprite(GameObject* go, SpriteAtlasPtr atlas, const char* frame, float size, Color tint) {
+    auto* sprite = go->AddComponent<Sprite>();
+    if (atlas) sprite->SetSprite(atlas, frame);
+    sprite->scale = Vec3{size, size, 1};
+    sprite->sortingOrder = kOrderObjects;
+    sprite->color = tint;
+    return sprite;
+}
+
+void AddBurst(GameObject* root, Color color, int count, float speed, float size) {
+    auto* ps = root->AddComponent<ParticleSystem>();
+    ps->texture = Art::IsReady() ? Art::Texture("FX/Spark") : nullptr;
+    ps->loop = false;
+    ps->duration = 0.6f;
+    ps->rateOverTime = 0;
+    ps->burstCount = count;
+    ps->maxParticles = count + 8;
+    ps->startLifetime = 0.6f;
+    ps->startSpeed = speed;
+    ps->startSize = size;
+    ps->endSizeFactor = 0.2f;
+    ps->startColor = color;
+    ps->shapeRadius = 0.15f;
+    ps->useColorOverLifetime = true;
+    ps->colorOverLifetimeStart = Color::White();
+    ps->colorOverLifetimeEnd = Color{1, 1, 1, 0};
+    ps->sortingOrder = kOrderFx;
+    ps->destroyAfterDuration = true;
+    ps->sharedMaterial = std::make_shared<Material>("Particles/Additive");
+    ps->sharedMaterial->blend = BlendMode::Additive;
+}
+
+void RegisterBurst(const char* name, Color color, int count, float speed, float size) {
+    Resources::RegisterTemplate(name, [=] {
+        GameObject* go = GameObject::Create(name);
+        AddBurst(go, color, count, speed, size);
+        World::Destroy(go, 1.5f);
+        return go;
+    });
+}
+
+void RegisterCrow(const std::string& name, const SpecialLevelSection::Plane::Crow& c) {
+    Resources::RegisterTemplate(name, [c] {
+        GameObject* root = GameObject::Create("Voron");
+        GameObject* body = GameObject::Create("Body", &root->transform());
+        AddSprite(body, Art::IsReady() ? Art::Balls() : nullptr, "COLOR7_BLACK_00", 0.9f * c.size,
+                  Color{0.55f, 0.5f, 0.6f, 1});
+        auto* flap = body->AddComponent<Animation>();
+        flap->playAutomatically = false;
+        auto flyAnim = std::make_shared<AnimationClip>("VoronFlyAnim", 0.4f, WrapMode::Loop);
+        flyAnim->LocalScale("", {{0, Vec3{1, 1, 1}}, {0.2f, Vec3{1.1f, 0.8f, 1}}, {0.4f, Vec3{1, 1, 1}}});
+        flap->AddClip(flyAnim);
+        auto dieAnim = std::make_shared<AnimationClip>("VoronDieAnim", 0.6f, WrapMode::Loop);
+        dieAnim->LocalEulerAngles("", {{0, Vec3{0, 0, 0}}, {0.3f, Vec3{0, 0, 180}}, {0.6f, Vec3{0, 0, 360}}});
+        flap->AddClip(dieAnim);
+        auto* bob = root->AddComponent<Animation>();
+        bob->playAutomatically = false;
+        auto fly = std::make_shared<AnimationClip>("VoronFly", 1.2f, WrapMode::Loop);
+        fly->LocalPosition("Body", {{0, Vec3{0, 0, 0}}, {0.6f, Vec3{0, 0.25f, 0}}, {1.2f, Vec3{0, 0, 0}}});
+        bob->AddClip(fly);
+        GameObject* hit = GameObject::Create("HitBox", &root->transform());
+        auto* shape = hit->AddComponent<SphereCollider>();
+        shape->SetRadius(0.45f * c.size);
+        shape->SetTrigger(true);
+        hit->AddComponent<VoronCollision>();
+        // A body moved by its own code, so that its contacts are reported.
+        root->AddComponent<Rigidbody>()->useGravity = false;
+        auto* crow = root->AddComponent<VoronCtrl>();
+        crow->life = c.life;
+        crow->killReward.coins = c.coins;
+        crow->fallSpeed = c.fallSpeed;
+        crow->collideDamage = c.collideDamage;
+        crow->hitParticles = kCrowHit;
+        crow->dieParticles = kCrowDie;
+        crow->throwSpread = 0.3f;
+        return root;
+    });
+}
+
+GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
+    GameObject* go = GameObject::Create("Samolet");
+    go->transform().SetPosition(p.position);
+    // The picture faces up: turned to face the crows.
+    GameObject* body = GameObject::Create("Body", &go->transform());
+    body->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
+    AddSprite(body, Art::IsReady() ? Art::Launchers() : nullptr, "Player", 1.2f, Color::White());
+    auto* shape = go->AddComponent<BoxCollider>();
+    shape->SetSize(Vec3{1.1f, 0.7f, 2});
+    shape->SetTrigger(true);
+    go->AddComponent<Rigidbody>()->useGravity = false;
+    auto* engine = go->AddComponent<AudioSource>();
+    engine->loop = true;
+    engine->volume = 0.6f;
+    auto* fall = go->AddComponent<Animation>();
+    fall->playAutomatically = false;
+    auto clip = std::make_shared<AnimationClip>("SamoletFall", kFallTime);
+    clip->LocalPosition("", {{0, Vec3{0, 0, 0}}, {kFallTime, Vec3{2.5f, -9, 0}}});
+    clip->LocalEulerAngles("", {{0, Vec3{0, 0, 0}}, {kFallTime, Vec3{0, 0, -70}}});
+    clip->AddEvent(0.05f, "OnFlightDown");
+    clip->AddEvent(kFallTime, "OnDieEnd");
+    fall->AddClip(clip);
+
+    GameObject* muzzle = GameObject::Create("FirePoint", &go->transform());
+    muzzle->transform().SetLocalPosition(Vec3{0.8f, 0, 0});
+    GameObject* charge = GameObject::Create("ChargeSound", &go->transform());
+    auto* chargeSound = charge->AddComponent<AudioSource>();
+    chargeSound->loop = true;
+    chargeSound->volume = 0;
+
+    auto* gun = go->AddComponent<SamoletGun>();
+    gun->firePoint = &muzzle->transform();
+    gun->fireParticleFX = PlaneScene::kMuzzleFlash;
+    gun->fireBallVisual = PlaneScene::kFireBall;
+    gun->chargeSound = chargeSound;
+    gun->chargeSpeed = p.chargeSpeed;
+    gun->chargeSoundFromK1 = p.chargeSoundFromK1;
+    gun->chargeSoundStartVolume = p.chargeSoundStartVolume;
+    gun->progressFone = Art::IsReady() ? Art::Texture("Gui/Panel") : nullptr;
+    gun->progressFill = Art::IsReady() ? Art::Texture("Gui/WhiteBox") : nullptr;
+    gun->progressPosition = Vec2{20, 110};
+
+    auto* plane = go->AddComponent<SamoletCtrl>();
+    plane->moveSpeed = p.moveSpeed;
+    plane->moveRangeUp = p.moveRangeUp;
+    plane->moveRangeDown = p.moveRangeDown;
+    plane->life = p.life;
+    plane->collideDamage = p.collideDamage;
+    plane->hitParticles = kPlaneHit;
+    plane->engineSound = engine;
+    plane->enginePitchRange = Vec2{0.85f, 1.2f};
+    plane->gun = gun;
+    fall->OnEvent("OnFlightDown", [plane](const AnimationEvent&) { plane->OnFlightDown(); });
+    fall->OnEvent("OnDieEnd", [plane](const AnimationEvent&) { plane->OnDieEnd(); });
+    chargeSound->Play();
+    return go;
+}
+
+void MakeBands() {
+    struct Band {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+        bool catches;
+    };
+    // Coins streaming left are paid on entering the left band; the others remove leaving balls.
+    for (const Band& b :
+         {Band{"PayLeft", {-8, 0, 0}, {1, 12, 6}, true}, Band{"KillRight", {9.5f, 0, 0}, {1, 12, 6}, false},
+          Band{"KillAbove", {0, 6.5f, 0}, {22, 1, 6}, false},
+          Band{"KillBelow", {0, -6.5f, 0}, {22, 1, 6}, false}}) {
+        GameObject* go = GameObject::Create(b.name);
+        go->transform().SetPosition(b.centre);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(b.size);
+        box->SetTrigger(true);
+        go->AddComponent<BallKillTrigger>()->destroyOnEnterAndFX = b.catches;
+    }
+}
+
+} // namespace
+
+void PlaneScene::RegisterTemplates() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterBurst(kShotBurst, Color{1, 0.6f, 0.2f, 1}, 18, 2.5f, 0.3f);
+    RegisterBurst(kBigShotBurst, Color{1, 0.9f, 0.4f, 1}, 40, 5, 0.5f);
+    RegisterBurst(kMuzzleFlash, Color{1, 0.8f, 0.4f, 1}, 8, 1.5f, 0.25f);
+    RegisterBurst(kCrowHit, Color{0.8f, 0.8f, 0.9f, 1}, 10, 1.5f, 0.25f);
+    RegisterBurst(kCrowDie, Color{0.4f, 0.35f, 0.45f, 1}, 26, 3, 0.35f);
+    RegisterBurst(kPlaneHit, Color{1, 0.4f, 0.3f, 1}, 20, 3, 0.3f);
+    Resources::RegisterTemplate(kFireBall, [] {
+        GameObject* go = GameObject::Create("FireBall");
+        AddSprite(go, Art::IsReady() ? Art::Fx() : nullptr, "Glow", 0.8f, Color{1, 0.55f, 0.15f, 1});
+        auto* fb = go->AddComponent<FireBall>();
+        fb->dieParticles = kShotBurst;
+        fb->bigDieParticles = kBigShotBurst;
+        return go;
+    });
+}
+
+BaseLevel* PlaneScene::MakeLevel(GameObject& go, const SpecialLevelSection& /*scene*/) {
+    return go.AddComponent<SamoletLevel>();
+}
+
+void PlaneScene::MakeObjects(BaseLevel& base, const SpecialLevelSection& scene) {
+    RegisterTemplates();
+    if (!dynamic_cast<SamoletLevel*>(&base) || !scene.plane) return;
+    const SpecialLevelSection::Plane& p = *scene.plane;
+    MakePlane(p);
+    GameObject* spawnerGo = GameObject::Create("VoronSpawner");
+    spawnerGo->transform().SetPosition(p.spawnPosition);
+    auto* volume = spawnerGo->AddComponent<BoxCollider>();
+    volume->SetSize(p.spawnSize);
+    volume->SetTrigger(true);
+    volume->SetEnabled(false);
+    auto* spawner = spawnerGo->AddComponent<VoronSpawner>();
+    spawner->SetEnabled(false);
+    spawner->wavesCount = p.wavesCount;
+    spawner->spawnFrequency = p.spawnFrequency;
+    spawner->voronBaseSpeed = p.voronBaseSpeed;
+    spawner->voronSpeedSpread = p.voronSpeedSpread;
+    spawner->testRadius = p.testRadius;
+    spawner->toSpawn = p.toSpawn;
+    for (size_t i = 0; i < p.crows.size(); ++i) {
+        const std::string name = "Plane/Voron" + std::to_string(i);
+        RegisterCrow(name, p.crows[i]);
+        spawner->voronTemplates.push_back(name);
+    }
+    GameObject* border = GameObject::Create("BorderKiller");
+    border->transform().SetPosition(Vec3{0.5f, 0, 0});
+    auto* box = border->AddComponent<BoxCollider>();
+    box->SetSize(Vec3{21, 14, 6});
+    box->SetTrigger(true);
+    border->AddComponent<BorderKiller>();
+    MakeBands();
+}
+
+} // namespace bd
