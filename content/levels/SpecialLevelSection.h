@@ -127,78 +127,80 @@ struct SpecialLevelSection {
         float yFireOffset = 0;
         float speedFactorAfterFire = 1;
         float afterFireTime = 1;
-        // The melody level's settings and objects.
-        struct Melody {
-            struct Cage {
-                Vec3 position;
-                int32_t coinsReward = 1;
-                // The cage faces left: its bird flies out to the left.
-                bool flipped = false;
-                float pticaFlyOutSpeed = 1;
-            };
-            static constexpr size_t kMaxCages = 6;
-            float afterWrongPause = 1;
-            float melodyStartPause = 0;
-            float noteDelayFactor = 0.5f;
-            // melody1 … melody6.
-            std::array<std::string, kMaxCages> melodies;
-            // Crystal n at index n − 1.
-            std::vector<Vec3> crystals;
-            std::vector<Cage> cells;
-            std::vector<Vec3> symbols;
-        };
-
-        // The plane level's plane, crows and field.
-        struct Plane {
-            struct Crow {
-                float life = 1;
-                // Coins at death; −c drops one coin in c + 1 of 100 deaths.
-                int32_t coins = 1;
-                float fallSpeed = 1;
-                float collideDamage = 1;
-                float size = 1;
-            };
-            Vec3 position{-5, 0, 0};
-            float moveSpeed = 4;
-            float moveRangeUp = 3;
-            float moveRangeDown = 3;
-            float life = 1;
-            float collideDamage = 1;
-            float chargeSpeed = 1;
-            float chargeSoundFromK1 = 0.5f;
-            float chargeSoundStartVolume = 0;
-            Vec3 spawnPosition{9, 0, 0};
-            Vec3 spawnSize{1, 6, 1};
-            int32_t wavesCount = 1;
-            std::vector<float> spawnFrequency;
-            float voronBaseSpeed = 1;
-            float voronSpeedSpread = 0;
-            float testRadius = 1;
-            int32_t toSpawn = 3;
-            // The crow templates, split evenly between the waves.
-            std::vector<Crow> crows;
-        };
-
-        static constexpr float kMaxCoordinate = 20;
-        static constexpr size_t kMaxObjects = 32;
-
-        LEVEL_TYPE kind = LEVEL_TYPE::NOTINIT;
-        // Units per second of the amulet's kill ray.
-        float killRaySpeed = 6;
-        std::optional<Launcher> launcher;
-        std::vector<Ring> rings;
-        std::vector<Amulet> amulets;
-        // Required for a candles level, refused elsewhere.
-        std::optional<Candles> candles;
-        // Only on a roulette level.
-        std::optional<Beetles> beetles;
-        std::optional<Melody> melody;
-        std::optional<Plane> plane;
-
-        // The kinds whose special scene is built.
-        static bool IsBuiltKind(LEVEL_TYPE kind);
-        // Reads a `scene` element; none, with the element path and the reason in `error`, on a fault.
-        static std::optional<SpecialLevelSection> Read(const pugi::xml_node& scene, std::string* error);
     };
+
+    // The melody level's settings and objects.
+    struct Melody {
+        struct Cage {
+            Vec3 position;
+            int32_t coinsReward = 1;
+            // The cage faces left: its bird flies out to the left.
+            bool flipped = false;
+            float pticaFlyOutSpeed = 1;
+        };
+        static constexpr size_t kMaxCages = 6;
+        float afterWrongPause = 1;
+        float melodyStartPause = 0;
+        float noteDelayFactor = 0.5f;
+        // melody1 … melody6.
+        std::array<std::string, kMaxCages> melodies;
+        // Crystal n at index n − 1.
+        std::vector<Vec3> crystals;
+        std::vector<Cage> cells;
+        std::vector<Vec3> symbols;
+    };
+
+    // The plane level's plane, crows and field.
+    struct Plane {
+        struct Crow {
+            float life = 1;
+            // Coins at death; −c drops one coin in c + 1 of 100 deaths.
+            int32_t coins = 1;
+            float fallSpeed = 1;
+            float collideDamage = 1;
+            float size = 1;
+        };
+        Vec3 position{-5, 0, 0};
+        float moveSpeed = 4;
+        float moveRangeUp = 3;
+        float moveRangeDown = 3;
+        float life = 1;
+        float collideDamage = 1;
+        float chargeSpeed = 1;
+        float chargeSoundFromK1 = 0.5f;
+        float chargeSoundStartVolume = 0;
+        Vec3 spawnPosition{9, 0, 0};
+        Vec3 spawnSize{1, 6, 1};
+        int32_t wavesCount = 1;
+        std::vector<float> spawnFrequency;
+        float voronBaseSpeed = 1;
+        float voronSpeedSpread = 0;
+        float testRadius = 1;
+        int32_t toSpawn = 3;
+        // The crow templates, split evenly between the waves.
+        std::vector<Crow> crows;
+    };
+
+    static constexpr float kMaxCoordinate = 20;
+    static constexpr size_t kMaxObjects = 32;
+
+    LEVEL_TYPE kind = LEVEL_TYPE::NOTINIT;
+    // Units per second of the amulet's kill ray.
+    float killRaySpeed = 6;
+    std::optional<Launcher> launcher;
+    std::vector<Ring> rings;
+    std::vector<Amulet> amulets;
+    // Required for a candles level, refused elsewhere.
+    std::optional<Candles> candles;
+    // Only on a roulette level.
+    std::optional<Beetles> beetles;
+    std::optional<Melody> melody;
+    std::optional<Plane> plane;
+
+    // The kinds whose special scene is built.
+    static bool IsBuiltKind(LEVEL_TYPE kind);
+    // Reads a `scene` element; none, with the element path and the reason in `error`, on a fault.
+    static std::optional<SpecialLevelSection> Read(const pugi::xml_node& scene, std::string* error);
+};
 
 } // namespace bd

@@ -167,7 +167,9 @@ TEST_F(SceneManagerTest, ALoadAskedFromACallbackNeverFreesTheCallerDuringIt) {
     EXPECT_TRUE(loader->asked);
     EXPECT_TRUE(loader->wholeAfterCall);
     ASSERT_TRUE(loader->op);
-    while (!loader->op->isDone && caller.alive())
+    // The loader goes with its scene: the load is followed through a copy of its handle.
+    const std::shared_ptr<AsyncOperation> op = loader->op;
+    while (!op->isDone && caller.alive())
         Engine::StepFrame();
     // It went with its scene, at the end of the frame the new scene was ready.
     EXPECT_FALSE(caller.alive());
