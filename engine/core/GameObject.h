@@ -86,7 +86,10 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class Transform;
     GameObject(std::string name);
+    // The active flag of this object and everything under it is to be worked out again.
+    void ForgetActive();
     void Attach(std::unique_ptr<Component> c);
     void RefreshComponent(Component& c, bool objectActive);
 
@@ -101,6 +104,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    mutable int8_t activeCache_ = -1; // activeInHierarchy: 1, 0, or -1 when unknown
     bool destroying_ = false;
     bool keepOnLoad_ = false;
     int sceneIndex_ = -1;
