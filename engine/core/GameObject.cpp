@@ -24,11 +24,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeCache_ < 0) {
-        const Transform* p = transform_.parent();
-        activeCache_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy()) ? 1 : 0;
-    }
+bool GameObject::WorkOutActive() const {
+    const Transform* p = transform_.parent();
+    activeCache_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy()) ? 1 : 0;
     return activeCache_ != 0;
 }
 

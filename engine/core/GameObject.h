@@ -31,7 +31,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeCache_ >= 0 ? activeCache_ != 0 : WorkOutActive(); }
     void SetActive(bool on);
     // True once Destroy was called on it or an ancestor.
     bool IsDestroying() const { return destroying_; }
@@ -90,6 +90,7 @@ private:
     GameObject(std::string name);
     // The active flag of this object and everything under it is to be worked out again.
     void ForgetActive();
+    bool WorkOutActive() const;
     void Attach(std::unique_ptr<Component> c);
     void RefreshComponent(Component& c, bool objectActive);
 
