@@ -8,6 +8,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace bd {
 
 // Calls fn(i) once for every i in [0, n), spread over the calling thread and a few workers. The calls
@@ -27,7 +31,7 @@ template <class Fn> void ForEachInParallel(size_t n, Fn&& fn) {
         }
     };
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>({cores, 8, n}) - (n > 0 ? 1 : 0);
+    const size_t workers = std::min<size_t>({cores, 4, n}) - (n > 0 ? 1 : 0);
     std::vector<std::thread> threads;
     threads.reserve(workers);
     for (size_t t = 0; t < workers; ++t)
@@ -35,6 +39,10 @@ template <class Fn> void ForEachInParallel(size_t n, Fn&& fn) {
     work();
     for (auto& t : threads)
         t.join();
+#if defined(__GLIBC__)
+    // The workers' scratch memory goes back to the system rather than waiting in their heaps.
+    if (workers > 0) malloc_trim(0);
+#endif
     if (failure) std::rethrow_exception(failure);
 }
 
