@@ -1,5 +1,6 @@
 #include "content/art/Art.h"
 
+#include "content/Parallel.h"
 #include "content/art/BallArt.h"
 #include "content/art/BonusIconArt.h"
 #include "content/art/FieldArt.h"
@@ -44,12 +45,17 @@ std::string Art::BallFrameName(int type, int phase) {
 
 void Art::Init() {
     if (IsReady()) return;
-    std::vector<std::pair<std::string, Image>> balls;
+    // The ball frames are drawn on worker threads, each on its own.
+    std::vector<std::pair<std::string, Image>> balls(
+        static_cast<size_t>(BallArt::kColors * BallArt::kFrames));
+    ForEachInParallel(balls.size(), [&balls](size_t i) {
+        const int type = static_cast<int>(i) / BallArt::kFrames,
+                  phase = static_cast<int>(i) % BallArt::kFrames;
+        balls[i] = {BallFrameName(type, phase), BallArt::DrawBall(type, phase)};
+    });
     for (int type = 0; type < BallArt::kColors; ++type)
-        for (int phase = 0; phase < BallArt::kFrames; ++phase) {
-            balls.emplace_back(BallFrameName(type, phase), BallArt::DrawBall(type, phase));
-            if (phase == 0) Register(std::string("Balls/") + BallArt::ColorName(type), balls.back().second);
-        }
+        Register(std::string("Balls/") + BallArt::ColorName(type),
+                 balls[static_cast<size_t>(type * BallArt::kFrames)].second);
     RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
 
     auto icons = IconArt::DrawAll();

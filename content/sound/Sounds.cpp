@@ -1,10 +1,13 @@
 #include "content/sound/Sounds.h"
 
+#include "content/Parallel.h"
 #include "content/art/BallArt.h"
 #include "content/sound/MusicLibrary.h"
 #include "content/sound/SfxLibrary.h"
 #include "content/sound/Synth.h"
 #include "engine/resources/Resources.h"
+
+#include <functional>
 
 namespace bd {
 
@@ -53,18 +56,29 @@ AudioClipPtr Sounds::Get(std::string_view path) {
 
 void Sounds::Init() {
     if (IsReady()) return;
+    // Every clip is made on its own (on worker threads), then registered in this order.
+    struct Clip {
+        std::string path;
+        std::function<std::vector<float>()> make;
+        std::vector<float> samples;
+    };
+    std::vector<Clip> clips;
     for (const std::string& name : SfxLibrary::TableNames())
-        Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
+        clips.push_back({"Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); }, {}});
     for (const std::string& name : SfxLibrary::LevelNames())
-        Add("Sounds/SFX/" + name, SfxLibrary::Make(name));
+        clips.push_back({"Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); }, {}});
     for (int i = 0; i < SfxLibrary::kNotes; ++i)
-        Add("Sounds/SFX/notes/" + std::to_string(i), SfxLibrary::MakeNote(i));
+        clips.push_back(
+            {"Sounds/SFX/notes/" + std::to_string(i), [i] { return SfxLibrary::MakeNote(i); }, {}});
     for (const std::string& name : MusicLibrary::Names())
-        Add("Sounds/Music/" + name, MusicLibrary::Make(name));
+        clips.push_back({"Sounds/Music/" + name, [name] { return MusicLibrary::Make(name); }, {}});
     for (int type = 0; type < BallArt::kColors; ++type)
-        Add(CollapsePath(type), SfxLibrary::MakeCollapse(type));
+        clips.push_back({CollapsePath(type), [type] { return SfxLibrary::MakeCollapse(type); }, {}});
     for (int type = 0; type < BallArt::kColors; ++type)
-        Add(SpellPath(type), SfxLibrary::MakeSpell(type));
+        clips.push_back({SpellPath(type), [type] { return SfxLibrary::MakeSpell(type); }, {}});
+    ForEachInParallel(clips.size(), [&clips](size_t i) { clips[i].samples = clips[i].make(); });
+    for (Clip& clip : clips)
+        Add(clip.path, std::move(clip.samples));
     g_ready = true;
 }
 

@@ -24,15 +24,23 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+bool GameObject::WorkOutActive() const {
+    const Transform* p = transform_.parent();
+    activeCache_ = activeSelf_ && (!p || p->gameObject()->activeInHierarchy()) ? 1 : 0;
+    return activeCache_ != 0;
+}
+
+void GameObject::ForgetActive() {
+    if (activeCache_ < 0) return; // its children were forgotten with it
+    activeCache_ = -1;
+    for (Transform* child : transform_.children())
+        child->gameObject()->ForgetActive();
 }
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    ForgetActive();
     RefreshActiveState();
 }
 
@@ -59,6 +67,7 @@ void GameObject::RefreshComponent(Component& c, bool objectActive) {
     bool want = objectActive && c.enabled_ && c.awoken_;
     if (want && !c.enableDelivered_) {
         c.enableDelivered_ = true;
+        if (!c.started_) World::Get().QueueStart(&c);
         World::SafeCall(&c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!want && c.enableDelivered_) {
         c.enableDelivered_ = false;

@@ -31,7 +31,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeCache_ >= 0 ? activeCache_ != 0 : WorkOutActive(); }
     void SetActive(bool on);
     // True once Destroy was called on it or an ancestor.
     bool IsDestroying() const { return destroying_; }
@@ -88,7 +88,11 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class Transform;
     GameObject(std::string name);
+    // The active flag of this object and everything under it is to be worked out again.
+    void ForgetActive();
+    bool WorkOutActive() const;
     void Attach(std::unique_ptr<Component> c);
     void RefreshComponent(Component& c, bool objectActive);
 
@@ -103,6 +107,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    mutable int8_t activeCache_ = -1; // activeInHierarchy: 1, 0, or -1 when unknown
     bool destroying_ = false;
     bool keepOnLoad_ = false;
     int sceneIndex_ = -1;

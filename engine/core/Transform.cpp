@@ -62,6 +62,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->ForgetActive();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(wp);
@@ -82,7 +83,9 @@ void Transform::DetachChildren() {
 void Transform::MarkDirty() {
     // The children of a stale transform are stale too: a child makes none of its world values
     // without its parent's, which makes the parent's; a child that joins is made stale.
+    // A transform that is all stale counted its change when it went stale: nothing read it since.
     if (AllStale()) return;
+    ++changes_;
     dirty_ = true;
     rotationDirty_ = true;
     inverseDirty_ = true;

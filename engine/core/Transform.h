@@ -57,6 +57,10 @@ public:
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void Rotate(Vec3 eulerDegrees);
 
+    // Counts the changes of the world placement (this transform's or a parent's); equal counts mean
+    // the world matrix did not change in between.
+    uint32_t changeCount() const { return changes_; }
+
     const Mat4& localToWorldMatrix() const;
     const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
@@ -83,6 +87,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     GameObject* owner_;
+    uint32_t changes_ = 0;
     // World values, each made on first use after a change of this transform or a parent: the
     // matrix, the rotation, and the inverse of the matrix. The position comes from the parent's
     // matrix without this one.

@@ -133,6 +133,8 @@ void World::Reset() {
     w.destroyQueue_.clear();
     w.timedDestroys_.clear();
     w.pendingAwake_.clear();
+    w.pendingStart_.clear();
+    w.lostComponents_.clear();
     w.batchDepth_ = 0;
     w.staging_ = nullptr;
     w.savedAwake_.clear();
@@ -188,6 +190,7 @@ void World::DestroyComponentNow(Component* c) {
     RoutineScheduler::StopAll(c);
     RoutineScheduler::CancelInvoke(c, {});
     c->MarkDead();
+    if (c->owner_ && !c->owner_->destroying_) lostComponents_.emplace_back(c->owner_);
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -200,6 +203,7 @@ void World::DestroyNow(GameObject* go) {
         DestroyComponentNow(go->components_[i].get());
     if (Transform* p = go->transform_.parent()) p->RemoveChild(&go->transform_);
     go->transform_.parent_ = nullptr;
+    go->ForgetActive();
     go->MarkDead();
     anyDead_ = true;
 }
@@ -220,10 +224,13 @@ void World::ProcessDestroyQueue() {
                 DestroyComponentNow(static_cast<Component*>(o));
         }
     }
-    for (auto& go : objects_) {
+    auto lost = std::move(lostComponents_);
+    lostComponents_.clear();
+    for (auto& ref : lost) {
+        GameObject* go = ref.get();
+        if (!go) continue;
         auto& cs = go->components_;
-        if (std::any_of(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }))
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }), cs.end());
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }), cs.end());
     }
     if (anyDead_) {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& g) { return !g->alive(); }),
@@ -320,19 +327,82 @@ void World::RunHooks(FramePhase phase) {
 }
 
 void World::CallStarts() {
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject* go = objects_[i].get();
-        if (go->destroying_) continue;
-        auto& cs = go->components_;
-        size_t m = cs.size();
-        for (size_t j = 0; j < m && j < cs.size(); ++j) {
-            Component* c = cs[j].get();
-            if (c->started_ || !c->enableDelivered_ || c->destroying_) continue;
-            c->started_ = true;
-            SafeCall(c, "Start", [c] { c->Start(); });
+    if (pendingStart_.empty()) return;
+    // Starts go in the order of the objects' creation, then of the components on each object. As
+    // when walking every object: objects made by a Start wait for the next frame, and so do
+    // components added to an object once its turn came or to the object being started.
+    struct Entry {
+        uint64_t order;
+        size_t index;
+        Ref<Component> ref;
+    };
+    const uint64_t limit = nextCreation_;
+    std::vector<Entry> batch;
+    std::vector<Ref<Component>> later;
+    bool any = false;
+    uint64_t lastOrder = 0;
+    size_t lastIndex = 0;
+    GameObject* current = nullptr;
+    size_t currentCount = 0;
+    auto take = [&] {
+        for (auto& r : pendingStart_) {
+            Component* c = r.get();
+            if (!c || c->started_ || !c->enableDelivered_ || c->destroying_ || !c->owner_) continue;
+            GameObject* go = c->owner_;
+            auto& cs = go->components_;
+            size_t index = 0;
+            while (index < cs.size() && cs[index].get() != c)
+                ++index;
+            const uint64_t order = go->creationOrder_;
+            bool due = order < limit && index < cs.size() &&
+                       (!any || order > lastOrder || (order == lastOrder && index > lastIndex)) &&
+                       !(go == current && index >= currentCount);
+            if (due)
+                batch.push_back({order, index, std::move(r)});
+            else
+                later.push_back(std::move(r));
+        }
+        pendingStart_.clear();
+        std::sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
+    };
+    take();
+    for (size_t next = 0; next < batch.size();) {
+        Entry e = std::move(batch[next++]);
+        Component* c = e.ref.get();
+        if (!c) continue;
+        GameObject* go = c->owner_;
+        if (go != current) {
+            // An object's turn: one being destroyed starts nothing.
+            current = go;
+            currentCount = go->components_.size();
+            any = true;
+            lastOrder = e.order;
+            lastIndex = e.index;
+            if (go->destroying_) {
+                while (next < batch.size() && batch[next].order == e.order)
+                    ++next;
+                continue;
+            }
+        }
+        any = true;
+        lastOrder = e.order;
+        lastIndex = e.index;
+        if (c->started_ || !c->enableDelivered_ || c->destroying_) continue;
+        c->started_ = true;
+        SafeCall(c, "Start", [c] { c->Start(); });
+        if (!pendingStart_.empty()) {
+            // A Start enabled more: merge them in where their turn is.
+            for (size_t i = next; i < batch.size(); ++i)
+                pendingStart_.push_back(std::move(batch[i].ref));
+            batch.clear();
+            next = 0;
+            take();
         }
     }
+    for (auto& r : later)
+        pendingStart_.push_back(std::move(r));
 }
 
 namespace {

@@ -117,6 +117,8 @@ private:
     World() = default;
     void Register(std::unique_ptr<GameObject> go);
     void QueueAwake(GameObject* go) { pendingAwake_.push_back(go); }
+    // A component whose OnEnable was delivered and that may not have started yet.
+    void QueueStart(Component* c) { pendingStart_.emplace_back(c); }
     void MarkDestroying(GameObject* go);
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* go);
@@ -140,6 +142,9 @@ private:
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<GameObject*> pendingAwake_;
+    std::vector<Ref<Component>> pendingStart_;
+    // Objects that lost a component this frame (its entry is dropped after the destroys).
+    std::vector<Ref<GameObject>> lostComponents_;
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void()>>> resetListeners_;
     int nextHookId_ = 1;

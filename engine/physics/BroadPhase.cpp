@@ -99,7 +99,10 @@ void BroadPhase::GrowOccupied(const Aabb& b) {
 
 void BroadPhase::SyncOne(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
+    const uint32_t changes = p.transform->changeCount();
+    if (!p.dirty && changes == p.changes) return;
     const Mat4& m = p.transform->localToWorldMatrix();
+    p.changes = changes;
     if (!p.dirty && std::memcmp(m.m, p.placed.m, sizeof(m.m)) == 0) return;
     p.placed = m;
     p.dirty = false;

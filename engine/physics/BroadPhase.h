@@ -35,6 +35,7 @@ public:
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1; // covered cells; empty when an outlier
         bool outlier = false;
         bool dirty = true;
+        uint32_t changes = 0; // the transform's change count when `placed` was checked
         uint32_t stamp = 0;
     };
 
@@ -47,7 +48,8 @@ public:
     void Remove(int id);
     // The collider's size, centre or kind changed: recompute it at the next sync.
     void MarkDirty(int id) { proxies_[static_cast<size_t>(id)].dirty = true; }
-    // Brings every slot up to date with its transform; a slot that did not move costs one compare.
+    // Brings every slot up to date with its transform; a slot whose transform did not change costs one
+    // compare of its change count.
     void Sync();
     void SyncOne(int id);
     const Proxy& Get(int id) const { return proxies_[static_cast<size_t>(id)]; }
