@@ -1,6 +1,7 @@
 #include "content/levels/CandlesTemplates.h"
 
 #include "content/art/Art.h"
+#include "content/fx/Emitter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -27,45 +28,10 @@ constexpr int kOrderDecoration = -3;
 constexpr int kOrderCandle = -1;
 constexpr int kOrderLight = 1;
 constexpr int kOrderCreature = 5;
-constexpr int kOrderFx = 25;
 
-struct Emitter {
-    const char* name = "Emitter";
-    const char* texture = "FX/Glow";
-    Color color = Color::White();
-    bool loop = true;
-    float rate = 30;
-    int burst = 0;
-    float life = 0.6f;
-    float speed = 0.4f;
-    float size = 0.5f;
-    float endSize = 0.2f;
-    float radius = 0.15f;
-};
-
-void AddEmitter(GameObject* root, const Emitter& e) {
-    GameObject* go = GameObject::Create(e.name, &root->transform());
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->texture = Art::IsReady() ? Art::Texture(e.texture) : nullptr;
-    ps->loop = e.loop;
-    ps->duration = e.loop ? 1 : e.life;
-    ps->rateOverTime = e.loop ? e.rate : 0;
-    ps->burstCount = e.burst;
-    ps->maxParticles = static_cast<int>(e.rate * e.life) + e.burst + 8;
-    ps->startLifetime = e.life;
-    ps->startSpeed = e.speed;
-    ps->startSize = e.size;
-    ps->endSizeFactor = e.endSize / e.size;
-    ps->startColor = e.color;
-    ps->shapeRadius = e.radius;
-    ps->useColorOverLifetime = true;
-    ps->colorOverLifetimeStart = Color::White();
-    ps->colorOverLifetimeEnd = Color{1, 1, 1, 0};
-    ps->sortingOrder = kOrderFx;
-    ps->destroyAfterDuration = !e.loop;
-    ps->sharedMaterial = std::make_shared<Material>("Particles/Additive");
-    ps->sharedMaterial->blend = BlendMode::Additive;
-}
+using fx::AddEmitter;
+using fx::Emitter;
+using fx::kOrderFx;
 
 GameObject* Burst(const char* name, Color glow, Color sparks, float size, int count = 24) {
     GameObject* go = GameObject::Create(name);
