@@ -6,6 +6,7 @@
 #include "engine/serial/XmlValue.h"
 #include "level/BallTypeCounts.h"
 #include "profile/BONUS.h"
+#include "profile/BonusNames.h"
 #include "road/BallTypeNames.h"
 
 #include <pugixml.hpp>
@@ -36,24 +37,6 @@ static const EnumTable<SpawnParamsType>& EnumTableOf(SpawnParamsType) {
                                                   {static_cast<SpawnParamsType>(1), "PredictableRandom"},
                                                   {static_cast<SpawnParamsType>(2), "Custom"},
                                               }};
-    return t;
-}
-
-static const EnumTable<BONUS>& EnumTableOf(BONUS) {
-    static const EnumTable<BONUS> t{"BONUS",
-                                    {
-                                        {BONUS::NONE, "NONE"},
-                                        {BONUS::ADD_STEP, "ADD_STEP"},
-                                        {BONUS::ATTACK, "ATTACK"},
-                                        {BONUS::SHIELD, "SHIELD"},
-                                        {BONUS::REFLECT, "REFLECT"},
-                                        {BONUS::POWERUP, "POWERUP"},
-                                        {BONUS::LIFE, "LIFE"},
-                                        {BONUS::SELECT_BALL, "SELECT_BALL"},
-                                        {BONUS::BOMB_BALL, "BOMB_BALL"},
-                                        {BONUS::HP_REGENERATION, "HP_REGENERATION"},
-                                        {BONUS::PLUS_ONE_TO_ALL, "PLUS_ONE_TO_ALL"},
-                                    }};
     return t;
 }
 

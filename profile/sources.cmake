@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BonusNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ByteStream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/miniVTSDKmanager.cpp

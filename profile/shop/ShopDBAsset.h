@@ -5,6 +5,7 @@
 #include "engine/serial/EnumTable.h"
 #include "engine/serial/RecordType.h"
 #include "profile/BONUS.h"
+#include "profile/BonusNames.h"
 #include "profile/shop/DefaultTables.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace bd {
-
-const EnumTable<BONUS>& EnumTableOf(BONUS);
 
 // The editor-set part of the shop, the data asset "shop/ShopDB": the duel bonus strengths, the coin
 // worths, the bonus lists and the names of the launcher skin assets on offer.
