@@ -21,6 +21,7 @@
 #include "level/special/VoronCtrl.h"
 #include "level/special/VoronSpawner.h"
 #include "road/Ball.h"
+#include "road/BallRef.h"
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -248,14 +249,16 @@ TEST_F(PlaneLevelTest, TheEndWaitsForEveryBallThenParksThePlane) {
     plane->transform().SetLocalEulerAngles(Vec3{0, 0, 4});
     Ball* shot = gun->CreateBullet(0.2f);
     ASSERT_NE(shot, nullptr);
+    // The shot is freed or parked once it is gone: it is watched through a handle.
+    const BallRef held(shot);
     level->ForceWin();
     ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsLevelEnded(); }, 1));
     EXPECT_TRUE(level->IsLevelWin());
     GameRun::Run(0.2f);
-    EXPECT_TRUE(shot->IsLive());
+    EXPECT_TRUE(held && held->IsLive());
     EXPECT_TRUE(plane->enabled());
     ASSERT_TRUE(GameRun::RunUntil([&] { return !plane->enabled(); }, 10));
-    EXPECT_FALSE(shot->IsLive());
+    EXPECT_FALSE(held && held->IsLive());
     EXPECT_NEAR(plane->transform().localEulerAngles().z, 0, 1e-4f);
 }
 
