@@ -53,7 +53,8 @@ public:
         const Vec3 at = plane->transform().position();
         const VoronCtrl* target = nullptr;
         for (const VoronCtrl* crow : World::FindObjectsOfType<VoronCtrl>())
-            if (crow->life > 0 && crow->transform().position().x < 6.2f && crow->transform().position().x > at.x &&
+            if (crow->life > 0 && crow->transform().position().x < 6.2f &&
+                crow->transform().position().x > at.x &&
                 (!target || crow->transform().position().x < target->transform().position().x))
                 target = crow;
         if (!target) {
@@ -119,7 +120,8 @@ TEST(PlaneLevelScenario, IsWonWithScriptedSteeringAndChargedShots) {
     hunter.Release();
     Input::SetBackend(nullptr);
     ASSERT_TRUE(LevelBoot::IsOutroOver()) << LevelBoot::ResultText() << "\n" << run.Problems();
-    EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN) << killed << " killed, " << hunter.shots << " shots";
+    EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN)
+        << killed << " killed, " << hunter.shots << " shots";
     EXPECT_GT(killed, 0);
 }
 
