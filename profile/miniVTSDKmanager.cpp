@@ -1,8 +1,13 @@
 #include "profile/miniVTSDKmanager.h"
 
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "foundation/BundleVerCode.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
 
 namespace bd {
 
@@ -10,7 +15,32 @@ void miniVTSDKmanager::Awake() {
     if (instance.alive()) return;
     instance = Ref<miniVTSDKmanager>(this);
     World::DontDestroyOnLoad(gameObject());
+    if (xorKey == 0 && keyText.empty()) ReadServiceKeys();
     propertiesReader.Init(xorKey, keyText);
+}
+
+bool miniVTSDKmanager::ReadServiceKeys() {
+    constexpr const char* kFile = "ServiceKeys.xml";
+    const auto text = Files::Assets().ReadText(kFile, 4096);
+    if (!text) {
+        Log::Error("miniVTSDKmanager: no " + std::string(kFile) + ": the properties reader has no key");
+        return false;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_node root = doc.load_string(text->c_str()) ? doc.child("ServiceKeys") : pugi::xml_node();
+    const std::string keyValue = root.child("xorKey").text().as_string();
+    const std::string textValue = root.child("keyText").text().as_string();
+    int key = 0;
+    const auto [end, ec] = std::from_chars(keyValue.data(), keyValue.data() + keyValue.size(), key);
+    if (!root || ec != std::errc() || end != keyValue.data() + keyValue.size() || key <= 0 || key > 255 ||
+        textValue.empty()) {
+        Log::Error("miniVTSDKmanager: " + std::string(kFile) +
+                   " is damaged: the properties reader has no key");
+        return false;
+    }
+    xorKey = key;
+    keyText = textValue;
+    return true;
 }
 
 void miniVTSDKmanager::OnDestroy() {

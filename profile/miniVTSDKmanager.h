@@ -50,9 +50,10 @@ public:
     static inline std::vector<PromoItem> promoItems;
     static inline VTPropertiesReader propertiesReader;
 
-    // --- Settings (set on the template)
-    int xorKey = 173;
-    std::string keyText = "beadq";
+    // --- Settings (set on the template). The properties key is not kept in the code: left unset
+    // (0 and empty), it is read from the data asset "ServiceKeys" (assets/ServiceKeys.xml) on Awake.
+    int xorKey = 0;
+    std::string keyText;
     std::string GAME_ID = "417";
     std::string STORE_ID = "208";
     std::string PORT_ID = "52714";
@@ -60,6 +61,8 @@ public:
     std::string lastPropertyKey;
 
     void Awake() override;
+    // Fills unset `xorKey`/`keyText` from the "ServiceKeys" asset; false (logged) when it is missing or bad.
+    bool ReadServiceKeys();
     void OnDestroy() override;
 
     std::string GetProperties(const std::string& PropertyKey) const;

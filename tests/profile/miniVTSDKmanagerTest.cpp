@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,38 @@ TEST_F(miniVTSDKmanagerTest, TheFirstInstanceSetsUpTheReaderWithItsSettings) {
     auto* second = GameObject::Create("sdk2")->AddComponent<miniVTSDKmanager>();
     EXPECT_EQ(miniVTSDKmanager::instance.get(), sdk);
     EXPECT_NE(second, sdk);
+}
+
+TEST_F(miniVTSDKmanagerTest, TheKeyComesFromTheServiceKeysAsset) {
+    EXPECT_EQ(sdk->xorKey, 173);
+    EXPECT_EQ(sdk->keyText, "beadq");
+    // Values set on the template are kept; a missing or damaged asset leaves the key unset, logged.
+    World::Reset();
+    miniVTSDKmanager::instance.reset();
+    GameObject* holder = GameObject::Create("preset");
+    holder->SetActive(false);
+    auto* preset = holder->AddComponent<miniVTSDKmanager>();
+    preset->xorKey = 7;
+    preset->keyText = "own";
+    holder->SetActive(true);
+    EXPECT_EQ(miniVTSDKmanager::propertiesReader.keyText, "own");
+    struct Case {
+        const char* content;
+    };
+    for (const Case c :
+         {Case{nullptr}, Case{"<ServiceKeys><xorKey>300</xorKey><keyText>k</keyText></ServiceKeys>"},
+          Case{"<ServiceKeys><xorKey>12x</xorKey><keyText>k</keyText></ServiceKeys>"},
+          Case{"<ServiceKeys><xorKey>12</xorKey></ServiceKeys>"}, Case{"<ServiceKeys"}}) {
+        test::TempDir assets;
+        assets.UseAsAssets();
+        if (c.content) assets.Write("ServiceKeys.xml", c.content);
+        miniVTSDKmanager probe;
+        LogCapture log;
+        EXPECT_FALSE(probe.ReadServiceKeys()) << (c.content ? c.content : "missing");
+        EXPECT_EQ(probe.xorKey, 0);
+        EXPECT_TRUE(probe.keyText.empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "ServiceKeys.xml"));
+    }
 }
 
 TEST_F(miniVTSDKmanagerTest, WithoutTransportServerPropertiesFailAndTheReaderAnswers) {
