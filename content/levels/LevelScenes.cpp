@@ -111,11 +111,13 @@ void LevelScenes::Register() {
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
     RegisterSpecialScenes();
-    const int first = SceneIndexOf(1);
-    // Registered again when the game manager's numbering moved the index.
-    if (SceneManager::HasScene(first) && SceneManager::NameOf(first) == SceneNameOf(1)) return;
-    for (int n = 1; n <= kLastSceneLevel; ++n)
-        SceneManager::RegisterSteppedScene(SceneIndexOf(n), SceneNameOf(n), [n] { return SourceSteps(n); });
+    // A level's scene is registered again when its index holds another scene: the game manager's
+    // numbering moved the indexes, or another scene took that index.
+    for (int n = 1; n <= kLastSceneLevel; ++n) {
+        const int index = SceneIndexOf(n);
+        if (SceneManager::HasScene(index) && SceneManager::NameOf(index) == SceneNameOf(n)) continue;
+        SceneManager::RegisterSteppedScene(index, SceneNameOf(n), [n] { return SourceSteps(n); });
+    }
 }
 
 bool LevelScenes::HasLevel(int levelNum) {
@@ -141,12 +143,12 @@ std::string LevelScenes::SceneNameOf(int levelNum) {
 
 void LevelScenes::SetFileSource(std::shared_ptr<const LevelSource> source) {
     FileSource() = std::move(source);
-    if (FileSource()) SpecialFileSource().reset();
+    SpecialFileSource().reset();
 }
 
 void LevelScenes::SetSpecialFileSource(std::shared_ptr<const SpecialLevelSource> source) {
     SpecialFileSource() = std::move(source);
-    if (SpecialFileSource()) FileSource().reset();
+    FileSource().reset();
 }
 
 } // namespace bd

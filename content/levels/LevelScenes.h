@@ -32,9 +32,10 @@ public:
     static int SceneIndexOf(int levelNum);
     // "lv" + the level number for scene and special levels, "EmptyLevel" for the others.
     static std::string SceneNameOf(int levelNum);
-    // The source "EmptyLevel" builds in place of the blob loader's current blob; null to clear.
+    // The source "EmptyLevel" builds in place of the blob loader's current blob; null to clear. Each
+    // setting, null too, clears the other file source.
     static void SetFileSource(std::shared_ptr<const LevelSource> source);
-    // The same for a special level file; each setting clears the other.
+    // The same for a special level file.
     static void SetSpecialFileSource(std::shared_ptr<const SpecialLevelSource> source);
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
@@ -118,6 +119,15 @@ TEST(EveryLevelSet, AllSceneLevelsAndTheBlobLevelsShip) {
     for (int n = 1; n <= LevelScenes::kLastSceneLevel; ++n)
         EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "level " << n;
     EXPECT_GE(numbers.size(), 101u);
+}
+
+// A scene registered at a level's index (a test's stand-in, say) gives way to the level again.
+TEST(EveryLevelSet, RegisteringTheLevelsTakesBackAnIndexAnotherSceneHeld) {
+    LevelScenes::Register();
+    const int index = LevelScenes::SceneIndexOf(5);
+    SceneManager::RegisterScene(index, "StandIn", [] {});
+    LevelScenes::Register();
+    EXPECT_EQ(SceneManager::NameOf(index), LevelScenes::SceneNameOf(5));
 }
 
 // Level 5's scene has the wide left strip: its play zone, and so the sliding launcher's range and

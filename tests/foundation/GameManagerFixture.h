@@ -16,6 +16,7 @@
 #include "foundation/GameManagerSpawner.h"
 #include "foundation/GamePrefs.h"
 #include "profile/Profile.h"
+#include "screens/states/BaseState.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ protected:
     static void ResetRun() {
         Application::ClearQuitRequest();
         Platform::Reset();
+        // A start with the additional logs traces the states; the next run starts without.
+        BaseState::TraceFunction = nullptr;
         Profile::current.reset();
         GameManager::forceResetProfile = false;
         GameManager::needShowSaveProgress = false;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "level/KobkobLevel.h"
 #include "level/Rocket.h"
 #include "level/special/CircleController.h"
 #include "level/special/CircleSensor.h"
@@ -225,6 +226,10 @@ TEST(CircleLevelFile, ALevelWithoutRingsIsWonInItsFirstFrame) {
     EXPECT_EQ(CircleLevel::instance->total_balls, 0);
     EXPECT_FLOAT_EQ(CircleLevel::instance->progress_k1(), 1);
     EXPECT_EQ(CircleLevel::instance->overrideLevelNum, 152);
+    // A numbered start after the file plays that level, not the file again.
+    ASSERT_TRUE(LevelBoot::StartLevel(92)) << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil([] { return KobkobLevel::instance != nullptr; }, 120)) << run.Problems();
+    EXPECT_FALSE(CircleLevel::instance);
 }
 
 } // namespace
