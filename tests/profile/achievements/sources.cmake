@@ -1,3 +1,4 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AchieveStateTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AchievementManagerTest.cpp
 )
