@@ -62,7 +62,7 @@ GameObject* BuildPlate() {
     GameObject* go = GameObject::Create(AchievementTemplates::kPlate);
     auto* plate = go->AddComponent<AchieveWindow>();
     plate->fone = Resources::Load<Texture>("Art/Achievements/Plate");
-    plate->iconRect = {12, 12, 56, 56};
+    plate->iconRect = {10, 10, 60, 60};
     plate->nameRect = {80, 8, 268, 30};
     plate->descRect = {80, 38, 268, 36};
     plate->nameStyle = Text(20, FontStyle::Bold, TextAnchor::MiddleLeft, {1, 0.86f, 0.45f, 1});
@@ -98,7 +98,7 @@ GameObject* BuildTable() {
     t->notObtained = Art::Texture("Icons/Lock");
     t->monet = Art::Texture("Icons/Coin");
     t->notObtainedFoneColor = {0, 0, 0, 0.55f};
-    t->pageCountStyle = Text(20, FontStyle::Normal, TextAnchor::MiddleCenter);
+    t->pageCountStyle = Text(20, FontStyle::Bold, TextAnchor::MiddleCenter, {0.36f, 0.2f, 0.08f, 1});
     t->awardStyle = Text(18, FontStyle::Bold, TextAnchor::MiddleCenter, {0.3f, 0.18f, 0.02f, 1});
     t->titleStyle = Text(24, FontStyle::Bold, TextAnchor::MiddleCenter, {1, 0.86f, 0.45f, 1});
     t->descStyle = Text(18, FontStyle::Normal, TextAnchor::UpperCenter);
@@ -124,6 +124,8 @@ GameObject* BuildList() {
     l->scrollRect = {20, 96, 400, 480};
     l->offsetBetweenAch = 10;
     l->viewRectWidthSub = 20;
+    l->progressStyle.textAnchor = TextAnchor::MiddleCenter;
+    l->progressStyle.fontSize = 22;
     return go;
 }
 

@@ -63,8 +63,12 @@ Image AchievementArt::DrawPlate() {
     const Rect r{2, 2, kPlateWidth - 4.0f, kPlateHeight - 4.0f};
     p.FillRoundRectGradient(r, 14, Color{0.33f, 0.22f, 0.14f, 0.95f}, Color{0.2f, 0.13f, 0.08f, 0.95f});
     p.StrokeRoundRect(r, 14, 3, Color{0.85f, 0.68f, 0.35f, 1});
-    // The icon's frame on the left.
-    p.StrokeRoundRect({10, 10, 60, 60}, 10, 2, Color{0.85f, 0.68f, 0.35f, 0.8f});
+    // A window on the left where the icon drawn under the plate shows through, and its frame.
+    const Rect hole{10, 10, 60, 60};
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (Painter::RoundRectDistance({x + 0.5f, y + 0.5f}, hole, 10) < 0) img.at(x, y) = 0;
+    p.StrokeRoundRect(hole, 10, 2, Color{0.85f, 0.68f, 0.35f, 1});
     return img;
 }
 
