@@ -1,5 +1,6 @@
 #include "content/GameManagerTemplate.h"
 
+#include "content/AchievementTemplates.h"
 #include "content/BallTemplates.h"
 #include "content/GameSkin.h"
 #include "content/LoadingScreenTemplate.h"
@@ -16,7 +17,6 @@
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
 #include "profile/LifeMoney.h"
-#include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
 #include "profile/shop/UpgradesDB.h"
 #include "road/Bonus.h"
@@ -85,11 +85,9 @@ void GameManagerTemplate::Register() {
     BallTemplates::Register();
     LoadingScreenTemplate::Register();
     Resources::RegisterTemplate(kName, Build);
-    Resources::RegisterTemplate(kAchievements, [] {
-        GameObject* go = GameObject::Create(kAchievements);
-        go->AddComponent<AchievementManager>();
-        return go;
-    });
+    Resources::RegisterTemplate(kAchievements,
+                                [] { return AchievementTemplates::BuildManager(kAchievements); });
+    AchievementTemplates::Register();
 }
 
 } // namespace bd

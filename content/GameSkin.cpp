@@ -1,6 +1,7 @@
 #include "content/GameSkin.h"
 
 #include "content/TemplateArt.h"
+#include "content/art/AchievementArt.h"
 #include "content/art/Art.h"
 #include "content/art/GuiArt.h"
 #include "engine/gui/GUISkin.h"
@@ -93,6 +94,33 @@ std::shared_ptr<GUISkin> Build() {
     fill.normal.background = MakeTexture("Skin/HeaderFill", TemplateArt::DrawHeaderFill());
     fill.border = {10, 10, 10, 10};
     skin->AddStyle(fill);
+
+    // The achievement windows' page arrows, white counter text and list scroll bar.
+    AchievementArt::Register();
+    for (const char* side : {"Left", "Right"}) {
+        GUIStyle arrow(std::string("ButtonTriangle") + side);
+        arrow.normal.background = Resources::Load<Texture>(std::string("Art/Achievements/Triangle") + side);
+        arrow.hover.background = arrow.active.background =
+            Resources::Load<Texture>(std::string("Art/Achievements/Triangle") + side + "Hover");
+        skin->AddStyle(arrow);
+    }
+    GUIStyle whiteText(GameSkin::kWhiteText);
+    whiteText.font = kFont;
+    whiteText.fontSize = 24;
+    whiteText.alignment = TextAnchor::MiddleCenter;
+    whiteText.normal.textColor = Color::White();
+    skin->AddStyle(whiteText);
+    GUIStyle bar(GameSkin::kVerticalScrollbar);
+    bar.normal.background = Art::Texture("Gui/WhiteBox");
+    bar.border = {10, 10, 10, 10};
+    bar.fixedWidth = 16;
+    bar.stretchWidth = false;
+    skin->AddStyle(bar);
+    GUIStyle thumb(std::string(GameSkin::kVerticalScrollbar) + "thumb");
+    thumb.normal.background = thumb.hover.background = thumb.active.background = Art::Texture("Gui/Button");
+    thumb.border = {10, 10, 10, 10};
+    thumb.fixedWidth = 16;
+    skin->AddStyle(thumb);
     return skin;
 }
 

@@ -1,4 +1,5 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallVisual.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Boot.cpp

@@ -91,6 +91,11 @@ public:
     // mouse. Contents are clipped to the visible part, which alone takes input. Answers the scroll.
     static Vec2 BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect,
                                 bool alwaysShowHorizontal = false, bool alwaysShowVertical = false);
+    // With bar styles of its own; a style without a fixed thickness (fixedHeight of the horizontal,
+    // fixedWidth of the vertical) gives no bar in that direction.
+    static Vec2 BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect,
+                                bool alwaysShowHorizontal, bool alwaysShowVertical,
+                                const GUIStyle& horizontalScrollbar, const GUIStyle& verticalScrollbar);
     static void EndScrollView();
 
     // A window drawn above the component's other controls, in focus order with its other windows; a

@@ -119,6 +119,16 @@ float GUI::VerticalScrollbar(const Rect& rect, float value, float size, float to
 
 Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, bool alwaysShowHorizontal,
                           bool alwaysShowVertical) {
+    GUISkin& skin = Skin();
+    GUIStyle h = skin.horizontalScrollbar, v = skin.verticalScrollbar;
+    if (h.fixedHeight <= 0) h.fixedHeight = 12;
+    if (v.fixedWidth <= 0) v.fixedWidth = 12;
+    return BeginScrollView(rect, scroll, viewRect, alwaysShowHorizontal, alwaysShowVertical, h, v);
+}
+
+Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, bool alwaysShowHorizontal,
+                          bool alwaysShowVertical, const GUIStyle& horizontalScrollbar,
+                          const GUIStyle& verticalScrollbar) {
     GUIState& st = GUIState::Get();
     // Three ids whatever bars show, so the controls inside keep theirs when a bar comes or goes.
     int id = GetControlID(), hBar = GetControlID(), vBar = GetControlID();
@@ -126,15 +136,15 @@ Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, b
         scroll = it->second;
         st.pendingScroll.erase(it);
     }
-    GUISkin& skin = Skin();
-    GUIDraw::Style(rect, {}, skin.scrollView);
-    float barW = skin.verticalScrollbar.fixedWidth > 0 ? skin.verticalScrollbar.fixedWidth : 12;
-    float barH = skin.horizontalScrollbar.fixedHeight > 0 ? skin.horizontalScrollbar.fixedHeight : 12;
-    bool needH = alwaysShowHorizontal || viewRect.width > rect.width;
-    bool needV = alwaysShowVertical || viewRect.height > rect.height;
+    GUIDraw::Style(rect, {}, Skin().scrollView);
+    // A bar style without a fixed thickness makes no bar in its direction.
+    const float barW = std::max(0.0f, verticalScrollbar.fixedWidth);
+    const float barH = std::max(0.0f, horizontalScrollbar.fixedHeight);
+    bool needH = barH > 0 && (alwaysShowHorizontal || viewRect.width > rect.width);
+    bool needV = barW > 0 && (alwaysShowVertical || viewRect.height > rect.height);
     // One bar takes room from the other direction, which may then need its bar too.
-    if (needV && !needH) needH = viewRect.width > rect.width - barW;
-    if (needH && !needV) needV = viewRect.height > rect.height - barH;
+    if (needV && !needH) needH = barH > 0 && viewRect.width > rect.width - barW;
+    if (needH && !needV) needV = barW > 0 && viewRect.height > rect.height - barH;
     Rect clip{rect.x, rect.y, rect.width - (needV ? barW : 0), rect.height - (needH ? barH : 0)};
     clip.width = std::max(0.0f, clip.width);
     clip.height = std::max(0.0f, clip.height);
@@ -144,10 +154,10 @@ Vec2 GUI::BeginScrollView(const Rect& rect, Vec2 scroll, const Rect& viewRect, b
     scroll.y = std::clamp(scroll.y, 0.0f, maxScroll.y);
     if (needH)
         scroll.x = Scrollbar(hBar, {rect.x, clip.yMax(), clip.width, barH}, scroll.x, clip.width, 0,
-                             std::max(viewRect.width, clip.width), skin.horizontalScrollbar, true);
+                             std::max(viewRect.width, clip.width), horizontalScrollbar, true);
     if (needV)
         scroll.y = Scrollbar(vBar, {clip.xMax(), rect.y, barW, clip.height}, scroll.y, clip.height, 0,
-                             std::max(viewRect.height, clip.height), skin.verticalScrollbar, false);
+                             std::max(viewRect.height, clip.height), verticalScrollbar, false);
     st.scrollViews.push_back({id, clip, scroll, maxScroll});
     PushGroup(clip, clip.position() - scroll - viewRect.position());
     return scroll;

@@ -39,6 +39,8 @@ run() {
 }
 run --level 1 --frames 100
 [ "$out" = "level 1: UNFINISHED" ] && [ "$rc" = 0 ] || fail "--level 1 --frames 100: \"$out\" exit $rc"
+# The desktop build makes no achievement manager, and misses none.
+grep -q "AchivementManager" <<<"$err" && fail "--level 1 names the achievement manager: $err"
 run --level 500
 [ "$rc" = 1 ] && grep -q "there is no level 500 (levels are 1 to [0-9]" <<<"$err" || fail "--level 500: exit $rc: $err"
 

@@ -32,5 +32,22 @@ TEST(GameSkin, WindowsFindTheirStylesWithPicturesForEveryButtonState) {
     EXPECT_TRUE(skin.GetStyle("FoneWhite").normal.background);
 }
 
+TEST(GameSkin, AchievementWindowsFindTheirArrowsTextAndScrollBar) {
+    LogCapture log;
+    GUISkin& skin = *GameSkin::Get();
+    for (const char* name : {"ButtonTriangleLeft", "ButtonTriangleRight"}) {
+        const GUIStyle& s = skin.GetStyle(name);
+        EXPECT_TRUE(s.normal.background) << name;
+        EXPECT_TRUE(s.hover.background) << name;
+    }
+    EXPECT_NE(skin.GetStyle("ButtonTriangleLeft").normal.background,
+              skin.GetStyle("ButtonTriangleRight").normal.background);
+    EXPECT_EQ(skin.GetStyle("WhiteText").normal.textColor, Color::White());
+    // The list's scroll bar has a thickness, so the scroll view draws it, and its own thumb.
+    EXPECT_GT(skin.GetStyle("VerticalScrollbar").fixedWidth, 0);
+    EXPECT_TRUE(skin.GetStyle("VerticalScrollbarthumb").normal.background);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 } // namespace
 } // namespace bd

@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AchievementTemplatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArtTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArtTestSceneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CandlesSectionTest.cpp

@@ -99,12 +99,15 @@ TEST_F(GameManagerFrame, ResetRequestRestoresTheAchievementsFromTheFreshProfile)
     Engine::StepFrame();
     AchievementManager* am = AchievementManager::instance();
     ASSERT_NE(am, nullptr);
-    Profile::current->achiev_states = "old states";
+    ASSERT_FALSE(am->states.empty());
+    am->states[0].obtained = true;
+    Profile::current->achiev_states = am->StoreToString();
     GameManager::forceResetProfile = true;
     Engine::StepFrame();
     EXPECT_EQ(gm->currentProfile, Profile::current);
     EXPECT_TRUE(Profile::current->achiev_states.empty());
-    EXPECT_EQ(am->StoreToString(), Profile::current->achiev_states);
+    for (const AchieveState& s : am->states)
+        EXPECT_FALSE(s.obtained || s.isFresh || s.winDataBits || s.resetDataBits);
 }
 
 TEST_F(GameManagerFrame, ClearShopRequestDeletesTheStoredShopTables) {

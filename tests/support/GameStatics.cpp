@@ -6,6 +6,7 @@
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
 #include "level/PlayStats.h"
+#include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
 #include "road/Train.h"
@@ -27,6 +28,7 @@ void ResetGameStatics() {
     GameManager::dt = 0;
     SoundDB::instance = nullptr;
     PlayStats::instance = nullptr;
+    AchievementManager::OnComplete.Clear();
 }
 
 void ResetStatics() {
