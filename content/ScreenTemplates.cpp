@@ -34,8 +34,10 @@ constexpr const char* kCrystalsFX = "FX/CrystalsAdd";
 constexpr const char* kShieldFX = "FX/ShieldAdd";
 constexpr const char* kLifeFX = "FX/LifeAdd";
 
+// Light text on buttons and the dark menu, dark text on the windows' parchment.
 constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kWarning{1, 0.35f, 0.3f, 1};
+constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
 
 // --- The logo: the game's title over a row of shaded balls of the game's colours
 
@@ -105,14 +107,15 @@ void RegisterLogos() {
 // --- Widgets
 
 GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
-                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kText) {
+                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
     GuiExLabel label;
     label.rect = rect;
     label.locID = locID;
     label.style.fontSize = fontSize;
     label.style.textAnchor = anchor;
     label.style.textColor = color;
-    label.enableShadow = true;
+    // Light text stands out from the dark screen behind it.
+    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
     return label;
 }
 
@@ -133,7 +136,7 @@ template <class T> T* Window(GameObject* go, Rect size, const std::string& heade
     w->windowRect = size;
     w->tiledFone.tiledTexture = Art::WindowTiled();
     w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, 12, 0);
+    w->headerOffset = RectOffset(0, 0, -18, 0);
     w->closeBtnRect = Rect(-44, -20, 64, 64);
     w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
     w->guiDepth = -100;
@@ -213,10 +216,10 @@ TexturePtr BonusIcon(const std::string& frame) {
 GameObject* AskVideoBanner() {
     GameObject* go = GameObject::Create(GUI_AskVideoBanner::kTemplate);
     auto* w = Window<GUI_AskVideoBanner>(go, Rect(0, 0, 560, 380), "VIDEO_PRIZE_HEADER");
-    w->messageLabel = Label(Rect(0, 10, 512, 100), "VIDEO_PRIZE_OFFER", 24);
-    w->prizeIcon = Rect(166, 120, 80, 80);
-    w->prizeCountLabel = Label(Rect(256, 120, 120, 80), "", 36, TextAnchor::MiddleLeft);
-    w->btnYes = Button(Rect(131, 230, 250, 64), "VIDEO_WATCH");
+    w->messageLabel = Label(Rect(0, 40, 512, 80), "VIDEO_PRIZE_OFFER", 24);
+    w->prizeIcon = Rect(166, 130, 80, 80);
+    w->prizeCountLabel = Label(Rect(256, 130, 120, 80), "", 36, TextAnchor::MiddleLeft);
+    w->btnYes = Button(Rect(131, 240, 250, 64), "VIDEO_WATCH");
     w->crystallIcon = Art::Texture("Icons/Crystal");
     w->lifeIcon = BonusIcon("BonusLife");
     w->shieldIcon = BonusIcon("BonusShield");
@@ -263,10 +266,10 @@ void BuildMainMenu() {
     menu->closeOutsideWindowClick = false;
     menu->backFoneColor = Color{0, 0, 0, 0};
     menu->logoRect = Rect(128, 60, kLogoWidth, kLogoHeight);
-    menu->titleLabel = Label(Rect(0, 120, 1024, 160), "GAME_NAME", 72);
+    menu->titleLabel = Label(Rect(0, 120, 1024, 160), "GAME_NAME", 72, TextAnchor::MiddleCenter, kText);
     menu->btnPlay = Button(Rect(392, 430, 240, 80), "MENU_PLAY");
     menu->btnPlay.label.style.fontSize = 32;
-    menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight);
+    menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight, kText);
 }
 
 void BuildIntro() {
