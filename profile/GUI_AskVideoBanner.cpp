@@ -54,6 +54,7 @@ void GUI_AskVideoBanner::Start() {
     messageLabel.InitUpdate();
     btnYes.InitUpdate();
     Gui_WindowBase2::Start();
+    JoyManager::ScaleCurControlls(localScale);
 }
 
 void GUI_AskVideoBanner::ChoosePrize() {

@@ -1,6 +1,7 @@
 #include "screens/gui/Gui_Message.h"
 
 #include "engine/core/World.h"
+#include "foundation/JoyManager.h"
 #include "foundation/LocDB.h"
 
 namespace bd {
@@ -11,6 +12,11 @@ void Gui_Message::UpdateMessageStrings(const std::string& header, const std::str
     messageLabel.locID.clear();
     messageLabel.InitUpdate();
     UpdateStrings();
+}
+
+void Gui_Message::Start() {
+    Gui_WindowBase2::Start();
+    JoyManager::ScaleCurControlls(localScale);
 }
 
 void Gui_Message::OnClientRect() {

@@ -23,6 +23,7 @@ public:
     GuiExLabel messageLabel;
 
 protected:
+    void Start() override;
     void OnClientRect() override;
 };
 

@@ -25,6 +25,7 @@ void Gui_MessageDialog::Start() {
 
 void Gui_MessageDialog::OnShowSlideComplete() {
     Gui_WindowBase2::OnShowSlideComplete();
+    JoyManager::ScaleCurControlls(localScale);
     UpdateJoyClosePos();
 }
 

@@ -226,6 +226,39 @@ TEST_F(StartScreens, TheWaitingThreadsCallbackChangesStateOnlyInTheNextFrame) {
     }
 }
 
+TEST_F(StartScreens, TheSocialButtonAsksToLogOutOfTheNetworkLoggedInto) {
+    EnterMenu();
+    p->socialId = "id-1";
+    p->userId = 42;
+    State_MessageDialog& dialog = States::message_dialog;
+    const std::vector<std::pair<SOCIAL_TYPE, std::string>> cases = {{SOCIAL_TYPE::FB, "IS_FB_LOGOUT"},
+                                                                    {SOCIAL_TYPE::VK, "IS_VK_LOGOUT"},
+                                                                    {SOCIAL_TYPE::STEAM, "IS_LOGOUT"}};
+    for (const auto& [type, question] : cases) {
+        SCOPED_TRACE(question);
+        p->socialType = type;
+        dialog.message = "EXIT_GAME";
+        States::main_menu.SocialClick();
+        ASSERT_TRUE(dialog.is_current());
+        EXPECT_EQ(dialog.message, question);
+        EXPECT_TRUE(State_MainMenu::initSocialInProgress);
+        dialog.OnReturn();
+    }
+    // Yes logs out and ends the login in progress.
+    States::main_menu.SocialClick();
+    Frame();
+    ASSERT_NE(DialogWindow(), nullptr);
+    DialogWindow()->Return(true);
+    EXPECT_TRUE(p->socialId.empty());
+    EXPECT_FALSE(State_MainMenu::initSocialInProgress);
+    EXPECT_TRUE(States::main_menu.is_current());
+    // Logged out and without internet: the network message, and no login stays in progress.
+    States::main_menu.SocialClick();
+    EXPECT_TRUE(States::message.is_current());
+    EXPECT_EQ(States::message.titleKey, "NET_PROBLEMS");
+    EXPECT_FALSE(State_MainMenu::initSocialInProgress);
+}
+
 TEST_F(StartScreens, TheMessageBoxChangesItsTextsOrItsWindowAndPopsTheFrameAfterItCloses) {
     State_Message& box = States::message;
     box.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
