@@ -6,6 +6,8 @@
 #include "screens/states/State_MessageDialog.h"
 #include "screens/states/States.h"
 
+#include <functional>
+
 namespace bd {
 
 void Gui_MessageDialog::Start() {
@@ -53,11 +55,9 @@ void Gui_MessageDialog::Return(bool exit) {
     answered_ = true;
     State_MessageDialog& dialog = States::message_dialog;
     dialog.OnReturn();
-    if (exit) {
-        if (dialog.OnYesDelegat) dialog.OnYesDelegat();
-    } else if (dialog.OnNoDelegat) {
-        dialog.OnNoDelegat();
-    }
+    // A copy runs: a callback that asks again replaces the dialog's callbacks while it runs.
+    const std::function<void()> callback = exit ? dialog.OnYesDelegat : dialog.OnNoDelegat;
+    if (callback) callback();
 }
 
 } // namespace bd
