@@ -24,7 +24,9 @@ void State_Message::Show(const std::string& titleKey_, const std::string& textKe
             return;
         }
         DestroyWindow();
-        CreateWindow(templateName);
+        // A box covered by another state keeps its new window hidden until it is resumed.
+        if (Gui_Message* window = CreateWindow(templateName); window && States::root.IsPaused(this))
+            window->gameObject()->SetActive(false);
         return;
     }
     if (!CreateWindow(templateName)) return;

@@ -1,13 +1,17 @@
 // The start screens: the server messages' queue, the intro's end, the main menu's keys, the social
 // login's hand-over from the waiting thread, the message box and the yes/no dialog.
+#include "content/levels/LevelScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
+#include "level/BaseLevel.h"
+#include "level/LevelBlobLoader.h"
 #include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
@@ -171,6 +175,27 @@ TEST_F(StartScreens, PlayShowsTheIntroOnceUnlessTheLeftControlKeyIsHeld) {
     EXPECT_TRUE(GameRun::RunUntil([this] { return bridged.size() == 2; }, 10));
     EXPECT_TRUE(p->intro_showed);
     EXPECT_TRUE(States::intro.is_current());
+}
+
+TEST_F(StartScreens, TheMapBridgePlaysTheCurrentLevelFromItsSceneOrItsBlob) {
+    LevelScenes::Register();
+    State_SelectLevel::playBridge = nullptr;
+    for (const int level : {3, LevelBlobLoader::kFirstBlobLevel + 2}) {
+        SCOPED_TRACE(level);
+        p->cur_level = level;
+        States::select_level.ChangeToThis();
+        EXPECT_EQ(States::play_level.loadLevelNum, level);
+        ASSERT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 10));
+        ASSERT_NE(BaseLevel::instance.get(), nullptr);
+        if (level <= LevelScenes::kLastSceneLevel) {
+            EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv" + std::to_string(level));
+        } else {
+            EXPECT_EQ(SceneManager::GetActiveSceneName(), State_PlayLevel::kBlobLevelScene);
+            EXPECT_EQ(BaseLevel::instance->overrideLevelNum, level);
+        }
+        States::root.ChangeState(&States::root_state);
+    }
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
 TEST_F(StartScreens, TheExitDialogIsOfferedOnlyWhileTheMainMenuIsCurrentAndYesQuits) {
