@@ -1,12 +1,10 @@
 #include "app/Runner.h"
 
 #include "content/Boot.h"
-#include "content/art/ArtTestScene.h"
 #include "content/levels/LevelBoot.h"
-#include "content/sound/Sounds.h"
+#include "content/levels/LevelScenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/audio/sdl/SdlAudioFactory.h"
 #include "engine/core/Application.h"
@@ -63,7 +61,8 @@ void AddQuitOnEscape() {
     World::DontDestroyOnLoad(quit);
 }
 
-// The game's start-up: the level file or level asked for, else the art showcase in the root scene.
+// The game's start-up: the level file or level asked for, else the root scene alone, whose screens
+// lead from the splash on.
 bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
     if (!choice.file.empty()) {
@@ -80,16 +79,9 @@ bool BuildScene(const LevelChoice& choice) {
         AddQuitOnEscape();
         return true;
     }
-    Boot::Start();
-    ArtTestScene::Build();
-    GameObject* music = GameObject::Create("Music");
-    auto* source = music->AddComponent<AudioSource>();
-    source->clip = Sounds::Get("Sounds/Music/menuMusic");
-    source->loop = true;
-    source->channel = AudioChannel::Music;
-    source->volume = 0.5f;
-    source->Play();
-    AddQuitOnEscape();
+    if (!Boot::Start()) return false;
+    // The menus start levels by their scenes.
+    LevelScenes::Register();
     return true;
 }
 
@@ -199,9 +191,9 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
             return 1;
         }
         LevelBoot::SetQuitWhenOver(true);
-    } else {
-        LevelBlobBuiltIns::Register();
-        Boot::Start();
+    } else if (!BuildScene(choice)) {
+        Shutdown();
+        return 1;
     }
     Engine::RunHeadless(frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames);
     int code = 0;

@@ -78,14 +78,12 @@ int main(int argc, char** argv) {
     bd::Prefs::OpenDataRoot();
     bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
+    // No level named: the game starts in its root scene, on the splash.
     bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
-    // The window and the screenshot start level 1 when no level is named.
-    bd::LevelChoice shown = choice;
-    if (shown.level == 0 && shown.file.empty()) shown.level = 1;
     if (!opts.screenshot.empty()) {
-        code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, shown);
+        code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, choice);
     } else if (!opts.headless) {
-        code = bd::Runner::RunWindow(opts.frames, shown);
+        code = bd::Runner::RunWindow(opts.frames, choice);
     } else {
         code = bd::Runner::RunHeadless(opts.frames, choice);
     }

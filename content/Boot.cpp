@@ -2,6 +2,7 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
+#include "content/ScreenTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -38,6 +39,7 @@ bool Boot::Start() {
     LauncherTemplates::Register();
     GameManagerTemplate::Register();
     JoyTemplates::Register();
+    ScreenTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -16,6 +16,7 @@
 #include "foundation/VideoModeSupport.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
+#include "net/RequestObject.h"
 #include "profile/LifeMoney.h"
 #include "profile/shop/ShopDB.h"
 #include "profile/shop/UpgradesDB.h"
@@ -50,6 +51,8 @@ GameObject* GameManagerTemplate::Build() {
     auto* video = root->AddComponent<VideoModeSupport>();
     // The one aspect keeper of the run lives as long as the game manager.
     root->AddComponent<AspectKeeper>();
+    // Serves the network layer's requests made off the main thread.
+    root->AddComponent<RequestObject>();
     video->shtorkaTexture = GameSkin::Fone();
     GameObject* panels = GameObject::Create("LifeMoney", &root->transform());
 

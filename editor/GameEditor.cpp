@@ -72,6 +72,11 @@ void GameEditor::ApplyGameParamsUpdateFromXML() {
     if (!readable && Profile::current) Profile::current->gameParamsVersion = 0;
 }
 
+void GameEditor::ValidateGameParamsXMLVersion() {
+    if (!Files::Data().Exists(GameDesignFile(GAME_PARAMS_NAME)) && Profile::current)
+        Profile::current->gameParamsVersion = 0;
+}
+
 bool GameEditor::ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const TrajectoryBalls& trajectoryBalls) {
     auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(spawnParams);
     if (!predictable) {

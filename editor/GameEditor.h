@@ -30,6 +30,9 @@ public:
     // Applies "GameParams.xml" to the game's tables; when it cannot be read, the profile's
     // gameParamsVersion becomes 0 so the server copy is fetched again.
     static void ApplyGameParamsUpdateFromXML();
+    // Without the game parameters' XML file in the design folder, the profile's gameParamsVersion
+    // becomes 0.
+    static void ValidateGameParamsXMLVersion();
     // Predictable spawn parameters take a road's common colours and one sequence per ball line
     // (period → cycle, length → run); any other kind is warned about and answers false.
     static bool ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const TrajectoryBalls& trajectoryBalls);

@@ -15,6 +15,10 @@ Connector* Connector::instance() {
 // A network duel needs a connection, which never comes.
 void Connector::ChangeBallKoef() {}
 
+// No server game exists to delete, and no network game was lost.
+void Connector::DelGame(bool /*playerLoose*/, bool /*enemyLoos*/,
+                        const std::function<void()>& /*onDelGame*/) {}
+
 void Connector::RefreshConnector() {
     error.clear();
 }

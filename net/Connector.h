@@ -37,6 +37,8 @@ public:
     void EndNetBotGame(bool /*bothDied*/, bool /*win*/) {}
     void SendDebugMessage(const std::string& /*message*/) {}
     void GetParameters() {}
+    // Deletes the server's game: no effect, and `onDelGame` is never called.
+    void DelGame(bool playerLoose, bool enemyLoos, const std::function<void()>& onDelGame);
     void SendRocket() {}
     void AddGame(const std::string& /*name*/, const std::vector<std::string>& /*friends*/) {}
     void CreateBotGame() {}

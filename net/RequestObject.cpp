@@ -1,8 +1,16 @@
 #include "net/RequestObject.h"
 
 #include "net/Connector.h"
+#include "screens/states/States.h"
 
 namespace bd {
+
+void RequestObject::Update() {
+    if (onChoiceSocialType.exchange(false)) State_SocialType::OnChoiceSocialTypeMainThread();
+    if (hideConnectDialog.exchange(false)) States::server_connection.Hide();
+    // No connection indicator is shown on this platform.
+    HideConnect = false;
+}
 
 void RequestObject::Logout(bool /*clearCookies*/) {}
 

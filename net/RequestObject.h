@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <atomic>
 #include <functional>
 
 namespace bd {
@@ -18,6 +19,17 @@ public:
     // connects, so `failConnect` (when given) is called at once on the calling thread.
     static void WaitConnection(const std::function<void()>& successConnect,
                                const std::function<void()>& failConnect);
+
+    // Requests of other threads, served on the main thread in the next frame: the social choice
+    // after a connection (State_SocialType::OnChoiceSocialTypeMainThread) and the end of the
+    // server's waiting screen (State_ServerConnection::Hide).
+    static inline std::atomic<bool> onChoiceSocialType{false};
+    static inline std::atomic<bool> hideConnectDialog{false};
+    // Hide the connection indicator in the next frame.
+    static inline std::atomic<bool> HideConnect{false};
+
+protected:
+    void Update() override;
 };
 
 } // namespace bd

@@ -53,7 +53,14 @@ void Restart() {
 class LevelBootDriver final : public Component {
     BD_TYPE(LevelBootDriver, Component)
 public:
-    void Update() override {
+    // Starts run before the frame's updates: the load begins before the game manager's first frame
+    // could map the root scene to the splash.
+    void Start() override { TryLoad(); }
+    void Update() override { TryLoad(); }
+
+private:
+    void TryLoad() {
+        if (gameObject()->IsDestroying()) return;
         GameManager* gm = GameManager::instance.get();
         if (!gm || !gm->isStarted()) return;
         // The game manager's numbering may place the level scenes elsewhere.

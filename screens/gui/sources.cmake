@@ -15,6 +15,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GuiMaskedIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiScroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_BaseInfoWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Message.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MessageDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase2.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OverGUICamera.cpp

@@ -1,6 +1,12 @@
 #include "screens/states/State_PlayLevel.h"
 
+#include "engine/scene/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "level/LevelBlobLoader.h"
 #include "map/SpecialLevels.h"
+#include "screens/states/States.h"
+
+#include <string>
 
 namespace bd {
 
@@ -36,6 +42,18 @@ bool State_PlayLevel::IsCurrentPlayingAndNotPaused() const {
 // The scene load itself goes through the loader state once the state stack runs.
 void State_PlayLevel::LoadAsyncPlayLevel(int level_) {
     loadLevelNum = level_;
+}
+
+void State_PlayLevel::LoadAndPlayLevel(int level_) {
+    loadLevelNum = level_;
+    // A built-in level has a scene of its own; a level from a blob is built by the empty level scene.
+    int index = SceneManager::IndexOf("lv" + std::to_string(level_));
+    if (index < 0 && LevelBlobLoader::PrepareLevelBlob(level_))
+        index = SceneManager::IndexOf(kBlobLevelScene);
+    if (index < 0)
+        if (const GameManager* gm = GameManager::instance.get())
+            index = gm->levelNumbering.GetLevelIndexToLoad(level_);
+    States::async_loader.LoadScene(index, "", this);
 }
 
 void State_PlayLevel::LoadNetLevel(int level_) {

@@ -16,6 +16,9 @@ class State_PlayLevel final : public GameState {
 public:
     State_PlayLevel() : GameState("PlayLevel") {}
 
+    // The scene that builds the level of the prepared level blob.
+    static constexpr const char* kBlobLevelScene = "EmptyLevel";
+
     // The state registry's play-level state, or null before the states exist.
     static inline State_PlayLevel* instance = nullptr;
 
@@ -32,6 +35,8 @@ public:
     bool IsCurrentPlayingAndNotPaused() const;
     // Loads the scene or the blob of level `level` and enters this state when done.
     void LoadAsyncPlayLevel(int level);
+    // Loads level `level`'s scene behind the loader and enters this state when it is loaded.
+    void LoadAndPlayLevel(int level);
     // Loads network level `level` (blob number level + 30000).
     void LoadNetLevel(int level);
     // Takes the loaded scene's level as `level` and starts it.
@@ -47,6 +52,8 @@ public:
 
     // The current level; none outside a level.
     Ref<BaseLevel> level;
+    // The level played last; the main menu clears it.
+    int lastPlayedLevel = 0;
     // Number of the level being loaded.
     int loadLevelNum = 0;
     // The blob of that level while it loads.

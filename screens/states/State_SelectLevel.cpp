@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "level/LevelsDB.h"
+#include "profile/Profile.h"
 #include "screens/states/States.h"
 
 #include <exception>
@@ -28,6 +29,20 @@ bool State_SelectLevel::IsStateScene(const std::string& scene) const {
     for (const MapScene& map : levels->mapScenes)
         if (map.GetSceneName() == scene) return true;
     return false;
+}
+
+// The play bridge of the plain start: the level the map would start, without the map.
+void State_SelectLevel::ChangeToThis() {
+    const Profile* p = Profile::current.get();
+    const int level = p ? p->cur_level : 1;
+    if (playBridge)
+        playBridge(level);
+    else
+        States::play_level.LoadAndPlayLevel(level);
+}
+
+void State_SelectLevel::SetSceneMap(const std::string& sceneName) {
+    sceneMap = sceneName.empty() ? FindMapSceneForCurrentLevel() : sceneName;
 }
 
 // No map holds a level: every level's map scene is the select-level scene.

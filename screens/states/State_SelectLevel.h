@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "screens/states/GameState.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ public:
 
     // True for the scene of any map of the levels table.
     bool IsStateScene(const std::string& scene) const override;
+    // The play bridge: starts the profile's current level through playBridge (the map's own screens
+    // take its place).
+    void ChangeToThis() override;
+    // How the bridge starts a level; empty: State_PlayLevel::LoadAndPlayLevel.
+    static inline std::function<void(int level)> playBridge;
+    // The map scene to show, by name; an empty name picks the map of relevantLevel.
+    void SetSceneMap(const std::string& sceneName);
 
     // Applies the game parameters delivered as XML; a failure is logged as "ApplyGameParams error: "
     // followed by its message and goes no further.
@@ -32,6 +40,10 @@ public:
     // Asks for the letters window once the map is up.
     void ShowLetters() { showLettersRequested = true; }
 
+    // The level the map shows.
+    int relevantLevel = 1;
+    // The map scene chosen by SetSceneMap.
+    std::string sceneMap;
     // Rebuild the map's level points on the next frame.
     bool needReloadMap = false;
     bool showLettersRequested = false;

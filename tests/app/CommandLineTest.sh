@@ -44,6 +44,16 @@ grep -q "AchivementManager" <<<"$err" && fail "--level 1 names the achievement m
 run --level 500
 [ "$rc" = 1 ] && grep -q "there is no level 500 (levels are 1 to [0-9]" <<<"$err" || fail "--level 500: exit $rc: $err"
 
+# A plain start: the splash, then the main menu once, without an error; a level start never passes
+# the splash.
+run --frames 600 --trace-states
+[ "$rc" = 0 ] || fail "a plain start exited $rc: $err"
+grep -q "State:<SplashScreens>OnEnter" <<<"$err" || fail "a plain start shows no splash: $err"
+[ "$(grep -c "State:<MainMenuMobile>OnEnter" <<<"$err")" = 1 ] || fail "a plain start enters the menu not once: $err"
+grep -q "^\[error\]" <<<"$err" && fail "a plain start logs an error: $err"
+run --level 1 --frames 100 --trace-states
+grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the splash: $err"
+
 # A link to a level file plays the file; a number outside the levels plays as level 1.
 ln -s "$levels/Level3.xml" "$tmp/Level3.xml"
 cp "$levels/Level3.xml" "$tmp/Level0.xml"

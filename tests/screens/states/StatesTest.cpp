@@ -2,6 +2,7 @@
 // scene loader and the modal wait for a window.
 #include "screens/states/States.h"
 
+#include "content/ScreenTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ class StatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Reset();
+        // The root scene's splash makes its window.
+        ScreenTemplates::Register();
         States::Init();
     }
     void TearDown() override { World::Reset(); }

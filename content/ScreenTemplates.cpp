@@ -1,0 +1,305 @@
+#include "content/ScreenTemplates.h"
+
+#include "content/art/Art.h"
+#include "content/art/BallArt.h"
+#include "content/art/BonusIconArt.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/gui/GUIText.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/LangData.h"
+#include "foundation/LangTable.h"
+#include "foundation/LocDB.h"
+#include "map/Gui_MobileMainMenu.h"
+#include "map/Gui_SplashScreens.h"
+#include "net/Gui_ServerConnection.h"
+#include "profile/GUI_AskVideoBanner.h"
+#include "profile/Gui_ShowVideoConfirm.h"
+#include "profile/PrizeFlyUp.h"
+#include "screens/gui/Gui_Message.h"
+#include "screens/gui/Gui_MessageDialog.h"
+#include "tutorial/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace bd {
+
+namespace {
+
+constexpr const char* kCrystalsFX = "FX/CrystalsAdd";
+constexpr const char* kShieldFX = "FX/ShieldAdd";
+constexpr const char* kLifeFX = "FX/LifeAdd";
+
+// Light text on buttons and the dark menu, dark text on the windows' parchment.
+constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
+constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
+
+// --- The logo: the game's title over a row of shaded balls of the game's colours
+
+constexpr int kLogoWidth = 768;
+constexpr int kLogoHeight = 288;
+
+void BlendPixel(Image& img, int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height || c.a <= 0) return;
+    const Color under = Image::Unpack(img.at(x, y));
+    const float a = c.a + under.a * (1 - c.a);
+    if (a <= 0) return;
+    auto mix = [&](float top, float bottom) { return (top * c.a + bottom * under.a * (1 - c.a)) / a; };
+    img.at(x, y) = Image::Pack(Color{mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), a});
+}
+
+// `src` scaled by `scale` with its top-left corner at (x, y), tinted.
+void Stamp(Image& img, const Image& src, float x, float y, float scale, Color tint) {
+    const int w = static_cast<int>(std::lround(src.width * scale)),
+              h = static_cast<int>(std::lround(src.height * scale));
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const int sx = std::min(src.width - 1, static_cast<int>(px / scale));
+            const int sy = std::min(src.height - 1, static_cast<int>(py / scale));
+            Color c = Image::Unpack(src.at(sx, sy));
+            c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+            BlendPixel(img, static_cast<int>(x) + px, static_cast<int>(y) + py, c);
+        }
+}
+
+Image DrawLogo(const std::string& title) {
+    Image img(kLogoWidth, kLogoHeight, 0);
+    // Seven balls in an arc under the title.
+    constexpr int kBalls = 7;
+    constexpr float kBall = 104;
+    for (int i = 0; i < kBalls; ++i) {
+        const float t = static_cast<float>(i) / (kBalls - 1);
+        const float x = 24 + t * (kLogoWidth - 48 - kBall);
+        const float y = kLogoHeight - kBall - 8 - 40 * std::sin(t * 3.14159265f);
+        const Image ball = BallArt::DrawBall(i % BallArt::kColors, i * 2 % BallArt::kFrames);
+        Stamp(img, ball, x, y, kBall / ball.width, Color::White());
+    }
+    // The title, with a dark shadow, across the top.
+    const FontDesc font{GUIText::kDefaultFamily, 112, true, false};
+    if (TexturePtr text = GUIText::LineTexture(font, title); text && text->width() > 0) {
+        const float scale = std::min(1.0f, (kLogoWidth - 24.0f) / text->width());
+        const float x = (kLogoWidth - text->width() * scale) * 0.5f;
+        const float y = 6;
+        Stamp(img, text->image, x + 5, y + 5, scale, Color{0.05f, 0.04f, 0.1f, 0.85f});
+        Stamp(img, text->image, x, y, scale, Color{1, 0.86f, 0.35f, 1});
+    }
+    return img;
+}
+
+void RegisterLogos() {
+    const LocDB* loc = Resources::LoadAsset<LocDB>("LocDB");
+    if (!loc) return;
+    for (const LangData& lang : loc->langs) {
+        const std::string name = std::string(Gui_SplashScreens::kLogoTexture) + lang.langID;
+        if (Resources::Load<Texture>(name)) continue;
+        std::string title = "Beadline";
+        if (const LangTable* table = Resources::LoadAsset<LangTable>(lang.tableName))
+            if (const std::string* value = table->GetValue("GAME_NAME")) title = *value;
+        Resources::Register<Texture>(name, std::make_shared<Texture>(name, DrawLogo(title)));
+    }
+}
+
+// --- Widgets
+
+GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
+                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
+    GuiExLabel label;
+    label.rect = rect;
+    label.locID = locID;
+    label.style.fontSize = fontSize;
+    label.style.textAnchor = anchor;
+    label.style.textColor = color;
+    // Light text stands out from the dark screen behind it.
+    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
+    return label;
+}
+
+GuiExButton Button(Rect rect, const std::string& locID) {
+    GuiExButton button;
+    button.buttonRect = rect;
+    button.label.rect = Rect(0, 0, rect.width, rect.height);
+    button.label.locID = locID;
+    button.label.style.fontSize = 24;
+    button.label.style.textAnchor = TextAnchor::MiddleCenter;
+    button.label.style.textColor = kText;
+    return button;
+}
+
+// A centred window of the kit with its frame.
+template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
+    T* w = go->AddComponent<T>();
+    w->windowRect = size;
+    w->tiledFone.tiledTexture = Art::WindowTiled();
+    w->headerLocID = header;
+    w->headerOffset = RectOffset(0, 0, -18, 0);
+    w->closeBtnRect = Rect(-44, -20, 64, 64);
+    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
+    w->guiDepth = -100;
+    return w;
+}
+
+GameObject* MessageWindow(const char* name, Rect size) {
+    GameObject* go = GameObject::Create(name);
+    auto* w = Window<Gui_Message>(go, size);
+    w->messageLabel = Label(Rect(0, 50, size.width - 48, size.height - 110), "", 24);
+    return go;
+}
+
+GameObject* DialogWindow(const char* name, bool confirmNo) {
+    GameObject* go = GameObject::Create(name);
+    const Rect size(0, 0, 620, confirmNo ? 380 : 320);
+    auto* w = Window<Gui_MessageDialog>(go, size);
+    const float inner = size.width - 48;
+    w->confirmNo = confirmNo;
+    w->messageLabel = Label(Rect(0, 20, inner, 150), "", 26);
+    w->warningLabel =
+        Label(Rect(0, 180, inner, 50), "CHECK_PROGRESS_WARNING", 22, TextAnchor::MiddleCenter, kWarning);
+    const float buttonsY = size.height - 48 - 80;
+    if (confirmNo) {
+        w->btnNo = Button(Rect(inner * 0.5f - 230, buttonsY, 200, 64), "DIALOG_NO");
+        w->btnYes = Button(Rect(inner * 0.5f + 30, buttonsY, 200, 64), "DIALOG_YES");
+    } else {
+        w->btnYes = Button(Rect((inner - 200) * 0.5f, buttonsY, 200, 64), "DIALOG_YES");
+    }
+    return go;
+}
+
+GameObject* Splash() {
+    GameObject* go = GameObject::Create("Gui_SplashScreens");
+    go->AddComponent<Gui_SplashScreens>()->guiDepth = -150;
+    return go;
+}
+
+GameObject* ServerConnection() {
+    GameObject* go = GameObject::Create("Gui_ServerConnection");
+    auto* w = Window<Gui_ServerConnection>(go, Rect(0, 0, 520, 240));
+    w->closeOutsideWindowClick = false;
+    w->messageLabel = Label(Rect(0, 20, 472, 140), "SERVER_CONNECTING", 26);
+    return go;
+}
+
+GameObject* SocialType() {
+    GameObject* go = GameObject::Create("Gui_SocialType");
+    auto* w = Window<Gui_SocialType>(go, Rect(0, 0, 560, 320));
+    w->messageLabel = Label(Rect(0, 10, 512, 110), "SOCIAL_TYPE_CHOICE", 26);
+    w->btnFB = Button(Rect(26, 160, 210, 64), "SOCIAL_TYPE_FB");
+    w->btnVK = Button(Rect(276, 160, 210, 64), "SOCIAL_TYPE_VK");
+    return go;
+}
+
+GameObject* SaveProgress() {
+    GameObject* go = GameObject::Create("Gui_SaveProgress");
+    auto* w = Window<Gui_SaveProgress>(go, Rect(0, 0, 640, 360));
+    w->messageLabel = Label(Rect(0, 10, 592, 150), "SAVE_PROGRESS_QUESTION", 24);
+    w->btnServer = Button(Rect(26, 200, 250, 64), "SAVE_PROGRESS_SERVER");
+    w->btnLocal = Button(Rect(316, 200, 250, 64), "SAVE_PROGRESS_LOCAL");
+    return go;
+}
+
+TexturePtr BonusIcon(const std::string& frame) {
+    const std::string name = "Art/Icons/" + frame;
+    if (TexturePtr held = Resources::Load<Texture>(name)) return held;
+    for (auto& [id, img] : BonusIconArt::DrawAll())
+        if (id == frame) {
+            auto t = std::make_shared<Texture>(name, img);
+            Resources::Register<Texture>(name, t);
+            return t;
+        }
+    return nullptr;
+}
+
+GameObject* AskVideoBanner() {
+    GameObject* go = GameObject::Create(GUI_AskVideoBanner::kTemplate);
+    auto* w = Window<GUI_AskVideoBanner>(go, Rect(0, 0, 560, 380), "VIDEO_PRIZE_HEADER");
+    w->messageLabel = Label(Rect(0, 40, 512, 80), "VIDEO_PRIZE_OFFER", 24);
+    w->prizeIcon = Rect(166, 130, 80, 80);
+    w->prizeCountLabel = Label(Rect(256, 130, 120, 80), "", 36, TextAnchor::MiddleLeft);
+    w->btnYes = Button(Rect(131, 240, 250, 64), "VIDEO_WATCH");
+    w->crystallIcon = Art::Texture("Icons/Crystal");
+    w->lifeIcon = BonusIcon("BonusLife");
+    w->shieldIcon = BonusIcon("BonusShield");
+    w->crystalldAddFX = kCrystalsFX;
+    w->shieldAddFX = kShieldFX;
+    w->lifeAddFX = kLifeFX;
+    return go;
+}
+
+GameObject* ShowVideoConfirm() {
+    GameObject* go = GameObject::Create(Gui_ShowVideoConfirm::kTemplate);
+    auto* w = Window<Gui_ShowVideoConfirm>(go, Rect(0, 0, 560, 340));
+    w->text = Label(Rect(0, 10, 512, 110), "VIDEO_CONFIRM", 24);
+    w->icon = Art::Texture("Icons/Play");
+    w->iconRect = Rect(216, 120, 80, 80);
+    w->yesButton = Button(Rect(131, 210, 250, 64), "VIDEO_WATCH");
+    return go;
+}
+
+GameObject* FlyUp(const char* name, TexturePtr icon) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<PrizeFlyUp>()->icon = std::move(icon);
+    return go;
+}
+
+// --- Scenes
+
+void SceneCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition(Vec3{0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = Color{0.05f, 0.06f, 0.14f, 1};
+    cam->AddComponent<AudioListener>();
+}
+
+void BuildMainMenu() {
+    SceneCamera();
+    GameObject* go = GameObject::Create("MainMenu");
+    auto* menu = go->AddComponent<Gui_MobileMainMenu>();
+    menu->windowRect = Rect(0, 0, 1024, 768);
+    menu->windowStyle.clear();
+    menu->needCloseBtn = false;
+    menu->disableShowSlide = true;
+    menu->closeOutsideWindowClick = false;
+    menu->backFoneColor = Color{0, 0, 0, 0};
+    menu->logoRect = Rect(128, 60, kLogoWidth, kLogoHeight);
+    menu->titleLabel = Label(Rect(0, 120, 1024, 160), "GAME_NAME", 72, TextAnchor::MiddleCenter, kText);
+    menu->btnPlay = Button(Rect(392, 430, 240, 80), "MENU_PLAY");
+    menu->btnPlay.label.style.fontSize = 32;
+    menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight, kText);
+}
+
+void BuildIntro() {
+    SceneCamera();
+    GameObject::Create("IntroPlayer")->AddComponent<intro::SceneManager>();
+}
+
+} // namespace
+
+void ScreenTemplates::Register() {
+    RegisterLogos();
+    auto add = [](const char* name, auto build) {
+        if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
+    };
+    add("Gui_Message", [] { return MessageWindow("Gui_Message", Rect(0, 0, 600, 320)); });
+    add("Gui_ServerMessage", [] { return MessageWindow("Gui_ServerMessage", Rect(0, 0, 720, 440)); });
+    add("Gui_MessageDialog", [] { return DialogWindow("Gui_MessageDialog", false); });
+    add("Gui_CheckProgress", [] { return DialogWindow("Gui_CheckProgress", true); });
+    add("Gui_SplashScreens", Splash);
+    add("Gui_ServerConnection", ServerConnection);
+    add("Gui_SocialType", SocialType);
+    add("Gui_SaveProgress", SaveProgress);
+    add(GUI_AskVideoBanner::kTemplate, AskVideoBanner);
+    add(Gui_ShowVideoConfirm::kTemplate, ShowVideoConfirm);
+    add(kCrystalsFX, [] { return FlyUp(kCrystalsFX, Art::Texture("Icons/Crystal")); });
+    add(kShieldFX, [] { return FlyUp(kShieldFX, BonusIcon("BonusShield")); });
+    add(kLifeFX, [] { return FlyUp(kLifeFX, BonusIcon("BonusLife")); });
+    if (!SceneManager::HasScene(kMainMenuScene))
+        SceneManager::RegisterScene(kMainMenuScene, "MainMenuMobile", BuildMainMenu);
+    if (!SceneManager::HasScene(kIntroScene)) SceneManager::RegisterScene(kIntroScene, "Intro", BuildIntro);
+}
+
+} // namespace bd
