@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AspectKeeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackFoneTextureDrawer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChildAutoZMapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EasyHider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FoneToWholeScreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUILayoutExtension.cpp
@@ -21,6 +22,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlayZoneAnchor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RelativeRect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenAnchor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextureFilterAspectDisabler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TiledTextureRect.cpp
