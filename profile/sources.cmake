@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BonusNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ByteStream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileTime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LifeMoney.cpp
     ${CMAKE_CURRENT_LIST_DIR}/miniVTSDKmanager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Profile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileManager.cpp
