@@ -2,6 +2,7 @@
 
 #include "content/BallTemplates.h"
 #include "content/GameSkin.h"
+#include "content/LifeMoneyTemplate.h"
 #include "content/LoadingScreenTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -51,12 +52,11 @@ GameObject* GameManagerTemplate::Build() {
     // The one aspect keeper of the run lives as long as the game manager.
     root->AddComponent<AspectKeeper>();
     video->shtorkaTexture = GameSkin::Fone();
-    GameObject* panels = GameObject::Create("LifeMoney", &root->transform());
 
     gm->buildData = Resources::LoadAsset<BuildData>("BuildData");
     gm->locDB = Resources::LoadAsset<LocDB>("LocDB");
     gm->videoMode = video;
-    gm->lifeMoney = panels->AddComponent<LifeMoney>();
+    gm->lifeMoney = LifeMoneyTemplate::Build(*root);
     gm->levelsDB = LoadTable<LevelsDB>("LevelsDB");
     gm->starsDB = LoadTable<StarsDB>("StarsDB");
     gm->upgradesDB = LoadTable<UpgradesDB>("shop/UpgradesDB");

@@ -11,8 +11,9 @@ class GUISkin;
 // The game's immediate-mode GUI skin on the procedural art, in DejaVu fonts: windows, boxes, buttons and
 // toggles (each button style with hover and pressed states), the windows' "Header" and "ButtonClose",
 // the tinted fill "FoneWhite", the empty style "none", and the level header's styles "LevelHeaderFone"
-// and "LevelHeaderProgressFill"; and the full-screen backdrop picture. Built once, on first use (drawing the
-// shared art if it is not drawn yet).
+// and "LevelHeaderProgressFill", the counter panels' "InfoPanelFone", "InfoPanelText" and "InfoPanelPlus";
+// and the full-screen backdrop picture. Built once, on first use (drawing the shared art if it is not drawn
+// yet).
 class GameSkin final {
 public:
     GameSkin() = delete;
@@ -22,6 +23,10 @@ public:
     static constexpr const char* kFoneWhite = "FoneWhite";
     static constexpr const char* kHeaderFone = "LevelHeaderFone";
     static constexpr const char* kHeaderProgressFill = "LevelHeaderProgressFill";
+    // The counter panels of gold and lives.
+    static constexpr const char* kInfoPanelFone = "InfoPanelFone";
+    static constexpr const char* kInfoPanelText = "InfoPanelText";
+    static constexpr const char* kInfoPanelPlus = "InfoPanelPlus";
 
     static std::shared_ptr<GUISkin> Get();
     // The backdrop picture, registered as the texture "Skin/Fone".
