@@ -6,6 +6,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/BuildData.h"
 #include "foundation/PremiumManager.h"
@@ -16,9 +21,11 @@
 #include "screens/states/State_NoLifes.h"
 #include "screens/states/States.h"
 #include "tests/foundation/GameManagerFixture.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -219,6 +226,34 @@ TEST_F(LifeMoneyTest, ThePlusButtonsOpenTheCurrencyShopAndTheNoLivesOffer) {
     EXPECT_EQ(States::no_lifes.tryStartLevel, -1);
     EXPECT_TRUE(States::no_lifes.autoCloseIfLifeBorn);
     EXPECT_EQ(States::no_lifes.from, "main");
+}
+
+TEST_F(LifeMoneyTest, AnOffscreenPictureShowsTheGoldAndTheHeart) {
+    ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
+    GUIPresenter::Install();
+    Graphics::clearColor = Color{0.3f, 0.6f, 0.9f, 1};
+    GUIText::SetBackend(MakeSdlFontBackend());
+    p->goldMoney = 1250;
+    p->lastTime = now + minutes(70);
+    GameManager::OnUpdateLifeMoney();
+    Frames(2);
+    Graphics::RequestCapture();
+    Engine::StepFrame();
+    auto shot = Graphics::TakeCapture();
+    Graphics::SetDevice(nullptr);
+    GUIText::SetBackend(nullptr);
+    ASSERT_TRUE(shot);
+    if (const char* out = std::getenv("BD_PANEL_SHOT")) SavePng(*shot, out);
+    // The coin is yellow, the heart red, the panels' background dark over the sky.
+    const Rect m = money->realRect(), l = life->realRect();
+    const Color coin = Image::Unpack(shot->at(static_cast<int>(m.x + 22), static_cast<int>(m.y + 28)));
+    EXPECT_GT(coin.r, 0.8f);
+    EXPECT_LT(coin.b, 0.5f);
+    const Color heart = Image::Unpack(shot->at(static_cast<int>(l.x + 2), static_cast<int>(l.y + 22)));
+    EXPECT_GT(heart.r, 0.6f);
+    EXPECT_LT(heart.g, 0.4f);
+    const Color fone = Image::Unpack(shot->at(static_cast<int>(m.x + 100), static_cast<int>(m.y + 6)));
+    EXPECT_LT(fone.b, 0.5f);
 }
 
 } // namespace
