@@ -1,10 +1,12 @@
 // The small self-drawing panels: the counter panel with its plus button, the circle progress, the
 // number badge, the spinner, the blinking texts and icons, and the settings button.
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "screens/gui/CircleProgress.h"
 #include "screens/gui/GuiNumCircle.h"
 #include "screens/gui/Gui_InfoPlusPanel.h"
+#include "screens/gui/Gui_Labels.h"
 #include "screens/gui/Gui_SettingsButton.h"
 #include "screens/gui/PriceLoadIndicator.h"
 #include "screens/gui/SceneText.h"
@@ -287,6 +289,34 @@ TEST_F(IndicatorsTest, TheSettingsButtonRaisesOneEventPerClick) {
     EXPECT_EQ(events, 2);
     ASSERT_EQ(Drawn("gear").size(), 1u);
     EXPECT_NEAR(Drawn("gear")[0].color.r, 0.5f, 1e-3f);
+}
+
+TEST_F(IndicatorsTest, PinnedLabelsAreCentredOnTheirScenePoints) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    GUIStyle look("PinnedLabel");
+    look.fontSize = 20;
+    look.alignment = TextAnchor::MiddleCenter;
+    skin->AddStyle(look);
+    GameObject* go = GameObject::Create("Labels");
+    go->SetActive(false);
+    auto* labels = go->AddComponent<Gui_Labels>();
+    labels->skinStyle = "PinnedLabel";
+    labels->labels.push_back({"Start", {0, 0, 0}, "", {}});
+    labels->labels.push_back({"Finish", {2, 1, 0}, "", {}});
+    go->SetActive(true);
+    Engine::StepFrame();
+    ASSERT_EQ(labels->labels[0].text, "Start") << "a missing key reads as itself";
+    EXPECT_FLOAT_EQ(labels->labels[0].rect.height, 70);
+    EXPECT_FLOAT_EQ(labels->labels[0].rect.x, -labels->labels[0].rect.width / 2);
+    ASSERT_EQ(Drawn("text:Start").size(), 1u);
+    EXPECT_NEAR(Drawn("text:Start")[0].rect.center().x, 512, 1);
+    EXPECT_NEAR(Drawn("text:Start")[0].rect.center().y, 384, 1);
+    const Vec3 finish = AspectKeeper::WorldToGameGUI({2, 1, 0});
+    ASSERT_EQ(Drawn("text:Finish").size(), 1u);
+    EXPECT_NEAR(Drawn("text:Finish")[0].rect.center().x, finish.x, 1);
+    EXPECT_LT(finish.y, 384);
 }
 
 } // namespace
