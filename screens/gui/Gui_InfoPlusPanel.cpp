@@ -17,9 +17,13 @@ namespace bd {
 
 void Gui_InfoPlusPanel::Start() {
     const std::shared_ptr<GUISkin> skin = GUIExtension::GameSkin();
-    foneStyle_ = skin->GetStyle(foneStyle);
-    centerTextStyle_ = skin->GetStyle(centerTextStyle);
-    buttonStyle_ = skin->GetStyle(buttonStyle);
+    // An empty name asks for no style at all.
+    auto style = [&skin](const std::string& name) {
+        return name.empty() ? GUIStyle::none() : skin->GetStyle(name);
+    };
+    foneStyle_ = style(foneStyle);
+    centerTextStyle_ = style(centerTextStyle);
+    buttonStyle_ = style(buttonStyle);
     iconLabel.InitUpdate();
     iconLabelNet.InitUpdate();
     Init();
