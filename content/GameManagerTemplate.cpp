@@ -3,6 +3,7 @@
 #include "content/AchievementTemplates.h"
 #include "content/BallTemplates.h"
 #include "content/GameSkin.h"
+#include "content/LifeMoneyTemplate.h"
 #include "content/LoadingScreenTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -54,12 +55,11 @@ GameObject* GameManagerTemplate::Build() {
     // Serves the network layer's requests made off the main thread.
     root->AddComponent<RequestObject>();
     video->shtorkaTexture = GameSkin::Fone();
-    GameObject* panels = GameObject::Create("LifeMoney", &root->transform());
 
     gm->buildData = Resources::LoadAsset<BuildData>("BuildData");
     gm->locDB = Resources::LoadAsset<LocDB>("LocDB");
     gm->videoMode = video;
-    gm->lifeMoney = panels->AddComponent<LifeMoney>();
+    gm->lifeMoney = LifeMoneyTemplate::Build(*root);
     gm->levelsDB = LoadTable<LevelsDB>("LevelsDB");
     gm->starsDB = LoadTable<StarsDB>("StarsDB");
     gm->upgradesDB = LoadTable<UpgradesDB>("shop/UpgradesDB");

@@ -4,6 +4,7 @@
 #include "content/art/AchievementArt.h"
 #include "content/art/Art.h"
 #include "content/art/GuiArt.h"
+#include "content/art/WidgetArt.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/resources/Resources.h"
 
@@ -86,6 +87,25 @@ std::shared_ptr<GUISkin> Build() {
     white.normal.background = Art::Texture("Gui/WhiteBox");
     white.border = {10, 10, 10, 10};
     skin->AddStyle(white);
+
+    // The counter panels of gold and lives: background, amount, plus button.
+    GUIStyle infoFone(GameSkin::kInfoPanelFone);
+    infoFone.normal.background = Art::Texture("Gui/InfoPanel");
+    infoFone.border = {WidgetArt::kPanelBorder, WidgetArt::kPanelBorder, WidgetArt::kPanelBorder,
+                       WidgetArt::kPanelBorder};
+    skin->AddStyle(infoFone);
+    GUIStyle infoText(GameSkin::kInfoPanelText);
+    infoText.font = kFont;
+    infoText.fontSize = 24;
+    infoText.fontStyle = FontStyle::Bold;
+    infoText.alignment = TextAnchor::MiddleCenter;
+    infoText.normal.textColor = text;
+    skin->AddStyle(infoText);
+    GUIStyle infoPlus(GameSkin::kInfoPanelPlus);
+    infoPlus.normal.background = Art::Texture("Gui/Plus");
+    infoPlus.hover.background = Art::Texture("Gui/PlusHover");
+    infoPlus.active.background = Art::Texture("Gui/PlusPressed");
+    skin->AddStyle(infoPlus);
 
     // Asked for by name, the empty style draws nothing.
     skin->AddStyle(GUIStyle(GUIStyle::none()));

@@ -12,8 +12,9 @@ class GUISkin;
 // toggles (each button style with hover and pressed states), the windows' "Header" and "ButtonClose",
 // the tinted fill "FoneWhite", the empty style "none", and the level header's styles "LevelHeaderFone"
 // and "LevelHeaderProgressFill"; the achievement windows' "ButtonTriangleLeft", "ButtonTriangleRight",
-// "WhiteText" and "VerticalScrollbar" (with its thumb); and the full-screen backdrop picture. Built once, on
-// first use (drawing the shared art if it is not drawn yet).
+// "WhiteText" and "VerticalScrollbar" (with its thumb); the counter panels' "InfoPanelFone", "InfoPanelText"
+// and "InfoPanelPlus"; and the full-screen backdrop picture. Built once, on first use (drawing the shared art
+// if it is not drawn yet).
 class GameSkin final {
 public:
     GameSkin() = delete;
@@ -27,6 +28,10 @@ public:
     static constexpr const char* kButtonTriangleRight = "ButtonTriangleRight";
     static constexpr const char* kWhiteText = "WhiteText";
     static constexpr const char* kVerticalScrollbar = "VerticalScrollbar";
+    // The counter panels of gold and lives.
+    static constexpr const char* kInfoPanelFone = "InfoPanelFone";
+    static constexpr const char* kInfoPanelText = "InfoPanelText";
+    static constexpr const char* kInfoPanelPlus = "InfoPanelPlus";
 
     static std::shared_ptr<GUISkin> Get();
     // The backdrop picture, registered as the texture "Skin/Fone".

@@ -170,8 +170,8 @@ public:
     // --- Money, lives and stars of the profile and economy services
     // Raises the money-and-lives update event.
     static void OnUpdateLifeMoney();
-    // Shows or hides the money and lives panels; both stay hidden in desktop builds and in the premium
-    // edition.
+    // Shows or hides the money and lives panels at the left offset 40 (the third argument is not used);
+    // both stay hidden in desktop builds and in the premium edition.
     void SetMoneyLife(bool showMoney, bool showLife);
     void SetMoneyLife(bool showMoney, bool showLife, float leftOffset);
     // The centre of the money panel on the screen; (0, 0) without panels.

@@ -142,7 +142,7 @@ void GameManager::SetMoneyLife(bool showMoney, bool showLife) {
     LifeMoney* panels = lifeMoney.get();
     if (!panels) return;
     const bool hidden = standalone() || PremiumManager::IsPremiumVersion();
-    panels->SetActive(showMoney && !hidden, showLife && !hidden);
+    panels->SetLifeMoney(showMoney && !hidden, showLife && !hidden, 40);
 }
 
 Vec2 GameManager::GetMoneyGuiPos() const {
@@ -150,8 +150,7 @@ Vec2 GameManager::GetMoneyGuiPos() const {
     return panels ? panels->moneyScreenRect.center() : Vec2{};
 }
 
-void GameManager::SetMoneyLife(bool showMoney, bool showLife, float leftOffset) {
-    if (LifeMoney* panels = lifeMoney.get()) panels->leftOffset = leftOffset;
+void GameManager::SetMoneyLife(bool showMoney, bool showLife, float /*leftOffset*/) {
     SetMoneyLife(showMoney, showLife);
 }
 

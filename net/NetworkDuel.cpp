@@ -1,5 +1,7 @@
 #include "net/NetworkDuel.h"
 
+#include "foundation/GameManager.h"
+
 namespace bd {
 
 NetworkDuel* NetworkDuel::instance() {
@@ -12,6 +14,22 @@ void NetworkDuel::PrepareBallInfo(bool /*join*/, bool /*genTrainBalls*/, bool /*
 
 void NetworkDuel::Release() {
     collapseEnd = true;
+}
+
+int NetworkDuel::GetCurLifesCount() {
+    GameManager* gm = GameManager::instance.get();
+    return gm ? gm->GetCurNetLifesCount() : 0;
+}
+
+// No network life is being restored: the server's timer is not kept here.
+FileTicks NetworkDuel::GetTimeToNextLife() const {
+    return FileTicks::zero();
+}
+
+void NetworkDuel::ApplyLostLife() {}
+
+void NetworkDuel::ApplyReturnLife() {
+    if (GameManager* gm = GameManager::instance.get()) gm->ApplyReturnNetLife();
 }
 
 } // namespace bd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/FileTime.h"
+
 namespace bd {
 
 // The glue between a duel and the server connection in a network game.
@@ -16,6 +18,12 @@ public:
     void PrepareBallInfo(bool join, bool genTrainBalls, bool genRocketBalls);
     // Ends the duel's turn state.
     void Release();
+
+    // The network lives timer (the profile's netLastTime with the network cap and restore time).
+    int GetCurLifesCount();
+    FileTicks GetTimeToNextLife() const;
+    void ApplyLostLife();
+    void ApplyReturnLife();
 
     // No inserted ball is still settling; while false no launcher may fire or swap in a network game.
     bool collapseEnd = true;

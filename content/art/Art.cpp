@@ -6,6 +6,7 @@
 #include "content/art/FieldArt.h"
 #include "content/art/GuiArt.h"
 #include "content/art/IconArt.h"
+#include "content/art/WidgetArt.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "screens/gui/TiledTexture.h"
@@ -99,6 +100,9 @@ void Art::Init() {
     tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = GuiArt::kWindowBorder;
     Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
     RegisterAtlas("GuiKit", SpriteAtlas::Pack("Art/GuiKit", GuiArt::DrawKitFrames(), 100));
+    for (auto& [name, img] : WidgetArt::DrawTextures())
+        Register("Gui/" + name, img);
+    RegisterAtlas("Widgets", SpriteAtlas::Pack("Art/Widgets", WidgetArt::DrawSprites(), 100, false));
     Register("Road/Band", FieldArt::DrawRoadBand(), TextureWrapMode::Repeat);
     Image hole = FieldArt::DrawHole();
     Register("Road/Hole", hole);

@@ -2,28 +2,38 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AspectKeeper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackFoneTextureDrawer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChildAutoZMapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CircleProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EasyHider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FoneToWholeScreen.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GUIExtension.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GUILayoutExtension.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_BaseInfoWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_InfoPlusPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Labels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Message.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MessageDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_SettingsButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase2.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiExButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiExButton2.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiExLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiExSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiExToogleButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiFixator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUILayoutExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiMaskedIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GuiNumCircle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GuiScroller.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_BaseInfoWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_Message.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_MessageDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase2.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OverGUICamera.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayZoneAnchor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PriceLoadIndicator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RelativeRect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenAnchor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextureFilterAspectDisabler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TiledTextureRect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WiFiIndicator.cpp
 )

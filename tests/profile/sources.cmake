@@ -1,6 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticManagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BannersManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/miniVTSDKmanagerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileCrashTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileManagerTest.cpp
