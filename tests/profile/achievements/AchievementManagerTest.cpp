@@ -52,12 +52,6 @@ TEST(AchievementManager, SecondManagerIsReported) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Multiple instances of Singleton AchievementManager founded!"));
 }
 
-} // namespace
-} // namespace bd
-
-namespace bd {
-namespace {
-
 using namespace achtest;
 
 class AchievementManagerTest : public AchievementsTest {};
