@@ -1,5 +1,6 @@
 #include "level/BaseLevel.h"
 
+#include "content/AchievementTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -12,6 +13,7 @@
 #include "foundation/SoundManager.h"
 #include "level/LogicEvents.h"
 #include "profile/Profile.h"
+#include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Bonus_Coin.h"
 #include "tests/support/BallWorldTest.h"
@@ -262,6 +264,38 @@ TEST_F(LevelCoins, TheCurrentLevelsStarsComeFromTheStarsTable) {
     EXPECT_TRUE(stars->IsValid());
     level->level_state.level_num = 5000;
     EXPECT_EQ(BaseLevel::GetCurLevelStarsInfo(), nullptr);
+}
+
+// The authored coin streak counts coins the level reports, and a catch more than 0.6 s (real time)
+// after the previous one starts it again.
+TEST_F(LevelCoins, TenCoinsCaughtWithoutALongGapMakeTheCoinStreak) {
+    GameObject* go = AchievementTemplates::BuildManager("AchivementManager");
+    AchievementManager* m = go->GetComponent<AchievementManager>();
+    const auto it = std::find_if(m->states.begin(), m->states.end(),
+                                 [](const AchieveState& s) { return s.parent->name == "CoinStreak"; });
+    ASSERT_NE(it, m->states.end());
+    const AchieveState& streak = *it;
+    const float saved = Time::realtimeSinceStartup;
+    float now = 100;
+    auto catchAfter = [&](float gap) {
+        now += gap;
+        Time::realtimeSinceStartup = now;
+        level->AddMoney(COINT_TYPE::COIN);
+    };
+    catchAfter(0);
+    for (int i = 0; i < 8; ++i)
+        catchAfter(0.5f);
+    EXPECT_EQ(streak.winDataBits, 9);
+    catchAfter(0.7f);
+    EXPECT_FALSE(streak.obtained);
+    EXPECT_EQ(streak.winDataBits, 1) << "the late coin starts a new streak";
+    for (int i = 0; i < 8; ++i)
+        catchAfter(0.6f);
+    EXPECT_FALSE(streak.obtained);
+    catchAfter(0.55f);
+    EXPECT_TRUE(streak.obtained);
+    EXPECT_TRUE(streak.isFresh);
+    Time::realtimeSinceStartup = saved;
 }
 
 } // namespace

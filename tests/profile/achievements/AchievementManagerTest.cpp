@@ -52,12 +52,6 @@ TEST(AchievementManager, SecondManagerIsReported) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Multiple instances of Singleton AchievementManager founded!"));
 }
 
-} // namespace
-} // namespace bd
-
-namespace bd {
-namespace {
-
 using namespace achtest;
 
 class AchievementManagerTest : public AchievementsTest {};
@@ -111,25 +105,6 @@ TEST_F(AchievementManagerTest, DisabledManagerIgnoresEventsUntilInit) {
     ASSERT_EQ(m->states.size(), 1u);
     EXPECT_FALSE(m->states[0].obtained);
     AchievementManager::Send(EV::PLAYER_FIRE);
-    EXPECT_TRUE(m->states[0].obtained);
-}
-
-TEST_F(AchievementManagerTest, CoinStreakNeedsTenCoinsWithoutALongGap) {
-    Add("CoinStreak", Seq(OP::ANY, {EV::CATCH_COIN}, 10), Seq(OP::ANY, {EV::CATCH_COINT_COUNTER_RESET}));
-    AchievementManager* m = MakeManager();
-    // What the level sends for a coin caught `gap` seconds after the previous one.
-    auto catchAfter = [](float gap) {
-        if (gap > 0.6f) AchievementManager::Send(EV::CATCH_COINT_COUNTER_RESET);
-        AchievementManager::Send(EV::CATCH_COIN);
-    };
-    catchAfter(100);
-    for (int i = 0; i < 8; ++i)
-        catchAfter(0.5f);
-    catchAfter(0.7f);
-    EXPECT_FALSE(m->states[0].obtained);
-    EXPECT_EQ(m->states[0].winDataBits, 1) << "the late coin starts a new streak";
-    for (int i = 0; i < 9; ++i)
-        catchAfter(0.6f);
     EXPECT_TRUE(m->states[0].obtained);
 }
 

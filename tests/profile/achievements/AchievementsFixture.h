@@ -54,7 +54,7 @@ protected:
         owned.push_back(std::move(a));
         return owned.back().get();
     }
-    // A manager over every achievement added so far, with `key`.
+    // A manager over the achievements added before it, with `key`.
     AchievementManager* MakeManager(const std::string& key = "k3y") {
         GameObject* go = GameObject::Create("AchivementManager");
         go->SetActive(false);
