@@ -1,6 +1,8 @@
 #include "tests/support/GameStatics.h"
 
 #include "engine/core/World.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
@@ -27,6 +29,9 @@ void ResetGameStatics() {
     GameManager::dt = 0;
     SoundDB::instance = nullptr;
     PlayStats::instance = nullptr;
+    DebugDraw::enabled = false;
+    DebugDraw::Clear();
+    Graphics::vSyncCount = 1;
 }
 
 void ResetStatics() {
