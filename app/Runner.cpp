@@ -2,6 +2,7 @@
 
 #include "content/Boot.h"
 #include "content/art/ArtTestScene.h"
+#include "content/debug/DebugScenes.h"
 #include "content/levels/LevelBoot.h"
 #include "content/sound/Sounds.h"
 #include "engine/audio/Audio.h"
@@ -22,10 +23,12 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/BundleVerCode.h"
 #include "foundation/GamePrefs.h"
@@ -66,6 +69,16 @@ void AddQuitOnEscape() {
 // The game's start-up: the level file or level asked for, else the art showcase in the root scene.
 bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
+    if (!choice.scene.empty()) {
+        DebugScenes::Register();
+        const int index = SceneManager::IndexOf(choice.scene);
+        if (index < 0 || !SceneManager::LoadSceneNow(index)) {
+            Log::Error("Scene " + choice.scene + " cannot be loaded");
+            return false;
+        }
+        AddQuitOnEscape();
+        return true;
+    }
     if (!choice.file.empty()) {
         std::string error;
         if (!LevelBoot::StartLevelFile(choice.file, &error)) {
@@ -149,6 +162,16 @@ bool Runner::LoadDataFiles() {
            LoadDataFile<AvatarsDB>("AvatarsDB") && bundle;
 }
 
+bool Runner::HasScene(const std::string& name) {
+    DebugScenes::Register();
+    return SceneManager::IndexOf(name) >= 0;
+}
+
+void Runner::SetDrawDebug(bool on) {
+    GamePrefs::instance()->DRAW_DEBUG = on;
+    DebugDraw::enabled = on;
+}
+
 int Runner::RunWindow(int frames, const LevelChoice& choice) {
     Application::isHeadless = false;
     if (!StartRender(false)) {
@@ -193,7 +216,12 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
     const bool level = choice.level > 0 || !choice.file.empty();
-    if (level) {
+    if (!choice.scene.empty()) {
+        if (!BuildScene(choice)) {
+            Shutdown();
+            return 1;
+        }
+    } else if (level) {
         if (!BuildScene(choice)) {
             Shutdown();
             return 1;
