@@ -21,6 +21,8 @@ public:
 
     // Picks up the points already under the piece.
     void Awake() override;
+    // Debug layer: the control arms, the spline in dashes and the train markers.
+    void OnDrawGizmos() override;
 
     std::string GetPieceName() const override;
     int GetPointCount() const override { return static_cast<int>(path_points.size()); }
