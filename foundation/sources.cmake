@@ -4,6 +4,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawLevelRange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethods.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FPS.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUITiledTextureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputLag.cpp
@@ -19,6 +21,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PredictableRnd.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RealTimer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowInInspectorExample.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionAnimation.cpp
@@ -26,7 +29,10 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TempTestReference.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TempToutch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TempTriggerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestAnimations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestGUIFont.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TestSpline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestTween.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextGizmo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XMLSerializator.cpp

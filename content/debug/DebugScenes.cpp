@@ -1,7 +1,13 @@
 #include "content/debug/DebugScenes.h"
 
+#include "content/GameSkin.h"
 #include "content/art/Art.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -12,8 +18,19 @@
 #include "foundation/DebugKeys.h"
 #include "foundation/DrawLevelRange.h"
 #include "foundation/FPS.h"
+#include "foundation/GUITiledTextureTest.h"
+#include "foundation/GUIWindow.h"
 #include "foundation/InputLag.h"
 #include "foundation/ObjectOff.h"
+#include "foundation/SkinTest.h"
+#include "foundation/TempTestReference.h"
+#include "foundation/TempToutch.h"
+#include "foundation/TempTriggerTest.h"
+#include "foundation/TestAnimations.h"
+#include "foundation/TestGUIFont.h"
+#include "foundation/TestSpline.h"
+#include "foundation/TestTween.h"
+#include "screens/gui/TiledTexture.h"
 
 #include <memory>
 
@@ -102,10 +119,74 @@ void DebugScenes::BuildOverlay() {
 
 void DebugScenes::BuildGui() {
     BuildField();
+    GameObject* gui = GameObject::Create("GuiTests");
+
+    // Three skins: the engine's, the game's and a warm copy of the engine's.
+    auto* skins = gui->AddComponent<SkinTest>();
+    auto warm = std::make_shared<GUISkin>(*GUISkin::Default());
+    for (GUIStyle* style : {&warm->label, &warm->button, &warm->toggle, &warm->window, &warm->box,
+                            &warm->textField, &warm->textArea})
+        style->normal.textColor = Color{1, 0.85f, 0.5f, 1};
+    skins->skins = {GUISkin::Default(), GameSkin::Get(), warm};
+
+    gui->AddComponent<GUIWindow>();
+    gui->AddComponent<TestGUIFont>()->rect = Rect{700, 440, 300, 40};
+
+    auto* tiles = gui->AddComponent<GUITiledTextureTest>();
+    auto tiled = std::make_shared<TiledTexture>();
+    tiled->texture = Art::Texture("Field/Background");
+    tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = 16;
+    tiles->tiled.tiledTexture = tiled;
+    tiles->tiled.rect = Rect{700, 540, 300, 200};
 }
 
 void DebugScenes::BuildMotion() {
     BuildField();
+    auto icons = Art::Icons();
+
+    GameObject* sprite = MakeSprite("TweenSprite", icons, "Coin", {-6, -2, 0}, 1, 5);
+    auto* tween = GameObject::Create("TestTween")->AddComponent<TestTween>();
+    tween->sprite = sprite;
+
+    // A skeleton stand-in with the five animations.
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "TestCharacter";
+    data->animations = {{"ouch", 0.5f, false, {}},
+                        {"lose", 1.0f, false, {}},
+                        {"lose_loop", 1.0f, true, {}},
+                        {"attack", 0.8f, false, {}},
+                        {"win", 1.2f, true, {}}};
+    GameObject* character = MakeSprite("Character", icons, "Heart", {5, 2, 0}, 1.5f, 5);
+    character->AddComponent<SkeletonAnimation>()->data = data;
+    character->AddComponent<TestAnimations>();
+
+    GameObject::Create("TestSpline")->AddComponent<TestSpline>();
+
+    // The cast test finds the wall on layer 2 ahead of it along +z.
+    GameObject* caster = MakeSprite("Toutch", icons, "Crystal", {-3, 3, -5}, 0.8f, 5);
+    caster->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    caster->AddComponent<TempToutch>();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->layer = 2;
+    wall->transform().SetPosition({-3, 3, 2});
+    wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.5f});
+
+    // A ball falls through a trigger onto a floor: two trigger and two contact reports.
+    GameObject* trigger = GameObject::Create("Trigger");
+    trigger->transform().SetPosition({3, -1, 0});
+    auto* box = trigger->AddComponent<BoxCollider>();
+    box->SetSize({2, 0.5f, 2});
+    box->SetTrigger(true);
+    trigger->AddComponent<TempTriggerTest>();
+    GameObject* ball = MakeSprite("FallingBall", icons, "Star", {3, 1, 0}, 0.6f, 5);
+    ball->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<TempTriggerTest>();
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({3, -3, 0});
+    floor->AddComponent<BoxCollider>()->SetSize({4, 0.5f, 2});
+
+    GameObject::Create("TestReference")->AddComponent<TempTestReference>()->go = sprite;
 }
 
 } // namespace bd
