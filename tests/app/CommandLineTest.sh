@@ -46,6 +46,9 @@ for scene in DebugOverlay DebugGui DebugMotion; do
     run --scene "$scene" --frames 30 --draw-debug
     [ "$rc" = 0 ] && ! grep -q "\[error\]" <<<"$err" || fail "--scene $scene: exit $rc: $err"
 done
+run --scene DebugOverlay --frames 1200
+grep -q "===Test Input Lag start in time(" <<<"$err" && grep -q "===Test Input Lag end in time(" <<<"$err" ||
+    fail "--scene DebugOverlay --frames 1200 does not log the input-lag test: $err"
 run --level 500
 [ "$rc" = 1 ] && grep -q "there is no level 500 (levels are 1 to [0-9]" <<<"$err" || fail "--level 500: exit $rc: $err"
 
