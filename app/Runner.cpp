@@ -168,8 +168,9 @@ bool Runner::HasScene(const std::string& name) {
 }
 
 void Runner::SetDrawDebug(bool on) {
-    GamePrefs::instance()->DRAW_DEBUG = on;
-    DebugDraw::enabled = on;
+    GamePrefs* prefs = GamePrefs::instance();
+    if (on) prefs->DRAW_DEBUG = true;
+    DebugDraw::enabled = prefs->DRAW_DEBUG;
 }
 
 int Runner::RunWindow(int frames, const LevelChoice& choice) {

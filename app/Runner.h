@@ -27,7 +27,7 @@ public:
     static bool LoadDataFiles();
     // Whether `name` is a scene `--scene` can start (the debug scenes are registered first).
     static bool HasScene(const std::string& name);
-    // Sets the DRAW_DEBUG tunable for this run and the debug layer with it.
+    // Sets the DRAW_DEBUG tunable for this run when `on`, and the debug layer to the tunable.
     static void SetDrawDebug(bool on);
 
     // A level's run with no frame count given stops after an hour of play.

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     }
     bd::Log::SetStderrEcho(true);
     if (!bd::Runner::LoadDataFiles()) return 1;
-    if (opts.drawDebug) bd::Runner::SetDrawDebug(true);
+    bd::Runner::SetDrawDebug(opts.drawDebug);
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) {
         // The user's own folder must be usable; only the default one falls back to memory.

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "level/special/BeetleBrain.h"
 #include "level/special/BeetleSpawner.h"
 #include "level/special/CircleController.h"
 #include "level/special/CircleController2.h"
@@ -9,6 +10,7 @@
 #include "level/special/VoronCtrl.h"
 #include "level/special/VoronSpawner.h"
 #include "level/special/WispAI.h"
+#include "level/special/WispSpawner.h"
 
 namespace bd {
 
@@ -20,6 +22,13 @@ constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kHalfRed{1, 0, 0, 0.5f};
+
+void Outline(const Rect& r, const Color& c) {
+    DebugDraw::Line({r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, c);
+    DebugDraw::Line({r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, c);
+    DebugDraw::Line({r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}, c);
+    DebugDraw::Line({r.xMin(), r.yMax(), 0}, {r.xMin(), r.yMin(), 0}, c);
+}
 
 } // namespace
 
@@ -38,6 +47,18 @@ void CircleController2::OnDrawGizmos() {
 
 void WispAI::OnDrawGizmos() {
     DebugDraw::WireCircle(transform().position(), kFacing, attackRadius, kHalfRed);
+}
+
+void WispSpawner::OnDrawGizmos() {
+    Outline(wispFlyZone, kYellow);
+    Outline(MirroredZone(), kYellow);
+}
+
+void BeetleBrain::OnDrawGizmos() {
+    const Vec3 at = transform().position();
+    const Vec3 from{at.x, at.y + yFireOffset, 0};
+    const Vec3 dir = velocity.x > 0 ? Vec3{1, 0, 0} : Vec3{-1, 0, 0};
+    DebugDraw::Ray(from, dir * fireDistance, is_fire ? kRed : kYellow);
 }
 
 void BeetleSpawner::OnDrawGizmos() {
