@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "content/Boot.h"
+#include "content/debug/DebugScenes.h"
 #include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
 #include "engine/audio/Audio.h"
@@ -20,10 +21,12 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/BundleVerCode.h"
 #include "foundation/GamePrefs.h"
@@ -65,6 +68,16 @@ void AddQuitOnEscape() {
 // lead from the splash on.
 bool BuildScene(const LevelChoice& choice) {
     LevelBlobBuiltIns::Register();
+    if (!choice.scene.empty()) {
+        DebugScenes::Register();
+        const int index = SceneManager::IndexOf(choice.scene);
+        if (index < 0 || !SceneManager::LoadSceneNow(index)) {
+            Log::Error("Scene " + choice.scene + " cannot be loaded");
+            return false;
+        }
+        AddQuitOnEscape();
+        return true;
+    }
     if (!choice.file.empty()) {
         std::string error;
         if (!LevelBoot::StartLevelFile(choice.file, &error)) {
@@ -141,6 +154,17 @@ bool Runner::LoadDataFiles() {
            LoadDataFile<AvatarsDB>("AvatarsDB") && bundle;
 }
 
+bool Runner::HasScene(const std::string& name) {
+    DebugScenes::Register();
+    return SceneManager::IndexOf(name) >= 0;
+}
+
+void Runner::SetDrawDebug(bool on) {
+    GamePrefs* prefs = GamePrefs::instance();
+    if (on) prefs->DRAW_DEBUG = true;
+    DebugDraw::enabled = prefs->DRAW_DEBUG;
+}
+
 int Runner::RunWindow(int frames, const LevelChoice& choice) {
     Application::isHeadless = false;
     if (!StartRender(false)) {
@@ -185,16 +209,11 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
     const bool level = choice.level > 0 || !choice.file.empty();
-    if (level) {
-        if (!BuildScene(choice)) {
-            Shutdown();
-            return 1;
-        }
-        LevelBoot::SetQuitWhenOver(true);
-    } else if (!BuildScene(choice)) {
+    if (!BuildScene(choice)) {
         Shutdown();
         return 1;
     }
+    if (level) LevelBoot::SetQuitWhenOver(true);
     Engine::RunHeadless(frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames);
     int code = 0;
     if (level && LevelBoot::IsOutroOver()) {

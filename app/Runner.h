@@ -4,11 +4,12 @@
 
 namespace bd {
 
-// What the executable starts: a level file, a level by number (> 0), or the game in its root
-// scene (0).
+// What the executable starts: a level file, a level by number (> 0), a registered scene by name,
+// or the game in its root scene (0).
 struct LevelChoice {
     int level = 0;
     std::string file;
+    std::string scene;
 };
 
 // The executable's frame loops around the engine: a window, or an offscreen picture.
@@ -24,6 +25,10 @@ public:
     // Loads every data file of assets/ the start-up reads; false, with "<file>: <reason>" logged for
     // the first bad one.
     static bool LoadDataFiles();
+    // Whether `name` is a scene `--scene` can start (the debug scenes are registered first).
+    static bool HasScene(const std::string& name);
+    // Sets the DRAW_DEBUG tunable for this run when `on`, and the debug layer to the tunable.
+    static void SetDrawDebug(bool on);
 
     // A level's run with no frame count given stops after an hour of play.
     static constexpr int kLevelFrameCap = 216000;

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -25,6 +26,8 @@ struct Options {
     int level = -1;
     std::string levelFile;
     bool traceStates = false;
+    std::string scene;
+    bool drawDebug = false;
 };
 
 // Fills `app` with the executable's options, written into `o`.
@@ -47,6 +50,9 @@ void AddOptions(CLI::App& app, Options& o) {
             },
             ""));
     app.add_flag("--trace-states", o.traceStates, "Log every change of screen state");
+    app.add_option("--scene", o.scene, "Start the scene NAME (DebugOverlay, DebugGui, DebugMotion)")
+        ->type_name("NAME");
+    app.add_flag("--draw-debug", o.drawDebug, "Draw the debug layer (roads, markers, labels) over the game");
 }
 
 } // namespace
@@ -61,8 +67,13 @@ int main(int argc, char** argv) {
         // --help and --version answer 0; a bad command line 2.
         return app.exit(e) == 0 ? 0 : 2;
     }
+    if (!opts.scene.empty() && !bd::Runner::HasScene(opts.scene)) {
+        std::fprintf(stderr, "--scene: no scene named %s\n%s", opts.scene.c_str(), app.help().c_str());
+        return 2;
+    }
     bd::Log::SetStderrEcho(true);
     if (!bd::Runner::LoadDataFiles()) return 1;
+    bd::Runner::SetDrawDebug(opts.drawDebug);
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) {
         // The user's own folder must be usable; only the default one falls back to memory.
@@ -78,8 +89,8 @@ int main(int argc, char** argv) {
     bd::Prefs::OpenDataRoot();
     bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
-    // No level named: the game starts in its root scene, on the splash.
-    bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile};
+    // No level or scene named: the game starts in its root scene, on the splash.
+    bd::LevelChoice choice{std::max(0, opts.level), opts.levelFile, opts.scene};
     if (!opts.screenshot.empty()) {
         code = bd::Runner::RunScreenshot(opts.screenshot, opts.frames >= 0 ? opts.frames : 1, choice);
     } else if (!opts.headless) {

@@ -1,9 +1,14 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BuildData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BundleVerCode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DrawLevelRange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethods.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FPS.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUITiledTextureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputLag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IsoMath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LangData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LangTable.cpp
@@ -11,12 +16,24 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelNumbering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocDB.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LocData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MeshNormalsDrawer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectOff.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PredictableRnd.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RealTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShowInInspectorExample.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteExtensionAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StringExtensions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TempTestReference.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TempToutch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TempTriggerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestAnimations.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestGUIFont.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestSpline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestTween.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextGizmo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Utils.cpp
     ${CMAKE_CURRENT_LIST_DIR}/XMLSerializator.cpp
 )

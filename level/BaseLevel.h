@@ -280,6 +280,8 @@ public:
     void Update() final;
     void LateUpdate() final;
     void OnGUI() override;
+    // Debug layer: the play zone's edges.
+    void OnDrawGizmos() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
 

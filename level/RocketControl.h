@@ -22,6 +22,8 @@ class RocketControl final : public Component {
 public:
     enum class TOUCH_PHASE : int32_t { NONE = 0, DRAG_ROCKET = 1, TAP_ROCKET = 2, SWIPE_ROCKET = 3 };
     enum class MODE : int32_t { WAIT = 0, DRAG = 1, SWIPE = 2 };
+    // Debug layer: the drag line and the tap zone.
+    void OnDrawGizmos() override;
 
     // What the recogniser sees of one frame.
     struct Snapshot {

@@ -31,6 +31,8 @@ public:
     // Subscribes to the launcher and makes the pointer object from its template.
     void Awake() override;
     void LateUpdate() override;
+    // Debug layer: the line to the aim point and the pointer's sphere.
+    void OnDrawGizmos() override;
     void OnDestroy() override;
 
     // The launcher's ball-change handler: new copies of the pair on the pointer.

@@ -12,6 +12,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BaseLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Combo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KobkobLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelGizmos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobApply.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlobFormat.cpp

@@ -36,6 +36,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnDrawGizmos() override;
 
     // Once, from the level: ball parent, pool, road graph, spawn manager, train manager,
     // listeners. Throws "Not found Graph component in scene" without a road graph.

@@ -19,6 +19,8 @@ public:
     bool IsBusy() const { return train_on != nullptr; }
     void Clear() { train_on = nullptr; }
     Train* train() const { return train_on; }
+    // Debug layer: a marker above the node, green when free, red with lines to the holder's ends.
+    void DrawGizmos() const;
 
     Node* node;
     Train* train_on = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "foundation/MeshNormalsDrawer.h"
 #include "road/SplinePath.h"
 #include "road/SplinePathProxy.h"
 
@@ -163,7 +164,7 @@ std::vector<uint32_t> PathMeshGenerator::GenerateIndices(int count) {
 GameObject* PathMeshGenerator::CreateRoadObject(Vec3 position, std::vector<Vec3> vertices,
                                                 std::vector<Vec3> normals, std::vector<Vec2> uvs,
                                                 std::vector<Color> colors, std::vector<uint32_t> indices,
-                                                TexturePtr tex, bool /*showNormals*/) {
+                                                TexturePtr tex, bool showNormals) {
     GameObject* go = gameObject();
     transform().SetPosition(position);
     MeshFilter* filter = go->GetComponent<MeshFilter>();
@@ -182,6 +183,7 @@ GameObject* PathMeshGenerator::CreateRoadObject(Vec3 position, std::vector<Vec3>
     if (!renderer->sharedMaterial) renderer->sharedMaterial = std::make_shared<Material>(kShader);
     renderer->sharedMaterial->SetMainTexture(std::move(tex));
     renderer->sharedMaterial->SetColor(genParams.color);
+    if (showNormals && !go->GetComponent<MeshNormalsDrawer>()) go->AddComponent<MeshNormalsDrawer>();
     return go;
 }
 

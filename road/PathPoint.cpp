@@ -44,6 +44,23 @@ bool PathPoint::IsMiddlePoint() const {
     return index >= 2 && index < piece->GetPointCount() - 2;
 }
 
+bool PathPoint::CanConnect(const PathPoint* other) const {
+    if (!other || !path() || !other->path() || other->path() == path()) return false;
+    return IsStartEndPoint() && other->IsStartEndPoint();
+}
+
+bool PathPoint::AttachPath(PathPoint* other) {
+    if (!CanConnect(other)) return false;
+    path()->Attach(this, other);
+    return true;
+}
+
+bool PathPoint::Smooth(PathPoint* other) {
+    if (!CanConnect(other)) return false;
+    path()->Smooth(this, other);
+    return true;
+}
+
 void PathPoint::TryAutoConnect() {
     if (parent_path.alive()) throw std::logic_error("TryAutoConnect with life parent path");
     if (SplinePath* piece = FindParentPath()) piece->AddPathPoint(this);

@@ -28,6 +28,12 @@ public:
     bool IsControlPoint() const;
     bool IsMiddlePoint() const;
 
+    // True when `other` is a start or end point of another piece and so is this one.
+    bool CanConnect(const PathPoint* other) const;
+    // Attach / Smooth of the own piece with `other`, when they can connect; answers whether it ran.
+    bool AttachPath(PathPoint* other);
+    bool Smooth(PathPoint* other);
+
     void DirectSetIndex(int i) {
         index = i;
         prev_index = i;

@@ -25,6 +25,7 @@ void PlainRoadPiece::ValidateSpline() {
 void PlainRoadPiece::AlignAtPlane(float z) {
     for (Vec3& p : points_)
         p.z = z;
+    CommitToSpline();
 }
 
 void PlainRoadPiece::SetPoints(std::vector<Vec3> points) {

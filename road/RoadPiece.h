@@ -28,7 +28,7 @@ public:
     virtual void ValidateSpline() = 0;
     // Position of the piece itself (its object's world position).
     virtual Vec3 GetPosition() const = 0;
-    // Puts every point on the depth plane z; the spline is rebuilt by the next commit.
+    // Puts every point on the depth plane z and rebuilds the spline.
     virtual void AlignAtPlane(float z) = 0;
     // Editor highlight of the piece; has no effect in the game.
     virtual void SetForceSelection(bool /*flag*/) {}

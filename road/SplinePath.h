@@ -21,6 +21,8 @@ public:
 
     // Picks up the points already under the piece.
     void Awake() override;
+    // Debug layer: the control arms, the spline in dashes and the train markers.
+    void OnDrawGizmos() override;
 
     std::string GetPieceName() const override;
     int GetPointCount() const override { return static_cast<int>(path_points.size()); }
@@ -30,6 +32,7 @@ public:
     // Collects the child points again when the spline has no table.
     void ValidateSpline() override;
     Vec3 GetPosition() const override;
+    // Puts every point on the depth plane z and rebuilds the spline.
     void AlignAtPlane(float z) override;
 
     // Rebuilds the point list from the PathPoints on this object and its active descendants.
@@ -56,6 +59,44 @@ public:
     // Moves an edited point to its new index.
     void OnIndexChanged(PathPoint* point);
     void OnPoisitionChanged() { CommitToSpline(); }
+
+    // Editing operations (road layout tools and tests; the game never calls them). A refused call
+    // throws std::invalid_argument and changes nothing.
+
+    // A new object "Path Point" under this piece at local (0, 0, 0); added to the list when asked.
+    PathPoint* CreatePoint(bool addToPath);
+    // A new point `offset` before / after `p`, continuing the line through p and its neighbour.
+    PathPoint* AddBefore(PathPoint* p, float offset);
+    PathPoint* AddAfter(PathPoint* p, float offset);
+    // A copy of point i's object at its position and rotation, not in any list.
+    PathPoint* ClonePoint(int i);
+    // The point leaves the list and the piece at once; its object is destroyed.
+    void DestroyPoint(PathPoint* point);
+    // Empties the piece, detaching the points' objects, and answers the old list.
+    std::vector<PathPoint*> ExtractPoints();
+    // Cuts the piece at middle point i: this piece ends at point i, a new piece (same name, place
+    // and parent) starts there; answers the new piece.
+    SplinePath* Split(int i);
+    // Joins the other piece into this one at the midpoint of the two end points `own` and `other`;
+    // the other piece's object is destroyed.
+    void Attach(PathPoint* own, PathPoint* other);
+    // Moves the two end points to their midpoint and the outer control points so both pieces
+    // leave the junction along one line.
+    void Smooth(PathPoint* own, PathPoint* other);
+    // With two or more objects, moves the one whose point has the lowest index to the front and
+    // puts every other on its depth.
+    static void AlignPoints(std::vector<GameObject*>& objects);
+    // Names the points SP<digits>.Ctrl1, .Begin, .1, …, .End, .Ctrl2 after the piece name's digits.
+    void AutoRenamePoints();
+
+    // Layout tool support.
+    // True when the child count changed and is now above 1; remembers every change.
+    bool NeedToRecalculateIndices();
+    bool IsSmoothChanged() const { return prev_smooth != smooth; }
+    void CheckBoundsOfSmooth() {
+        if (smooth <= 0) smooth = 1;
+    }
+    bool IsSelected() const { return false; }
 
     std::vector<PathPoint*> path_points;
     bool force_selected = false;

@@ -188,6 +188,8 @@ public:
 
     // "Train{id} DRIVER"; "Train{id}" without a driver.
     std::string ToString() const;
+    // Debug layer: the head and tail lines, the braking reach and the train's text.
+    void DrawGizmos() const;
 
     const int train_id;
     Engine engine;

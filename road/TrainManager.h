@@ -119,6 +119,8 @@ public:
     bool OnInsertBall(Ball* ball, Ball* hit_ball, int player_id, bool& is_matched);
     // Left Shift collapses the clicked ball's train, left Control its wagon.
     void OnDebugCollapse(Ball* ball);
+    // Debug layer: every train, every road's start and end, every crossroad.
+    void DrawGizmos() const;
 
     std::vector<std::unique_ptr<Railroad>> roads;
     // Train that lost a ball at the road end in this frame, or null.

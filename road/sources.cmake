@@ -36,6 +36,7 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlainRoadPiece.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PredictableRandomSpawnParams.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Railroad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoadGizmos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoadGraph.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpawnBall.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpawnManager.cpp

@@ -50,6 +50,8 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Debug drawings (DebugDraw) of the frame; asked only while the debug layer is on.
+    virtual void OnDrawGizmos() {}
 
     // Physics reports, made once per fixed step (engine/physics), to the components of both objects.
     // `other` is the other collider; a collision carries it with the first contact point.

@@ -230,6 +230,60 @@ float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, floa
     return value;
 }
 
+float GUI::VerticalSlider(const Rect& rect, float value, float topValue, float bottomValue) {
+    return VerticalSlider(rect, value, topValue, bottomValue, Skin().verticalSlider,
+                          Skin().verticalSliderThumb);
+}
+
+float GUI::VerticalSlider(const Rect& rect, float value, float topValue, float bottomValue,
+                          const GUIStyle& slider, const GUIStyle& thumb) {
+    int id = GetControlID();
+    float thumbH = thumb.fixedHeight > 0 ? thumb.fixedHeight : rect.width;
+    auto valueAt = [&](float my) {
+        float span = rect.height - thumbH;
+        float t = span > 0 ? math::Clamp01((my - rect.y - thumbH * 0.5f) / span) : 0.0f;
+        return topValue + (bottomValue - topValue) * t;
+    };
+    Event& e = Event::current();
+    if (enabled && e.button == 0) {
+        switch (e.type) {
+        case EventType::MouseDown:
+            if (MouseOver(rect)) {
+                hotControl = id;
+                value = valueAt(e.mousePosition().y);
+                changed = true;
+                e.Use();
+            }
+            break;
+        case EventType::MouseDrag:
+            if (hotControl == id) {
+                value = valueAt(e.mousePosition().y);
+                changed = true;
+                e.Use();
+            }
+            break;
+        case EventType::MouseUp:
+            if (hotControl == id) {
+                hotControl = 0;
+                e.Use();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (GUIDraw::Repainting()) {
+        GUIDraw::Style(rect, {}, slider);
+        float range = bottomValue - topValue;
+        float t = range != 0 ? math::Clamp01((value - topValue) / range) : 0.0f;
+        float w = thumb.fixedWidth > 0 ? thumb.fixedWidth : rect.width;
+        Rect tr{rect.x + (rect.width - w) * 0.5f, rect.y + t * (rect.height - thumbH), w, thumbH};
+        bool hover = Hovered(tr, id);
+        GUIDraw::Style(tr, {}, thumb, {hover, hotControl == id, false});
+    }
+    return value;
+}
+
 void GUI::DrawTexture(const Rect& rect, const TexturePtr& texture) {
     if (!texture || !GUIDraw::Repainting()) return;
     GUIDraw::Quad(rect, texture, {0, 0}, {1, 1}, GUIDraw::Tint(Color::White()));

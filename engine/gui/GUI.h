@@ -52,6 +52,10 @@ public:
     static float HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue);
     static float HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue,
                                   const GUIStyle& slider, const GUIStyle& thumb);
+    // The same upright: `topValue` at the top.
+    static float VerticalSlider(const Rect& rect, float value, float topValue, float bottomValue);
+    static float VerticalSlider(const Rect& rect, float value, float topValue, float bottomValue,
+                                const GUIStyle& slider, const GUIStyle& thumb);
     // The whole texture stretched over `rect`, tinted by GUI::color; a negative width or height mirrors it.
     static void DrawTexture(const Rect& rect, const TexturePtr& texture);
     // Part of the texture; `texCoords` are fractions with the origin at the texture's bottom-left.

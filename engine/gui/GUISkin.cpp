@@ -47,7 +47,9 @@ std::vector<GUIStyle*> GUISkin::BuiltIns() {
             &verticalScrollbarThumb,
             &scrollView,
             &textField,
-            &textArea};
+            &textArea,
+            &verticalSlider,
+            &verticalSliderThumb};
 }
 
 GUISkin::GUISkin() {
@@ -103,6 +105,16 @@ std::shared_ptr<GUISkin> GUISkin::Default() {
         s->horizontalSliderThumb.fixedWidth = 12;
         s->horizontalSliderThumb.fixedHeight = 12;
         s->horizontalSliderThumb.stretchWidth = false;
+        s->verticalSlider.normal.background = s->horizontalSlider.normal.background;
+        s->verticalSlider.border = {4, 4, 4, 4};
+        s->verticalSlider.fixedWidth = 12;
+        s->verticalSliderThumb.normal.background = s->horizontalSliderThumb.normal.background;
+        s->verticalSliderThumb.hover.background = s->horizontalSliderThumb.hover.background;
+        s->verticalSliderThumb.active.background = s->horizontalSliderThumb.hover.background;
+        s->verticalSliderThumb.border = {4, 4, 4, 4};
+        s->verticalSliderThumb.fixedWidth = 12;
+        s->verticalSliderThumb.fixedHeight = 12;
+        s->verticalSliderThumb.stretchHeight = false;
 
         TexturePtr track = Panel("gui.scrollbar", {0.12f, 0.12f, 0.12f, 1}, edge);
         TexturePtr thumb = Panel("gui.scrollthumb", {0.5f, 0.5f, 0.5f, 1}, edge);

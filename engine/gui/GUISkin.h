@@ -32,6 +32,7 @@ public:
     GUIStyle horizontalScrollbar{"horizontalscrollbar"}, horizontalScrollbarThumb{"horizontalscrollbarthumb"};
     GUIStyle verticalScrollbar{"verticalscrollbar"}, verticalScrollbarThumb{"verticalscrollbarthumb"};
     GUIStyle scrollView{"scrollview"}, textField{"textfield"}, textArea{"textarea"};
+    GUIStyle verticalSlider{"verticalslider"}, verticalSliderThumb{"verticalsliderthumb"};
 
 private:
     GUIStyle* BuiltIn(std::string_view name);

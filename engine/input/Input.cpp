@@ -418,6 +418,16 @@ bool Input::anyKey() {
     return false;
 }
 
+std::vector<KeyCode> Input::HeldKeys() {
+    Sync();
+    std::vector<KeyCode> out;
+    if (Suppressed()) return out;
+    for (int k = 1; k < kKeys; ++k)
+        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->held)
+            out.push_back(static_cast<KeyCode>(k));
+    return out;
+}
+
 bool Input::anyKeyDown() {
     Sync();
     if (Suppressed()) return false;

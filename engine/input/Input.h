@@ -80,6 +80,8 @@ public:
 
     // Names of the connected pads, in the order they were connected.
     static std::vector<std::string> GetJoystickNames();
+    // Every key, mouse button and pad button held in this frame, in key code order.
+    static std::vector<KeyCode> HeldKeys();
 
     // This frame's raw events in arrival order (for the GUI and window handling).
     static const std::vector<InputEvent>& frameEvents();

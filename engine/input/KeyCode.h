@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace bd {
 
 // Keys, mouse buttons and gamepad buttons. Pad buttons: 0 A, 1 B, 2 X, 3 Y, 4 left shoulder,
@@ -126,5 +128,9 @@ inline constexpr KeyCode PadButtonKey(int pad, int button) {
                    : static_cast<KeyCode>(static_cast<int>(KeyCode::Joystick1Button0) + pad * kPadButtons +
                                           button);
 }
+
+// The key's name: "Space", "A", "Alpha1", "Keypad1", "Mouse0", "JoystickButton3", "Joystick1Button3";
+// the number for a code with no name.
+std::string KeyCodeName(KeyCode key);
 
 } // namespace bd

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 
@@ -15,6 +16,8 @@ struct State {
     bool captureRequested = false;
     std::optional<Image> capture;
     bool hooked = false;
+    // The vertical sync count the device was last set to.
+    int deviceVSync = 1;
 };
 
 State& S() {
@@ -26,6 +29,7 @@ State& S() {
 
 Color Graphics::clearColor = Color::Black();
 int Graphics::framesDrawn = 0;
+int Graphics::vSyncCount = 1;
 
 void Graphics::EnsureHook() {
     State& s = S();
@@ -37,6 +41,7 @@ void Graphics::EnsureHook() {
 void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
     EnsureHook();
     S().device = std::move(device);
+    S().deviceVSync = vSyncCount;
     S().capture.reset();
     S().captureRequested = false;
 }
@@ -64,8 +69,15 @@ void Graphics::RenderFrame() {
     State& s = S();
     s.scene.Clear();
     s.overlay.Clear();
+    DebugDraw::CollectFrame();
     if (s.device) {
+        if (vSyncCount != s.deviceVSync) {
+            s.device->SetVSync(vSyncCount > 0);
+            s.deviceVSync = vSyncCount;
+        }
         SceneRenderer::RenderCameras(s.scene, s.overlay);
+        if (const Camera* cam = Camera::main(); cam && !DebugDraw::Requests().empty())
+            DebugDraw::Render(*cam, s.scene, Screen::height);
         s.device->BeginFrame(clearColor);
         s.device->Draw(s.scene);
         s.device->Draw(s.gui);

@@ -38,6 +38,10 @@ public:
     // Draws one camera into a picture of `width` x `height` pixels, away from the screen.
     static std::optional<Image> RenderCameraToImage(Camera& camera, int width, int height);
 
+    // Frames the display refreshes between two presented frames: 0 switches vertical sync off, more
+    // than 0 on; a change reaches the device with the next frame.
+    static int vSyncCount;
+
     // Colour under everything (where no camera clears).
     static Color clearColor;
     // Frames the device has drawn.

@@ -29,6 +29,12 @@ public:
     std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
                                        const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
+    // Keeps the switch in vsyncChanges.
+    bool SetVSync(bool on) override {
+        vsyncChanges.push_back(on);
+        return true;
+    }
+    std::vector<bool> vsyncChanges;
 
     // Finished frames, oldest first (at most keepFrames).
     const std::deque<Frame>& frames() const { return frames_; }

@@ -45,6 +45,8 @@ public:
                                                const Color& clear) = 0;
     // Resizes the window and switches full screen.
     virtual void RequestResolution(int width, int height, bool fullScreen) = 0;
+    // Waits for the display's refresh before presenting, or not; answers whether the device did it.
+    virtual bool SetVSync(bool /*on*/) { return false; }
 };
 
 } // namespace bd

@@ -1,5 +1,6 @@
 list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugDraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Graphics.cpp

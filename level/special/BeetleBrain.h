@@ -45,6 +45,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Debug layer: the fire ray.
+    void OnDrawGizmos() override;
 
     // One frame with the level's step.
     void Step(float dt);

@@ -40,6 +40,8 @@ public:
 
     // Subscribes to the running ring level's end.
     void Awake() override;
+    // Debug layer: the two fire limits.
+    void OnDrawGizmos() override;
     void OnDestroy() override;
     void Update() override;
     // The ring level was won or lost.

@@ -79,6 +79,8 @@ public:
 
     // The generator takes ballColors, then Init.
     void Awake() override;
+    // Debug layer: the ring's circle and its local x axis.
+    void OnDrawGizmos() override;
     // Spawns and places the balls once; later calls do nothing.
     void Init();
     // The ring's frame with the level's (capped) step.

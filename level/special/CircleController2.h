@@ -48,6 +48,8 @@ public:
     bool IsBusy() const { return lastInsertionProcess || lastEmptyFlag || is_busy; }
 
     void Awake() override;
+    // Debug layer: also the largest radius and where the sparks begin.
+    void OnDrawGizmos() override;
     void SpawnBalls() override;
     // The ring's frame; it turns whether busy or not.
     void UpdateCircle(float dt);

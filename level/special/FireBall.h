@@ -11,6 +11,9 @@ class FireBall final : public Component {
     BD_TYPE(FireBall, Component)
 
 public:
+    // Debug layer: the blast spheres.
+    void OnDrawGizmos() override;
+
     float damage = 0;
     // The charge the shot was fired with, 0 … 1.
     float damageK1 = 0;

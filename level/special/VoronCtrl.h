@@ -33,6 +33,8 @@ public:
     Ref<Animation> sprite_animation;
 
     void Awake() override;
+    // Debug layer: the throw spread.
+    void OnDrawGizmos() override;
     void Update() override;
     void OnDisable() override;
     void OnMessage(std::string_view name) override;

@@ -29,6 +29,8 @@ public:
     float timer = 0;
 
     void Update() override;
+    // Debug layer: the test sphere.
+    void OnDrawGizmos() override;
     // The current wave.
     int Wave() const;
     void SpawnVoron();

@@ -53,6 +53,8 @@ public:
     void ReadRadius();
     void Start() override;
     void Update() override;
+    // Debug layer: the attack circle.
+    void OnDrawGizmos() override;
     void OnDestroy() override;
 
     // Draws the speeds and the first target; done once, before the first frame.

@@ -40,6 +40,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Debug layer: the fly zone and the mirrored zone.
+    void OnDrawGizmos() override;
 
     // One frame of automatic spawning with the level's step.
     void Step(float dt);

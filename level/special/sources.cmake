@@ -22,6 +22,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SamoletGun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SamoletLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SimpleMover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialGizmos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VoronCollision.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VoronCtrl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VoronSpawner.cpp

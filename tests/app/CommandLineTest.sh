@@ -7,7 +7,7 @@ game="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 help="$("$game" --help)" || fail "--help exited $?"
-for o in --help --version --headless --frames --data-dir --screenshot --level --level-file; do
+for o in --help --version --headless --frames --data-dir --screenshot --level --level-file --scene --draw-debug; do
     grep -q -- "^  .*$o\b" <<<"$help" || fail "--help does not list $o"
 done
 [ "$("$game" --version)" = "$2" ] || fail "--version does not print $2"
@@ -27,6 +27,9 @@ expect_bad --level-file --headless --level-file
 expect_bad --bogus --bogus
 expect_bad --level --level 0
 expect_bad --level-file --headless --level-file ""
+expect_bad --scene --headless --scene NoSuchScene
+err="$("$game" --scene NoSuchScene 2>&1 >/dev/null)"
+grep -q "^Usage:" <<<"$err" || fail "an unknown scene does not print the usage: $err"
 
 levels="$(cd "$(dirname "$0")/../../assets/levels" && pwd)"
 tmp="$(mktemp -d)"
@@ -41,6 +44,13 @@ run --level 1 --frames 100
 [ "$out" = "level 1: UNFINISHED" ] && [ "$rc" = 0 ] || fail "--level 1 --frames 100: \"$out\" exit $rc"
 # The desktop build makes no achievement manager, and misses none.
 grep -q "AchivementManager" <<<"$err" && fail "--level 1 names the achievement manager: $err"
+for scene in DebugOverlay DebugGui DebugMotion; do
+    run --scene "$scene" --frames 30 --draw-debug
+    [ "$rc" = 0 ] && ! grep -q "\[error\]" <<<"$err" || fail "--scene $scene: exit $rc: $err"
+done
+run --scene DebugOverlay --frames 1200
+grep -q "===Test Input Lag start in time(" <<<"$err" && grep -q "===Test Input Lag end in time(" <<<"$err" ||
+    fail "--scene DebugOverlay --frames 1200 does not log the input-lag test: $err"
 run --level 500
 [ "$rc" = 1 ] && grep -q "there is no level 500 (levels are 1 to [0-9]" <<<"$err" || fail "--level 500: exit $rc: $err"
 

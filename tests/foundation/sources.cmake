@@ -1,5 +1,8 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BuildDataTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugOverlaysTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestComponentsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ENUMTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethodsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePrefsAssetTest.cpp

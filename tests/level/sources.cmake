@@ -1,6 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/KobkobLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelGizmosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES

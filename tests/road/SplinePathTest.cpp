@@ -245,7 +245,7 @@ TEST(SplinePath, AutoConnectJoinsThePieceAbove) {
     EXPECT_EQ(piece->CheckIndexBoundsAndCorrect(4), 4);
 }
 
-TEST(SplinePath, AlignAtPlaneSetsEveryDepth) {
+TEST(SplinePath, AlignAtPlaneSetsEveryDepthAndRebuildsTheSpline) {
     std::vector<Vec3> pts = kFive;
     for (size_t i = 0; i < pts.size(); ++i)
         pts[i].z = static_cast<float>(i);
@@ -253,8 +253,8 @@ TEST(SplinePath, AlignAtPlaneSetsEveryDepth) {
     piece->AlignAtPlane(-2);
     for (const PathPoint* p : piece->GetPoints())
         EXPECT_EQ(p->transform().position().z, -2.0f);
-    piece->CommitToSpline();
     EXPECT_EQ(piece->spline.GetFirstPoint().z, -2.0f);
+    EXPECT_EQ(piece->spline.GetLastPoint().z, -2.0f);
 }
 
 } // namespace

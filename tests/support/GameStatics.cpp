@@ -1,6 +1,8 @@
 #include "tests/support/GameStatics.h"
 
 #include "engine/core/World.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
@@ -29,6 +31,9 @@ void ResetGameStatics() {
     SoundDB::instance = nullptr;
     PlayStats::instance = nullptr;
     AchievementManager::OnComplete.Clear();
+    DebugDraw::enabled = false;
+    DebugDraw::Clear();
+    Graphics::vSyncCount = 1;
 }
 
 void ResetStatics() {

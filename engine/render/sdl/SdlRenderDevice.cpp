@@ -576,4 +576,8 @@ std::string SdlRendererName(const RenderDevice& device) {
     return info.name;
 }
 
+bool SdlRenderDevice::SetVSync(bool on) {
+    return renderer_ && SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
+}
+
 } // namespace bd

@@ -33,6 +33,7 @@ public:
     std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
                                        const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
+    bool SetVSync(bool on) override;
 
     SDL_Window* window() const { return window_; }
     // The SDL id of the window, for matching window events.

@@ -118,6 +118,23 @@ TEST_F(GUIControls, SliderFollowsTheDraggedThumb) {
     EXPECT_FLOAT_EQ(value, 0.0f); // released: moving no longer drags
 }
 
+TEST_F(GUIControls, VerticalSliderRunsFromTopToBottom) {
+    float value = 0;
+    GUIStyle track("track"), thumb("thumb");
+    thumb.fixedHeight = 10;
+    Probe("w", [&] { value = GUI::VerticalSlider({0, 0, 10, 110}, value, 0, 1, track, thumb); });
+    Frame({5, 55}, true, false, true);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    Frame({5, 105}, false, false, true);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    Frame({5, -50}, false, false, true); // above the top: clamped
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    Frame({5, 80}, false, true, false);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+    Frame({5, 20});
+    EXPECT_FLOAT_EQ(value, 0.75f); // released: moving no longer drags
+}
+
 TEST_F(GUIControls, DrawTextureStretchesTintsAndMirrors) {
     auto tex = SolidTexture("bar");
     Probe("w", [&] {

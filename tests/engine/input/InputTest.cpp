@@ -339,5 +339,39 @@ TEST_F(InputFixture, WorldResetForgetsHeldKeys) {
     EXPECT_NE(Input::backend(), nullptr);
 }
 
+TEST_F(InputFixture, HeldKeysListsKeysAndPadButtonsInCodeOrder) {
+    rec->PadAdded(7, "Test Pad");
+    rec->KeyDown(KeyCode::Space);
+    rec->KeyDown(KeyCode::A);
+    rec->PadButton(7, 3, true);
+    Engine::StepFrame();
+    std::vector<std::string> names;
+    for (KeyCode k : Input::HeldKeys())
+        names.push_back(KeyCodeName(k));
+    EXPECT_EQ(names, (std::vector<std::string>{"Space", "A", "JoystickButton3", "Joystick1Button3"}));
+    rec->KeyUp(KeyCode::Space);
+    rec->KeyUp(KeyCode::A);
+    rec->PadButton(7, 3, false);
+    Engine::StepFrame();
+    EXPECT_TRUE(Input::HeldKeys().empty());
+}
+
+TEST(KeyCodeName, NamesEveryKindOfKey) {
+    const std::vector<std::pair<KeyCode, std::string>> cases{
+        {KeyCode::Space, "Space"},
+        {KeyCode::Z, "Z"},
+        {KeyCode::Alpha7, "Alpha7"},
+        {KeyCode::Keypad5, "Keypad5"},
+        {KeyCode::F12, "F12"},
+        {KeyCode::LeftShift, "LeftShift"},
+        {KeyCode::Mouse1, "Mouse1"},
+        {PadButtonKey(-1, 10), "JoystickButton10"},
+        {PadButtonKey(1, 0), "Joystick2Button0"},
+        {static_cast<KeyCode>(200), "200"},
+    };
+    for (const auto& [key, name] : cases)
+        EXPECT_EQ(KeyCodeName(key), name);
+}
+
 } // namespace
 } // namespace bd

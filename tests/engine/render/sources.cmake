@@ -1,5 +1,6 @@
 list(APPEND ENGINE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CameraTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DebugDrawTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GraphicsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageCodecTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ParticleSystemTest.cpp
