@@ -18,8 +18,7 @@ public:
 
     // True for the scene of any map of the levels table.
     bool IsStateScene(const std::string& scene) const override;
-    // The play bridge: starts the profile's current level through playBridge (the map's own screens
-    // take its place).
+    // The play bridge from the menus: starts the profile's current level through playBridge.
     void ChangeToThis() override;
     // How the bridge starts a level; empty: State_PlayLevel::LoadAndPlayLevel.
     static inline std::function<void(int level)> playBridge;
