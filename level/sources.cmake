@@ -51,3 +51,12 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SlideRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TweenNavedenie.cpp
 )
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CausticSequencer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoneLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoneToTexture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScrollingUVs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaterCycles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaterZone.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WavesOnSea.cpp
+)

@@ -3,6 +3,7 @@
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/CandlesTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
+#include "content/levels/GroundTemplates.h"
 #include "content/levels/LevelStarter.h"
 #include "content/levels/MelodyScene.h"
 #include "content/levels/PlaneScene.h"
@@ -224,6 +225,7 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
 
 void SpecialLevelScene::RegisterTemplates() {
     ClassicLevelScene::RegisterTemplates();
+    GroundTemplates::Register();
     RouletteTemplates::Register();
     CandlesTemplates::Register();
     MelodyScene::RegisterTemplates();

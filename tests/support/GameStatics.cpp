@@ -5,6 +5,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
+#include "level/CausticSequencer.h"
 #include "level/PlayStats.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
@@ -27,6 +28,7 @@ void ResetGameStatics() {
     GameManager::dt = 0;
     SoundDB::instance = nullptr;
     PlayStats::instance = nullptr;
+    CausticSequencer::Reset();
 }
 
 void ResetStatics() {

@@ -1,0 +1,62 @@
+#include "engine/render/ShaderRoutines.h"
+
+#include "engine/render/Material.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bd {
+
+namespace {
+
+void WaterBottom(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
+    const Shader::Grid grid = Shader::Subdivide(mesh, ShaderRoutines::kWaterGrid);
+    Shader::DrawMapped(ctx, grid, m.mainTexture(), m.GetMatrix("_offset_matrix0"), BlendMode::Alpha,
+                       mesh.tint);
+    if (TexturePtr caustic = m.GetTexture("_CausticMap"))
+        Shader::DrawMapped(ctx, grid, caustic, m.GetMatrix("_caustic_offset0"), BlendMode::Additive,
+                           m.GetColor("_CausticColor", Color{1, 1, 1, 0.45f}));
+}
+
+void WaterTop(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
+    const Shader::Grid grid = Shader::Subdivide(mesh, ShaderRoutines::kWaterGrid);
+    const Color tint = m.color();
+    Shader::DrawMapped(
+        ctx, grid, m.GetTexture("_ReflectionMap"), m.GetMatrix("_offset_matrix1"), BlendMode::Alpha,
+        Color{tint.r * mesh.tint.r, tint.g * mesh.tint.g, tint.b * mesh.tint.b, tint.a * mesh.tint.a});
+    if (TexturePtr waves = m.mainTexture())
+        Shader::DrawMapped(ctx, grid, waves, m.GetMatrix("_wave_scroll"), BlendMode::Additive,
+                           m.GetColor("_WaveColor", Color{1, 1, 1, 0.35f}));
+}
+
+void Scaner(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
+    ctx.AddTriangles(mesh.style, mesh.positions, mesh.uvs, mesh.colors, mesh.vertexCount, mesh.indices,
+                     mesh.indexCount, mesh.tint);
+    Shader::Grid grid = Shader::Subdivide(mesh, ShaderRoutines::kScanerGrid);
+    const Mat4 rotation = m.GetMatrix("_Rotation");
+    const float band = std::max(1e-3f, m.GetFloat("_BandWidth", 0.15f));
+    for (size_t i = 0; i < grid.uvs.size(); ++i) {
+        const Vec2 uv = grid.uvs[i];
+        const Vec3 p = rotation.MultiplyPoint(Vec3{uv.x, 1 - uv.y, 0});
+        grid.colors[i].a *= std::max(0.0f, 1 - std::fabs(p.y - 0.5f) / band);
+    }
+    DrawStyle style = mesh.style;
+    style.blend = BlendMode::Additive;
+    ctx.AddTriangles(style, grid.positions.data(), grid.uvs.data(), grid.colors.data(), grid.positions.size(),
+                     grid.indices.data(), grid.indices.size(),
+                     m.GetColor("_ScanColor", Color{1, 1, 1, 0.8f}));
+}
+
+} // namespace
+
+void ShaderRoutines::RegisterInto(const std::function<void(std::string, Shader::Routine)>& add) {
+    for (const char* plain :
+         {"Unlit", "Unlit/Texture", "Unlit/Transparent", "Sprite", "Sprites/Default", "Particles/Additive",
+          "Transparent/Cutout", "AlphaCutoff", "Alpha/VertexLit Colored"})
+        add(plain, {});
+    add(kWaterBottom, WaterBottom);
+    add(kWaterTop, WaterTop);
+    add(kScaner, Scaner);
+}
+
+} // namespace bd
