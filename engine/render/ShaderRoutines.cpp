@@ -9,24 +9,50 @@ namespace bd {
 
 namespace {
 
+// One pass of a water layer: the mesh's texture coordinates through `m`. A single quad is mapped at its
+// corners (the matrices only move and scale, so the mapping is exact) and the context tiles it into
+// straight rectangles; any other mesh is mapped on a grid.
+class Pass {
+public:
+    explicit Pass(const ShaderMesh& mesh) : mesh_(mesh) {}
+
+    void Draw(RenderContext& ctx, const TexturePtr& texture, const Mat4& m, BlendMode blend,
+              const Color& tint) {
+        if (mesh_.vertexCount == 4 && mesh_.indexCount == 6 && m.at(0, 1) == 0 && m.at(1, 0) == 0) {
+            Vec2 uvs[4];
+            for (int i = 0; i < 4; ++i)
+                uvs[i] = Shader::MapUV(m, mesh_.uvs ? mesh_.uvs[i] : Vec2{});
+            DrawStyle style;
+            style.texture = texture;
+            style.blend = blend;
+            ctx.AddTriangles(style, mesh_.positions, uvs, mesh_.colors, 4, mesh_.indices, 6, tint);
+            return;
+        }
+        if (grid_.positions.empty()) grid_ = Shader::Subdivide(mesh_, ShaderRoutines::kWaterGrid);
+        Shader::DrawMapped(ctx, grid_, texture, m, blend, tint);
+    }
+
+private:
+    const ShaderMesh& mesh_;
+    Shader::Grid grid_;
+};
+
 void WaterBottom(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
-    const Shader::Grid grid = Shader::Subdivide(mesh, ShaderRoutines::kWaterGrid);
-    Shader::DrawMapped(ctx, grid, m.mainTexture(), m.GetMatrix("_offset_matrix0"), BlendMode::Alpha,
-                       mesh.tint);
+    Pass pass(mesh);
+    pass.Draw(ctx, m.mainTexture(), m.GetMatrix("_offset_matrix0"), BlendMode::Alpha, mesh.tint);
     if (TexturePtr caustic = m.GetTexture("_CausticMap"))
-        Shader::DrawMapped(ctx, grid, caustic, m.GetMatrix("_caustic_offset0"), BlendMode::Additive,
-                           m.GetColor("_CausticColor", Color{1, 1, 1, 0.45f}));
+        pass.Draw(ctx, caustic, m.GetMatrix("_caustic_offset0"), BlendMode::Additive,
+                  m.GetColor("_CausticColor", Color{1, 1, 1, 0.45f}));
 }
 
 void WaterTop(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
-    const Shader::Grid grid = Shader::Subdivide(mesh, ShaderRoutines::kWaterGrid);
+    Pass pass(mesh);
     const Color tint = m.color();
-    Shader::DrawMapped(
-        ctx, grid, m.GetTexture("_ReflectionMap"), m.GetMatrix("_offset_matrix1"), BlendMode::Alpha,
-        Color{tint.r * mesh.tint.r, tint.g * mesh.tint.g, tint.b * mesh.tint.b, tint.a * mesh.tint.a});
+    pass.Draw(ctx, m.GetTexture("_ReflectionMap"), m.GetMatrix("_offset_matrix1"), BlendMode::Alpha,
+              Color{tint.r * mesh.tint.r, tint.g * mesh.tint.g, tint.b * mesh.tint.b, tint.a * mesh.tint.a});
     if (TexturePtr waves = m.mainTexture())
-        Shader::DrawMapped(ctx, grid, waves, m.GetMatrix("_wave_scroll"), BlendMode::Additive,
-                           m.GetColor("_WaveColor", Color{1, 1, 1, 0.35f}));
+        pass.Draw(ctx, waves, m.GetMatrix("_wave_scroll"), BlendMode::Additive,
+                  m.GetColor("_WaveColor", Color{1, 1, 1, 0.35f}));
 }
 
 void Scaner(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {

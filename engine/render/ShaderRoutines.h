@@ -20,7 +20,7 @@ public:
     static constexpr const char* kWaterBottom = "Water/Bottom";
     static constexpr const char* kWaterTop = "Water/Top";
     static constexpr const char* kScaner = "FX/Scaner";
-    // Grid steps per triangle edge of the water layers and the sweep.
+    // Grid steps per triangle edge of the water layers (meshes other than one quad) and the sweep.
     static constexpr int kWaterGrid = 8;
     static constexpr int kScanerGrid = 12;
 
