@@ -136,7 +136,9 @@ Image WaterArt::DrawHill() {
     for (int i = 0; i <= 32; ++i) {
         const float x = w * i / 32.0f;
         const float top = 30 + 22 * std::sin(i * 0.35f) * std::sin(i * 0.11f + 1) + 8 * Hash(i, 9);
-        pts.push_back({x, top});
+        // Sloping down to the ground at both ends.
+        const float rise = std::sin(3.1415927f * i / 32);
+        pts.push_back({x, h - (h - top) * rise});
     }
     pts.push_back({static_cast<float>(w), static_cast<float>(h)});
     paint.FillPolygon(pts, Color{0.42f, 0.55f, 0.62f, 1});

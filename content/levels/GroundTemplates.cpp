@@ -96,6 +96,8 @@ GameObject* MakeWater(Transform& root, Vec2 size) {
     auto bottomMaterial = std::make_shared<Material>(ShaderRoutines::kWaterBottom);
     bottomMaterial->SetMainTexture(ArtTexture("Water/SeaFloor"));
     bottomMaterial->SetColor("_CausticColor", Color{0.9f, 1, 1, 0.3f});
+    // Half of the refracted floor over the floor itself: a wavering double picture.
+    bottomMaterial->SetColor(Color{1, 1, 1, 0.5f});
     AddQuad(bottom, "WaterBottomLayer", size, bottomMaterial, kOrderWaterBottom);
     AddVolume(bottom, size);
 
@@ -142,8 +144,8 @@ GameObject* MakeSea() {
     const struct {
         Vec2 at;
         float scale;
-    } rocks[] = {{{-8.2f, 2.6f}, 0.9f}, {{-4.6f, 2.9f}, 0.6f}, {{-1.0f, 2.5f}, 0.8f},
-                 {{2.7f, 2.8f}, 0.7f},  {{5.9f, 2.55f}, 1.0f}, {{9.0f, 2.9f}, 0.6f}};
+    } rocks[] = {{{-7.5f, -3.6f}, 1.2f}, {{-2.2f, -4.1f}, 0.8f}, {{3.8f, -3.2f}, 1.0f},
+                 {{8.2f, -4.0f}, 1.4f},  {{-5.0f, 0.6f}, 0.7f},  {{6.4f, 0.9f}, 0.9f}};
     SpriteAtlasPtr scenery = Art::IsReady() ? Art::Scenery() : nullptr;
     for (size_t i = 0; i < std::size(rocks); ++i) {
         GameObject* rock = GameObject::Create("Rock" + std::to_string(i), &root->transform());

@@ -39,7 +39,7 @@ private:
 
 void WaterBottom(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
     Pass pass(mesh);
-    pass.Draw(ctx, m.mainTexture(), m.GetMatrix("_offset_matrix0"), BlendMode::Alpha, mesh.tint);
+    pass.Draw(ctx, m.mainTexture(), m.GetMatrix("_offset_matrix1"), BlendMode::Alpha, mesh.tint);
     if (TexturePtr caustic = m.GetTexture("_CausticMap"))
         pass.Draw(ctx, caustic, m.GetMatrix("_caustic_offset0"), BlendMode::Additive,
                   m.GetColor("_CausticColor", Color{1, 1, 1, 0.45f}));
@@ -47,9 +47,9 @@ void WaterBottom(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) 
 
 void WaterTop(RenderContext& ctx, const Material& m, const ShaderMesh& mesh) {
     Pass pass(mesh);
-    const Color tint = m.color();
+    // The renderer's tint carries "_Color".
     pass.Draw(ctx, m.GetTexture("_ReflectionMap"), m.GetMatrix("_offset_matrix1"), BlendMode::Alpha,
-              Color{tint.r * mesh.tint.r, tint.g * mesh.tint.g, tint.b * mesh.tint.b, tint.a * mesh.tint.a});
+              mesh.tint);
     if (TexturePtr waves = m.mainTexture())
         pass.Draw(ctx, waves, m.GetMatrix("_wave_scroll"), BlendMode::Additive,
                   m.GetColor("_WaveColor", Color{1, 1, 1, 0.35f}));

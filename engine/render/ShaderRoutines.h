@@ -9,7 +9,8 @@ namespace bd {
 
 // The engine's shaders: the plain ones and the draw routines of the water layers and the scanner
 // sweep. Material parameters each routine reads:
-// - "Water/Bottom": "_MainTex" (the ground seen through the water) through "_offset_matrix0", then
+// - "Water/Bottom": "_MainTex" (the ground seen through the water, shifted by the refraction) through
+//   "_offset_matrix1" tinted by "_Color", then
 //   "_CausticMap" added through "_caustic_offset0", tinted by "_CausticColor".
 // - "Water/Top": "_ReflectionMap" through "_offset_matrix1" tinted by "_Color" (the plain colour without
 //   a map), then "_MainTex" (the waves) added through "_wave_scroll", tinted by "_WaveColor".
