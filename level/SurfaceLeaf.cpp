@@ -26,7 +26,9 @@ void SurfaceLeaf::Start() {
 
 void SurfaceLeaf::OnTriggerEnter(Collider& other) {
     Rigidbody* body = GetComponent<Rigidbody>();
-    if (!body) return;
+    // Leaves lying over each other do not push each other.
+    if (!body || other.GetComponent<SurfaceLeaf>() || other.gameObject()->GetComponentInParent<SurfaceLeaf>())
+        return;
     const float f = reactionForce;
     if (f != 0) {
         const Vec3 d = HeadingOf(other);

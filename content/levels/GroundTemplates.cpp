@@ -1,8 +1,12 @@
 #include "content/levels/GroundTemplates.h"
 
 #include "content/art/Art.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -12,7 +16,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
+#include "level/DefaultAnimationOffset.h"
 #include "level/FoneToTexture.h"
+#include "level/LeafDistributor.h"
+#include "level/PSPauseAnimator.h"
+#include "level/SurfaceLeaf.h"
 #include "level/WaterCycles.h"
 #include "level/WaterZone.h"
 #include "level/WavesOnSea.h"
@@ -126,6 +134,8 @@ GameObject* MakeWater(Transform& root, Vec2 size) {
     ps->colorOverLifetimeEnd = Color{1, 1, 1, 0};
     ps->sortingOrder = kOrderFoam;
     circles->AddComponent<WaterCycles>();
+    // The rings keep spreading while the game is paused.
+    circles->AddComponent<PSPauseAnimator>();
     return water;
 }
 
@@ -176,7 +186,14 @@ GameObject* MakeSea() {
         GameObject* point = GameObject::Create("Wave" + std::to_string(i), &waves->transform());
         point->transform().SetLocalPosition(Vec3{wavePoints[i].x, wavePoints[i].y, 0});
     }
-    cache->dontHideObjects = {water, waves};
+    // Leaves floating on the water, scattered by the shots and the crows that pass through them.
+    GameObject* leaves = GameObject::Create("Leaves", &root->transform());
+    leaves->transform().SetLocalPosition(Vec3{0, -1.8f, -0.1f});
+    AddVolume(leaves, Vec2{18, 5.5f});
+    auto* distributor = leaves->AddComponent<LeafDistributor>();
+    distributor->countForDistribute = 14;
+    distributor->leafTemplates = {GroundTemplates::kLeaf};
+    cache->dontHideObjects = {water, waves, leaves};
     return root;
 }
 
@@ -187,6 +204,33 @@ GameObject* MakeFoam() {
     sprite->scale = Vec3{2.4f, 0.5f, 1};
     sprite->color = Color{1, 1, 1, 0.35f};
     sprite->sortingOrder = kOrderFoam;
+    // A slow swell, each wave at its own phase and pace.
+    auto* swell = go->AddComponent<Animation>();
+    auto clip = std::make_shared<AnimationClip>("FoamSwell", 3.0f, WrapMode::Loop);
+    clip->LocalScale("", {{0, Vec3{1, 1, 1}}, {1.5f, Vec3{1.2f, 0.8f, 1}}, {3, Vec3{1, 1, 1}}});
+    swell->AddClip(clip);
+    auto* offset = go->AddComponent<DefaultAnimationOffset>();
+    offset->offsetK1 = -1;
+    offset->speedSpread = Vec2{0.7f, 1.3f};
+    return go;
+}
+
+GameObject* MakeLeaf() {
+    GameObject* go = GameObject::Create("Leaf");
+    auto* sprite = go->AddComponent<Sprite>();
+    if (Art::IsReady()) sprite->SetSprite(Art::Scenery(), "Leaf");
+    sprite->sortingOrder = kOrderFoam;
+    auto* shape = go->AddComponent<SphereCollider>();
+    shape->SetRadius(0.25f);
+    shape->SetTrigger(true);
+    auto* body = go->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->freezePositionZ = true;
+    body->drag = 1.5f;
+    body->angularDrag = 1.5f;
+    // At rest until something passes.
+    body->Sleep();
+    go->AddComponent<SurfaceLeaf>();
     return go;
 }
 
@@ -198,6 +242,7 @@ void GroundTemplates::Register() {
     done = true;
     Resources::RegisterTemplate(kSea, MakeSea);
     Resources::RegisterTemplate(kFoam, MakeFoam);
+    Resources::RegisterTemplate(kLeaf, MakeLeaf);
 }
 
 } // namespace bd

@@ -380,8 +380,13 @@ TEST(SurfaceLeaf, ScattersAsAShotPassesAndComesToRest) {
     RegisterLeaf();
     GameObject* leaf = Resources::Instantiate("Test/Leaf", Vec3{0, 0, 0});
     auto* surface = leaf->GetComponent<SurfaceLeaf>();
-    Frames(1);
+    // A leaf lying over it does not push it.
+    GameObject* neighbour = Resources::Instantiate("Test/Leaf", Vec3{0.2f, 0, 0});
+    Frames(3);
     EXPECT_FLOAT_EQ(surface->sleepVelocity, 0.14f * 0.14f);
+    EXPECT_FALSE(surface->markedToStop());
+    EXPECT_FALSE(neighbour->GetComponent<SurfaceLeaf>()->markedToStop());
+    World::Destroy(neighbour);
     // A shot flying right through the leaf.
     GameObject* shot = GameObject::Create("Shot");
     shot->transform().SetPosition(Vec3{-2, 0, 0});
