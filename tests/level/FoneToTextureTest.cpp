@@ -14,6 +14,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "foundation/GameManager.h"
+#include "net/Connector.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,20 @@ TEST_F(FoneCacheTest, DrawsTheStaticLayersFromOnePictureAfterTheCapture) {
     EXPECT_TRUE(plane->activeSelf());
     // The capture's camera is gone.
     EXPECT_EQ(World::Find("_TempFoneCacheCamera"), nullptr);
+}
+
+TEST_F(FoneCacheTest, TheSideThatMovesSecondInANetworkGameSeesThePictureTurned) {
+    for (bool first : {true, false}) {
+        GameManager::netGame = true;
+        Connector::instance()->firstStep = first;
+        plane->transform().SetLocalEulerAngles(Vec3::Zero());
+        cache->Capture();
+        // Turned half about x: the picture's up points down.
+        const Vec3 up = plane->transform().localRotation() * Vec3::Up();
+        EXPECT_NEAR(up.y, first ? 1 : -1, 1e-4f) << first;
+    }
+    GameManager::netGame = false;
+    Connector::instance()->firstStep = false;
 }
 
 TEST_F(FoneCacheTest, WithoutRenderTargetsEveryLayerStaysAndOnlyTheWarningIsLogged) {
