@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +15,7 @@
 #include "level/LevelBlob.h"
 #include "road/BallManager.h"
 #include "road/Graph.h"
+#include "road/Layer.h"
 #include "road/NCAddShotSpawner.h"
 #include "road/PathMeshGenerator.h"
 #include "road/Railroad.h"
@@ -43,7 +43,12 @@ static_assert(static_cast<int>(LevelBlob::ROADMODE::KobKob) == static_cast<int>(
 namespace {
 
 constexpr const char* kDialogTemplate = "Dialog Template";
-constexpr const char* kFoneLayer = "RendetToFone";
+// Puts an object and everything below it on `layer`.
+void SetLayerDeep(GameObject* go, int layer) {
+    go->layer = layer;
+    for (Transform* child : go->transform().children())
+        SetLayerDeep(child->gameObject(), layer);
+}
 
 // The scene's one component of a kind, inactive objects included.
 template <class T> T* SceneOne() {
@@ -86,6 +91,8 @@ void Place(GameObject* go, Transform* parent, Vec3 position, Vec3 eulerAngles, V
 }
 
 void ApplyScenery(const LevelBlob::Decoration& d) {
+    // The layer the ground's background cache draws.
+    const int layer = Layer::INDEX_RENDER_TO_FONE();
     GameObject* ground = nullptr;
     if (!d.groundName.empty()) {
         const std::string path = "LevelStuff/Fones/" + d.groundName;
@@ -111,8 +118,8 @@ void ApplyScenery(const LevelBlob::Decoration& d) {
                 Log::Error(std::string("Level blob scenery object skipped: ") + e.what());
             }
         }
+        if (ground && layer >= 0) SetLayerDeep(group, layer);
     }
-    const int layer = PhysicsLayers::NameToLayer(kFoneLayer);
     for (size_t i = 0; i < d.roads.size(); ++i) {
         GameObject* go = GameObject::Create("RoadFone" + std::to_string(i), under);
         if (layer >= 0) go->layer = layer;

@@ -52,3 +52,29 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SlideRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TweenNavedenie.cpp
 )
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CausticSequencer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoneLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoneToTexture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScrollingUVs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaterCycles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaterZone.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WavesOnSea.cpp
+)
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AnimationOffset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChangeAnimRand.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChangeColorSkeleton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChangeColorSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DefaultAnimationOffset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LeafDistributor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MoveMainMenuObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OverrideRenderQueue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OverrideShader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PSPauseAnimator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RandomStartSpriteAnim.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScanerFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SinCosMBAnimator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteScaleFX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SurfaceLeaf.cpp
+)

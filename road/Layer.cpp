@@ -14,7 +14,7 @@ struct Definition {
 constexpr Definition kDefinitions[] = {
     {8, Layer::kTrajectoryBalls}, {9, Layer::kIgnoreAll},      {10, Layer::kFlyBalls},
     {11, Layer::kThrowedBalls},   {12, Layer::kArkanoidBalls}, {13, Layer::kVirtualObstacles},
-    {14, Layer::kCatcher},
+    {14, Layer::kCatcher},        {15, Layer::kRendetToFone},
 };
 
 // Which layers touch (contacts between solids, trigger reports when either is a trigger). Every pair
@@ -68,6 +68,7 @@ const Layer::Table& Layer::Get() {
         t.arkanoidBalls = Lookup(kArkanoidBalls);
         t.virtualObstacles = Lookup(kVirtualObstacles);
         t.catcher = Lookup(kCatcher);
+        t.rendetToFone = Lookup(kRendetToFone);
         return t;
     }();
     return table;

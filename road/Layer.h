@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view kArkanoidBalls = "ArkanoidBall";
     static constexpr std::string_view kVirtualObstacles = "VirtualObstacles";
     static constexpr std::string_view kCatcher = "Catcher";
+    // Backdrop pieces drawn into the background cache (road meshes, scenery under a ground); it
+    // touches nothing.
+    static constexpr std::string_view kRendetToFone = "RendetToFone";
 
     // Chain balls; ball reflectors and no-collision zones; casts and overlaps looking for chain balls.
     static int INDEX_TRAJECTORY_BALLS() { return Get().trajectoryBalls.index; }
@@ -40,6 +43,10 @@ public:
     static int INDEX_CATCHER() { return Get().catcher.index; }
     static uint32_t MASK_CATCHER() { return Get().catcher.mask; }
 
+    // Backdrop pieces the background cache draws.
+    static int INDEX_RENDER_TO_FONE() { return Get().rendetToFone.index; }
+    static uint32_t MASK_RENDER_TO_FONE() { return Get().rendetToFone.mask; }
+
     // Names the game's layers in the engine and sets the collision table; done by the first use.
     static void Register();
 
@@ -49,7 +56,8 @@ private:
         uint32_t mask = 1u << 31;
     };
     struct Table {
-        Entry trajectoryBalls, ignoreAll, flyBalls, throwedBalls, arkanoidBalls, virtualObstacles, catcher;
+        Entry trajectoryBalls, ignoreAll, flyBalls, throwedBalls, arkanoidBalls, virtualObstacles, catcher,
+            rendetToFone;
     };
     static const Table& Get();
     static Entry Lookup(std::string_view name);

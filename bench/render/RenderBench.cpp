@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
+#include "level/FoneToTexture.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "road/Railroad.h"
 #include "road/Train.h"
@@ -227,6 +228,51 @@ void BM_RenderFrame(benchmark::State& state) {
     StepFrames(state);
 }
 BENCHMARK(BM_RenderFrame)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The sea level: the plane level 135, whose ground is the sea backdrop.
+constexpr int kSeaLevel = 135;
+
+// One frame of level 135 (the sea under the scrolling sky, the plane and its crows), updated and
+// drawn at 1280x720 by SDL's software renderer offscreen, once the backdrop's cache was taken:
+// `range(0)` 1 draws the static layers from the cache's one picture, 0 switches the cache off so
+// every layer is drawn each frame (the frame before the cache).
+void BM_RenderFrameSea(benchmark::State& state) {
+    LevelGame game;
+    World::Reset();
+    if (!UseOffscreenDevice()) {
+        state.SkipWithError("no offscreen SDL renderer");
+        return;
+    }
+    if (!LevelBoot::StartLevel(kSeaLevel)) {
+        state.SkipWithError("the level does not start");
+        return;
+    }
+    const bool cached = state.range(0) != 0;
+    // The capture runs two frames after the ground starts; the rest warms up the scaled pieces.
+    const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+    for (int i = 0; i < 30; ++i) {
+        // Without the cache its component goes as soon as the ground is built, its capture with it.
+        if (!cached)
+            for (FoneToTexture* cache : World::FindObjectsOfType<FoneToTexture>(true))
+                World::Destroy(cache);
+        if (dir && i == 29) Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame();
+    }
+    if (dir)
+        if (auto shot = Graphics::TakeCapture())
+            SavePng(*shot, std::string(dir) + (cached ? "/render_sea.png" : "/render_sea_uncached.png"));
+    int captured = 0;
+    for (FoneToTexture* cache : World::FindObjectsOfType<FoneToTexture>(true))
+        captured += cache->captured() ? 1 : 0;
+    if (cached && captured == 0) {
+        state.SkipWithError("the backdrop was not cached");
+        return;
+    }
+    state.counters["cached"] = captured;
+    StepFrames(state);
+}
+BENCHMARK(BM_RenderFrameSea)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bd

@@ -6,9 +6,11 @@
 #include "content/art/FieldArt.h"
 #include "content/art/GuiArt.h"
 #include "content/art/IconArt.h"
+#include "content/art/WaterArt.h"
 #include "content/art/WidgetArt.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "level/CausticSequencer.h"
 #include "screens/gui/TiledTexture.h"
 
 #include <cstdio>
@@ -30,6 +32,29 @@ TexturePtr Register(const std::string& name, Image img, TextureWrapMode wrap = T
 
 void RegisterAtlas(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) {
     Resources::Register<SpriteAtlas>("Art/" + name, std::move(atlas));
+}
+
+// The caustic frames under their own names, the sea and sky pictures, and the scenery atlas.
+void RegisterWater() {
+    std::vector<Image> caustics(WaterArt::kCausticFrames);
+    ForEachInParallel(caustics.size(),
+                      [&caustics](size_t i) { caustics[i] = WaterArt::DrawCaustic(static_cast<int>(i)); });
+    for (size_t i = 0; i < caustics.size(); ++i) {
+        const std::string name = CausticSequencer::FrameName(static_cast<int>(i));
+        auto t = std::make_shared<bd::Texture>(name, std::move(caustics[i]));
+        t->wrapMode = TextureWrapMode::Repeat;
+        Resources::Register<bd::Texture>(name, t);
+    }
+    Register("Water/Waves", WaterArt::DrawWaves(), TextureWrapMode::Repeat);
+    Register("Water/SeaFloor", WaterArt::DrawSeaFloor(), TextureWrapMode::Repeat);
+    Register("Water/Reflection", WaterArt::DrawReflection(), TextureWrapMode::Repeat);
+    Register("Sky/Sky", WaterArt::DrawSky(), TextureWrapMode::Repeat);
+    RegisterAtlas("Scenery", SpriteAtlas::Pack("Art/Scenery",
+                                               {{"Cloud", WaterArt::DrawCloud()},
+                                                {"Hill", WaterArt::DrawHill()},
+                                                {"Leaf", WaterArt::DrawLeaf()},
+                                                {"Rock", WaterArt::DrawRock()}},
+                                               100));
 }
 
 } // namespace
@@ -109,7 +134,12 @@ void Art::Init() {
     RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
     Register("Field/Background", FieldArt::DrawFieldBackground(), TextureWrapMode::Repeat);
     Register("Field/LeftStrip", FieldArt::DrawLeftStrip());
+    RegisterWater();
     g_ready = true;
+}
+
+SpriteAtlasPtr Art::Scenery() {
+    return Resources::Load<SpriteAtlas>("Art/Scenery");
 }
 
 SpriteAtlasPtr Art::GuiKit() {

@@ -19,7 +19,9 @@ class TiledTexture;
 // "Art/Gui/ButtonDisabled", "Art/Gui/WhiteBox", "Art/Gui/ToggleOff", "Art/Gui/ToggleOn", "Art/Gui/Close",
 // "Art/Gui/CloseHover", "Art/Gui/ClosePressed", "Art/Road/Band", "Art/Road/Hole", "Art/Field/Background",
 // "Art/Launchers/Player", "Art/Launchers/Enemy", "Art/FX/Dot", "Art/FX/Spark", "Art/FX/Glow",
-// "Art/FX/AimRay", "Art/FX/ProgressSector".
+// "Art/FX/AimRay", "Art/FX/ProgressSector", "Art/Water/Waves", "Art/Water/SeaFloor", "Art/Water/Reflection",
+// "Art/Sky/Sky"; the scenery atlas "Art/Scenery" (frames "Cloud", "Hill", "Leaf", "Rock"); the caustic
+// frames "caustic/caust00" .. "caustic/caust31".
 class Art final {
 public:
     // Draws and registers everything; later calls do nothing. Main thread, at start-up.
@@ -35,6 +37,8 @@ public:
     static SpriteAtlasPtr Fx();        // frames "Dot", "Spark", "Glow", "AimRay", "ProgressSector"
     // The widget kit's frames: "Check", "Star", "ArrowLeft", "ArrowRight", "Dot".
     static SpriteAtlasPtr GuiKit();
+    // Backdrop pieces: "Cloud", "Hill", "Leaf", "Rock".
+    static SpriteAtlasPtr Scenery();
     // The window frame with its borders, for windows drawn on a tiled background.
     static std::shared_ptr<TiledTexture> WindowTiled();
     // A registered texture by its name under "Art/" ("Gui/Button"); null when unknown.

@@ -1,6 +1,7 @@
 #include "content/levels/LevelScenes.h"
 
 #include "content/levels/ClassicLevelScene.h"
+#include "content/levels/GroundTemplates.h"
 #include "content/levels/LevelSource.h"
 #include "content/levels/SpecialLevelScene.h"
 #include "content/levels/SpecialLevelSource.h"
@@ -108,6 +109,7 @@ void BuildEmptyLevel() {
 
 void LevelScenes::Register() {
     ClassicLevelScene::RegisterTemplates();
+    GroundTemplates::Register();
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
     RegisterSpecialScenes();

@@ -11,9 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "level/FoneLayer.h"
+#include "level/ScrollingUVs.h"
 #include "level/special/BorderKiller.h"
 #include "level/special/FireBall.h"
 #include "level/special/SamoletCtrl.h"
@@ -177,6 +182,66 @@ GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
     return go;
 }
 
+// The sky behind the plane: a scrolling sky band over the horizon, far hills and clouds drifting left,
+// each kind chained so its pieces come back one after another.
+constexpr float kHorizon = 2.2f;
+constexpr int kOrderSky = -4;
+constexpr int kOrderHills = -3;
+constexpr int kOrderClouds = -2;
+
+void MakeSky() {
+    GameObject* sky = GameObject::Create("Sky");
+    auto band = std::make_shared<Mesh>();
+    band->name = "Sky";
+    band->vertices = {{-10, kHorizon, 1}, {10, kHorizon, 1}, {10, 6, 1}, {-10, 6, 1}};
+    band->uv = {{0, 1}, {2, 1}, {2, 0}, {0, 0}};
+    band->triangles = {0, 1, 2, 0, 2, 3};
+    sky->AddComponent<MeshFilter>()->sharedMesh = band;
+    auto* renderer = sky->AddComponent<MeshRenderer>();
+    renderer->sharedMaterial = std::make_shared<Material>("Unlit/Texture");
+    if (Art::IsReady()) renderer->sharedMaterial->SetMainTexture(Art::Texture("Sky/Sky"));
+    renderer->sortingOrder = kOrderSky;
+    sky->AddComponent<ScrollingUVs>()->uvAnimationRate = Vec2{0.01f, 0};
+
+    struct Kind {
+        const char* frame;
+        int count;
+        float scale, speed, speedVariance, sizeVariance, minY, maxY, gap;
+        int order;
+        Color tint;
+    };
+    // Hills stand on the horizon (their picture is 0.96 units high at scale 1).
+    const Kind kinds[] = {{"Hill", 4, 1.6f, 0.25f, 0, 0.1f, kHorizon + 0.72f, kHorizon + 0.8f, 0.5f,
+                           kOrderHills, Color{0.8f, 0.9f, 1, 1}},
+                          {"Cloud", 4, 0.9f, 0.5f, 0.3f, 0.25f, kHorizon + 0.9f, kHorizon + 1.6f, 3,
+                           kOrderClouds, Color{1, 1, 1, 0.85f}}};
+    SpriteAtlasPtr scenery = Art::IsReady() ? Art::Scenery() : nullptr;
+    for (const Kind& k : kinds) {
+        std::vector<FoneLayer*> pieces;
+        for (int i = 0; i < k.count; ++i) {
+            GameObject* go = GameObject::Create(std::string(k.frame) + std::to_string(i));
+            go->transform().SetLocalScale(Vec3{k.scale, k.scale, 1});
+            // Spread over the view at the start; those beyond it wait on the right.
+            go->transform().SetPosition(Vec3{-8 + 6.5f * i, (k.minY + k.maxY) / 2, 0.5f});
+            auto* sprite = go->AddComponent<Sprite>();
+            if (scenery) sprite->SetSprite(scenery, k.frame);
+            sprite->sortingOrder = k.order;
+            sprite->color = k.tint;
+            auto* piece = go->AddComponent<FoneLayer>();
+            piece->speed = k.speed;
+            piece->speedVariance = k.speedVariance;
+            piece->sizeVariance = k.sizeVariance;
+            piece->minY = k.minY;
+            piece->maxY = k.maxY;
+            piece->xVairance = k.gap;
+            pieces.push_back(piece);
+        }
+        // Each piece comes back behind the one before it (the first behind the last).
+        for (size_t i = 0; i < pieces.size(); ++i)
+            pieces[i]->nextFoneObject = pieces[(i + pieces.size() - 1) % pieces.size()];
+    }
+}
+
 void MakeBands() {
     struct Band {
         const char* name;
@@ -255,6 +320,7 @@ void PlaneScene::MakeObjects(BaseLevel& base, const SpecialLevelSection& scene) 
     box->SetTrigger(true);
     border->AddComponent<BorderKiller>();
     MakeBands();
+    MakeSky();
 }
 
 } // namespace bd

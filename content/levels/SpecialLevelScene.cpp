@@ -3,6 +3,7 @@
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/CandlesTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
+#include "content/levels/GroundTemplates.h"
 #include "content/levels/LevelStarter.h"
 #include "content/levels/MelodyScene.h"
 #include "content/levels/PlaneScene.h"
@@ -10,6 +11,7 @@
 #include "content/levels/SpecialLevelSource.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "foundation/TemplateSetSwitcher.h"
@@ -224,6 +226,7 @@ BaseLevel* MakeLevel(const SpecialLevelSource& source) {
 
 void SpecialLevelScene::RegisterTemplates() {
     ClassicLevelScene::RegisterTemplates();
+    GroundTemplates::Register();
     RouletteTemplates::Register();
     CandlesTemplates::Register();
     MelodyScene::RegisterTemplates();
@@ -259,6 +262,9 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
         if (level && !source.record->music.empty())
             level->music = Resources::Load<AudioClip>(source.record->music);
         LevelBlobLoader::ApplyDecoration(*source.record);
+        // A ground of the record covers the field's own.
+        if (!source.record->decoration.groundName.empty())
+            if (GameObject* back = World::Find("GroundBack")) back->SetActive(false);
     }
     if (!plane) Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;

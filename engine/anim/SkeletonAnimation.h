@@ -37,6 +37,11 @@ public:
     std::shared_ptr<const SkeletonData> data;
     // Tint of the character's pictures.
     Color color = Color::White();
+    // The material of the first texture atlas of the data, shared by every skeleton drawn with it;
+    // null without one.
+    MaterialPtr AtlasMaterial() const {
+        return data && !data->atlasMaterials.empty() ? data->atlasMaterials.front() : nullptr;
+    }
     float timeScale = 1;
     // Callbacks: an event (animation, event name), the end of each loop, the end of the last one.
     std::function<void(const std::string&, const std::string&)> onEvent;

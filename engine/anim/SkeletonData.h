@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Material.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,12 @@ struct SkeletonAnimationData {
     std::vector<SkeletonEvent> events; // any order
 };
 
-// The animations of one character, shared by every player of it.
+// The animations of one character, shared by every player of it, and the materials of its texture
+// atlases (shared too: a colour set on one shows on every skeleton drawn with it).
 struct SkeletonData {
     std::string name;
     std::vector<SkeletonAnimationData> animations;
+    std::vector<MaterialPtr> atlasMaterials;
 
     const SkeletonAnimationData* Find(std::string_view animation) const {
         for (const auto& a : animations)

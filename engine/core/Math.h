@@ -239,6 +239,11 @@ inline int Sign(float v) {
 namespace bd {
 
 // 4x4 matrix, column-major: m[col * 4 + row].
+// Four floats, as shader parameters take them.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

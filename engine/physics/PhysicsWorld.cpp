@@ -273,10 +273,17 @@ void PhysicsWorld::TriggersAlong(Collider* mover, Vec3 dir, float length, const 
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* body, float dt, std::vector<Event>& crossed) {
+    if (body->IsSleeping()) return;
     Vec3 v = body->velocity;
     if (body->useGravity) v += Physics::kGravity * dt;
     if (body->freezePositionZ) v.z = 0;
+    if (body->drag > 0) v = v * (1 / (1 + body->drag * dt));
     body->velocity = v;
+    if (body->angularVelocity != 0) {
+        if (body->angularDrag > 0) body->angularVelocity /= 1 + body->angularDrag * dt;
+        Transform& turned = body->transform();
+        turned.SetRotation(Quat::Euler(0, 0, body->angularVelocity * kRad2Deg * dt) * turned.rotation());
+    }
     Vec3 dir;
     if (!Normalize(v * dt, dir)) return;
     float length = (v * dt).Length();

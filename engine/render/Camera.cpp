@@ -43,6 +43,21 @@ void Camera::ResetAspect() {
     aspect_ = 0;
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    orthographicSize = other.orthographicSize;
+    rect = other.rect;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    drawAfterGUI = other.drawAfterGUI;
+    aspect_ = other.aspect_;
+    transform().SetPosition(other.transform().position());
+    transform().SetRotation(other.transform().rotation());
+}
+
 Rect Camera::pixelRect() const {
     bool target = targetWidth_ > 0 && targetHeight_ > 0;
     float w = static_cast<float>(target ? targetWidth_ : Screen::width);

@@ -34,6 +34,10 @@ public:
     // Drawn over the immediate-mode GUI instead of under it.
     bool drawAfterGUI = false;
 
+    // Takes the other camera's settings (size, viewport, depth, layers, clearing, clip planes, aspect)
+    // and its object's placement.
+    void CopyFrom(const Camera& other);
+
     // Width / height of the view; follows the viewport unless set.
     float aspect() const;
     void SetAspect(float a);

@@ -102,6 +102,10 @@ std::optional<Image> Graphics::TakeCapture() {
     return out;
 }
 
+bool Graphics::SupportsRenderTargets() {
+    return S().device && S().device->SupportsRenderTargets();
+}
+
 std::optional<Image> Graphics::RenderCameraToImage(Camera& camera, int width, int height) {
     State& s = S();
     if (!s.device || width <= 0 || height <= 0) return std::nullopt;

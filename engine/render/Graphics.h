@@ -35,6 +35,8 @@ public:
     static void RequestCapture();
     static std::optional<Image> TakeCapture();
 
+    // Whether the device can render a camera into a texture.
+    static bool SupportsRenderTargets();
     // Draws one camera into a picture of `width` x `height` pixels, away from the screen.
     static std::optional<Image> RenderCameraToImage(Camera& camera, int width, int height);
 

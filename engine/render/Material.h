@@ -11,8 +11,8 @@
 
 namespace bd {
 
-// A shader name with named float, colour and texture parameters. Renderers share materials;
-// Clone() makes an independent copy.
+// A shader name with named float, colour, matrix and texture parameters (each texture with a scale and
+// an offset). Renderers share materials; Clone() makes an independent copy.
 class Material final {
 public:
     Material() = default;
@@ -35,6 +35,19 @@ public:
     TexturePtr GetTexture(std::string_view name) const;
     bool HasTexture(std::string_view name) const { return textures_.count(std::string(name)) != 0; }
 
+    void SetMatrix(std::string_view name, const Mat4& m) { matrices_[std::string(name)] = m; }
+    // The matrix, or the identity when the material has none of that name.
+    Mat4 GetMatrix(std::string_view name) const;
+    bool HasMatrix(std::string_view name) const { return matrices_.count(std::string(name)) != 0; }
+
+    // Scale and offset of a named texture's coordinates: (1, 1) and (0, 0) unless set.
+    void SetTextureScale(std::string_view name, Vec2 scale) { placements_[std::string(name)].scale = scale; }
+    void SetTextureOffset(std::string_view name, Vec2 offset) {
+        placements_[std::string(name)].offset = offset;
+    }
+    Vec2 GetTextureScale(std::string_view name) const;
+    Vec2 GetTextureOffset(std::string_view name) const;
+
     // "_MainTex" and "_Color".
     TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
@@ -44,11 +57,20 @@ public:
     std::string name;
     std::string shader;
     BlendMode blend = BlendMode::Alpha;
+    // Materials of a lower queue are drawn first; the default is the geometry queue.
+    int renderQueue = kDefaultRenderQueue;
+    static constexpr int kDefaultRenderQueue = 2000;
 
 private:
+    struct Placement {
+        Vec2 scale{1, 1};
+        Vec2 offset{0, 0};
+    };
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, TexturePtr> textures_;
+    std::map<std::string, Mat4> matrices_;
+    std::map<std::string, Placement> placements_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

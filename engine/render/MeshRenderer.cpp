@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,8 +45,27 @@ void MeshRenderer::Draw(RenderContext& ctx) {
         tint = sharedMaterial->color();
     }
     const Vec2* uvs = mesh.uv.size() == n ? mesh.uv.data() : nullptr;
+    // The main texture's scale and offset (bottom-left origin, as texture matrices take them).
+    std::vector<Vec2> placed;
+    if (uvs && sharedMaterial) {
+        const Vec2 s = sharedMaterial->GetTextureScale("_MainTex"),
+                   o = sharedMaterial->GetTextureOffset("_MainTex");
+        if (s.x != 1 || s.y != 1 || o.x != 0 || o.y != 0) {
+            placed.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                placed[i] = Vec2{uvs[i].x * s.x + o.x, 1 - ((1 - uvs[i].y) * s.y + o.y)};
+            uvs = placed.data();
+        }
+    }
     const Color* colors = mesh.colors.size() == n ? mesh.colors.data() : nullptr;
-    ctx.AddTriangles(style, world.data(), uvs, colors, n, mesh.triangles.data(), mesh.triangles.size(), tint);
+    if (const Shader::Routine* routine = sharedMaterial ? Shader::Find(sharedMaterial->shader) : nullptr) {
+        ShaderMesh input{world.data(),          uvs,  colors, n, mesh.triangles.data(),
+                         mesh.triangles.size(), tint, style};
+        (*routine)(ctx, *sharedMaterial, input);
+    } else {
+        ctx.AddTriangles(style, world.data(), uvs, colors, n, mesh.triangles.data(), mesh.triangles.size(),
+                         tint);
+    }
     ctx.Label(mesh.name.empty() ? std::string("mesh") : mesh.name);
 }
 

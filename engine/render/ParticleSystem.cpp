@@ -61,7 +61,23 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    float dt = useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    Step(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren) {
+    if (t > 0) {
+        // Long spans advance in small steps, so emission and motion stay as in frames.
+        constexpr float kMaxStep = 1.0f / 30;
+        for (float left = t; left > 0; left -= kMaxStep)
+            Step(std::min(left, kMaxStep));
+    }
+    if (!withChildren) return;
+    for (Transform* child : transform().children())
+        for (ParticleSystem* ps : child->gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+            if (ps != this) ps->Simulate(t, false);
+}
+
+void ParticleSystem::Step(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;

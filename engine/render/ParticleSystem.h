@@ -56,6 +56,9 @@ public:
     // Plays when `playOnAwake` is set (at the first frame, so fields set after creation count).
     void Start() override;
     void Update() override;
+    // Advances the particles and the emission by `t` seconds now, whatever the time scale; with
+    // `withChildren` the systems below this object too.
+    void Simulate(float t, bool withChildren = true);
     void Draw(RenderContext& ctx) override;
     Rect bounds() const override;
 
@@ -71,6 +74,7 @@ public:
 
 private:
     void Spawn();
+    void Step(float dt);
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

@@ -42,7 +42,7 @@ const RecordingRenderDevice::Frame& RecordingRenderDevice::lastFrame() const {
 
 std::optional<Image> RecordingRenderDevice::RenderToImage(const DrawList& list, int w, int h,
                                                           const Color& clear) {
-    if (w <= 0 || h <= 0) return std::nullopt;
+    if (w <= 0 || h <= 0 || !renderTargets) return std::nullopt;
     offscreen_.push_back(list);
     return Image(w, h, Image::Pack(clear));
 }

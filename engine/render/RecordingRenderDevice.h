@@ -25,7 +25,8 @@ public:
     void Draw(const DrawList& list) override;
     std::optional<Image> ReadPixels() override { return std::nullopt; }
     void EndFrame() override;
-    // Keeps the list and answers a picture filled with the clear colour.
+    bool SupportsRenderTargets() const override { return renderTargets; }
+    // Keeps the list and answers a picture filled with the clear colour (none without render targets).
     std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
                                        const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
@@ -46,6 +47,8 @@ public:
 
     int width = 1024;
     int height = 768;
+    // Answered by SupportsRenderTargets; tests turn it off to stand for a platform without them.
+    bool renderTargets = true;
 
 private:
     size_t keep_;

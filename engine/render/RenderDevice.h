@@ -40,6 +40,8 @@ public:
     virtual std::optional<Image> ReadPixels() = 0;
     virtual void EndFrame() = 0;
 
+    // Whether RenderToImage can draw into a texture here.
+    virtual bool SupportsRenderTargets() const = 0;
     // Draws one list into a picture of its own, away from the screen; none when the device cannot.
     virtual std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
                                                const Color& clear) = 0;

@@ -17,6 +17,7 @@ namespace {
 
 struct Item {
     Renderer* renderer;
+    int queue;
     float depth;
     size_t order;
 };
@@ -48,9 +49,11 @@ void SceneRenderer::RenderCamera(const Camera& camera, DrawList& out, int width,
             if (!(b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax()))
                 continue;
         }
-        items.push_back({r, z, i});
+        items.push_back(
+            {r, r->sharedMaterial ? r->sharedMaterial->renderQueue : Material::kDefaultRenderQueue, z, i});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
             return a.renderer->sortingLayer < b.renderer->sortingLayer;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 
@@ -105,7 +106,13 @@ void Sprite::Draw(RenderContext& ctx) {
         if (sharedMaterial->HasFloat("_Cutoff")) style.cutoff = sharedMaterial->GetFloat("_Cutoff");
         tint = tint * sharedMaterial->color();
     }
-    ctx.AddQuad(style, world, uvs, tint);
+    if (const Shader::Routine* routine = sharedMaterial ? Shader::Find(sharedMaterial->shader) : nullptr) {
+        static const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+        ShaderMesh mesh{world, uvs, nullptr, 4, idx, 6, tint, style};
+        (*routine)(ctx, *sharedMaterial, mesh);
+    } else {
+        ctx.AddQuad(style, world, uvs, tint);
+    }
     ctx.Label(atlas_->name() + "/" + f->name);
 }
 

@@ -14,6 +14,8 @@ list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Shader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShaderRoutines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteText.cpp

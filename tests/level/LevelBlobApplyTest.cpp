@@ -9,6 +9,7 @@
 #include "road/BallManager.h"
 #include "road/CustomSpawnParams.h"
 #include "road/Graph.h"
+#include "road/Layer.h"
 #include "road/NCAddShotSpawner.h"
 #include "road/PathMeshGenerator.h"
 #include "road/PredictableRandomSpawnParams.h"
@@ -95,8 +96,12 @@ TEST_F(LevelBlobApply, BuildsRoadsSceneryAndSpawnersOfTheRecord) {
     EXPECT_EQ(group->transform().parent()->gameObject()->name, "Meadow(Clone)");
     EXPECT_EQ(group->transform().childCount(), 2);
     EXPECT_EQ(group->transform().GetChild(0)->localPosition(), (Vec3{1, 2, 0.5f}));
+    // The ground's cache draws the groups and the road meshes from their layer.
+    EXPECT_EQ(group->layer, Layer::INDEX_RENDER_TO_FONE());
+    EXPECT_EQ(group->transform().GetChild(0)->gameObject()->layer, Layer::INDEX_RENDER_TO_FONE());
     GameObject* mesh = Named("RoadFone0");
     ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->layer, Layer::INDEX_RENDER_TO_FONE());
     EXPECT_EQ(mesh->GetComponent<PathMeshGenerator>()->genParams.splineName, "Road1");
     GameObject* head = Named("Owl(Clone)");
     ASSERT_NE(head, nullptr);

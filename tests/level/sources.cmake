@@ -1,8 +1,12 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/FoneLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FoneToTextureTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KobkobLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelEffectsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelGizmosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelObjectsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VisualEffectsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WaterZoneTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ComboTest.cpp

@@ -50,6 +50,7 @@ TEST_F(LayerTest, NamesIndicesAndMasks) {
         {"ArkanoidBall", Layer::INDEX_ARKANOID_BALLS(), Layer::MASK_ARKANOID_BALLS()},
         {"VirtualObstacles", Layer::INDEX_VIRTUALOBSTACLES(), Layer::MASK_OBSTACLES()},
         {"Catcher", Layer::INDEX_CATCHER(), Layer::MASK_CATCHER()},
+        {"RendetToFone", Layer::INDEX_RENDER_TO_FONE(), Layer::MASK_RENDER_TO_FONE()},
     };
     uint32_t seen = 0;
     for (const Row& r : rows) {

@@ -7,6 +7,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
+#include "level/CausticSequencer.h"
 #include "level/PlayStats.h"
 #include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
@@ -34,6 +35,7 @@ void ResetGameStatics() {
     DebugDraw::enabled = false;
     DebugDraw::Clear();
     Graphics::vSyncCount = 1;
+    CausticSequencer::Reset();
 }
 
 void ResetStatics() {

@@ -538,6 +538,10 @@ void SdlRenderDevice::EndFrame() {
     if (layers_) layers_->EndFrame();
 }
 
+bool SdlRenderDevice::SupportsRenderTargets() const {
+    return renderer_ && SDL_RenderTargetSupported(renderer_);
+}
+
 std::optional<Image> SdlRenderDevice::RenderToImage(const DrawList& list, int w, int h, const Color& clear) {
     if (!renderer_ || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return std::nullopt;
     SDL_Texture* target =

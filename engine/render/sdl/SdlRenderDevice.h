@@ -30,6 +30,7 @@ public:
     void Draw(const DrawList& list) override;
     std::optional<Image> ReadPixels() override;
     void EndFrame() override;
+    bool SupportsRenderTargets() const override;
     std::optional<Image> RenderToImage(const DrawList& list, int width, int height,
                                        const Color& clear) override;
     void RequestResolution(int width, int height, bool fullScreen) override;
