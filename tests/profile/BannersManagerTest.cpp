@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
@@ -194,15 +195,16 @@ TEST_F(BannersManagerTest, ThePrizeOfferFollowsTheCurrentLevel) {
         SCOPED_TRACE(std::to_string(c.curLevel) + " / " + std::to_string(c.reward));
         p->cur_level = c.curLevel;
         entry.reward3Stars = c.reward;
-        GUI_AskVideoBanner* window = GUI_AskVideoBanner::ShowWindow();
-        ASSERT_NE(window, nullptr);
+        Ref<GUI_AskVideoBanner> window(GUI_AskVideoBanner::ShowWindow());
+        ASSERT_TRUE(window.alive());
         Frame();
-        EXPECT_EQ(window->prizeType, c.type);
-        EXPECT_EQ(window->prizeCount, c.count);
         if (c.count == 0) {
             // Nothing to give: closed at once.
-            EXPECT_TRUE(window->gameObject()->IsDestroying());
+            EXPECT_FALSE(window.alive());
         } else {
+            ASSERT_TRUE(window.alive());
+            EXPECT_EQ(window->prizeType, c.type);
+            EXPECT_EQ(window->prizeCount, c.count);
             EXPECT_EQ(window->prizeCountLabel.text, "+" + std::to_string(c.count));
             window->OnEscape();
         }

@@ -313,7 +313,7 @@ TEST_F(StartScreens, TheMessageBoxChangesItsTextsOrItsWindowAndPopsTheFrameAfter
     Frame();
     input->KeyUp(KeyCode::Escape);
     // Closed in that frame; the state goes in the next one.
-    EXPECT_TRUE(second->gameObject()->IsDestroying() || !box.gui.alive());
+    EXPECT_FALSE(box.gui.alive());
     EXPECT_TRUE(box.is_current());
     Frame();
     EXPECT_FALSE(States::root.IsInStack(&box));
