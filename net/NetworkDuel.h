@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 namespace bd {
 
 // The glue between a duel and the server connection in a network game.
@@ -14,11 +16,22 @@ public:
     // Builds the ball supply of the level's trains and launchers, appends it to the connector's queues and
     // hands it to the connection for sending.
     void PrepareBallInfo(bool join, bool genTrainBalls, bool genRocketBalls);
+    // Starts the duel's turn state.
+    void Init() {}
     // Ends the duel's turn state.
     void Release();
+    // Ends a step: for the player it reports the step to the server, for the opponent it applies the
+    // next received step statistics.
+    void OnStepFinish() {}
 
     // No inserted ball is still settling; while false no launcher may fire or swap in a network game.
     bool collapseEnd = true;
+    // This side moves.
+    bool is_player = true;
+    // Received opponent moves not yet replayed.
+    std::deque<int> balls;
+    // A step has been reported but not finished.
+    bool notEndTurn = false;
 
 private:
     NetworkDuel() = default;

@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CandlesTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBoot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelFxTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelSceneSection.cpp

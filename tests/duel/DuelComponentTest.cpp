@@ -23,7 +23,11 @@ TEST(DuelComponent, InstanceLivesWithTheComponent) {
     EXPECT_EQ(DuelComponent::instance.get(), duel);
     EXPECT_TRUE(duel->is_current_player);
     EXPECT_EQ(duel->player_steps_used, 1);
-    EXPECT_EQ(DuelComponent::GetPlayerInfo(), nullptr);
+    // Outside blob mode the numbers are made with the component: the full player life, one shot.
+    ASSERT_NE(DuelComponent::GetPlayerInfo(), nullptr);
+    EXPECT_EQ(DuelComponent::GetPlayerInfo()->init_life, 25);
+    EXPECT_EQ(DuelComponent::GetEnemyInfo()->init_life, 100);
+    EXPECT_EQ(duel->shootCounter(), 1);
     World::Destroy(go);
     Engine::StepFrame();
     EXPECT_FALSE(DuelComponent::instance.alive());
@@ -79,8 +83,8 @@ TEST(DuelComponent, LevelResizeStretchesRoadsAndTheirMarkers) {
 
 TEST(DuelComponent, ShootCounterChangeMarksThePanel) {
     DuelComponent* duel = GameObject::Create("Duel")->AddComponent<DuelComponent>();
-    EXPECT_EQ(duel->shootCounter(), 0);
-    duel->SetShootCounter(0);
+    duel->need_update_gui = false;
+    duel->SetShootCounter(duel->shootCounter());
     EXPECT_FALSE(duel->need_update_gui);
     duel->SetShootCounter(3);
     EXPECT_EQ(duel->shootCounter(), 3);
