@@ -64,6 +64,11 @@ void PlaySound(std::string SoundDB::*clip) {
     if (const SoundDB* db = SoundDB::instance) SoundManager::Play(db->*clip);
 }
 
+bool IsLocalMP() {
+    const GameManager* gm = GameManager::instance.get();
+    return gm && gm->LocalMP;
+}
+
 std::string Flag(bool v) {
     return v ? "True" : "False";
 }
@@ -279,9 +284,9 @@ void DuelComponent::SetGuiVisible(bool flag) {
 // --- Start of play and the change of side ------------------------------------------------------
 
 void DuelComponent::OnPlayStart() {
-    if (GameManager* gm = GameManager::instance.get(); gm && gm->LocalMP) {
+    // The second local player drives the opponent's launcher.
+    if (IsLocalMP())
         if (Rocket* second = RocketOf(false)) second->player_control = true;
-    }
     if (EnemyAI* driver = ai.get()) driver->Init();
     InitAvaliableBalssGui();
     PlaySound(&SoundDB::beginTurn);
@@ -352,6 +357,10 @@ bool DuelComponent::IsBallTypeCanBeOnRocket(int ballType, bool isPlayer) const {
 
 void DuelComponent::OnBallFired(Ball* ball, bool is_player) {
     if (!ball) return;
+    const int type = static_cast<int>(ball->type);
+    if (IsLocalMP() && type >= 0 && type < 15)
+        (is_player ? States::local_mp_Statistic.BallStatisticP1
+                   : States::local_mp_Statistic.BallStatisticP2)[static_cast<size_t>(type)] += 1;
     OnFiredBall(is_player);
     if (is_player && ball->type == BALL_TYPE::COLOR3_RED) fired_red_balls = true;
 }
@@ -361,6 +370,7 @@ void DuelComponent::OnFiredBall(bool is_player) {
     need_update_gui = true;
     UpdateRocketLastBallFlag();
     if (!is_player) return;
+    if (IsLocalMP()) States::local_mp_Statistic.CountShootP1 += 1;
     if (shootCounter() == 0) Rocket::disable_player_fire = true;
     wait_ball_shot_end = true;
 }
