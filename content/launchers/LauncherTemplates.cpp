@@ -115,6 +115,8 @@ GameObject* MakePlayerRocket(bool desktop, bool turning = false, bool candles = 
                                           : desktop ? LauncherTemplates::kPlayerRocket
                                                     : LauncherTemplates::kPlayerRocketMobile);
     root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
+    // The level parameters tell the player's launcher from the opponent's by this tag.
+    root->tag = "Player";
 
     GameObject* body = Child("Body", root);
     AddSprite(body, art ? Art::Launchers() : nullptr, "Player", 1.2f, kOrderBody);

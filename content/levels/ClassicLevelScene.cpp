@@ -192,11 +192,11 @@ namespace {
 
 // The chain-reaction watcher and its rewards beside it: coins for the collapses of a chain; in a
 // duel also extra shots, the chain's price in coins and the coins of a turn's last shot.
-void MakeCollapseWatcher() {
+void MakeCollapseWatcher(bool duel) {
     GameObject* go = GameObject::Create("NestedCollapseWatcher");
     go->AddComponent<NestedCollapseWatcher>();
     go->AddComponent<NCCoinSpawner>()->minCollapseForSpawn = ClassicLevelScene::kChainCoinsFromCollapse;
-    if (!DuelComponent::instance.alive()) return;
+    if (!duel) return;
     go->AddComponent<NCAddShotSpawner>()->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
     auto* prices = go->AddComponent<CoinsCollapseSpawner>();
     prices->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
@@ -319,7 +319,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     const bool duel = source.blob && HasDuelNumbers(source.blob->levelPlayParams);
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
     if (duel) MakeDuelObjects(slideTemplate);
-    MakeCollapseWatcher();
+    MakeCollapseWatcher(duel);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;
