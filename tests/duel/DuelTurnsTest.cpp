@@ -12,22 +12,26 @@
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
 #include "foundation/GamePrefs.h"
 #include "level/KobkobLevel.h"
+#include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketFilter.h"
 #include "level/RocketManager.h"
 #include "level/RocketPointer.h"
 #include "net/Connector.h"
+#include "net/NetworkDuel.h"
 #include "road/Ball.h"
 #include "road/FinalShotCoinSpawner.h"
 #include "road/NestedCollapseWatcher.h"
 #include "road/TrainManager.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TrainFixtures.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +252,58 @@ TEST_F(DuelInPlay, LastBallFlashesOnlyWithOneShotLeft) {
     EXPECT_FALSE(Flashes(enemy));
 }
 
+TEST_F(DuelInPlay, PanelShowsTheShotsOfBothSides) {
+    duel->system->enemy.step_count = 3;
+    const BallsGUI* mine = duel->guiPanel->playerBallsGui.get();
+    const BallsGUI* theirs = duel->guiPanel->enemyBallsGui.get();
+    PlayerShot();
+    GameRun::Run(0.05f);
+    EXPECT_EQ(mine->counter, 1);
+    EXPECT_TRUE(mine->active);
+    EXPECT_EQ(theirs->counter, 3);
+    EXPECT_FALSE(theirs->active);
+    Settle();
+    PlayerShot();
+    Settle();
+    GameRun::Run(0.05f);
+    EXPECT_FALSE(duel->is_current_player);
+    EXPECT_EQ(mine->counter, 2) << "the player's step count";
+    EXPECT_FALSE(mine->active);
+    EXPECT_EQ(theirs->counter, 3);
+    EXPECT_TRUE(theirs->active);
+    EXPECT_FALSE(duel->need_update_gui);
+}
+
+// The scripted player clears chains; whenever the turn goes on or passes, the scene has settled.
+TEST_F(DuelInPlay, TurnsEndOnlyOnASettledScene) {
+    int changes = 0;
+    int unsettled = 0;
+    int waitedCollapses = 0;
+    EventSubscription side = LogicEvents::OnChangePlayer.Add([&](bool) {
+        ++changes;
+        const TrainManager* trains = TrainManager::instance.get();
+        if (Ball::fly_balls_counter != 0 || !trains || !trains->IsTrainCollapsionDone() ||
+            !trains->IsAllTrainsDontBusy(false))
+            ++unsettled;
+    });
+    EventSubscription collapses =
+        LogicEvents::OnCollapseBallsBegin.Add([&](const LogicEvents::BallList&, bool) {
+            if (duel->wait_ball_shot_end || duel->old_wait_scene) ++waitedCollapses;
+        });
+    ScriptedPlayer scripted;
+    for (int frame = 0; frame < 60 * 60 && changes < 6 && KobkobLevel::IsPlaying(); ++frame) {
+        Engine::StepFrame(1.0f / 60);
+        if (duel->is_current_player)
+            scripted.Step();
+        else if (!duel->wait_ball_shot_end && !duel->old_wait_scene && Ball::fly_balls_counter == 0)
+            EnemyShot();
+    }
+    EXPECT_GE(changes, 2);
+    EXPECT_GT(waitedCollapses, 0) << "some shot collapsed a run while its turn waited";
+    EXPECT_EQ(unsettled, 0);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
 TEST_F(DuelInPlay, FinalShotCoinsOnlyAfterThePlayersLastShot) {
     FinalShotCoinSpawner* spawner = World::FindObjectOfType<FinalShotCoinSpawner>();
     NestedCollapseWatcher* watcher = World::FindObjectOfType<NestedCollapseWatcher>();
@@ -301,6 +357,7 @@ protected:
         c->botGame = false;
         c->firstStep = false;
         c->shootCounter = 0;
+        NetworkDuel::instance()->is_player = true;
         GamePrefs::instance()->MIN_ADD_BALLS_TO_MINUS_STEPS = 0;
     }
 
