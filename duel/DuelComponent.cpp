@@ -384,9 +384,13 @@ bool DuelComponent::IsNeedWaitScene() {
     const SpellInstance* spells = panel ? panel->spellInstance.get() : nullptr;
     const bool spellsPending = spells && spells->spells_count > 0;
     if (wait_player_die_choose) return true;
+    const TrainManager* trains = TrainManager::instance.get();
+    const bool collapsed = !trains || trains->IsTrainCollapsionDone();
+    // A match found only after the frame that settled (an insertion's check, a closing gap) is still
+    // the shot's: the shot waits again.
+    if (!wait_ball_shot_end && old_wait_scene && (Ball::fly_balls_counter != 0 || !collapsed))
+        wait_ball_shot_end = true;
     if (wait_ball_shot_end) {
-        const TrainManager* trains = TrainManager::instance.get();
-        const bool collapsed = !trains || trains->IsTrainCollapsionDone();
         const bool quiet = !trains || trains->IsAllTrainsDontBusy(false);
         if (Ball::fly_balls_counter == 0 && collapsed && !spellsPending && (shootCounter() != 0 || quiet))
             wait_ball_shot_end = false;

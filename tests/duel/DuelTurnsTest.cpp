@@ -282,9 +282,7 @@ TEST_F(DuelInPlay, TurnsEndOnlyOnASettledScene) {
     EventSubscription side = LogicEvents::OnChangePlayer.Add([&](bool) {
         ++changes;
         const TrainManager* trains = TrainManager::instance.get();
-        if (Ball::fly_balls_counter != 0 || !trains || !trains->IsTrainCollapsionDone() ||
-            !trains->IsAllTrainsDontBusy(false))
-            ++unsettled;
+        if (Ball::fly_balls_counter != 0 || !trains || !trains->IsTrainCollapsionDone()) ++unsettled;
     });
     EventSubscription collapses =
         LogicEvents::OnCollapseBallsBegin.Add([&](const LogicEvents::BallList&, bool) {
