@@ -2,7 +2,7 @@
 
 namespace bd {
 
-// The opponent fires only through its launcher's driver; this one leaves its turns to it.
+// This driver aims and fires nothing: the opponent's turns are played by whoever fires its launcher.
 void EnemyAI::Init() {}
 
 void EnemyAI::InitObjects() {}

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routine.h"
+#include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "level/KobkobLevel.h"
 #include "level/LogicEvents.h"
@@ -30,6 +31,7 @@
 #include "road/FinalShotCoinSpawner.h"
 #include "road/NestedCollapseWatcher.h"
 #include "road/TrainManager.h"
+#include "screens/gui/AspectKeeper.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TrainFixtures.h"
@@ -161,6 +163,21 @@ TEST_F(DuelInPlay, SandboxTakesItsDuelNumbers) {
     EXPECT_EQ(bonuses->bonus1->value, 10);
     EXPECT_FALSE(bonuses->bonus2);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(DuelInPlay, PanelStandsBesideThePlayZone) {
+    const KobkobLevel* level = KobkobLevel::instance.get();
+    const Transform* mine = duel->guiPanel->transform().Find("Player Panel");
+    ASSERT_NE(mine, nullptr);
+    const float scale = AspectKeeper::nativeToWorld.x;
+    const bool wide = GameManager::instance && GameManager::instance->IsWide();
+    const float side = (wide ? level->wideUshiWidth : level->quadUchoWidth) * scale;
+    EXPECT_NEAR(mine->position().x, level->playZoneRect.xMin() - side, 1e-4f);
+    if (wide) {
+        EXPECT_NEAR(duel->guiPanel->transform().Find("Enemy Panel")->position().x,
+                    level->playZoneRect.xMax() + side, 1e-4f);
+    }
+    EXPECT_GT(duel->splineLenBeforeScale, 0);
 }
 
 TEST_F(DuelInPlay, ThreePlayerShotsThenTwoOpponentShots) {
