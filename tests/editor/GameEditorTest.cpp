@@ -265,6 +265,22 @@ TEST_F(ExportToLevelTest, AMismatchedSupplyCountChangesNoSpawnerAndTheRestApplie
     EXPECT_TRUE(bonuses->bonus2);
 }
 
+TEST_F(ExportToLevelTest, ASpawnerWhoseRoadHasNoRecordKeepsItsParameters) {
+    list->spawners[0].abs_road_index = 5;
+    TrainSpawnParams* kept = list->spawners[0].train_spawner_params.get();
+    LogCapture log;
+    GameEditor::ExportToLevel(Params(), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level 3: no ball supply for road 5"));
+    EXPECT_EQ(list->spawners[0].train_spawner_params.get(), kept);
+    auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(kept);
+    ASSERT_NE(predictable, nullptr);
+    EXPECT_TRUE(predictable->seq_rnds.empty());
+    // The other spawner, on road 0, takes its record.
+    auto* other = dynamic_cast<PredictableRandomSpawnParams*>(list->spawners[1].train_spawner_params.get());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->seq_rnds.size(), 1u);
+}
+
 TEST_F(ExportToLevelTest, ALevelWithoutADuelTakesOnlyItsSupplies) {
     World::Destroy(duel->gameObject());
     finder = GameObject::Create("Finder")->AddComponent<BestBallFinder>();
