@@ -270,9 +270,9 @@ bool HasDuelNumbers(const EditLevelParams& p) {
     return p.playerStepsCount >= 1 && p.enemyStepsCount >= 1 && p.enemyStartLife >= 1;
 }
 
-// The duel's objects: the opponent's launcher, the duel panel,
-// the background object of the field stretch, and the duel object itself (rules, opponent's driver
-// and shot finder), which takes its numbers once the blob is applied.
+// The duel's objects: the opponent's launcher, the duel panel, the background object of the field
+// stretch, and the duel object itself (rules, opponent's driver and shot finder), which takes its
+// numbers once the blob is applied.
 void MakeDuelObjects(const char* slideTemplate) {
     const bool mobile = std::string(slideTemplate) == LauncherTemplates::kPlayerRocketMobile;
     const char* enemy = mobile ? LauncherTemplates::kEnemyRocketMobile : LauncherTemplates::kEnemyRocket;
