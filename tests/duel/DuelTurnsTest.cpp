@@ -6,6 +6,8 @@
 #include "content/levels/LevelBoot.h"
 #include "duel/DuelSystem.h"
 #include "duel/SpellInstance.h"
+#include "duel/StepProgress.h"
+#include "duel/StepProgressEnemy.h"
 #include "duel/ai/AIBonuses.h"
 #include "duel/ai/BestBallFinder.h"
 #include "duel/gui/BallsGUI.h"
@@ -373,6 +375,7 @@ protected:
         c->firstStep = false;
         c->shootCounter = 0;
         NetworkDuel::instance()->is_player = true;
+        NetworkDuel::instance()->balls.clear();
         GamePrefs::instance()->MIN_ADD_BALLS_TO_MINUS_STEPS = 0;
     }
 
@@ -409,6 +412,39 @@ TEST_F(DuelRules, NoRoutineIsLeftAfterManyChangesOfSide) {
     EXPECT_EQ(RoutineScheduler::RunningCount(), running);
     EXPECT_TRUE(duel->is_current_player);
     EXPECT_EQ(duel->player_steps_used, 26);
+}
+
+TEST_F(DuelRules, TimedTurnsWaitForTheShotsBeforeStartingTheTimers) {
+    StartNetGame(true);
+    Connector::instance()->firstStep = true;
+    GameObject::Create("Timer")->AddComponent<StepProgress>();
+    GameObject::Create("Enemy Timer")->AddComponent<StepProgressEnemy>();
+    duel->OnPlayerRocketChangedMulti();
+    LogCapture log;
+    duel->SetShootCounter(0);
+    duel->OnTurnFinish();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "!!!!Rocket.disable_player_fire:True"));
+    // The shots of the new turn are set after the change of side: the wait ends in the next frame.
+    EXPECT_TRUE(duel->ShootCountRoutine().IsRunning());
+    Engine::StepFrame();
+    EXPECT_FALSE(duel->ShootCountRoutine().IsRunning());
+}
+
+TEST_F(DuelRules, NetworkTurnWaitsForTheOpponentsQueuedMoves) {
+    StartNetGame(false);
+    Connector::instance()->firstStep = true;
+    duel->OnPlayerRocketChangedMulti();
+    NetworkDuel::instance()->balls.push_back(3);
+    LogCapture log;
+    duel->SetShootCounter(0);
+    duel->OnTurnFinish();
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "DuelComponent OnTurnFinish balls.count=1;is_current_player=True;"
+                             "notEndTurn=False;shootCounter=0;collapseEnd=True"));
+    EXPECT_TRUE(duel->is_current_player) << "the side changes once the queued moves are replayed";
+    NetworkDuel::instance()->balls.clear();
+    duel->OnTurnFinish();
+    EXPECT_FALSE(duel->is_current_player);
 }
 
 // Shots of each turn, in turn order, of a server game in which this side moves first or second.
