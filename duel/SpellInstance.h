@@ -24,6 +24,9 @@ public:
     void AdjustLowRes(GameObject* object);
     // Casts `spell` for a side with its effect starting at `position`.
     void CastSpell(bool is_player, const Spell& spell, Vec3 position, bool afterBallCollapse);
+
+    // Spells cast and not yet landed; the duel waits for them.
+    int spells_count = 0;
 };
 
 } // namespace bd

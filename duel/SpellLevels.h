@@ -9,6 +9,20 @@ namespace bd {
 // The bought upgrade level of each spell.
 class SpellLevels final {
 public:
+    SpellLevels Clone() const { return *this; }
+    // Adds `value` to each of the six levels.
+    void Add(int32_t value) {
+        attackLevel += value;
+        powerupLevel += value;
+        lifeLevel += value;
+        shieldLevel += value;
+        reflectLevel += value;
+        ulmaHealthLevel += value;
+    }
+    // The sum of the six levels.
+    int32_t GetOverallLevel() const {
+        return attackLevel + powerupLevel + lifeLevel + shieldLevel + reflectLevel + ulmaHealthLevel;
+    }
     // The level of `spell`; 0 for NONE and BLACKSPELL.
     int32_t GetCurrent(SpellType spell) const {
         switch (spell) {

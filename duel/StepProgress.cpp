@@ -12,4 +12,11 @@ void StepProgress::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+// Timed turns need the network levels' time pressure, which no duel here turns on.
+void StepProgress::Show() {}
+
+void StepProgress::Hide() {}
+
+void StepProgress::StartProgress(float /*addtime*/) {}
+
 } // namespace bd

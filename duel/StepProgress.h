@@ -17,6 +17,12 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Shows or hides the counter.
+    void Show();
+    void Hide();
+    // Starts the turn's time, or extends a running one by `addtime` seconds.
+    void StartProgress(float addtime);
 };
 
 } // namespace bd

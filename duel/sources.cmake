@@ -1,6 +1,8 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DuelComponent.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Spell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StepProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StepProgressEnemy.cpp
 )

@@ -99,44 +99,80 @@ bool GameEditor::ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const Traje
 
 namespace {
 
-// The player's launcher and the opponent's, either missing.
-struct Launchers {
-    Rocket* player = nullptr;
-    Rocket* enemy = nullptr;
-};
-
-Launchers CollectRockets() {
-    std::vector<Rocket*> all = World::FindObjectsOfType<Rocket>(true);
-    if (all.empty()) {
-        if (RocketManager* manager = RocketManager::IsInstanced() ? RocketManager::instance() : nullptr) {
-            Rocket* second = manager->rockets.size() > 1 ? manager->rockets[1].get() : nullptr;
-            Rocket* first = manager->rockets.empty() ? nullptr : manager->rockets[0].get();
-            if (first && second) all = {second, first};
-        }
-    }
-    Launchers l;
-    if (all.size() == 1) {
-        l.player = all[0];
-    } else if (all.size() >= 2) {
-        const bool firstIsPlayer = all[0]->gameObject()->tag == "Player";
-        l.player = firstIsPlayer ? all[0] : all[1];
-        l.enemy = firstIsPlayer ? all[1] : all[0];
-    }
-    return l;
+void ApplyDuel(DuelComponent& dc, const EditLevelParams& p) {
+    dc.playerStepsCount = p.playerStepsCount;
+    dc.enemyStepsCount = p.enemyStepsCount;
+    dc.enemyStartLife = p.enemyStartLife;
+    if (p.maxEnemyShield >= 0) dc.maxEnemyShield = p.maxEnemyShield;
+    if (p.maxEnemyReflect >= 0) dc.maxEnemyReflect = p.maxEnemyReflect;
+    dc.blackSpallFactor = p.blackSpallFactor;
+    dc.enemySpellFactors.attack = static_cast<float>(p.enemyAttack);
+    dc.enemySpellFactors.powerup = static_cast<float>(p.enemyPowerup);
+    dc.enemySpellFactors.life = static_cast<float>(p.enemyLife);
+    dc.enemySpellFactors.shield = static_cast<float>(p.enemyShield);
+    dc.enemySpellFactors.reflect = static_cast<float>(p.enemyReflect);
 }
 
-void ApplyRocketBalls(Rocket* rocket, const std::shared_ptr<BallTypeCounts>& counts) {
-    if (!rocket || !counts || !counts->IsNotZero()) return;
-    RocketFilter* filter = rocket->GetComponent<RocketFilter>();
-    if (!filter) return;
+} // namespace
+
+std::optional<GameEditor::LiveLevelObjects> GameEditor::CollectLevelObects() {
+    LiveLevelObjects objects;
+    objects.dc = DuelComponent::instance.alive() ? DuelComponent::instance.get()
+                                                 : World::FindObjectOfType<DuelComponent>(true);
+    objects.ballFinder = World::FindObjectOfType<BestBallFinder>(true);
+    if (!objects.dc.alive() || !objects.ballFinder.alive()) return std::nullopt;
+    CollectRockets(objects);
+    objects.ballManager = World::FindObjectOfType<BallManager>(true);
+    // The opponent's search is the level's shot finder.
+    objects.aiBallFinder = objects.ballFinder;
+    objects.aiBonuses = World::FindObjectOfType<AIBonuses>();
+    // The search below the launcher takes inactive objects too: switching the launcher on and off
+    // would run its enable and disable steps.
+    if (!objects.aiBonuses.alive() && objects.enemyRocket.alive())
+        objects.aiBonuses = objects.enemyRocket->gameObject()->GetComponentInChildren<AIBonuses>(true);
+    return objects;
+}
+
+void GameEditor::CollectRockets(LiveLevelObjects& objects) {
+    std::vector<Rocket*> all = World::FindObjectsOfType<Rocket>(true);
+    if (all.empty() && RocketManager::IsInstanced()) {
+        const RocketManager* manager = RocketManager::instance();
+        Rocket* second = manager->rockets.size() > 1 ? manager->rockets[1].get() : nullptr;
+        Rocket* first = manager->rockets.empty() ? nullptr : manager->rockets[0].get();
+        if (first && second) all = {second, first};
+    }
+    Rocket* player = nullptr;
+    Rocket* enemy = nullptr;
+    if (all.size() == 1) {
+        player = all[0];
+    } else if (all.size() >= 2) {
+        const bool firstIsPlayer = all[0]->gameObject()->tag == "Player";
+        player = firstIsPlayer ? all[0] : all[1];
+        enemy = firstIsPlayer ? all[1] : all[0];
+    }
+    objects.playerRocketFilter = player ? player->GetComponent<RocketFilter>() : nullptr;
+    objects.enemyRocket = enemy;
+    objects.enemyRocketFilter = enemy ? enemy->GetComponent<RocketFilter>() : nullptr;
+}
+
+void GameEditor::ApplyRockeyBalls(RocketFilter* filter, const std::shared_ptr<BallTypeCounts>& counts) {
+    if (!filter || !counts || !counts->IsNotZero()) return;
     filter->overrideBalls.types = counts->CreateTypesArray();
     filter->Init();
 }
 
+std::shared_ptr<CustomSpawnParams>
+GameEditor::CreateCustomSpawnParams(const TrajectoryBalls& trajectoryBalls) {
+    auto custom = std::make_shared<CustomSpawnParams>();
+    custom->generated_types = trajectoryBalls.customTypes;
+    return custom;
+}
+
 // Each spawner takes the supply record of its road.
-void ApplyTrajectoryBalls(BallManager* balls, const std::vector<TrajectoryBalls>& trajectories, int level) {
-    if (!balls || trajectories.empty()) return;
-    SpawnersList* list = balls->GetComponent<SpawnersList>();
+void GameEditor::ApplyTrajectoryBalls(BallManager* ballManager,
+                                      const std::vector<TrajectoryBalls>& trajectories, int level) {
+    if (!ballManager || trajectories.empty()) return;
+    SpawnersList* list = ballManager->GetComponent<SpawnersList>();
     if (!list) return;
     if (list->spawners.size() != trajectories.size()) {
         Log::Error("Trajectorees count missmatch, in level: " + std::to_string(list->spawners.size()) +
@@ -151,53 +187,37 @@ void ApplyTrajectoryBalls(BallManager* balls, const std::vector<TrajectoryBalls>
             continue;
         }
         const TrajectoryBalls& t = trajectories[static_cast<size_t>(road)];
-        if (t.type == SpawnParamsType::Custom) {
-            auto custom = std::make_shared<CustomSpawnParams>();
-            custom->generated_types = t.customTypes;
-            link.train_spawner_params = std::move(custom);
-        } else {
-            GameEditor::ApplyToSpawnerParams(link.train_spawner_params.get(), t);
-        }
+        if (t.type == SpawnParamsType::Custom)
+            link.train_spawner_params = CreateCustomSpawnParams(t);
+        else
+            ApplyToSpawnerParams(link.train_spawner_params.get(), t);
     }
 }
 
-void ApplyDuel(DuelComponent& dc, const EditLevelParams& p) {
-    dc.blackSpallFactor = p.blackSpallFactor;
-    if (!dc.system) return;
-    Personage& player = dc.system->player;
-    Personage& enemy = dc.system->enemy;
-    player.step_count = player.init_step_count = p.playerStepsCount;
-    enemy.step_count = enemy.init_step_count = p.enemyStepsCount;
-    enemy.init_life = enemy.rpg_params.life = p.enemyStartLife;
-    if (p.maxEnemyShield >= 0) enemy.shieldMaxValue = p.maxEnemyShield;
-    if (p.maxEnemyReflect >= 0) enemy.reflectMaxValue = p.maxEnemyReflect;
-    enemy.spell_factors.attack = static_cast<float>(p.enemyAttack);
-    enemy.spell_factors.powerup = static_cast<float>(p.enemyPowerup);
-    enemy.spell_factors.life = static_cast<float>(p.enemyLife);
-    enemy.spell_factors.shield = static_cast<float>(p.enemyShield);
-    enemy.spell_factors.reflect = static_cast<float>(p.enemyReflect);
-}
-
-} // namespace
-
-// Each part of the record goes to the level's object that holds it; a missing object keeps its part.
-void GameEditor::ExportToLevel(const EditLevelParams& params, int level) {
-    if (DuelComponent* dc = DuelComponent::instance.get()) ApplyDuel(*dc, params);
-    const Launchers launchers = CollectRockets();
-    BestBallFinder* finder = World::FindObjectOfType<BestBallFinder>(true);
-    if (finder) finder->difficultyLevel = params.diffLevel;
-    ApplyRocketBalls(launchers.player, params.playerBalls);
-    ApplyRocketBalls(launchers.enemy, params.enemyBalls);
-    ApplyTrajectoryBalls(World::FindObjectOfType<BallManager>(true), params.trajectoryBalls, level);
-    // The opponent's search is the level's one shot finder.
-    if (params.aiIntellect >= 0 && finder) finder->difficultyLevel = params.aiIntellect;
-    AIBonuses* bonuses = World::FindObjectOfType<AIBonuses>(true);
-    if (!bonuses && launchers.enemy)
-        bonuses = launchers.enemy->gameObject()->GetComponentInChildren<AIBonuses>(true);
-    if (bonuses) {
+// A duel level takes every part of the record; a level without a duel (no duel component or no shot
+// finder) takes only its launcher colours and road supplies.
+std::optional<GameEditor::LiveLevelObjects> GameEditor::ExportToLevel(const EditLevelParams& params,
+                                                                      int level) {
+    std::optional<LiveLevelObjects> objects = CollectLevelObects();
+    if (!objects) {
+        LiveLevelObjects plain;
+        CollectRockets(plain);
+        ApplyRockeyBalls(plain.playerRocketFilter.get(), params.playerBalls);
+        ApplyTrajectoryBalls(World::FindObjectOfType<BallManager>(true), params.trajectoryBalls, level);
+        return std::nullopt;
+    }
+    ApplyDuel(*objects->dc, params);
+    objects->ballFinder->difficultyLevel = params.diffLevel;
+    ApplyRockeyBalls(objects->playerRocketFilter.get(), params.playerBalls);
+    ApplyRockeyBalls(objects->enemyRocketFilter.get(), params.enemyBalls);
+    ApplyTrajectoryBalls(objects->ballManager.get(), params.trajectoryBalls, level);
+    if (params.aiIntellect >= 0 && objects->aiBallFinder.alive())
+        objects->aiBallFinder->difficultyLevel = params.aiIntellect;
+    if (AIBonuses* bonuses = objects->aiBonuses.get()) {
         if (params.aiBonus1) bonuses->bonus1 = params.aiBonus1->Clone();
         if (params.aiBonus2) bonuses->bonus2 = params.aiBonus2->Clone();
     }
+    return objects;
 }
 
 } // namespace bd

@@ -1,10 +1,23 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace bd {
 
+class AIBonuses;
+class BallManager;
+class BallTypeCounts;
+class BestBallFinder;
+class CustomSpawnParams;
+class DuelComponent;
 class EditLevelParams;
+class Rocket;
+class RocketFilter;
 class TrainSpawnParams;
 class TrajectoryBalls;
 
@@ -12,6 +25,18 @@ class TrajectoryBalls;
 class GameEditor final {
 public:
     GameEditor() = delete;
+
+    // The objects of a loaded level that level parameters act on; any but the first two may be missing.
+    struct LiveLevelObjects {
+        Ref<DuelComponent> dc;
+        Ref<BestBallFinder> ballFinder;
+        Ref<RocketFilter> playerRocketFilter;
+        Ref<Rocket> enemyRocket;
+        Ref<RocketFilter> enemyRocketFilter;
+        Ref<BallManager> ballManager;
+        Ref<BestBallFinder> aiBallFinder;
+        Ref<AIBonuses> aiBonuses;
+    };
 
     // Folder of the parameter files under the data root.
     static constexpr const char* GAME_DESIGN_FOLDER = "GameDesign";
@@ -38,7 +63,24 @@ public:
     static bool ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const TrajectoryBalls& trajectoryBalls);
     // Applies a level's parameters to the live level: the duel's numbers, the shot finder's
     // difficulty, the launchers' colour sets, the spawners' ball supplies and the AI's bonuses.
-    static void ExportToLevel(const EditLevelParams& params, int level);
+    // Without a duel component or a shot finder only the player's colours and the supplies apply,
+    // and the answer is none.
+    static std::optional<LiveLevelObjects> ExportToLevel(const EditLevelParams& params, int level);
+    // The duel component and the shot finder, or none when either is missing; then the launchers,
+    // the ball manager, the AI's finder and its bonuses (in the scene, else under the opponent's
+    // launcher, inactive objects included).
+    static std::optional<LiveLevelObjects> CollectLevelObects();
+    // The scene's launchers (else the launcher manager's two): one is the player's; of two, the
+    // first when tagged "Player", else the second.
+    static void CollectRockets(LiveLevelObjects& objects);
+    // A filter takes the colours of counts that are not all 0, and is initialised again.
+    static void ApplyRockeyBalls(RocketFilter* filter, const std::shared_ptr<BallTypeCounts>& counts);
+    // Each spawner takes the record at its road index; a count that differs from the spawners' is
+    // logged and changes nothing, a road index outside the records keeps that spawner's parameters.
+    static void ApplyTrajectoryBalls(BallManager* ballManager,
+                                     const std::vector<TrajectoryBalls>& trajectories, int level);
+    // Custom spawn parameters that deal the record's fixed types.
+    static std::shared_ptr<CustomSpawnParams> CreateCustomSpawnParams(const TrajectoryBalls& trajectoryBalls);
 };
 
 } // namespace bd

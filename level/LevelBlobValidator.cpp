@@ -114,7 +114,6 @@ void InRange(const std::string& path, long v, long lo, long hi) {
 //   LevelBlob/version: the loader refuses one above LB_VERSION; every lower one reads the same.
 //   LevelBlob/roadMask: any bits; a mask that leaves no route is refused by the road graph.
 //   Road/rollout_distance, nearhole_distance: any finite place (-1 = not set); markers clamp to the road.
-//   AIBonusParams/value: not read by the game.
 //   Positions, angles, scales and colours of the scenery: any finite value.
 // Counts of lists are capped by the constants of LevelBlobValidator.
 struct IntField {
@@ -143,6 +142,7 @@ constexpr IntField kIntFields[] = {
     {"EditLevelParams/aiIntellect", -1, LevelBlobValidator::kMaxDifficulty},
     {"BallTypeCounts/int", 0, kMaxCount},
     {"AIBonusParams/period", 1, 1 << 30},
+    {"AIBonusParams/value", 0, 1 << 30},
     {"TrajectoryBalls/type", 0, 2},
     {"BallsLine/period", 0, kMaxCount},
     {"BallsLine/length", 0, kMaxCount},
@@ -427,6 +427,7 @@ private:
         InRange(path + "/bonus", static_cast<int>(bonus->bonus), static_cast<int>(BONUS::NONE),
                 static_cast<int>(BONUS::COUNT) - 1);
         Ranged(path, "AIBonusParams/period", bonus->period);
+        Ranged(path, "AIBonusParams/value", bonus->value);
     }
 
     void CheckPlayParams() {
@@ -447,6 +448,13 @@ private:
               {"EditLevelParams/maxEnemyReflect", p.maxEnemyReflect},
               {"EditLevelParams/aiIntellect", p.aiIntellect}})
             Ranged(path, key, v);
+        // A level is a duel with all three numbers, or no duel with none of them.
+        const bool anyDuel = p.playerStepsCount > 0 || p.enemyStepsCount > 0 || p.enemyStartLife > 0;
+        const bool allDuel = p.playerStepsCount > 0 && p.enemyStepsCount > 0 && p.enemyStartLife > 0;
+        if (anyDuel && !allDuel)
+            Fail(path, "playerStepsCount " + std::to_string(p.playerStepsCount) + ", enemyStepsCount " +
+                           std::to_string(p.enemyStepsCount) + " and enemyStartLife " +
+                           std::to_string(p.enemyStartLife) + " must all be 0 (no duel) or all at least 1");
         CheckCounts(path + "/playerBalls", p.playerBalls);
         CheckCounts(path + "/enemyBalls", p.enemyBalls);
         CheckBonus(path + "/aiBonus1", p.aiBonus1);

@@ -52,8 +52,8 @@ public:
     static constexpr long kMaxRoadMeshQuads = 65536;
     // Duel values of a level: steps, lives, spell factors and caps.
     static constexpr int kMaxDuelValue = 1000000;
-    // Shot finder difficulty levels.
-    static constexpr int kMaxDifficulty = 100;
+    // Shot finder difficulty levels: SIMPLE 0 ... VERYHARD_BOT3 11.
+    static constexpr int kMaxDifficulty = 11;
     // Speed factors of a level and its black balls.
     static constexpr float kMaxSpeedFactor = 100;
     // Road mesh width and texture tile length, world units.

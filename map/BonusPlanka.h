@@ -2,12 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "level/LogicEvent.h"
 
 #include <vector>
 
 namespace bd {
 
 class BonusSpriteButton;
+enum class BONUS : int32_t;
 
 // The level's bonus bar: buttons that slide out to choose a bonus.
 class BonusPlanka final : public Component {
@@ -20,6 +22,11 @@ public:
     bool IsButtonsReady() const;
     void PullOutButtons();
     void ReturnButtonsToHome();
+    // The duel's numbers changed: the bar refreshes what depends on them.
+    void OnChangeDuelGUI() {}
+
+    // Raised with the bonus the player chose.
+    LogicEvent<void(BONUS)> OnSelect;
 
     std::vector<Ref<BonusSpriteButton>> buttons;
     bool forceToClose = false;

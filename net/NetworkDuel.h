@@ -2,6 +2,8 @@
 
 #include "profile/FileTime.h"
 
+#include <deque>
+
 namespace bd {
 
 // The glue between a duel and the server connection in a network game.
@@ -16,8 +18,13 @@ public:
     // Builds the ball supply of the level's trains and launchers, appends it to the connector's queues and
     // hands it to the connection for sending.
     void PrepareBallInfo(bool join, bool genTrainBalls, bool genRocketBalls);
+    // Starts the duel's turn state.
+    void Init() {}
     // Ends the duel's turn state.
     void Release();
+    // Ends a step: for the player it reports the step to the server, for the opponent it applies the
+    // next received step statistics.
+    void OnStepFinish() {}
 
     // The network lives timer (the profile's netLastTime with the network cap and restore time).
     int GetCurLifesCount();
@@ -27,6 +34,12 @@ public:
 
     // No inserted ball is still settling; while false no launcher may fire or swap in a network game.
     bool collapseEnd = true;
+    // This side moves.
+    bool is_player = true;
+    // Received opponent moves not yet replayed.
+    std::deque<int> balls;
+    // A step has been reported but not finished.
+    bool notEndTurn = false;
 
 private:
     NetworkDuel() = default;

@@ -1,6 +1,8 @@
 #include "content/launchers/LauncherTemplates.h"
 
 #include "content/art/Art.h"
+#include "duel/ai/AIBonuses.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -113,6 +115,8 @@ GameObject* MakePlayerRocket(bool desktop, bool turning = false, bool candles = 
                                           : desktop ? LauncherTemplates::kPlayerRocket
                                                     : LauncherTemplates::kPlayerRocketMobile);
     root->transform().SetPosition(Vec3{0, LauncherTemplates::kLauncherY, 0});
+    // The level parameters tell the player's launcher from the opponent's by this tag.
+    root->tag = "Player";
 
     GameObject* body = Child("Body", root);
     AddSprite(body, art ? Art::Launchers() : nullptr, "Player", 1.2f, kOrderBody);
@@ -170,6 +174,50 @@ GameObject* MakePlayerRocket(bool desktop, bool turning = false, bool candles = 
 
     root->AddComponent<RocketFilter>();
     root->AddComponent<RocketSwapBallsFX>()->ps = flash;
+    return root;
+}
+
+// The duel opponent's launcher above the field, turned to fire down. Its driver aims and fires it;
+// no player control is on it.
+GameObject* MakeEnemyRocket(bool desktop) {
+    const bool art = Art::IsReady();
+    GameObject* root =
+        GameObject::Create(desktop ? LauncherTemplates::kEnemyRocket : LauncherTemplates::kEnemyRocketMobile);
+    root->transform().SetPosition(Vec3{0, LauncherTemplates::kEnemyLauncherY, 0});
+    root->transform().SetRotation(Quat::Euler(0, 0, 180));
+
+    GameObject* body = Child("Body", root);
+    AddSprite(body, art ? Art::Launchers() : nullptr, "Enemy", 1.2f, kOrderBody);
+    AddBodyAnimation(body);
+
+    GameObject* active = Child("ActiveBall", root, {0, 0.3f, 0});
+    GameObject* second = Child("SecondBall", root, {0, -0.34f, 0});
+    second->transform().SetLocalScale(Vec3{0.75f, 0.75f, 1});
+
+    GameObject* ray = Child("GlowAimRay", root, {0, 0, 0.1f});
+    Sprite* raySprite =
+        AddSprite(ray, art ? Art::Fx() : nullptr, "AimRay", 1, kOrderRay, Color{1, 0.8f, 0.8f, 0.6f});
+    raySprite->scale = Vec3{4, 0.25f, 1};
+
+    ParticleSystem* flash = AddSwapFlash(root);
+
+    auto* slide = root->AddComponent<SlideRocket>();
+    slide->sideOffset = 1;
+    slide->player_control = false;
+    slide->activeBallTransform = &active->transform();
+    slide->secondBallTransform = &second->transform();
+    root->AddComponent<DuelEnemyRocketSlide>();
+
+    auto* pointer = root->AddComponent<RocketPointer>();
+    pointer->pointerLocatorPrefab = LauncherTemplates::kPointer;
+    pointer->showMarker = false;
+    pointer->marker_depth = -0.05f;
+    pointer->enemy = -1;
+    pointer->GlowAimRay = ray;
+
+    root->AddComponent<RocketFilter>();
+    root->AddComponent<RocketSwapBallsFX>()->ps = flash;
+    root->AddComponent<AIBonuses>();
     return root;
 }
 
@@ -231,6 +279,8 @@ void LauncherTemplates::Register() {
     Resources::RegisterTemplate(kPlayerRocketMobile, [] { return MakePlayerRocket(false); });
     Resources::RegisterTemplate(kPlayerRotateRocket, [] { return MakePlayerRocket(true, true); });
     Resources::RegisterTemplate(kPlayerRocketCandles, [] { return MakePlayerRocket(true, false, true); });
+    Resources::RegisterTemplate(kEnemyRocket, [] { return MakeEnemyRocket(true); });
+    Resources::RegisterTemplate(kEnemyRocketMobile, [] { return MakeEnemyRocket(false); });
     Resources::RegisterTemplate(kPointer, MakePointer);
     Resources::RegisterTemplate(kRocketManager, [] {
         GameObject* go = GameObject::Create(kRocketManager);

@@ -11,6 +11,8 @@ class GameObject;
 //   "Duel Player Rocket Mobile"  the same for touch screens
 //   "Duel Player Rocket Candles" the candles level's desktop launcher with a fixed colour list
 //   "Player Rotate Rocket"       the player's turning launcher (aim by dragging, fire by a tap)
+//   "Duel Enemy Rocket"          the duel opponent's sliding launcher above the field, firing down
+//   "Duel Enemy Rocket Mobile"   the same on touch screens
 //   "Launchers/Pointer"          the aim pointer with "PrimaryPart", "SecondaryPart" and "InsertMarker"
 //   "RocketManager"              the level's launcher register
 //   "BallKillArea"               bands around the field that remove the balls crossing them: thrown
@@ -26,12 +28,16 @@ public:
     // The candles level's desktop launcher, with its fixed colour list.
     static constexpr const char* kPlayerRocketCandles = "Duel Player Rocket Candles";
     static constexpr const char* kPlayerRotateRocket = "Player Rotate Rocket";
+    static constexpr const char* kEnemyRocket = "Duel Enemy Rocket";
+    static constexpr const char* kEnemyRocketMobile = "Duel Enemy Rocket Mobile";
     static constexpr const char* kPointer = "Launchers/Pointer";
     static constexpr const char* kRocketManager = "RocketManager";
     static constexpr const char* kBallKillArea = "BallKillArea";
 
     // Where the player's launcher stands on the reference field, and how close a tap must be.
     static constexpr float kLauncherY = -4.3f;
+    // Where the duel opponent's launcher stands, mirrored above the field.
+    static constexpr float kEnemyLauncherY = 4.3f;
     // The launcher-relative tap zone: the whole field width, from below the launcher up past the
     // line above which no gesture starts.
     static constexpr Rect kTapZone{-12, -1.5f, 24, 9};

@@ -4,12 +4,15 @@
 #include "content/art/FitCameraToField.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
+#include "content/levels/DuelTemplates.h"
 #include "content/levels/LevelFxTemplates.h"
 #include "content/levels/LevelSource.h"
 #include "content/levels/LevelStarter.h"
 #include "content/levels/RoadBand.h"
 #include "content/levels/TimedCaption.h"
 #include "duel/DuelComponent.h"
+#include "duel/ai/BestBallFinder.h"
+#include "duel/ai/EnemyAI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/RandomChangeMusic.h"
 #include "foundation/TemplateSetSwitcher.h"
+#include "level/FoneToTexture.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
@@ -188,11 +192,11 @@ namespace {
 
 // The chain-reaction watcher and its rewards beside it: coins for the collapses of a chain; in a
 // duel also extra shots, the chain's price in coins and the coins of a turn's last shot.
-void MakeCollapseWatcher() {
+void MakeCollapseWatcher(bool duel) {
     GameObject* go = GameObject::Create("NestedCollapseWatcher");
     go->AddComponent<NestedCollapseWatcher>();
     go->AddComponent<NCCoinSpawner>()->minCollapseForSpawn = ClassicLevelScene::kChainCoinsFromCollapse;
-    if (!DuelComponent::instance.alive()) return;
+    if (!duel) return;
     go->AddComponent<NCAddShotSpawner>()->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
     auto* prices = go->AddComponent<CoinsCollapseSpawner>();
     prices->minTriggerCollapses = ClassicLevelScene::kChainCoinsFromCollapse;
@@ -261,6 +265,35 @@ Rocket* MakeLauncher(const std::optional<LevelSceneSection>& section, const char
     return go->GetComponent<Rocket>();
 }
 
+// A record with duel numbers makes a duel; the blob check keeps them all 0 or all at least 1.
+bool HasDuelNumbers(const EditLevelParams& p) {
+    return p.playerStepsCount >= 1 && p.enemyStepsCount >= 1 && p.enemyStartLife >= 1;
+}
+
+// The duel's objects: the opponent's launcher, the duel panel, the background object of the field
+// stretch, and the duel object itself (rules, opponent's driver and shot finder), which takes its
+// numbers once the blob is applied.
+void MakeDuelObjects(const char* slideTemplate) {
+    const bool mobile = std::string(slideTemplate) == LauncherTemplates::kPlayerRocketMobile;
+    const char* enemy = mobile ? LauncherTemplates::kEnemyRocketMobile : LauncherTemplates::kEnemyRocket;
+    if (!Resources::Instantiate(enemy, Vec3{0, LauncherTemplates::kEnemyLauncherY, 0}))
+        Log::Error(std::string("ClassicLevelScene: no launcher template ") + enemy);
+
+    // The template set of the screen mode replaces the panel when the duel object appears.
+    if (!Resources::Instantiate(DuelTemplates::kDuelPanel))
+        Log::Error(std::string("ClassicLevelScene: no template ") + DuelTemplates::kDuelPanel);
+
+    if (!World::FindObjectOfType<FoneToTexture>(true))
+        if (GameObject* ground = World::Find("GroundBack")) ground->AddComponent<FoneToTexture>();
+
+    GameObject* go = GameObject::Create("Duel");
+    go->SetActive(false);
+    go->AddComponent<DuelComponent>()->blobMode = true;
+    go->AddComponent<EnemyAI>();
+    go->AddComponent<BestBallFinder>();
+    go->SetActive(true);
+}
+
 // The road look on every road that no road mesh follows.
 void AddRoadLooks() {
     std::vector<std::string> meshed;
@@ -281,12 +314,16 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     MakeLevelObject(source.levelNum, introTime, outroTime, source.blob && !source.blob->music.empty());
-    MakeCollapseWatcher();
+    // The launchers are in the scene before the blob, whose parameters may set their colours; the
+    // duel's objects before the collapse watcher, which adds the duel's rewards.
+    const bool duel = source.blob && HasDuelNumbers(source.blob->levelPlayParams);
+    Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
+    if (duel) MakeDuelObjects(slideTemplate);
+    MakeCollapseWatcher(duel);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;
-    // The launcher is in the scene before the blob, whose parameters may set its colours.
-    Rocket* rocket = MakeLauncher(source.scene, slideTemplate);
+    if (!duel) rocket = MakeLauncher(source.scene, slideTemplate);
     if (!LevelBlobLoader::ApplyLoadedLevelToCurrentScene(source.blob.get(), source.levelNum)) {
         Log::Error("ClassicLevelScene: level " + std::to_string(source.levelNum) + " cannot be applied");
         return nullptr;
@@ -338,6 +375,7 @@ void ClassicLevelScene::RegisterTemplates() {
     FxTemplates::Register();
     LauncherTemplates::Register();
     LevelFxTemplates::Register();
+    DuelTemplates::Register();
 }
 
 KobkobLevel* ClassicLevelScene::BuildEmpty(int levelNum) {

@@ -46,7 +46,8 @@ struct ClassicLevelSetup {
 // sequences) and the starter that begins the level like the play-level state does. A level is
 // the empty level with its level blob applied, then its scene section (spawner colours and
 // pauses, caps, bonuses, outro pauses, the launcher), and the road look on every road that has
-// no road mesh of its own.
+// no road mesh of its own. A blob whose record carries duel numbers makes a duel: the opponent's
+// launcher, the duel panel and the duel object are in the scene before the blob is applied.
 class ClassicLevelScene final {
 public:
     ClassicLevelScene() = delete;

@@ -1,6 +1,7 @@
 #include "content/levels/LevelStarter.h"
 
 #include "content/levels/LevelBoot.h"
+#include "duel/DuelComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -28,8 +29,14 @@ void LevelStarter::Start() {
     States::play_level.level = found;
     States::play_level.loadLevelNum = levelNum;
     found->level_state.level_num = levelNum;
-    LogicEvents::OnLevelLoaded.Raise(levelNum);
     try {
+        // A duel loaded from its blob takes its numbers and starts before the level does.
+        if (DuelComponent* duel = DuelComponent::instance.get(); duel && duel->blobMode) {
+            duel->AftetBlobLoadInitSystem();
+            duel->DoStart();
+            found->SetShtorki(true, true);
+        }
+        LogicEvents::OnLevelLoaded.Raise(levelNum);
         found->OnLoaded();
     } catch (const std::exception& e) {
         Log::Error(std::string("Level ") + std::to_string(levelNum) + " cannot start: " + e.what(), this);

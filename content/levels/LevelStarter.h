@@ -9,7 +9,8 @@ class BaseLevel;
 
 // Starts the level of its scene as the play-level state does once a level scene is loaded: the
 // play-level state becomes current when no state runs, the level takes its number, the
-// level-loaded event is raised and the level's loaded step runs. A level the play-level state
+// level-loaded event is raised and the level's loaded step runs; a duel loaded from its blob takes
+// its numbers and starts first, with the curtains closed. A level the play-level state
 // already holds is left to it. Reports the level's end to LevelBoot.
 class LevelStarter final : public Component {
     BD_TYPE(LevelStarter, Component)

@@ -1,11 +1,12 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CandlesTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GroundTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBoot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelFxTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelSceneSection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelScenes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelSceneSection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelStarter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MelodyScene.cpp

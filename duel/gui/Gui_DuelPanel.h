@@ -6,9 +6,11 @@
 namespace bd {
 
 class AvatarIcon;
+class BallsGUI;
+class DuelSystem;
 class SpellInstance;
 
-// The duel panel beside the play zone: both sides' portraits and the spell caster.
+// The duel panel beside the play zone: both sides' portraits, ball rows and the spell caster.
 class Gui_DuelPanel final : public Component {
     BD_TYPE(Gui_DuelPanel, Component)
 
@@ -23,9 +25,27 @@ public:
     // Takes the spell caster on the panel's object (or below it) when none was set.
     void Awake() override;
 
+    // The duel starts with these numbers; called once by the duel rules.
+    void Init(DuelSystem* duelSystem);
+    // The player's launcher changed: the panel shows the new numbers.
+    void ReInitSystem(DuelSystem* duelSystem);
+    // Refreshes both plates and shows the regeneration amount.
+    void UpdateInfo(int regenHP);
+    // The two ball rows' shot counters; the player's is bright when `is_player`.
+    void UpdateStepCounters(int player_steps, int enemy_steps, bool is_player);
+    // "Player Panel" to world x = left; "Enemy Panel" to world x = right unless right is 0.
+    void DoReposition(float left, float right);
+
     PlayerGui playerGui;
     PlayerGui enemyGui;
     Ref<SpellInstance> spellInstance;
+    Ref<BallsGUI> playerBallsGui;
+    Ref<BallsGUI> enemyBallsGui;
+    // GUI units the panel adds to the level's left and right curtains.
+    float extraLeftShtorka = 0;
+    float extraRightShtorka = 0;
+    // The duel's numbers, set by Init.
+    DuelSystem* system = nullptr;
 };
 
 } // namespace bd

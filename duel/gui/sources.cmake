@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AvatarIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallsGUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChatControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_DuelPanel.cpp
 )

@@ -2,6 +2,8 @@
 
 #include "screens/states/GameState.h"
 
+#include <array>
+
 namespace bd {
 
 // The statistics of a local two-player game.
@@ -12,6 +14,11 @@ public:
     // Chain reactions of three collapses or more, per player.
     int CountComboP1 = 0;
     int CountComboP2 = 0;
+    // Shots fired by player 1.
+    int CountShootP1 = 0;
+    // Balls fired per colour (0 to 14), per player.
+    std::array<int, 15> BallStatisticP1{};
+    std::array<int, 15> BallStatisticP2{};
 };
 
 } // namespace bd

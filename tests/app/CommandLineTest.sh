@@ -76,6 +76,11 @@ for n in 0 99999; do
     grep -q "there is no level $n .*plays as level 1" <<<"$err" || fail "Level$n.xml gives no warning: $err"
 done
 
+# The duel sandbox with no input: the chains reach the hole and the level is lost, with no error.
+run --level-file "$(dirname "$0")/../fixtures/levels/duel-sandbox.xml" --frames 36000
+[ "$out" = "level 1: LOOSE" ] && [ "$rc" = 0 ] || fail "the duel sandbox: \"$out\" exit $rc: $err"
+grep -q "^\[error\]" <<<"$err" && fail "the duel sandbox logs an error: $err"
+
 # Refused level files: exit 1, the last line names the file and the reason.
 head -c 5000000 /dev/zero >"$tmp/Big.xml"
 mkfifo "$tmp/Pipe.xml"

@@ -17,5 +17,15 @@ TEST(SpellLevels, CurrentLevelOfEachSpell) {
     EXPECT_EQ(SpellLevels{}.GetCurrent(SpellType::ATTACK), 0);
 }
 
+TEST(SpellLevels, AddRaisesEveryLevelAndTheOverallSum) {
+    SpellLevels levels{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(levels.GetOverallLevel(), 21);
+    const SpellLevels copy = levels.Clone();
+    levels.Add(2);
+    EXPECT_EQ(levels, (SpellLevels{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(levels.GetOverallLevel(), 33);
+    EXPECT_EQ(copy.GetOverallLevel(), 21);
+}
+
 } // namespace
 } // namespace bd

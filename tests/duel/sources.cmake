@@ -1,4 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DuelComponentTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelSystemTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelTurnsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellLevelsTest.cpp
 )

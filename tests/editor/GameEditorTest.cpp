@@ -1,15 +1,20 @@
 #include "editor/GameEditor.h"
 #include "foundation/GamePrefs.h"
 
+#include "duel/DuelComponent.h"
 #include "duel/ai/AIBonuses.h"
 #include "duel/ai/BestBallFinder.h"
 #include "editor/EditGameParams.h"
 #include "editor/EditLevelParams.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "level/BallTypeCounts.h"
+#include "level/Rocket.h"
+#include "level/RocketFilter.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
@@ -181,7 +186,7 @@ TEST_F(GameEditorTest, OtherSpawnParamsAreWarnedAboutAndKept) {
     EXPECT_EQ(random.overrideBalls.types, (std::vector<BALL_TYPE>{BALL_TYPE::COLOR2_GREEN}));
 }
 
-// A live level: spawners on two roads, the shot finder and the AI's bonuses.
+// A live duel level: spawners on two roads, the duel, the shot finder and the AI's bonuses.
 class ExportToLevelTest : public GameEditorTest {
 protected:
     void SetUp() override {
@@ -196,7 +201,9 @@ protected:
             link.abs_road_index = road;
             list->spawners.push_back(link);
         }
-        finder = GameObject::Create("Finder")->AddComponent<BestBallFinder>();
+        GameObject* duelGo = GameObject::Create("Duel");
+        duel = duelGo->AddComponent<DuelComponent>();
+        finder = duelGo->AddComponent<BestBallFinder>();
         bonuses = GameObject::Create("AI")->AddComponent<AIBonuses>();
     }
     void TearDown() override {
@@ -217,6 +224,7 @@ protected:
     }
 
     SpawnersList* list = nullptr;
+    DuelComponent* duel = nullptr;
     BestBallFinder* finder = nullptr;
     AIBonuses* bonuses = nullptr;
 };
@@ -255,6 +263,95 @@ TEST_F(ExportToLevelTest, AMismatchedSupplyCountChangesNoSpawnerAndTheRestApplie
     }
     EXPECT_EQ(finder->difficultyLevel, 7) << "the AI level follows the difficulty";
     EXPECT_TRUE(bonuses->bonus2);
+}
+
+TEST_F(ExportToLevelTest, ASpawnerWhoseRoadHasNoRecordKeepsItsParameters) {
+    list->spawners[0].abs_road_index = 5;
+    TrainSpawnParams* kept = list->spawners[0].train_spawner_params.get();
+    LogCapture log;
+    GameEditor::ExportToLevel(Params(), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level 3: no ball supply for road 5"));
+    EXPECT_EQ(list->spawners[0].train_spawner_params.get(), kept);
+    auto* predictable = dynamic_cast<PredictableRandomSpawnParams*>(kept);
+    ASSERT_NE(predictable, nullptr);
+    EXPECT_TRUE(predictable->seq_rnds.empty());
+    // The other spawner, on road 0, takes its record.
+    auto* other = dynamic_cast<PredictableRandomSpawnParams*>(list->spawners[1].train_spawner_params.get());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->seq_rnds.size(), 1u);
+}
+
+TEST_F(ExportToLevelTest, ALevelWithoutADuelTakesOnlyItsSupplies) {
+    World::Destroy(duel->gameObject());
+    finder = GameObject::Create("Finder")->AddComponent<BestBallFinder>();
+    Engine::StepFrame();
+    EditLevelParams p = Params();
+    p.playerStepsCount = 3;
+    EXPECT_FALSE(GameEditor::ExportToLevel(p, 3));
+    EXPECT_NE(dynamic_cast<CustomSpawnParams*>(list->spawners[0].train_spawner_params.get()), nullptr);
+    EXPECT_EQ(finder->difficultyLevel, 0);
+    EXPECT_FALSE(bonuses->bonus2);
+}
+
+TEST_F(ExportToLevelTest, DuelNumbersGoToTheDuelComponent) {
+    EditLevelParams p = Params();
+    p.playerStepsCount = 3;
+    p.enemyStepsCount = 2;
+    p.enemyStartLife = 40;
+    p.enemyAttack = 2;
+    p.enemyPowerup = 3;
+    p.enemyLife = 4;
+    p.enemyShield = 5;
+    p.enemyReflect = 6;
+    p.maxEnemyShield = 70;
+    p.blackSpallFactor = 0.5f;
+    const std::optional<GameEditor::LiveLevelObjects> objects = GameEditor::ExportToLevel(p, 3);
+    ASSERT_TRUE(objects);
+    EXPECT_EQ(objects->dc.get(), duel);
+    EXPECT_EQ(objects->aiBonuses.get(), bonuses);
+    EXPECT_EQ(duel->playerStepsCount, 3);
+    EXPECT_EQ(duel->enemyStepsCount, 2);
+    EXPECT_EQ(duel->enemyStartLife, 40);
+    EXPECT_EQ(duel->maxEnemyShield, 70);
+    EXPECT_EQ(duel->maxEnemyReflect, 100) << "-1 keeps the level's cap";
+    EXPECT_EQ(duel->blackSpallFactor, 0.5f);
+    EXPECT_EQ(duel->enemySpellFactors.attack, 2);
+    EXPECT_EQ(duel->enemySpellFactors.powerup, 3);
+    EXPECT_EQ(duel->enemySpellFactors.life, 4);
+    EXPECT_EQ(duel->enemySpellFactors.shield, 5);
+    EXPECT_EQ(duel->enemySpellFactors.reflect, 6);
+}
+
+// Two launchers, each with a colour filter; the opponent's carries the AI's bonuses below it.
+TEST_F(ExportToLevelTest, LaunchersTakeTheirColoursAndTheUntaggedFirstIsTheOpponent) {
+    World::Destroy(bonuses->gameObject());
+    GameObject* enemyGo = GameObject::Create("Enemy");
+    auto* enemyFilter = enemyGo->AddComponent<RocketFilter>();
+    enemyGo->AddComponent<Rocket>();
+    GameObject* under = GameObject::Create("Bonuses", &enemyGo->transform());
+    AIBonuses* hidden = under->AddComponent<AIBonuses>();
+    under->SetActive(false);
+    GameObject* playerGo = GameObject::Create("Player");
+    auto* playerFilter = playerGo->AddComponent<RocketFilter>();
+    playerGo->AddComponent<Rocket>();
+    Engine::StepFrame();
+
+    EditLevelParams p = Params();
+    p.playerBalls = std::make_shared<BallTypeCounts>();
+    p.playerBalls->counts.assign(14, 0);
+    p.playerBalls->counts[static_cast<int>(BALL_TYPE::COLOR2_GREEN)] = 2;
+    p.enemyBalls = std::make_shared<BallTypeCounts>();
+    p.enemyBalls->counts.assign(14, 0);
+    const std::vector<BALL_TYPE> enemyBefore = enemyFilter->overrideBalls.types;
+    const std::optional<GameEditor::LiveLevelObjects> objects = GameEditor::ExportToLevel(p, 3);
+    ASSERT_TRUE(objects);
+    EXPECT_EQ(objects->enemyRocket.get(), enemyGo->GetComponent<Rocket>());
+    EXPECT_EQ(playerFilter->overrideBalls.types,
+              (std::vector<BALL_TYPE>{BALL_TYPE::COLOR2_GREEN, BALL_TYPE::COLOR2_GREEN}));
+    EXPECT_EQ(enemyFilter->overrideBalls.types, enemyBefore) << "counts all 0 keep the filter";
+    EXPECT_EQ(objects->aiBonuses.get(), hidden);
+    EXPECT_FALSE(under->activeSelf()) << "found without switching it on";
+    ASSERT_TRUE(hidden->bonus2);
 }
 
 TEST(EditGameParams, StarsEntriesGatesAndFactorsRoundTrip) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace bd {
+
+// The time bar of the opponent's turn in timed network duels.
+class StepProgressEnemy final : public Component {
+    BD_TYPE(StepProgressEnemy, Component)
+
+public:
+    StepProgressEnemy() = default;
+
+    // The live indicator, or empty.
+    static Ref<StepProgressEnemy> instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Shows or hides the counter.
+    void Show();
+    void Hide();
+    // Starts the turn's time, or extends a running one by `addtime` seconds.
+    void StartProgress(float addtime);
+};
+
+} // namespace bd
