@@ -1,6 +1,9 @@
 #pragma once
 
+#include "duel/ai/BestBallFinder.h"
+
 #include <deque>
+#include <optional>
 
 namespace bd {
 
@@ -23,6 +26,8 @@ public:
     // Ends a step: for the player it reports the step to the server, for the opponent it applies the
     // next received step statistics.
     void OnStepFinish() {}
+    // The opponent's next received shot as a forced search result; none while no shot was received.
+    std::optional<BestBallFinder::Result> PrepareClickResult() { return std::nullopt; }
 
     // No inserted ball is still settling; while false no launcher may fire or swap in a network game.
     bool collapseEnd = true;
