@@ -145,6 +145,7 @@ void BestBallFinder::CheckBallVisibility(BallPtr& bp, bool is_player) {
     const float side = std::sqrt(d * d - r * r);
     const Vec3 lines[3] = {{0, d, 0}, {-r, side, 0}, {r, side, 0}};
     for (const Vec3& line : lines) {
+        ++sweepCount;
         if (rocket->CheckBallCollision(line, ball, is_player)) {
             bp.is_avaliabale = true;
             bp.x_offset = line.x;

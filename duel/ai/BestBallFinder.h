@@ -129,6 +129,8 @@ public:
     int poddavki = 100;
     // Centre offset of a ball touching the target while standing one radius to its side.
     static Vec2 offset_ball;
+    // Shot-line sweeps made so far by the visibility test (the benchmark reports them).
+    static inline int64_t sweepCount = 0;
 };
 
 } // namespace bd
