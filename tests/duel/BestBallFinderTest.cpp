@@ -262,6 +262,29 @@ TEST(BestBallFinder, ATargetlessResultNeverReplacesATargetedOne) {
     EXPECT_TRUE(Result::ResultFirstBestThanSecond(Result(), spoil));
 }
 
+TEST(BestBallFinder, TheOtherSidesChainIsSpoiledOnlyOnTheLastShot) {
+    DuelField d;
+    d.finder->difficultyLevel = static_cast<int32_t>(LEVEL::VERYHARD);
+    // The player's red pair sets off a violet chain step; the opponent's own best is a white ball
+    // worth nothing.
+    d.f.trains.AddTrain("BVVRRVBW", 8);
+    d.Hold("RR", "WW");
+    for (int i = 0; i < 10; ++i) {
+        d.duel->SetShootCounter(1);
+        const std::optional<Result> last = d.finder->FindBestBall();
+        ASSERT_TRUE(last && last->HasTarget());
+        EXPECT_TRUE(last->isBadResult);
+        EXPECT_EQ(last->ball_type_to_fire, BALL_TYPE::COLOR6_WHITE);
+        EXPECT_TRUE(d.Where(*last) == "0:4" || d.Where(*last) == "0:5") << d.Where(*last);
+
+        d.duel->SetShootCounter(2);
+        const std::optional<Result> more = d.finder->FindBestBall();
+        ASSERT_TRUE(more && more->HasTarget());
+        EXPECT_FALSE(more->isBadResult);
+        EXPECT_EQ(d.Where(*more), "0:7");
+    }
+}
+
 TEST(BestBallFinder, DebugMarksShowBothSidesViews) {
     DuelField d;
     Train& train = d.f.trains.AddTrain("BRRY", 8);
