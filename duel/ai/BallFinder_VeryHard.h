@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/ai/BallFinder_Simple.h"
 #include "duel/ai/BestBallFinder.h"
 #include "foundation/PredictableRnd.h"
 
@@ -92,6 +93,10 @@ public:
     Result FindRandomForBlack(const std::vector<BALL_TYPE>& types, BallPtrs& array);
     Result GetRandomBallFromSequence(BALL_TYPE bt, const Sequence& s);
     Result GetRandomBallFromAll(BALL_TYPE bt, BALL_TYPE notBt, BallPtrs& array);
+    // The simple search's longest reachable run of bt, weighed by its length alone; none without a run.
+    std::optional<Result> FindResult(BALL_TYPE bt, BallPtrs& array);
+    Result GetRandomBallFromSequences(BALL_TYPE bt, BallPtrs& array,
+                                      const std::vector<BallFinder_Simple::Sequnce>& sequences);
     // Ball types present on the chains, in type order.
     static std::vector<BALL_TYPE> GetTrajektoryTyps();
 

@@ -322,6 +322,32 @@ Result BallFinder_VeryHard::GetRandomBallFromAll(BALL_TYPE bt, BALL_TYPE notBt, 
     return Result();
 }
 
+std::optional<Result> BallFinder_VeryHard::FindResult(BALL_TYPE bt, BallPtrs& array) {
+    std::vector<BallFinder_Simple::Sequnce> longest;
+    int index = 0;
+    while (index < static_cast<int>(array.size())) {
+        const std::optional<BallFinder_Simple::Sequnce> s =
+            BallFinder_Simple::FindSequnceFrom(index, bt, array);
+        if (!s) continue;
+        if (!longest.empty() && s->count < longest.front().count) continue;
+        if (!longest.empty() && s->count > longest.front().count) longest.clear();
+        longest.push_back(*s);
+    }
+    if (longest.empty()) return std::nullopt;
+    return GetRandomBallFromSequences(bt, array, longest);
+}
+
+Result
+BallFinder_VeryHard::GetRandomBallFromSequences(BALL_TYPE bt, BallPtrs& array,
+                                                const std::vector<BallFinder_Simple::Sequnce>& sequences) {
+    Result r = BallFinder_Simple::GetRandomBallFromSequences(bt, array, sequences);
+    if (!r.HasTarget()) return r;
+    for (const BallFinder_Simple::Sequnce& s : sequences)
+        if (r.index >= s.start_index && r.index < s.start_index + s.count)
+            r.weight = static_cast<float>(s.count);
+    return r;
+}
+
 std::vector<BALL_TYPE> BallFinder_VeryHard::GetTrajektoryTyps() {
     std::vector<BALL_TYPE> types;
     for (int i = 0; i < kBallColorCount; ++i)

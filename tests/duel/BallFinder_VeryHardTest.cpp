@@ -476,6 +476,18 @@ TEST(BallFinder_VeryHard, PlainRunBeatsASingleBall) {
     }
 }
 
+TEST(BallFinder_VeryHard, ItsSimpleSearchWeighsRunsByLength) {
+    SearchArrays a;
+    BallPtrs row = SearchArrays::Row("RRGRRRB");
+    BallFinder_VeryHard f;
+    const std::optional<Result> r = f.FindResult(BALL_TYPE::COLOR3_RED, row);
+    ASSERT_TRUE(r && r->HasTarget());
+    EXPECT_GE(r->index, 3);
+    EXPECT_LE(r->index, 5);
+    EXPECT_FLOAT_EQ(r->weight, 3);
+    EXPECT_FALSE(f.FindResult(BALL_TYPE::COLOR4_YELLOW, row).has_value());
+}
+
 TEST(BallFinder_VeryHard, OnlyBadSearchNeverPlaysItsOwnPlace) {
     SearchArrays a;
     std::vector<BallPtrs> players;
