@@ -1,8 +1,10 @@
 #pragma once
 
+#include "duel/ai/BestBallFinder.h"
 #include "profile/FileTime.h"
 
 #include <deque>
+#include <optional>
 
 namespace bd {
 
@@ -25,6 +27,8 @@ public:
     // Ends a step: for the player it reports the step to the server, for the opponent it applies the
     // next received step statistics.
     void OnStepFinish() {}
+    // The opponent's next received shot as a forced search result; none while no shot was received.
+    std::optional<BestBallFinder::Result> PrepareClickResult() { return std::nullopt; }
 
     // The network lives timer (the profile's netLastTime with the network cap and restore time).
     int GetCurLifesCount();
