@@ -178,8 +178,13 @@ std::shared_ptr<Sequence> DuelSpellIcon::MoveScaleOut(float speed, Vec3 target, 
     const float distance = Vec3::Distance(to, from);
     const float time = speed > 0 ? distance / speed : 0;
     std::shared_ptr<Sequence> fly = Tweens::NewSequence(&t);
-    fly->Insert(0, Tweens::MoveTo(t, to, time));
-    fly->Insert(0, Tweens::ScaleTo(t, Vec3{scale_out, scale_out, scale_out}, time));
+    // Linear, so the speed holds over the whole way.
+    TweenPtr move = Tweens::MoveTo(t, to, time);
+    move->SetEase(Ease::Linear);
+    TweenPtr scale = Tweens::ScaleTo(t, Vec3{scale_out, scale_out, scale_out}, time);
+    scale->SetEase(Ease::Linear);
+    fly->Insert(0, move);
+    fly->Insert(0, scale);
     return fly;
 }
 
