@@ -415,9 +415,9 @@ void DuelComponent::Update() {
     }
     if (old_wait_scene) {
         old_wait_scene = false;
-        CheckLevelEnd();
+        const bool ended = CheckLevelEnd();
         const BaseLevel* level = BaseLevel::instance.get();
-        if (!level || !level->IsLevelEnded()) OnTurnFinish();
+        if (!ended && (!level || !level->IsLevelEnded())) OnTurnFinish();
     }
     if (!is_current_player)
         if (EnemyAI* driver = ai.get()) driver->UpdateAI();

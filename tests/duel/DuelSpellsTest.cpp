@@ -14,6 +14,7 @@
 #include "engine/render/SpriteText.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
+#include "level/StarsDB.h"
 #include "profile/BONUS.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
@@ -384,6 +385,47 @@ TEST_F(DuelSpells, TheBonusIsTakenOnlyWhenTheShopAllowsItAtTheProfilesLevel) {
     EXPECT_TRUE(casts.empty());
     EXPECT_EQ(States::buy_bonus.bonusType, BONUS::SHIELD);
     Profile::current.reset();
+}
+
+TEST(DuelScores, AwardScoresByStars) {
+    const std::pair<int, int> table[] = {{0, 0}, {1, 500}, {2, 1000}, {3, 2500}, {4, 0}, {-1, 0}};
+    for (const auto& [stars, scores] : table)
+        EXPECT_EQ(DuelComponent::GetAwardScoresForStars(stars), scores) << stars;
+}
+
+TEST(DuelScores, ScoresOfStepsStarsLifeAndTime) {
+    struct Case {
+        int steps;
+        int stars;
+        float life;
+        int time;
+        int scores;
+    };
+    // Thresholds: three stars up to 5 steps, two up to 8, one up to 12.
+    const Case cases[] = {
+        {4, 3, 1.0f, 0, 2500 + 200 + 1 * 200 + 3 * 150 + 4 * 100}, // 3750
+        {7, 2, 1.0f, 0, 1000 + 200 + 1 * 150 + 4 * 100},
+        {14, 1, 1.0f, 0, 500 + 200}, // past the one-star threshold: no negative step term
+        {10, 1, 0.5f, 30, 500 + 100 + 2 * 100 + 30},
+        {9, 0, 0.33f, 0, 60 + 5 * 200 + 3 * 150 + 4 * 100}, // trunc(66) / 10 * 10
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DuelComponent::CalcScoresFor(c.steps, c.stars, 5, 8, 12, c.life, c.time), c.scores)
+            << c.steps << " steps, " << c.stars << " stars";
+    EXPECT_EQ(DuelComponent::CalcScoresFor(4, 3, 5, 8, 12, 1.0f, 0), 3750);
+}
+
+TEST(DuelScores, TheWinRewardIsLessTheCrystalsAlreadyEarned) {
+    StarsDB::LevelStars stars{5, 8, 12, 40, 25, 10};
+    struct Case {
+        int stars;
+        int earned;
+        int crystals;
+    };
+    for (const Case& c : {Case{3, 0, 40}, Case{3, 1, 30}, Case{2, 1, 15}, Case{1, 3, 0}, Case{0, 0, 0}})
+        EXPECT_EQ(DuelComponent::CalcWinRewardFor(&stars, c.stars, c.earned), c.crystals)
+            << c.stars << " stars, " << c.earned << " earned";
+    EXPECT_EQ(DuelComponent::CalcWinRewardFor(nullptr, 3, 0), 0);
 }
 
 } // namespace
