@@ -337,8 +337,8 @@ void DuelComponent::ApplyPlusOneToAll() {
     const Vec3 size = t.localScale();
     Tweens::ScaleTo(t, size * 2, 0.5f)->From();
     const Vec3 at = t.localPosition();
-    t.SetLocalPosition(at);
-    Tweens::MoveLocalTo(t, at - Vec3{0, 0, 3}, 0.1f)->From();
+    // From 3 units further back.
+    Tweens::MoveLocalTo(t, at + Vec3{0, 0, 3}, 0.1f)->From();
 }
 
 void DuelComponent::OnBonusColorSelected(BALL_TYPE ballType) {
@@ -432,17 +432,13 @@ Routine DuelComponent::GivePlayerChance() {
                        !(gm && gm->standalone()) && !PremiumManager::IsPremiumVersion() && !additionalOff;
     if (offer) States::root.PushState(&States::duel_resurrection);
 
-    for (;;) {
-        if (!States::play_level.is_current() && offer) {
-            co_await NextFrame{};
-            continue;
-        }
-        if (!States::duel_resurrection.need_resurrection) {
-            FinishLevel(LevelState::Result::LOOSE);
-            ExplodeDieRockets();
-            co_return;
-        }
-        break;
+    // The offer, or any other window, closes before the choice is read.
+    auto elsewhere = [] { return !States::play_level.is_current(); };
+    co_await WaitWhile(elsewhere);
+    if (!States::duel_resurrection.need_resurrection) {
+        FinishLevel(LevelState::Result::LOOSE);
+        ExplodeDieRockets();
+        co_return;
     }
     Rocket::disable_player_fire = fireWasDisabled;
     const int fullLife = system ? system->player.init_life : 0;

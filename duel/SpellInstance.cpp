@@ -286,6 +286,7 @@ Routine SpellInstance::AttackSequence(bool is_player, Spell spell, Vec3 spawn_po
         PlaySpellSound(SpellType::BLACKSPELL);
     }
     int reflected = 0;
+    if (duel && is_attack) duel->CheckForNewSpell(spell);
     if (duel && victim) {
         int taken = 0;
         reflected = duel->ApplyAttack(*victim, spell.GetRoundedValue(), is_attack, is_attack, taken);
@@ -438,10 +439,10 @@ Routine SpellInstance::ComboSequence(int grade, int count, Vec3 position) {
     TweenPtr rise = Tweens::MoveTo(t, Vec3{0, comboIconRise, 0}, iconLifeTime);
     rise->SetRelative().SetEase(Ease::OutQuad);
     show->Insert(0, rise);
-    show->Insert(0, Tweens::ScaleTo(t, t.localScale() * 1.5f, iconLifeTime));
+    show->Insert(0, Tweens::ScaleTo(t, t.localScale() * 0.5f, iconLifeTime));
     if (text)
-        DuelSpellIcon::CreateFadeOutTweenParms(*text).InsertInto(*show, iconLifeTime * 0.5f,
-                                                                 iconLifeTime * 0.5f, Ease::InQuad);
+        DuelSpellIcon::CreateFadeOutTweenParms(*text).InsertInto(*show, iconLifeTime, iconFadeTime,
+                                                                 Ease::InQuad);
     const TweenPtr running = show;
     auto playing = [running] { return Playing(running); };
     co_await WaitWhile(playing);

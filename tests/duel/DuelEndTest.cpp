@@ -6,14 +6,17 @@
 #include "bd/SourceDir.h"
 #include "content/levels/LevelBoot.h"
 #include "duel/DuelSystem.h"
+#include "duel/Personage.h"
 #include "duel/SpellInstance.h"
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "foundation/GameManager.h"
 #include "level/KobkobLevel.h"
+#include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -174,6 +178,40 @@ TEST_F(DuelEnd, ADoubleKillInOneShotIsALoss) {
     ASSERT_TRUE(GameRun::RunUntil(
         [&] { return !player->gameObject()->activeSelf() && !enemy->gameObject()->activeSelf(); }, 5));
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(DuelEnd, AResurrectionGivesAShareOfTheFullLifeAndAtLeastOne) {
+    ASSERT_TRUE(States::play_level.is_current());
+    std::vector<float> lives;
+    EventSubscription castSub =
+        LogicEvents::OnSpellCast.Add([&](bool is_player, const Spell& s, Vec3, bool after) {
+            if (is_player && s.type == SpellType::LIFE && !after) lives.push_back(s.value);
+        });
+    const int saved = ShopDB::DUEL_RESSURECTION_PROCENT;
+    struct Case {
+        int full;
+        int percent;
+        int life;
+    };
+    duel->playerDieDialogPuase = 0.2f;
+    for (const Case& c : {Case{25, 3, 1}, Case{25, 50, 12}, Case{40, 33, 13}}) {
+        ShopDB::DUEL_RESSURECTION_PROCENT = c.percent;
+        Personage& me = duel->system->player;
+        me.init_life = c.full;
+        me.rpg_params.life = 0;
+        lives.clear();
+        // As if the offer had been taken.
+        States::duel_resurrection.need_resurrection = true;
+        duel->StartRoutine(duel->GivePlayerChance());
+        EXPECT_TRUE(duel->wait_player_die_choose);
+        ASSERT_TRUE(GameRun::RunUntil([&] { return !duel->wait_player_die_choose; }, 5)) << run.Problems();
+        ASSERT_EQ(lives.size(), 1u);
+        EXPECT_EQ(lives[0], c.life);
+        EXPECT_EQ(me.rpg_params.life, c.life);
+        EXPECT_FALSE(States::duel_resurrection.need_resurrection);
+        EXPECT_FALSE(level->IsLevelEnded());
+    }
+    ShopDB::DUEL_RESSURECTION_PROCENT = saved;
 }
 
 } // namespace

@@ -222,7 +222,7 @@ TEST_F(DuelSpells, AReflectedAttackReturnsThroughTheAttackersShield) {
 
 TEST_F(DuelSpells, DamageCountsOnlyDuringThePlayersTurn) {
     duel->is_current_player = false;
-    // The opponent's black run, and the player's reflection in the opponent's turn.
+    // An attack of the player's that lands in the opponent's turn counts for nothing.
     caster->CastSpell(true, Make(SpellType::ATTACK, 4), Vec3{}, true);
     ASSERT_TRUE(Land());
     EXPECT_EQ(Enemy().rpg_params.life, 96);
@@ -288,37 +288,6 @@ TEST_F(DuelSpells, ExtraShotsArriveAtTheBallRow) {
     EXPECT_EQ(duel->shootCounter(), 1);
     ASSERT_TRUE(Land());
     EXPECT_EQ(duel->shootCounter(), 3);
-}
-
-TEST_F(DuelSpells, ResurrectionGivesAShareOfTheFullLifeAndAtLeastOne) {
-    struct Case {
-        int full;
-        int percent;
-        float life;
-    };
-    const int saved = ShopDB::DUEL_RESSURECTION_PROCENT;
-    for (const Case& c : {Case{25, 3, 1}, Case{25, 50, 12}}) {
-        ShopDB::DUEL_RESSURECTION_PROCENT = c.percent;
-        duel->system = std::make_unique<DuelSystem>(c.full, 100);
-        duel->system->Init(SpellFactors{});
-        Player().rpg_params.life = 0;
-        duel->playerDieDialogPuase = 0.2f;
-        States::duel_resurrection.need_resurrection = true;
-        casts.clear();
-        duel->StartRoutine(duel->GivePlayerChance());
-        EXPECT_TRUE(duel->wait_player_die_choose);
-        RunFor(0.3f);
-        ASSERT_EQ(casts.size(), 1u);
-        EXPECT_EQ(casts[0].type, SpellType::LIFE);
-        EXPECT_EQ(casts[0].value, c.life);
-        EXPECT_TRUE(casts[0].is_player);
-        ASSERT_TRUE(Land());
-        Engine::StepFrame(kFrame);
-        EXPECT_EQ(Player().rpg_params.life, static_cast<int>(c.life));
-        EXPECT_FALSE(duel->wait_player_die_choose);
-        EXPECT_FALSE(States::duel_resurrection.need_resurrection);
-    }
-    ShopDB::DUEL_RESSURECTION_PROCENT = saved;
 }
 
 TEST_F(DuelSpells, BonusesActForEitherSide) {
