@@ -10,6 +10,7 @@
 #include "duel/SpellInstance.h"
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "foundation/GameManager.h"
 #include "level/KobkobLevel.h"
@@ -18,6 +19,7 @@
 #include "level/RocketManager.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
+#include "road/Bonus.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "screens/states/States.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,13 @@ int LiveChainBalls() {
     if (const TrainManager* trains = TrainManager::instance.get())
         for (const Train* train : trains->trains)
             if (train) n += train->GetWagonsCount();
+    return n;
+}
+
+int CoinsOnBoard() {
+    int n = 0;
+    for (const Ball* b : World::FindObjectsOfType<Ball>())
+        if (b->IsLive() && b->GetBonusType() == BONUS_TYPE::COIN) ++n;
     return n;
 }
 
@@ -129,7 +139,16 @@ TEST_F(DuelEnd, TheOpponentsDeathWinsTheDuel) {
     EXPECT_TRUE(player->gameObject()->activeSelf());
     EXPECT_EQ(level->level_state.result_stars, stars);
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "THROW reward crystals: ")) << run.Problems();
-    ASSERT_TRUE(GameRun::RunUntil([] { return LiveChainBalls() == 0; }, 30)) << run.Problems();
+    // A coin for every seen ball of the chains (one a ball on this level) while they go.
+    int coins = 0;
+    ASSERT_TRUE(GameRun::RunUntil(
+        [&] {
+            coins = std::max(coins, CoinsOnBoard());
+            return LiveChainBalls() == 0;
+        },
+        30))
+        << run.Problems();
+    EXPECT_GT(coins, 0);
     ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, 60)) << run.Problems();
     EXPECT_TRUE(level->IsLevelWin());
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();

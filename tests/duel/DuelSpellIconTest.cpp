@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bd {
@@ -168,6 +169,28 @@ TEST_F(SpellIcons, MoveScaleOutFliesAtItsSpeedKeepingItsDepth) {
     RunFor(1.1f);
     EXPECT_EQ(icon->transform().position(), (Vec3{4, 0, -3}));
     EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.5f);
+}
+
+TEST(SpellInstance, ComboIconsShowTheirGradeRiseAndGo) {
+    DuelContent::Register();
+    SpellInstance* caster = GameObject::Create("Panel")->AddComponent<SpellInstance>();
+    DuelContent::SetUpSpellInstance(*caster);
+    caster->ActivateComboShots(true, 0, Vec3{});
+    caster->ActivateComboShots(true, -1, Vec3{});
+    EXPECT_EQ(World::FindObjectOfType<SpriteText>(), nullptr) << "no icon without a combo";
+    for (int count : {1, 3, 6}) {
+        caster->ActivateComboShots(true, count, Vec3{1, 2, 0});
+        const int grade = std::min(count, 4);
+        GameObject* icon = World::Find("Combo" + std::to_string(grade) + "(Clone)");
+        ASSERT_TRUE(icon) << count;
+        EXPECT_EQ(icon->GetComponentInChildren<SpriteText>()->text, "+" + std::to_string(count));
+        Ref<GameObject> alive(icon);
+        RunFor(caster->iconLifeTime);
+        EXPECT_NEAR(icon->transform().position().y, 2 + caster->comboIconRise, 1e-3f);
+        EXPECT_TRUE(alive.alive()) << "it fades after the rise";
+        RunFor(caster->iconFadeTime + 0.1f);
+        EXPECT_FALSE(alive.alive());
+    }
 }
 
 TEST(SpellInstance, LowQualityThinsEveryEmitterHalfToEven) {
