@@ -260,7 +260,8 @@ void DuelComponent::ActivateBonus(BONUS bonus, bool is_player, int aiBonusValue)
     };
     switch (bonus) {
     case BONUS::ADD_STEP:
-        if (caster) caster->AddShots(is_player, is_player ? ShopDB::BONUS_ADD_STEP_COUNT : aiBonusValue);
+        // The shop's count for either side.
+        if (caster) caster->AddShots(is_player, ShopDB::BONUS_ADD_STEP_COUNT);
         break;
     case BONUS::ATTACK:
         cast(SpellType::ATTACK, ShopDB::GetCurrentBonusAttack());
@@ -380,6 +381,8 @@ Routine DuelComponent::RegenerationRoutine() {
 
 bool DuelComponent::CheckLevelEnd() {
     if (!system) return false;
+    // A duel level ends once.
+    if (const BaseLevel* level = BaseLevel::instance.get(); level && level->IsLevelEnded()) return true;
     const int playerLife = system->player.rpg_params.life;
     const int enemyLife = system->enemy.rpg_params.life;
     if (GameManager::IsMutliPlayerGame()) {

@@ -301,6 +301,12 @@ TEST_F(DuelSpells, BonusesActForEitherSide) {
     EXPECT_EQ(casts[1].value, ShopDB::GetCurrentBonusAttack()) << "the player's comes from the shop";
     ASSERT_TRUE(Land());
 
+    // Extra shots take the shop's count for either side.
+    duel->SetShootCounter(0);
+    duel->ActivateBonus(BONUS::ADD_STEP, false, 7);
+    ASSERT_TRUE(Land());
+    EXPECT_EQ(duel->shootCounter(), ShopDB::BONUS_ADD_STEP_COUNT);
+
     const float attack = Player().spell_factors.attack;
     duel->ActivateBonus(BONUS::PLUS_ONE_TO_ALL, true, 0);
     EXPECT_EQ(duel->plusOneToAll, 1);
