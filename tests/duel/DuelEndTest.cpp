@@ -17,6 +17,8 @@
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
+#include "profile/BONUS.h"
+#include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
@@ -231,6 +233,29 @@ TEST_F(DuelEnd, AResurrectionGivesAShareOfTheFullLifeAndAtLeastOne) {
         EXPECT_FALSE(level->IsLevelEnded());
     }
     ShopDB::DUEL_RESSURECTION_PROCENT = saved;
+}
+
+TEST_F(DuelEnd, TheBombAndTheColourChoiceReplaceTheLaunchersBall) {
+    const Ball* next = player->next_ball.get();
+    duel->ActivateBonus(BONUS::BOMB_BALL, true, 0);
+    ASSERT_TRUE(player->cur_ball);
+    EXPECT_EQ(player->cur_ball->GetBonusType(), BONUS_TYPE::RADIUS_EXPLODE);
+    EXPECT_EQ(player->next_ball.get(), next);
+
+    // While the bomb is the current ball, neither ball bonus is taken.
+    Profile::current->cur_level = 1000;
+    for (BONUS ball : {BONUS::SELECT_BALL, BONUS::BOMB_BALL}) {
+        Profile::current->SetBonuses(static_cast<int>(ball), 1);
+        duel->OnSelectBonus(ball);
+        EXPECT_EQ(Profile::current->GetBonuses(static_cast<int>(ball)), 1);
+    }
+
+    duel->OnBonusColorSelected(BALL_TYPE::COLOR2_GREEN);
+    ASSERT_TRUE(player->cur_ball);
+    EXPECT_EQ(player->cur_ball->type, BALL_TYPE::COLOR2_GREEN);
+    EXPECT_FALSE(player->cur_ball->IsBonus());
+    EXPECT_EQ(player->next_ball.get(), next);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
 } // namespace
