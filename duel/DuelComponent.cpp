@@ -92,6 +92,8 @@ void DuelComponent::Awake() {
     subscriptions_.push_back(
         LogicEvents::OnLevelGuiVisibility.Add([this](bool flag) { SetGuiVisible(flag); }));
     subscriptions_.push_back(LogicEvents::OnBallInserted.Add([](Ball*) {}));
+    subscriptions_.push_back(
+        LogicEvents::OnChangePlayer.Add([this](bool is_player) { StartRegeneration(is_player); }));
     if (blobMode) return;
     // Levels not loaded from a blob take their numbers when the duel object appears.
     InitSystem();
@@ -417,9 +419,9 @@ void DuelComponent::Update() {
     }
     if (old_wait_scene) {
         old_wait_scene = false;
-        CheckLevelEnd();
+        const bool ended = CheckLevelEnd();
         const BaseLevel* level = BaseLevel::instance.get();
-        if (!level || !level->IsLevelEnded()) OnTurnFinish();
+        if (!ended && (!level || !level->IsLevelEnded())) OnTurnFinish();
     }
     if (!is_current_player)
         if (EnemyAI* driver = ai.get()) driver->UpdateAI();
@@ -595,14 +597,6 @@ void DuelComponent::SetShootCounter(int value) {
 
 // --- Level end, spells and rewards --------------------------------------------------------------
 
-// A duel win pays no crystals.
-int DuelComponent::CalcWinReward(int /*levelCrystals*/, int /*playerSteps*/) {
-    return 0;
-}
-
-// The duel's life totals decide nothing here: the level ends by its chains.
-void DuelComponent::CheckLevelEnd() {}
-
 void DuelComponent::ForceLevelEnd(bool win_player) {
     if (player_steps_used == 0)
         player_steps_used = 1111; // a forced end with no step counts as the worst result
@@ -620,14 +614,5 @@ void DuelComponent::ForceLevelEndBothDied() {
     need_update_gui = true;
     CheckLevelEnd();
 }
-
-Routine DuelComponent::GivePlayerChance() {
-    co_return;
-}
-
-// Collapses and bonuses make no spells in this duel.
-void DuelComponent::OnCollapseBalls(const std::vector<Ball*>& /*balls*/, bool /*is_final*/) {}
-
-void DuelComponent::OnSelectBonus(BONUS /*bonus*/) {}
 
 } // namespace bd

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "level/LogicEvent.h"
+#include "level/StarsDB.h"
+#include "profile/achievements/Achieve.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +21,10 @@ class DuelSystem;
 class EnemyAI;
 class Gui_DuelPanel;
 class Personage;
+class Spell;
+class SpellInstance;
 enum class BALL_TYPE : int32_t;
+enum class SpellType;
 enum class BONUS : int32_t;
 
 // The rules of a duel level: two sides take turns firing a fixed number of shots into the shared
@@ -164,8 +169,8 @@ public:
 
     // Crystals won for finishing in `playerSteps` shots, less those already earned.
     int CalcWinReward(int levelCrystals, int playerSteps);
-    // Ends the level when a side has no life left.
-    void CheckLevelEnd();
+    // Ends the level when a side has no life left; true when it ended or the player's death is handled.
+    bool CheckLevelEnd();
     // The loser's life (the opponent's when `win_player`) drops to 0; then the end check.
     void ForceLevelEnd(bool win_player);
     void ForceLevelEndBothDied();
@@ -193,6 +198,52 @@ private:
     RoutineHandle waitShootCount_;
     std::vector<EventSubscription> subscriptions_;
     EventSubscription bonusSelectSub_;
+
+    // --- Spells, bonuses, level end and rewards (DuelComponentSpells.cpp) ---------------------
+public:
+    // The spell of each plain ball colour, indexed by ball type 0 to 6.
+    static const std::array<SpellType, 7> spell_table;
+    // The table entry of the first ball's type; NONE for any type outside it or no ball.
+    static SpellType GetSpellFromBalls(const std::vector<Ball*>& balls);
+    // The two spells of a two-colour ball type 7 to 13; NONE, NONE for any other.
+    static std::array<SpellType, 2> GetTwoColorSpells(BALL_TYPE type);
+    // The spells a collapse of `balls` makes for the side whose turn it is.
+    void ConvertBallsToSpell(const std::vector<Ball*>& balls);
+    // An accumulated spell arrives for a side; the panel refreshes.
+    void ApplyInstantSpell(bool is_player, const Spell& spell);
+    // An attack lands on `target`; answers the reflected part. Life taken from the opponent during the
+    // player's turn counts toward the turn's damage.
+    int ApplyAttack(Personage& target, int attack, bool allow_reflection, bool allow_shield, int& life_taken);
+    // An attack arrived.
+    void CheckForNewSpell(const Spell& spell);
+    // A bonus for either side; the AI passes its own value, the player's comes from the shop.
+    void ActivateBonus(BONUS bonus, bool is_player, int aiBonusValue);
+    // The ball selector's answer: the player's launcher takes a ball of that type as its current ball.
+    void OnBonusColorSelected(BALL_TYPE ballType);
+    // Scores of 1, 2 and 3 stars; 0 for any other count.
+    static int GetAwardScoresForStars(int stars);
+    int CalcScores(int playerSteps, int stars);
+    // The scores for the level's star thresholds `s3` <= `s2` <= `s1`, the player's share of life
+    // left and the time bonus.
+    static int CalcScoresFor(int playerSteps, int stars, int s3, int s2, int s1, float life_k1,
+                             int timeBonus);
+    // Crystals of `stars` less those of the stars already earned; never negative, 0 without thresholds.
+    static int CalcWinRewardFor(const StarsDB::LevelStars* info, int stars, int earnedStars);
+    // The achievement event of collapsing a plain colour (0 to 6); NONE for any other type.
+    static Achieve::EVENT GetCollapseColorEvent(BALL_TYPE type);
+    // Launchers of dead sides explode.
+    void ExplodeDieRockets();
+    void SendWinAchieveEvent();
+    // The duel's spell caster, or null.
+    SpellInstance* GetSpellInstance() const;
+
+private:
+    Routine RegenerationRoutine();
+    Routine ExplodeRocket(bool is_player);
+    Routine PlayLevelEndSoundLater(float seconds);
+    void ApplyPlusOneToAll();
+    void StartRegeneration(bool is_player);
+    Vec3 PlayZoneCenter() const;
 };
 
 } // namespace bd

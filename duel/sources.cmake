@@ -1,6 +1,10 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AttackSpellVizualization.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelComponent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelComponentSpells.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelSpellIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelSystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketSpellVisualization.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Spell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StepProgress.cpp

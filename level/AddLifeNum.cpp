@@ -1,5 +1,6 @@
 #include "level/AddLifeNum.h"
 
+#include "duel/DuelSpellIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -27,10 +28,7 @@ void AddLifeNum::Start() {
         text->SetEnabled(true);
         Tween& move = Tweens::MoveLocalTo(text->transform(), rise, time)->SetRelative().SetEase(easeType);
         ExtensionMethods::OnCompleteDestroy(move, gameObject());
-        text->outlineColor.a *= 0.25f;
-        FadeField(text, &text->topColor, time, Ease::InExpo);
-        FadeField(text, &text->bottomColor, time, Ease::InExpo);
-        FadeField(text, &text->outlineColor, time, Ease::InExpo);
+        DuelSpellIcon::CreateFadeOutTweenParms(*text).Play(time, Ease::InExpo);
     } else {
         // Nothing to carry the end of the rise: the object still goes after `time`.
         World::Destroy(gameObject(), time);

@@ -24,6 +24,8 @@ public:
     void ReturnButtonsToHome();
     // The duel's numbers changed: the bar refreshes what depends on them.
     void OnChangeDuelGUI() {}
+    // The effect of a bonus just used; the bar's buttons carry none here.
+    void showFXFor(BONUS /*bonus*/) {}
 
     // Raised with the bonus the player chose.
     LogicEvent<void(BONUS)> OnSelect;

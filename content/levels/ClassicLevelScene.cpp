@@ -2,6 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
+#include "content/duel/DuelContent.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/DuelTemplates.h"
@@ -292,6 +293,7 @@ void MakeDuelObjects(const char* slideTemplate) {
     go->AddComponent<EnemyAI>();
     go->AddComponent<BestBallFinder>();
     go->SetActive(true);
+    DuelContent::SetUpDuel(*go->GetComponent<DuelComponent>());
 }
 
 // The road look on every road that no road mesh follows.

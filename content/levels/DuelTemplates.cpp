@@ -1,5 +1,6 @@
 #include "content/levels/DuelTemplates.h"
 
+#include "content/duel/DuelContent.h"
 #include "duel/SpellInstance.h"
 #include "duel/gui/BallsGUI.h"
 #include "duel/gui/Gui_DuelPanel.h"
@@ -14,7 +15,7 @@ namespace {
 
 GameObject* MakeDuelPanel(const std::string& name) {
     GameObject* root = GameObject::Create(name);
-    root->AddComponent<SpellInstance>();
+    DuelContent::SetUpSpellInstance(*root->AddComponent<SpellInstance>());
     auto* panel = root->AddComponent<Gui_DuelPanel>();
     panel->playerBallsGui = GameObject::Create("Player Panel", &root->transform())->AddComponent<BallsGUI>();
     panel->enemyBallsGui = GameObject::Create("Enemy Panel", &root->transform())->AddComponent<BallsGUI>();
@@ -27,6 +28,7 @@ void DuelTemplates::Register() {
     static bool done = false;
     if (done) return;
     done = true;
+    DuelContent::Register();
     Resources::RegisterTemplate(kDuelPanel, [] { return MakeDuelPanel(kDuelPanel); });
     for (const char* mode : {"HdWide", "HdQuad", "MobileWide", "MobileQuad", "Steam", "AppleTV"}) {
         const std::string name = std::string(kDuelPanel) + "_" + mode;

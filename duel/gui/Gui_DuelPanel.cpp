@@ -26,6 +26,19 @@ void Gui_DuelPanel::UpdateStepCounters(int player_steps, int enemy_steps, bool i
     if (BallsGUI* row = enemyBallsGui.get()) row->SetCurrentCounter(enemy_steps, !is_player);
 }
 
+// The plates are not laid out here: every spell aims at the origin.
+Vec3 Gui_DuelPanel::GetAvatarCenter(bool /*is_player*/) const {
+    return Vec3{};
+}
+
+Vec3 Gui_DuelPanel::GetPoweupPanelCenter(bool /*is_player*/) const {
+    return Vec3{};
+}
+
+Vec3 Gui_DuelPanel::GetBallsCenter(bool /*is_player*/) const {
+    return Vec3{};
+}
+
 void Gui_DuelPanel::DoReposition(float left, float right) {
     if (Transform* p = transform().Find("Player Panel")) {
         Vec3 at = p->position();

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+#include <string>
 
 namespace bd {
 
 class AvatarIcon;
 class BallsGUI;
 class DuelSystem;
+class Spell;
 class SpellInstance;
+class SpriteText;
+enum class SpellType;
 
 // The duel panel beside the play zone: both sides' portraits, ball rows and the spell caster.
 class Gui_DuelPanel final : public Component {
@@ -46,6 +52,22 @@ public:
     float extraRightShtorka = 0;
     // The duel's numbers, set by Init.
     DuelSystem* system = nullptr;
+
+    // --- What the spell visuals and the duel rules aim at ------------------------------------
+    // World positions of a side's portrait, power-up plate and ball row; the origin here.
+    Vec3 GetAvatarCenter(bool is_player) const;
+    Vec3 GetPoweupPanelCenter(bool is_player) const;
+    Vec3 GetBallsCenter(bool is_player) const;
+    // The shield (and reflection) overlays over a portrait; the plates carry none here.
+    void ShowShieldReflectIcons(bool /*is_player*/, bool /*show_reflection*/) {}
+    void HideShieldReflectIcons(bool /*is_player*/) {}
+    // The short-lived numbers rising from a portrait; the plates carry none here.
+    void SpawnAvatarNumber(bool /*is_player*/, const Spell& /*spell*/) {}
+    void SpawnAvatarNumber(bool /*is_player*/, int /*num*/, const std::string& /*prefix*/,
+                           bool /*need_procent*/, SpellType /*spell*/) {}
+    // The player's regeneration amount and the plus-one-to-all counter, either possibly absent.
+    Ref<SpriteText> playerRegenHP;
+    Ref<SpriteText> plusOneParameter;
 };
 
 } // namespace bd
