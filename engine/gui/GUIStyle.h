@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/gui/GUIContent.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/Texture.h"
 
 #include <string>
@@ -24,19 +25,6 @@ struct RectOffset {
     constexpr Rect Add(const Rect& r) const {
         return {r.x - left, r.y - top, r.width + horizontal(), r.height + vertical()};
     }
-};
-
-// Upper, middle, lower row by left, centre, right column.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };

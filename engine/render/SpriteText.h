@@ -2,22 +2,12 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 #include <string>
 
 namespace bd {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 enum class TextAlignment { Left, Center, Right };
 
 // Text drawn in the scene from a bitmap font: each glyph shades from the top colour to the bottom colour,
