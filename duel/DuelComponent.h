@@ -49,6 +49,10 @@ public:
     void OnPlayerRocketChangedMulti();
     void StartAi();
     void ShowBallsInfoAndRocketSelect();
+    // A level built from a blob: the numbers are set up and the duel begins when the play-level state
+    // asks, after the scene is built; no duel numbers are read from a blob here, so both do nothing.
+    void AftetBlobLoadInitSystem() {}
+    void DoStart() {}
 
     // The human player's side, or null before the duel's numbers exist.
     static Personage* GetPlayerInfo();
