@@ -78,7 +78,7 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& b
 GameObject* LevelInfo() {
     GameObject* go = GameObject::Create("Gui_LevelInfo");
     auto* w = InfoWindow<Gui_LevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->starsLine = Label(Rect(0, 16, 512, 48), "", 26);
+    w->starsLine = Label(Rect(0, 40, 512, 48), "", 26);
     w->lineStep = 56;
     return go;
 }
@@ -145,7 +145,7 @@ void BuildMap(const char* scene) {
     map->titleLabel = Label(Rect(0, 24, 1024, 72), "MAP_TITLE", 44, kText);
     map->levelButton = Button(Rect(0, 0, 76, 74), "", 26);
     map->levelButton.label.rect = Rect(0, 4, 76, 44);
-    map->starsLabel = Label(Rect(0, 46, 76, 24), "", 16, kStars);
+    map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, kStars);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     map->mapButton = Button(Rect(784, 680, 200, 64), "MAP_NEXT");
 }

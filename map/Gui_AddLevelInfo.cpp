@@ -15,4 +15,9 @@ void Gui_AddLevelInfo::UpdateStrings() {
         Gui_LevelInfo::Format("ADD_LEVEL_INFO_HEADER", SpecialLevels::ConvertToLocalLevelNumber(levelNum));
 }
 
+void Gui_AddLevelInfo::Start() {
+    UpdateStrings();
+    Gui_BaseInfoWindow::Start();
+}
+
 } // namespace bd

@@ -15,6 +15,8 @@ public:
     int levelNum = 0;
 
 protected:
+    // The header shows the data set after the window was made.
+    void Start() override;
     // The header names the level by its number among the additional levels.
     void UpdateStrings() override;
 };

@@ -30,4 +30,9 @@ void Gui_LevelInfo::OnClientRect() {
     Gui_BaseInfoWindow::OnClientRect();
 }
 
+void Gui_LevelInfo::Start() {
+    UpdateStrings();
+    Gui_BaseInfoWindow::Start();
+}
+
 } // namespace bd

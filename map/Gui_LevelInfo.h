@@ -31,6 +31,8 @@ public:
     float lineStep = 56;
 
 protected:
+    // The header shows the data set after the window was made.
+    void Start() override;
     void UpdateStrings() override;
     void OnClientRect() override;
 };

@@ -30,4 +30,9 @@ void Gui_MiniGameInfo::UpdateStrings() {
     headerLocalizedString = Gui_LevelInfo::Format("LEVEL_INFO_HEADER", levelNum);
 }
 
+void Gui_MiniGameInfo::Start() {
+    UpdateStrings();
+    Gui_BaseInfoWindow::Start();
+}
+
 } // namespace bd

@@ -19,6 +19,8 @@ public:
     LEVEL_TYPE levelType = LEVEL_TYPE::NOTINIT;
 
 protected:
+    // The header shows the data set after the window was made.
+    void Start() override;
     void UpdateStrings() override;
 };
 

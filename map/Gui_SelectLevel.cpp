@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
+#include "foundation/InputManager.h"
 #include "foundation/PremiumManager.h"
 #include "level/LevelsDB.h"
 #include "map/SpecialLevels.h"
@@ -50,8 +51,6 @@ void Gui_SelectLevel::OnDestroy() {
 }
 
 void Gui_SelectLevel::Start() {
-    // The map takes no input while another screen covers it.
-    parentState = &States::select_level;
     const GameManager* gm = GameManager::instance.get();
     shopEnabled = !(gm && gm->standalone()) && !PremiumManager::ShouldDisableShop();
 
@@ -178,6 +177,13 @@ void Gui_SelectLevel::OnMapButton(const std::string& scene) {
     map.ChangeToThis();
 }
 
+// The map stays drawn under other screens but answers only while its state is current.
+void Gui_SelectLevel::Update() {
+    if (!States::select_level.is_current()) return;
+    Gui_WindowBase2::Update();
+    if (InputManager::IsUserCancel()) OnEscape();
+}
+
 void Gui_SelectLevel::OnEscape() {
     if (States::select_level.is_current()) States::select_level.ReturnToMainMenu();
 }
@@ -188,34 +194,40 @@ void Gui_SelectLevel::OnClientRect() {
     const int open = p ? p->cur_level : 0;
     const GameManager* gm = GameManager::instance.get();
     const bool wasEnabled = GUI::enabled;
+    GUI::enabled = wasEnabled && States::select_level.is_current();
+    const bool active = GUI::enabled;
     for (size_t k = 0; k < buttons_.size(); ++k) {
         const int level = firstLevel_ + static_cast<int>(k);
         GuiExButton& button = buttons_[k];
-        GUI::enabled = wasEnabled && level <= open;
+        GUI::enabled = active && level <= open;
         button.Draw();
         const bool pressed = button.lastPressed;
-        GUI::enabled = wasEnabled;
+        GUI::enabled = active;
         if (level < open || (p && level == open && p->cur_level_played)) {
             const int stars = gm ? gm->GetStarsForCompletedLevel(level) : 0;
             starsLabel.Draw(StarsText(stars), Vec2{button.buttonRect.x, button.buttonRect.y});
         }
         if (pressed) {
+            GUI::enabled = wasEnabled;
             OnLevelButton(level);
             return;
         }
     }
     btnBack.Draw();
     if (btnBack.lastPressed) {
+        GUI::enabled = wasEnabled;
         OnEscape();
         return;
     }
     for (size_t i = 0; i < mapButtons_.size(); ++i) {
         mapButtons_[i].Draw();
         if (mapButtons_[i].lastPressed) {
+            GUI::enabled = wasEnabled;
             OnMapButton(otherMaps_[i]);
             return;
         }
     }
+    GUI::enabled = wasEnabled;
 }
 
 } // namespace bd

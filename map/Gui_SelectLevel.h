@@ -93,6 +93,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnClientRect() override;
     // Escape goes back to the main menu, as Back does.
     void OnEscape() override;
