@@ -1,6 +1,7 @@
 // The road a player takes from the start into a level, driven by clicks: splash, main menu, the
 // intro and level 1 on the first Play; later the map, a level's info window, the level and the map
 // again. With BD_SCREENSHOT_DIR set, the map and the info window are also written there as PNG.
+#include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
@@ -164,6 +166,17 @@ TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
     Click({140, 712});
     EXPECT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+// As `beadline --headless --level 1 --frames 300` starts it: a new level, stored as played.
+TEST(StartFlowByNumber, AFirstLevelStartedByNumberIsStoredAsPlayed) {
+    test::HeadlessGame game;
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
+    Engine::RunHeadless(300);
+    EXPECT_TRUE(States::play_level.is_current());
+    ASSERT_TRUE(Profile::current);
+    EXPECT_TRUE(Profile::current->cur_level_played);
+    EXPECT_EQ(Prefs::GetInt("CurLevelPlayed", -1), 1);
 }
 
 } // namespace
