@@ -203,7 +203,8 @@ void Gui_SelectLevel::OnClientRect() {
         button.Draw();
         const bool pressed = button.lastPressed;
         GUI::enabled = active;
-        if (level < open || (p && level == open && p->cur_level_played)) {
+        // The levels below the current one are finished.
+        if (level < open) {
             const int stars = gm ? gm->GetStarsForCompletedLevel(level) : 0;
             starsLabel.Draw(StarsText(stars), Vec2{button.buttonRect.x, button.buttonRect.y});
         }

@@ -15,6 +15,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_SelectLevel.h"
@@ -162,7 +163,14 @@ TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
     ASSERT_EQ(Gui_SelectLevel::instance->OtherMaps(), std::vector<std::string>{"SelectLevel"});
     Click({884, 712});
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 10)) << run.Problems();
-    // Back leads to the main menu.
+    // Escape and Back lead to the main menu. Escape counts once the loading screen is gone.
+    ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    input->KeyDown(KeyCode::Escape);
+    GameRun::Run(1.0f / 60);
+    input->KeyUp(KeyCode::Escape);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 10)) << run.Problems();
     Click({140, 712});
     EXPECT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();

@@ -61,7 +61,7 @@ protected:
             10);
     }
     // A small classic level of that number under `name`, for the numbers whose scenes the game does not ship.
-    static void StubScene(int index, const std::string& name, int levelNum) {
+    static void SmallLevelScene(int index, const std::string& name, int levelNum) {
         SceneManager::RegisterScene(index, name, [levelNum] {
             ClassicLevelSetup setup = ClassicLevelScene::Level1();
             setup.levelNum = levelNum;
@@ -75,8 +75,8 @@ protected:
 };
 
 TEST_F(PlayLevel, LoadAsyncPlayLevelChoosesTheSceneByTheNumbersClass) {
-    StubScene(240, State_PlayLevel::kSpecialBlobLevelScene, 10011);
-    StubScene(241, "lvAdd2", 20002);
+    SmallLevelScene(240, State_PlayLevel::kSpecialBlobLevelScene, 10011);
+    SmallLevelScene(241, "lvAdd2", 20002);
     // Additional level 3 has a blob: the one of level 92, stored under its number.
     const auto bytes = Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(92));
     ASSERT_TRUE(bytes);
