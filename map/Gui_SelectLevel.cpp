@@ -57,6 +57,7 @@ void Gui_SelectLevel::Start() {
     const int all = AllLevels();
     lastLevel_ = 0;
     otherMaps_.clear();
+    mapButtons_.clear();
     if (const LevelsDB* levels = Levels()) {
         int first = 1;
         size_t own = levels->mapScenes.size();
