@@ -178,8 +178,6 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());
     GUIPresenter::Install();
-    // In the window a level that ends is followed by the next one, or played again.
-    LevelBoot::SetPlayOn(true);
     if (!BuildScene(choice)) {
         Shutdown();
         return 1;
@@ -198,7 +196,6 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
         World::Get().Step(std::clamp(real, 0.0f, 0.1f), real);
         ++run;
     }
-    LevelBoot::SetPlayOn(false);
     Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
+#include "content/MapTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
@@ -40,6 +41,7 @@ bool Boot::Start() {
     GameManagerTemplate::Register();
     JoyTemplates::Register();
     ScreenTemplates::Register();
+    MapTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

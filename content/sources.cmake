@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
 )

@@ -21,6 +21,7 @@
 #include "level/LevelsDB.h"
 #include "net/Connector.h"
 #include "road/BallInfo.h"
+#include "screens/states/States.h"
 
 #include <string>
 
@@ -117,7 +118,7 @@ const LevelDesc* GameManager::GetLevelDesc(int levelNum) const {
 
 // The level information window is never up.
 bool GameManager::IsCurrentStateIsLevelInfo() {
-    return false;
+    return States::wait_go.is_current() && States::select_level.isLevelInfoShowed;
 }
 
 int GameManager::CalculateLevelNumber() {

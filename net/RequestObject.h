@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Texture.h"
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 namespace bd {
 
@@ -27,6 +29,13 @@ public:
     static inline std::atomic<bool> hideConnectDialog{false};
     // Hide the connection indicator in the next frame.
     static inline std::atomic<bool> HideConnect{false};
+    // The network's main cycle once connected; the connector never connects, so nothing starts.
+    static void StartMainCycle() {}
+    // Social ids whose user info is to be asked for, each followed by ",", and the delay in seconds.
+    static inline std::string userInfoUids;
+    static inline float userInfoUidTimer = 0;
+    // The picture of a friend whose own has not arrived.
+    static inline TexturePtr avatarDefault;
 
 protected:
     void Update() override;

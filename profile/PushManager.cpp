@@ -4,6 +4,7 @@
 #include "engine/random/Random.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
+#include "net/EnemyInfo.h"
 #include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
@@ -181,7 +182,7 @@ void PushManager::ProcessNotifications() {
                 continue;
             ProcessPush(push);
         }
-        if (wasAddedLetter) States::select_level.ShowLetters();
+        if (wasAddedLetter) States::select_level.ShowLetters(false);
     }
     if (Profile* q = Profile::current.get()) q->pushList.clear();
     if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
@@ -281,10 +282,11 @@ std::map<std::string, std::string> PushManager::PrepareName() const {
     if (!p) return {};
     const bool loggedIn = p->socialAutologin && !p->socialId.empty();
     if (loggedIn) {
-        const auto& friends = States::select_level.friends;
-        if (friends.empty()) return {};
-        const auto& f = friends[static_cast<size_t>(Random::Range(0, static_cast<int>(friends.size())))];
-        return {{"userName", f.name}, {"socialId", f.socialId}};
+        const auto& users = States::select_level.users;
+        if (!users || users->empty()) return {};
+        const auto& f = (*users)[static_cast<size_t>(Random::Range(0, static_cast<int>(users->size())))];
+        if (!f) return {};
+        return {{"userName", f->name}, {"socialId", f->socialId}};
     }
     if (p->levelKeys.empty()) return {};
     const LevelKeys& keys =

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
 #include "level/LevelBlobFormat.h"
@@ -30,7 +31,6 @@ struct BootState {
     int levelNum = 0;
     bool over = false;
     bool quitWhenOver = false;
-    bool playOn = false;
     // A level file: built by the "EmptyLevel" scene.
     bool fileLevel = false;
     LevelState::Result result = LevelState::Result::NONE;
@@ -41,13 +41,24 @@ BootState& S() {
     return state;
 }
 
-// A fresh state that keeps the run's choices.
+// A fresh state that keeps the run's choice.
 void Restart() {
-    const bool quit = S().quitWhenOver, playOn = S().playOn;
+    const bool quit = S().quitWhenOver;
     S() = BootState{};
     S().quitWhenOver = quit;
-    S().playOn = playOn;
+    State_PlayLevel::onShowResult = &LevelBoot::ReportEnd;
 }
+
+// Quits once the frame after the one it was made in has run, so that work deferred to the next
+// frame (the result's profile save) is done.
+class QuitAfterNextFrame final : public Component {
+    BD_TYPE(QuitAfterNextFrame, Component)
+public:
+    int madeInFrame = 0;
+    void Update() override {
+        if (Time::frameCount > madeInFrame) Application::Quit();
+    }
+};
 
 // Waits for the game manager's start-up, then loads the level's scene.
 class LevelBootDriver final : public Component {
@@ -65,13 +76,16 @@ private:
         if (!gm || !gm->isStarted()) return;
         // The game manager's numbering may place the level scenes elsewhere.
         LevelScenes::Register();
-        const int index =
-            S().fileLevel ? LevelScenes::kEmptyLevelSceneIndex : LevelScenes::SceneIndexOf(S().levelNum);
-        // As the play-level state restarts a level: back to the root state, then the level's scene
-        // behind the loading screen, entering the play-level state when it is loaded.
+        // As the editor's start button does: from the root state the play-level state loads the
+        // level's scene behind the loading screen; a level file is built by the empty level scene.
         try {
             if (!States::root.IsEmpty()) States::root.ChangeState(&States::root_state);
-            States::async_loader.LoadScene(index, "", &States::play_level);
+            if (S().fileLevel) {
+                States::play_level.loadLevelNum = S().levelNum;
+                States::async_loader.LoadScene(LevelScenes::kEmptyLevelSceneIndex, "", &States::play_level);
+            } else {
+                States::play_level.LoadAndPlayLevel(S().levelNum);
+            }
         } catch (const std::exception& e) {
             Log::Error("LevelBoot: the scene of level " + std::to_string(S().levelNum) +
                        " cannot be loaded: " + e.what());
@@ -202,15 +216,6 @@ void LevelBoot::SetQuitWhenOver(bool quit) {
     S().quitWhenOver = quit;
 }
 
-void LevelBoot::SetPlayOn(bool playOn) {
-    S().playOn = playOn;
-}
-
-int LevelBoot::NextLevelAfter(int levelNum, LevelState::Result result) {
-    if (result == LevelState::Result::WIN && LevelScenes::HasLevel(levelNum + 1)) return levelNum + 1;
-    return levelNum;
-}
-
 bool LevelBoot::IsOutroOver() {
     return S().over;
 }
@@ -232,16 +237,10 @@ void LevelBoot::ReportEnd(int levelNum, LevelState::Result result) {
     S().result = result;
     S().over = true;
     Log::Info(ResultText());
-    if (S().quitWhenOver) {
-        Application::Quit();
-    } else if (S().playOn && S().fileLevel) {
-        // The same file again.
-        S().over = false;
-        S().result = LevelState::Result::NONE;
-        StartDriver();
-    } else if (S().playOn) {
-        StartLevel(NextLevelAfter(levelNum, result));
-    }
+    if (!S().quitWhenOver) return;
+    GameObject* quit = GameObject::Create("LevelBootQuit");
+    quit->AddComponent<QuitAfterNextFrame>()->madeInFrame = Time::frameCount;
+    World::DontDestroyOnLoad(quit);
 }
 
 const char* LevelBoot::ResultName(LevelState::Result result) {

@@ -6,9 +6,10 @@
 
 namespace bd {
 
-// Starts a level directly (`beadline --level N`): the game's start from the root scene when no
-// game manager runs yet, then, once the game manager has started, the level's scene, whose
-// starter begins the level. Tells when the level's outro is over and what the result was.
+// Starts a level directly (`beadline --level N`), as the editor's start button does: the game's
+// start from the root scene when no game manager runs yet, then, once the game manager has
+// started, the play-level state's LoadAndPlayLevel from the root state (a level file: the empty
+// level scene, which builds the file). Tells when the level's result is known and what it was.
 class LevelBoot final {
 public:
     LevelBoot() = delete;
@@ -28,15 +29,11 @@ public:
     static bool HasLevelNumber(int n);
     // The levels that exist, for messages: "1 to 101, 135, 152, 165, 177".
     static std::string LevelRange();
-    // Asks the application to quit once the outro is over (headless runs).
+    // Asks the application to quit once the result is known and the next frame has run (headless
+    // runs).
     static void SetQuitWhenOver(bool quit);
-    // Once the outro is over, plays on (the window): the next level after a win, the same level
-    // again after a loss; a level file again either way.
-    static void SetPlayOn(bool playOn);
-    // The level played after `levelNum` ended with `result`.
-    static int NextLevelAfter(int levelNum, LevelState::Result result);
 
-    // The level's outro has ended (or the level could not start).
+    // The level was handed to the result screen (or could not start).
     static bool IsOutroOver();
     // "level N: RESULT" with the result's name (NONE while the level runs).
     static std::string ResultText();
@@ -44,7 +41,8 @@ public:
     static std::string UnfinishedText();
     static LevelState::Result Result();
 
-    // From the level's starter: the level ended with `result`.
+    // From the play-level state when it hands the level to the result screen: the level ended with
+    // `result`.
     static void ReportEnd(int levelNum, LevelState::Result result);
     // The name of a result: "NONE", "WIN", "LOOSE", "BOTH_DIED".
     static const char* ResultName(LevelState::Result result);

@@ -7,11 +7,9 @@ namespace bd {
 
 class BaseLevel;
 
-// Starts the level of its scene as the play-level state does once a level scene is loaded: the
-// play-level state becomes current when no state runs, the level takes its number, the
-// level-loaded event is raised and the level's loaded step runs; a duel loaded from its blob takes
-// its numbers and starts first, with the curtains closed. A level the play-level state
-// already holds is left to it. Reports the level's end to LevelBoot.
+// Sits in every built level scene: makes the play-level state report each level's result to
+// LevelBoot, and reports a level that closed without a result screen. The play-level state alone
+// numbers the level and runs its loaded step.
 class LevelStarter final : public Component {
     BD_TYPE(LevelStarter, Component)
 
@@ -21,8 +19,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // The level's number; once the game manager runs, it is what the game's numbering answers for
-    // the loaded scene.
+    // The level number of the scene's source.
     int levelNum = 1;
     Ref<BaseLevel> level;
 

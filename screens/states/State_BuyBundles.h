@@ -8,6 +8,11 @@ namespace bd {
 class State_BuyBundles final : public GameState {
 public:
     State_BuyBundles() : GameState("BuyBundles") {}
+
+    // Records which goods to sell: crystal packs, or bonus bundles.
+    void Show(bool buyCrystals_) { buyCrystals = buyCrystals_; }
+
+    bool buyCrystals = false;
 };
 
 } // namespace bd

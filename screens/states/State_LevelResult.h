@@ -12,6 +12,10 @@ class State_LevelResult final : public GameState {
 public:
     State_LevelResult() : GameState("LevelResult") {}
 
+    // No result window opens: the state pops itself in its first frame and the level goes on to
+    // its outro.
+    void Update() override;
+
     // Commits a win: score, steps, stars, crystals and gold of the level to the profile.
     void UpdateAndCommitWinInfo();
     // The crystals the level pays into `money`: always 0.

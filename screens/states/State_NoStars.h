@@ -8,6 +8,9 @@ namespace bd {
 class State_NoStars final : public GameState {
 public:
     State_NoStars() : GameState("NoStars") {}
+
+    // The locked level.
+    int level = 0;
 };
 
 } // namespace bd

@@ -1,17 +1,113 @@
 #include "screens/states/State_SelectLevel.h"
 
 #include "editor/GameEditor.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "foundation/GameManager.h"
+#include "foundation/GamePrefs.h"
+#include "foundation/LevelNumbering.h"
+#include "foundation/LocDB.h"
+#include "foundation/PremiumManager.h"
+#include "foundation/ReplayKitProcessor.h"
+#include "foundation/SoundDB.h"
+#include "foundation/SoundManager.h"
+#include "level/LevelBlobLoader.h"
 #include "level/LevelsDB.h"
+#include "level/StarsDB.h"
+#include "map/Gui_AddLevelInfo.h"
+#include "map/Gui_AskToLike.h"
+#include "map/Gui_LevelInfo.h"
+#include "map/Gui_MiniGameInfo.h"
+#include "map/Gui_SelectLevel.h"
+#include "map/Gui_ShareWindow.h"
+#include "map/SpecialLevels.h"
+#include "net/EnemyInfo.h"
+#include "net/FBHelper.h"
+#include "net/Internet.h"
+#include "net/LoginManager.h"
+#include "net/RequestObject.h"
+#include "profile/AnalyticManager.h"
+#include "profile/BannersManager.h"
 #include "profile/Profile.h"
+#include "profile/PushManager.h"
+#include "profile/achievements/AchievementManager.h"
+#include "profile/shop/ShopDB.h"
+#include "profile/shop/UpgradesDB.h"
 #include "screens/states/States.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace bd {
+
+namespace {
+
+const LevelsDB* Levels() {
+    GameManager* gm = GameManager::instance.get();
+    if (gm && gm->levelsDB) return gm->levelsDB.get();
+    return Resources::LoadAsset<LevelsDB>("LevelsDB");
+}
+
+// The desktop build or the premium edition: no star blocks, lives or shares stop the player.
+bool DesktopOrPremium() {
+    const GameManager* gm = GameManager::instance.get();
+    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
+}
+
+bool SpecialMap(const Gui_SelectLevel* gui) {
+    return gui && gui->isSpecialLevels();
+}
+
+} // namespace
+
+// --- Entering and leaving
+
+bool State_SelectLevel::IsStateScene(const std::string& scene) const {
+    const LevelsDB* levels = Levels();
+    if (!levels) return false;
+    for (const MapScene& map : levels->mapScenes)
+        if (map.GetSceneName() == scene) return true;
+    return false;
+}
+
+void State_SelectLevel::ChangeToThis() {
+    if (States::main_menu.is_current()) ApplyGameParams();
+    if (mapSceneToLoad.empty()) mapSceneToLoad = FindMapSceneForCurrentLevel();
+    if (is_current()) States::root.PopState();
+    States::async_loader.LoadScene(-1, mapSceneToLoad, this);
+}
+
+void State_SelectLevel::SetSceneMap(const std::string& mapName) {
+    mapSceneToLoad = mapName.empty() ? FindMapSceneForCurrentLevel() : mapName;
+}
+
+void State_SelectLevel::ReloadMap() {
+    States::root_state.ChangeToThis();
+    ChangeToThis();
+}
+
+void State_SelectLevel::ReturnToMainMenu() {
+    if (GameManager* gm = GameManager::instance.get()) gm->SetMoneyLife(false, false);
+    BannersManager::RequestBanners();
+    States::main_menu.ChangeToThis();
+}
+
+bool State_SelectLevel::IsMapSceneHaveLevels(const std::string& scene) {
+    const LevelsDB* levels = Levels();
+    if (!levels) return false;
+    const GameManager* gm = GameManager::instance.get();
+    for (size_t i = 0; i < levels->mapScenes.size(); ++i)
+        if (levels->mapScenes[i].GetSceneName() == scene)
+            return levels->IsMapSceneHaveLevels(i, gm ? gm->allLevelsCount() : 0);
+    return false;
+}
 
 void State_SelectLevel::ApplyGameParams() {
     try {
@@ -21,40 +117,495 @@ void State_SelectLevel::ApplyGameParams() {
     }
 }
 
-bool State_SelectLevel::IsStateScene(const std::string& scene) const {
-    GameManager* gm = GameManager::instance.get();
-    const LevelsDB* levels =
-        gm && gm->levelsDB ? gm->levelsDB.get() : Resources::LoadAsset<LevelsDB>("LevelsDB");
-    if (!levels) return false;
-    for (const MapScene& map : levels->mapScenes)
-        if (map.GetSceneName() == scene) return true;
-    return false;
-}
-
-// The play bridge of the plain start: the level the map would start, without the map.
-void State_SelectLevel::ChangeToThis() {
-    const Profile* p = Profile::current.get();
-    const int level = p ? p->cur_level : 1;
-    if (playBridge)
-        playBridge(level);
-    else
-        States::play_level.LoadAndPlayLevel(level);
-}
-
-void State_SelectLevel::SetSceneMap(const std::string& sceneName) {
-    sceneMap = sceneName.empty() ? FindMapSceneForCurrentLevel() : sceneName;
-}
-
-// No map holds a level: every level's map scene is the select-level scene.
 std::string State_SelectLevel::FindMapSceneForCurrentLevel() const {
-    return "SelectLevel";
+    if (PremiumManager::ShouldDisableSecondMap()) return FIRST_MAP_SCENE;
+    const LevelsDB* levels = Levels();
+    return levels ? levels->FindMapSceneName(relevantLevel) : std::string(FIRST_MAP_SCENE);
 }
 
-// Needs the level's stars entry and the info window; without them no window opens.
-void State_SelectLevel::ShowLevelInfo(int /*level*/) {}
+void State_SelectLevel::OnEnter() {
+    ReplayKitProcessor* recorder = ReplayKitProcessor::instance();
+    recorder->StopRecording();
+    recorder->DiscardRecording();
+    State_MainMenu::startUpdateFromServer = false;
+    isLevelInfoShowed = false;
+    showUpgradesCanceledByFrends = false;
+    GameState::OnEnter();
+    needReloadMap = false;
+
+    if (SoundDB::instance && !SoundDB::instance->mapMusic.empty())
+        SoundManager::PlayMusic(SoundDB::instance->mapMusic);
+    if (const GamePrefs* prefs = GamePrefs::instance()) SoundManager::FadeMusicVolume(1, prefs->MUSIC_VOLUME);
+
+    gui = World::FindObjectOfType<Gui_SelectLevel>();
+    ShowPanelAndCounters();
+
+    GameManager* gm = GameManager::instance.get();
+    if (Internet::inetExist && Profile::current && FBAlgoritm::IsSocailLoggedOk() && !(gm && gm->steam()) &&
+        !(gm && gm->appleTV()))
+        RequestObject::StartMainCycle();
+    else
+        PushManager::instance().ProcessNotifications();
+    if (!Internet::inetExist && !Internet::testingConnection) Internet::TestConnection();
+
+    BannersManager::RequestBanners();
+    BannersManager::RequestVideo();
+
+    if (firstStart && ShopDB::IsDiscountActionNotEnd()) {
+        showProductDialog = true;
+        firstStart = false;
+    }
+}
+
+void State_SelectLevel::ShowPanelAndCounters() {
+    GameManager* gm = GameManager::instance.get();
+    GameManager::netGame = false;
+    Gui_SelectLevel* map = gui.get();
+    if (gm) gm->SetMoneyLife(true, true, map ? map->moneyLifePanelOffset : 0);
+    const int howToBuy = gm && gm->upgradesDB ? gm->upgradesDB->HowToBuy() : 0;
+    const auto fresh = AchievementManager::GetFreshAchievements();
+    if (map) map->UpdateButtonNumbers(fresh ? static_cast<int>(fresh->size()) : 0, howToBuy);
+    if (howToBuy > 0 && States::play_level.lastPlayedLevel > 0) {
+        showUpgradesWindow = true;
+        States::play_level.lastPlayedLevel = 0;
+    }
+}
+
+void State_SelectLevel::OnPaused() {
+    GameState::OnPaused();
+    if (GameManager* gm = GameManager::instance.get()) gm->SetMoneyLife(false, false);
+}
+
+void State_SelectLevel::OnResume() {
+    GameState::OnResume();
+    isLevelInfoShowed = false;
+    if (Gui_SelectLevel* map = gui.get()) map->OnStateResume();
+    ShowPanelAndCounters();
+}
+
+void State_SelectLevel::Update() {
+    shareWindowTimer = std::max(0.0f, shareWindowTimer - Time::unscaledDeltaTime);
+    if (needReloadMap) {
+        needReloadMap = false;
+        ApplyGameParams();
+        ReloadMap();
+        return;
+    }
+    Gui_SelectLevel* map = gui.get();
+    if (!map) {
+        States::main_menu.ChangeToThis();
+        return;
+    }
+    if (is_current() && !GameManager::PrzTp.empty()) {
+        States::AddPrize.ChangeToThis();
+        return;
+    }
+    if (goldForSocialFromLevel != 0) TryRewardForSocial();
+    if (needTakeLifeForReplay) {
+        needTakeLifeForReplay = false;
+        if (GameManager* gm = GameManager::instance.get()) gm->ApplyLostLife();
+    }
+    map->CheckShowMethods();
+    if (!IsStateReady()) return;
+    BannersManager::RequestShowBannerFromMap();
+    if (showShareWindow != SHARE_TYPE::NOTINIT) {
+        if (shareWindowTimer == 0) {
+            ShowShareWindow();
+            shareWindowTimer = SHARE_WINDOW_TIME;
+        }
+        showShareWindow = SHARE_TYPE::NOTINIT;
+        return;
+    }
+    if (showShop) {
+        showShop = false;
+        if (map->shopEnabled && !showUpgradesWindow && !SpecialMap(map)) States::buy_bundles.Show(false);
+        return;
+    }
+    if (showUpgradesWindow) {
+        showUpgradesWindow = false;
+        if (!showFriends && !SpecialMap(map)) {
+            OpenUpgradesWindow();
+            return;
+        }
+        showUpgradesCanceledByFrends = true;
+    }
+    if (showLettersWindow) {
+        showLettersWindow = false;
+        States::root.PushState(&States::letters);
+        return;
+    }
+    if (showTryStartLevel > 0) {
+        const int level = showTryStartLevel;
+        showTryStartLevel = -1;
+        if (!map->IsLastLevelOnMap(level - 1)) {
+            TryStartLevel(level);
+            return;
+        }
+    }
+    UpdateOffers();
+}
+
+void State_SelectLevel::UpdateOffers() {
+    if (showFriends) {
+        showFriends = false;
+        const int number = Random::Range(0, 100);
+        const GamePrefs* prefs = GamePrefs::instance();
+        const int percent = prefs ? prefs->SHOW_FRIENDS_WINDOW_PERCENT : 100;
+        Log::Info("randomPercent=" + std::to_string(number) + ";SHOW_FRIENDS_WINDOW_PERCENT=" +
+                  std::to_string(percent) + ";" + (friendWasShowed ? "True" : "False"));
+        if (percent >= number && !friendWasShowed)
+            showFriendsTimer = prefs ? prefs->SHOW_FRIENDS_WINDOW_TIME : 1.5f;
+        else if (showUpgradesCanceledByFrends)
+            showUpgradesWindow = true;
+    } else if (serverMessages.IsHaveMessages()) {
+        serverMessages.ShowMessage();
+    } else if (showAskLike) {
+        showAskLike = false;
+        Gui_AskToLike::ShowWindow([this](Gui_AskToLike::RESULT res) { OnAskLike(static_cast<int>(res)); });
+    }
+}
+
+// --- Starting a level
+
+bool State_SelectLevel::TryStartLevel(int level) {
+    if (!is_current()) return false;
+    Gui_SelectLevel* map = gui.get();
+    if (!SpecialMap(map) && SpecialLevels::IsSpecial(level)) {
+        ShowNotExistLevelInfo();
+        return false;
+    }
+    if (!IsCanPlayNextThisLevel(level)) return false;
+    GameManager* gm = GameManager::instance.get();
+    if (!SpecialLevels::IsAdditional(level) && !DesktopOrPremium() && gm &&
+        gm->IsLevelCurrentBlocked(level) && level <= gm->allLevelsCount()) {
+        States::no_stars.level = level;
+        States::root.PushState(&States::no_stars);
+        return false;
+    }
+    if (!DesktopOrPremium() && gm && gm->GetCurLifesCount() <= 0) {
+        GameManager::netGame = false;
+        States::no_lifes.Show(false, level, true, "start");
+        return false;
+    }
+    if (SpecialMap(map))
+        StartSpecialLevel(level);
+    else if (SpecialLevels::IsAdditional(level))
+        ShowAddLevelInfo(level);
+    else
+        ShowLevelInfo(level);
+    return true;
+}
+
+bool State_SelectLevel::IsCanPlayNextThisLevel(int level) const {
+    if (SpecialLevels::IsAdditional(level)) return true;
+    Profile* p = Profile::current.get();
+    return p && p->GetCurrentLevelForLevel(level) >= level;
+}
+
+void State_SelectLevel::OpenInfoWindow(GameObject* window, int level) {
+    Gui_BaseInfoWindow* info = window->GetComponent<Gui_BaseInfoWindow>();
+    if (!info) {
+        Log::Error("The level's info window has no info window component");
+        World::Destroy(window);
+        return;
+    }
+    info->OnButtonClick.Add([this] { OnConfirmLevelStart(); });
+    info->parentState = &States::wait_go;
+    transitToStart = level;
+    isLevelInfoShowed = true;
+    States::PushWaitGO(window);
+}
+
+void State_SelectLevel::ShowLevelInfo(int level) {
+    Gui_SelectLevel* map = gui.get();
+    if (!map) return;
+    const LEVEL_TYPE type = map->GetLevelType(level);
+    if (type != LEVEL_TYPE::DUEL) {
+        GameObject* window = Resources::Instantiate(map->miniGameInfoTemplate);
+        if (!window) return;
+        if (Gui_MiniGameInfo* info = window->GetComponent<Gui_MiniGameInfo>()) info->Init(level, type);
+        OpenInfoWindow(window, level);
+        return;
+    }
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !gm->CheckValidLevelStarsAndRewards(level)) return;
+    std::shared_ptr<const LevelBlob> blob;
+    if (!LevelNumbering::IsInBuildScene(level)) {
+        blob = LevelBlobLoader::PrepareLevelBlob(level);
+        if (!blob) {
+            gm->OnErrorLoadExternalLevel(level);
+            return;
+        }
+    }
+    GameObject* window = Resources::Instantiate(map->levelInfoTemplate);
+    if (!window) return;
+    if (Gui_LevelInfo* info = window->GetComponent<Gui_LevelInfo>()) {
+        info->data_levelNum = level;
+        info->data_levelBlob = blob;
+        const StarsDB::LevelStars* stars = gm->starsDB ? gm->starsDB->GetStars(level) : nullptr;
+        info->data_star1Steps = stars ? stars->stepsTo1Stars : 0;
+        info->data_star2Steps = stars ? stars->stepsTo2Stars : 0;
+        info->data_star3Steps = stars ? stars->stepsTo3Stars : 0;
+    }
+    OpenInfoWindow(window, level);
+}
+
+void State_SelectLevel::ShowAddLevelInfo(int level) {
+    Gui_SelectLevel* map = gui.get();
+    GameObject* window = map ? Resources::Instantiate(map->addLevelInfoTemplate) : nullptr;
+    if (!window) return;
+    if (Gui_AddLevelInfo* info = window->GetComponent<Gui_AddLevelInfo>()) info->Init(level);
+    OpenInfoWindow(window, level);
+}
+
+void State_SelectLevel::StartSpecialLevel(int level) {
+    States::play_level.LoadAndPlayLevel(level);
+}
+
+void State_SelectLevel::OnConfirmLevelStart() {
+    States::root.PopState();
+    States::play_level.LoadAndPlayLevel(transitToStart);
+}
+
+void State_SelectLevel::ShowNotExistLevelInfo() {
+    Gui_SelectLevel* map = gui.get();
+    if (!map || !Resources::HasTemplate(map->notExistLevelTemplate)) return;
+    if (GameObject* window = Resources::Instantiate(map->notExistLevelTemplate)) States::PushWaitGO(window);
+}
+
+void State_SelectLevel::OnBuyLevelPass(int level) {
+    if (Gui_SelectLevel* map = gui.get()) map->UpdateCurPointBlockStatus();
+    showUnblockLevel = true;
+    showTryStartLevel = level;
+}
+
+void State_SelectLevel::OnKeyPass() {
+    if (Gui_SelectLevel* map = gui.get()) map->UpdateCurPointBlockStatus();
+}
+
+// --- Flags other states set
+
+void State_SelectLevel::ResetShowFlags() {
+    showNewStars = false;
+    showShop = false;
+    showUnblockLevel = false;
+    lastCompletedLevel = -1;
+    showTryStartLevel = -1;
+    showShareWindow = SHARE_TYPE::NOTINIT;
+}
+
+bool State_SelectLevel::IsNeedAnyShow() const {
+    return lastCompletedLevel > 0 || showNewStars || showShop || showUnblockLevel || showTryStartLevel > 0 ||
+           showShareWindow != SHARE_TYPE::NOTINIT;
+}
+
+void State_SelectLevel::SetNeedShowNewStars(int oldStars, int newStars, int levelNum) {
+    showNewStars = true;
+    newStarsLevel = levelNum;
+    newStarsFrom = oldStars;
+    newStarsTo = newStars;
+}
+
+void State_SelectLevel::NeedShowShareWindow(SHARE_TYPE shareType, int levelNum) {
+    if (shareType == SHARE_TYPE::NOTINIT || showShareWindow != SHARE_TYPE::NOTINIT || DesktopOrPremium())
+        return;
+    showShareWindow = shareType;
+    shareLevelNum = levelNum;
+}
 
 bool State_SelectLevel::IsActive() const {
-    return States::root.IsInStack(this);
+    return gui.alive();
+}
+
+bool State_SelectLevel::IsStateReady() const {
+    const Gui_SelectLevel* map = gui.get();
+    return is_current() && map && map->IsNotBusy();
+}
+
+// --- Social and letters
+
+void State_SelectLevel::ShowLetters(bool force) {
+    if (force) {
+        showLettersWindow = true;
+        return;
+    }
+    const Profile* p = Profile::current.get();
+    if (p && std::any_of(p->letters.begin(), p->letters.end(), [](const Letter& l) { return l.newLetter; }))
+        showLettersWindow = true;
+}
+
+void State_SelectLevel::ShowKeyLetter() {
+    States::root.PushState(&States::key_letter);
+}
+
+void State_SelectLevel::ShowFriends() {
+    if (FBAlgoritm::IsSocailLoggedOk()) {
+        friendWasShowed = true;
+        States::letterFriends.letterType = State_LetterFriends::EXTRA_LIVE;
+        States::root.PushState(&States::letterFriends);
+        return;
+    }
+    LoginManager::from = "map";
+    State_SocialType::Show();
+}
+
+void State_SelectLevel::ShowLetterFriends(int letterType) {
+    if (!Internet::inetExist) {
+        States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
+        Internet::TestConnection();
+        return;
+    }
+    if (FBAlgoritm::IsSocailLoggedOk()) {
+        States::letterFriends.letterType = letterType;
+        States::root.PushState(&States::letterFriends);
+        return;
+    }
+    LoginManager::from = letterType == State_LetterFriends::REQUEST_FOR_HELP_LIVE ? "life" : "locked";
+    State_SocialType::Show();
+}
+
+void State_SelectLevel::ShowSocialTypeDialog() {
+    LoginManager::from = "level_info";
+    State_SocialType::Show();
+}
+
+void State_SelectLevel::ShowProductDialog() {
+    States::discount_dialog.OnYesDelegat = [this] { ShowShop(); };
+    States::discount_dialog.Show();
+}
+
+void State_SelectLevel::ShowShop() {
+    showShopByProduct = true;
+}
+
+void State_SelectLevel::ShowShareWindow() {
+    Gui_SelectLevel* map = gui.get();
+    GameObject* window = map ? Resources::Instantiate(map->shareWindowTemplate) : nullptr;
+    if (!window) return;
+    if (Gui_ShareWindow* share = window->GetComponent<Gui_ShareWindow>()) {
+        share->textToShare = GetShareText(showShareWindow, shareLevelNum);
+        share->levelNum = shareLevelNum;
+    }
+    States::PushWaitGO(window);
+}
+
+const char* State_SelectLevel::ShareTypeName(SHARE_TYPE shareType) {
+    switch (shareType) {
+    case SHARE_TYPE::NOTINIT:
+        return "NOTINIT";
+    case SHARE_TYPE::UNBLOCK_LEVEL:
+        return "UNBLOCK_LEVEL";
+    case SHARE_TYPE::PLACE123_WORDRECORD:
+        return "PLACE123_WORDRECORD";
+    case SHARE_TYPE::PLACE1_FRINDSRECORD:
+        return "PLACE1_FRINDSRECORD";
+    case SHARE_TYPE::WIN_VEDMA:
+        return "WIN_VEDMA";
+    }
+    return "NOTINIT";
+}
+
+std::string State_SelectLevel::GetShareText(SHARE_TYPE shareType, int shareData) {
+    if (shareType < SHARE_TYPE::UNBLOCK_LEVEL || shareType > SHARE_TYPE::WIN_VEDMA)
+        throw std::invalid_argument(
+            std::string("Not handled ShareType: ") +
+            (shareType == SHARE_TYPE::NOTINIT ? "NOTINIT" : std::to_string(static_cast<int>(shareType))));
+    const std::string text = LocDB::Get(std::string("SHAREMSG_") + ShareTypeName(shareType));
+    const std::string number = std::to_string(shareData);
+    std::string out;
+    for (const char c : text)
+        if (c == '0')
+            out += number;
+        else
+            out += c;
+    return out;
+}
+
+void State_SelectLevel::OnAskLike(int res) {
+    switch (static_cast<Gui_AskToLike::RESULT>(res)) {
+    case Gui_AskToLike::RESULT::NEVER_REMIND:
+        if (Profile* p = Profile::current.get()) p->disableAskLike = true;
+        if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+        break;
+    case Gui_AskToLike::RESULT::YES:
+        OpenLikePlatformInterface();
+        break;
+    case Gui_AskToLike::RESULT::LATER:
+        break;
+    }
+}
+
+void State_SelectLevel::OpenLikePlatformInterface() {
+    if (const GamePrefs* prefs = GamePrefs::instance(); prefs && !prefs->URL_FOR_WALL_GOOGLE.empty())
+        Application::OpenURL(prefs->URL_FOR_WALL_GOOGLE);
+    AnalyticManager::Analytics("like_app", "");
+    if (Profile* p = Profile::current.get()) p->disableAskLike = true;
+}
+
+void State_SelectLevel::OpenUpgradesWindow() {
+    States::get_upgrades.ChangeToThis();
+}
+
+void State_SelectLevel::TryRewardForSocial() {
+    if (!FBAlgoritm::IsSocailLoggedOk()) return;
+    const Profile* p = Profile::current.get();
+    GameManager* gm = GameManager::instance.get();
+    if (p && gm && goldForSocialFromLevel == p->cur_level) {
+        GameManager::premiumType = "social";
+        gm->AddGold(ShopDB::GetServiceParam(ShopDB::SERVICE_INDEXES::GOLDS_FOR_SOCAIL));
+    }
+    goldForSocialFromLevel = 0;
+}
+
+// --- Friends cache
+
+void State_SelectLevel::ProcessFriends() {
+    if (users && usersList && users->size() == usersList->size()) {
+        loadUsers = true;
+        return;
+    }
+    if (usersList) users = *usersList;
+    ClearFriends();
+    const size_t count = users ? users->size() : 0;
+    avatars = std::vector<TexturePtr>(count, RequestObject::avatarDefault);
+    const Profile* p = Profile::current.get();
+    if (!p || p->socialType != SOCIAL_TYPE::VK) {
+        loadUsers = true;
+        return;
+    }
+    std::string ids;
+    if (users)
+        for (const auto& user : *users)
+            ids += user->socialId + ",";
+    if (ids.size() > 1) {
+        RequestObject::userInfoUids = ids;
+        RequestObject::userInfoUidTimer = 1;
+    }
+}
+
+void State_SelectLevel::ClearFriends() {
+    avatars.reset();
+    usersList.reset();
+}
+
+void State_SelectLevel::ClearCashFriends() {
+    users.reset();
+    avatars.reset();
+    usersList.reset();
+}
+
+int State_SelectLevel::GetFriendIndex(const std::string& socialId) const {
+    if (!users) return -1;
+    for (size_t i = 0; i < users->size(); ++i)
+        if ((*users)[i] && (*users)[i]->socialId == socialId) return static_cast<int>(i);
+    return -1;
+}
+
+int State_SelectLevel::GetIndex(const EnemyInfo* user) const {
+    if (!users) return -1;
+    for (size_t i = 0; i < users->size(); ++i)
+        if ((*users)[i].get() == user) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace bd

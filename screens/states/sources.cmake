@@ -4,6 +4,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessagesStack.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_AsyncLoadScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_DuelStartInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_Intro.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_LevelResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_MainMenu.cpp

@@ -63,6 +63,17 @@ grep -q "State:<SplashScreens>OnEnter" <<<"$err" || fail "a plain start shows no
 grep -q "^\[error\]" <<<"$err" && fail "a plain start logs an error: $err"
 run --level 1 --frames 100 --trace-states
 grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the splash: $err"
+# A level started by number goes through the play-level state and ends with its result.
+run --level 1 --frames 36000 --trace-states
+[ "$out" = "level 1: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 1 --frames 36000: \"$out\" exit $rc"
+grep -q "State:<PlayLevel>OnEnter" <<<"$err" || fail "--level 1 enters no play-level state: $err"
+grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the splash: $err"
+run --level 95
+[ "$out" = "level 95: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 95: \"$out\" exit $rc"
+run --level-file "$levels/Level5.xml"
+[ "$out" = "level 5: LOOSE" ] && [ "$rc" = 0 ] || fail "--level-file Level5.xml: \"$out\" exit $rc"
+run --level 102
+[ "$rc" = 1 ] && [ -z "$out" ] || fail "--level 102: exit $rc, \"$out\""
 
 # A link to a level file plays the file; a number outside the levels plays as level 1.
 ln -s "$levels/Level3.xml" "$tmp/Level3.xml"

@@ -287,6 +287,8 @@ TEST_F(KobkobLevelTest, NetworkWaitFailsAfterSixtySeconds) {
     EXPECT_GT(level->waitNetTimer, 0);
     net->dlgMessage.clear();
     States::net_message.message.clear();
+    // The player closes the message the lost connection showed.
+    if (States::net_message.is_current()) States::root.PopState();
     GameRun::Run(1);
     EXPECT_FLOAT_EQ(level->waitNetTimer, 0);
     EXPECT_EQ(States::net_message.message, "NET_ERROR");

@@ -42,7 +42,7 @@ protected:
         ShopDB::intParamsArray = savedParams;
         GameManager::clock = nullptr;
         AnalyticManager::sink = nullptr;
-        States::select_level.showLettersRequested = false;
+        States::select_level.showLettersWindow = false;
         GameManagerTest::TearDown();
     }
 
@@ -173,7 +173,7 @@ TEST_F(PushManagerTest, DueStoredPushesApplyAndTheRestAreDropped) {
     EXPECT_EQ(gm->GetCurLifesCount(), 5);
     ASSERT_EQ(p.letters.size(), 1u) << "the friend's gift without a name is skipped";
     EXPECT_TRUE(p.letters[0].systemLetter);
-    EXPECT_TRUE(States::select_level.showLettersRequested);
+    EXPECT_TRUE(States::select_level.showLettersWindow);
     EXPECT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], "PushLocal_Enter|Level=03,Type=LIFE_RESTORED");
     EXPECT_TRUE(p.pushList.empty());

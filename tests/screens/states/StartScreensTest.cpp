@@ -1,6 +1,5 @@
 // The start screens: the server messages' queue, the intro's end, the main menu's keys, the social
 // login's hand-over from the waiting thread, the message box and the yes/no dialog.
-#include "content/levels/LevelScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
-#include "level/BaseLevel.h"
-#include "level/LevelBlobLoader.h"
 #include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
@@ -32,7 +29,7 @@
 namespace bd {
 namespace {
 
-// The game booted on its splash, with keys to press and the map's bridge to a level recorded.
+// The game booted on its splash, with keys to press.
 class StartScreens : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,10 +40,8 @@ protected:
         ASSERT_TRUE(States::splash_screens.is_current());
         p = Profile::current.get();
         ASSERT_NE(p, nullptr);
-        State_SelectLevel::playBridge = [this](int level) { bridged.push_back(level); };
     }
     void TearDown() override {
-        State_SelectLevel::playBridge = nullptr;
         GameManager::clock = nullptr;
         Platform::SetSystemLanguage(std::nullopt);
         RequestObject::onChoiceSocialType = false;
@@ -71,10 +66,19 @@ protected:
         return go ? go->GetComponent<Gui_MessageDialog>() : nullptr;
     }
 
+    // Frames until the map state is current in its scene.
+    static bool MapShown() {
+        return GameRun::RunUntil(
+            [] {
+                return States::select_level.is_current() &&
+                       SceneManager::GetActiveSceneName() == "SelectLevel";
+            },
+            10);
+    }
+
     GameRun run;
     RecordingInputBackend* input = nullptr;
     Profile* p = nullptr;
-    std::vector<int> bridged;
 };
 
 TEST_F(StartScreens, ServerMessagesAreDroppedByVersionAndLevelRange) {
@@ -134,17 +138,15 @@ TEST_F(StartScreens, TheIntroLeadsAFreshPlayerToLevelOneAndEveryoneElseToTheMap)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bridged.clear();
         p->cur_level = c.curLevel;
         p->cur_level_played = c.played;
         p->lastTime = c.lives ? now - std::chrono::minutes(1) : now + std::chrono::hours(1000);
         ASSERT_EQ(GameManager::instance->GetCurLifesCount() > 0, c.lives);
         States::intro.OnFinish();
         if (c.toMap) {
-            EXPECT_EQ(bridged, std::vector<int>{c.curLevel});
-            EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+            EXPECT_EQ(States::async_loader.next_state, &States::select_level);
+            EXPECT_TRUE(MapShown());
         } else {
-            EXPECT_TRUE(bridged.empty());
             EXPECT_TRUE(States::async_loader.is_current());
             EXPECT_EQ(States::async_loader.next_state, &States::play_level);
             EXPECT_EQ(States::play_level.loadLevelNum, 1);
@@ -158,44 +160,23 @@ TEST_F(StartScreens, PlayShowsTheIntroOnceUnlessTheLeftControlKeyIsHeld) {
     p->cur_level = 3;
     p->intro_showed = true;
     States::main_menu.OnPlay();
-    EXPECT_EQ(bridged, std::vector<int>{3});
+    EXPECT_EQ(States::async_loader.next_state, &States::select_level);
     EXPECT_EQ(States::select_level.relevantLevel, 3);
-    EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+    ASSERT_TRUE(MapShown());
 
+    EnterMenu();
     input->KeyDown(KeyCode::LeftControl);
     Frame();
     States::main_menu.OnPlay();
-    EXPECT_EQ(bridged.size(), 1u);
     EXPECT_TRUE(States::async_loader.is_current());
     EXPECT_EQ(States::async_loader.next_state, &States::intro);
     input->KeyUp(KeyCode::LeftControl);
     // The intro scene's player has no cutscene: it ends at once, and a player at level 3 goes on to
     // the map.
     p->intro_showed = false;
-    EXPECT_TRUE(GameRun::RunUntil([this] { return bridged.size() == 2; }, 10));
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10));
     EXPECT_TRUE(p->intro_showed);
-    EXPECT_TRUE(States::intro.is_current());
-}
-
-TEST_F(StartScreens, TheMapBridgePlaysTheCurrentLevelFromItsSceneOrItsBlob) {
-    LevelScenes::Register();
-    State_SelectLevel::playBridge = nullptr;
-    for (const int level : {3, LevelBlobLoader::kFirstBlobLevel + 2}) {
-        SCOPED_TRACE(level);
-        p->cur_level = level;
-        States::select_level.ChangeToThis();
-        EXPECT_EQ(States::play_level.loadLevelNum, level);
-        ASSERT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 10));
-        ASSERT_NE(BaseLevel::instance.get(), nullptr);
-        if (level <= LevelScenes::kLastSceneLevel) {
-            EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv" + std::to_string(level));
-        } else {
-            EXPECT_EQ(SceneManager::GetActiveSceneName(), State_PlayLevel::kBlobLevelScene);
-            EXPECT_EQ(BaseLevel::instance->overrideLevelNum, level);
-        }
-        States::root.ChangeState(&States::root_state);
-    }
-    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+    EXPECT_TRUE(MapShown());
 }
 
 TEST_F(StartScreens, TheExitDialogIsOfferedOnlyWhileTheMainMenuIsCurrentAndYesQuits) {

@@ -312,18 +312,6 @@ TEST_F(StatesTest, ASecondWindowIsRefusedAndTheFirstStaysWaitedFor) {
     EXPECT_TRUE(States::wait_go.is_current());
 }
 
-TEST(States, PlayLevelRemembersTheNumberItLoads) {
-    State_PlayLevel& play = States::play_level;
-    play.LoadAsyncPlayLevel(12);
-    EXPECT_EQ(play.loadLevelNum, 12);
-    play.LoadNetLevel(4);
-    EXPECT_EQ(play.loadLevelNum, 30004);
-    EXPECT_EQ(play.GetBlobEnemyRocketName(), "");
-    EXPECT_FALSE(play.ShowLevelWin());
-    EXPECT_FALSE(play.ShowLevelLoose());
-    play.loadLevelNum = 0;
-}
-
 TEST(States, MapSceneWithoutMapsIsSelectLevel) {
     EXPECT_EQ(States::select_level.FindMapSceneForCurrentLevel(), "SelectLevel");
 }

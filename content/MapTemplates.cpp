@@ -1,0 +1,171 @@
+#include "content/MapTemplates.h"
+
+#include "content/art/Art.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "map/Gui_AddLevelInfo.h"
+#include "map/Gui_AskToLike.h"
+#include "map/Gui_LevelInfo.h"
+#include "map/Gui_MiniGameInfo.h"
+#include "map/Gui_SelectLevel.h"
+#include "map/Gui_ShareWindow.h"
+
+#include <string>
+
+namespace bd {
+
+namespace {
+
+// Light text on buttons and the dark map, dark text on the windows' parchment.
+constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
+constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+constexpr Color kStars{1.0f, 0.82f, 0.2f, 1};
+
+GuiExLabel Label(Rect rect, const std::string& locID, int fontSize, Color color = kInk,
+                 TextAnchor anchor = TextAnchor::MiddleCenter) {
+    GuiExLabel label;
+    label.rect = rect;
+    label.locID = locID;
+    label.style.fontSize = fontSize;
+    label.style.textAnchor = anchor;
+    label.style.textColor = color;
+    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
+    return label;
+}
+
+GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24) {
+    GuiExButton button;
+    button.buttonRect = rect;
+    button.label.rect = Rect(0, 0, rect.width, rect.height);
+    button.label.locID = locID;
+    button.label.style.fontSize = fontSize;
+    button.label.style.textAnchor = TextAnchor::MiddleCenter;
+    button.label.style.textColor = kText;
+    return button;
+}
+
+// A centred window of the kit with its frame.
+template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
+    T* w = go->AddComponent<T>();
+    w->windowRect = size;
+    w->tiledFone.tiledTexture = Art::WindowTiled();
+    w->headerLocID = header;
+    w->headerOffset = RectOffset(0, 0, -18, 0);
+    w->closeBtnRect = Rect(-44, -20, 64, 64);
+    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
+    w->guiDepth = -100;
+    return w;
+}
+
+// The look an info window shares: its text lines and the button at the bottom.
+template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& buttonKey) {
+    T* w = Window<T>(go, size);
+    w->labelStyle.fontSize = 26;
+    w->labelStyle.textColor = kInk;
+    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
+    const float inner = size.width - 48;
+    w->label1Rect = Rect(0, 10, inner, 90);
+    w->label2Rect = Rect(0, 110, inner, 90);
+    w->buttonButLocId = buttonKey;
+    w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
+    return w;
+}
+
+GameObject* LevelInfo() {
+    GameObject* go = GameObject::Create("Gui_LevelInfo");
+    auto* w = InfoWindow<Gui_LevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
+    w->starsLine = Label(Rect(0, 40, 512, 48), "", 26);
+    w->lineStep = 56;
+    return go;
+}
+
+GameObject* MiniGameInfo() {
+    GameObject* go = GameObject::Create("Gui_MiniGameInfo");
+    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
+    w->label1Id = "MINIGAME_INFO";
+    return go;
+}
+
+GameObject* AddLevelInfo() {
+    GameObject* go = GameObject::Create("Gui_AddLevelInfo");
+    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
+    w->label1Id = "ADD_LEVEL_INFO";
+    return go;
+}
+
+GameObject* NotExistLevel() {
+    GameObject* go = GameObject::Create("Gui_NotExistLevel");
+    auto* w = InfoWindow<Gui_BaseInfoWindow>(go, Rect(0, 0, 560, 320), "DIALOG_OK");
+    w->label1Id = "LEVEL_NOT_EXIST";
+    w->label1Rect = Rect(0, 10, 512, 120);
+    w->OnButtonClick.Add([go] { World::Destroy(go); });
+    return go;
+}
+
+GameObject* ShareWindow() {
+    GameObject* go = GameObject::Create("Gui_ShareWindow");
+    auto* w = InfoWindow<Gui_ShareWindow>(go, Rect(0, 0, 620, 380), "DIALOG_OK");
+    w->headerLocID = "SHARE_HEADER";
+    w->textLabel = Label(Rect(0, 10, 572, 180), "", 24);
+    return go;
+}
+
+GameObject* AskToLike() {
+    GameObject* go = GameObject::Create(Gui_AskToLike::kTemplate);
+    auto* w = Window<Gui_AskToLike>(go, Rect(0, 0, 700, 360), "ASK_LIKE_HEADER");
+    w->messageLabel = Label(Rect(0, 10, 652, 140), "ASK_LIKE_TEXT", 26);
+    w->btnYes = Button(Rect(6, 190, 200, 64), "ASK_LIKE_YES");
+    w->btnLater = Button(Rect(226, 190, 200, 64), "ASK_LIKE_LATER");
+    w->btnNever = Button(Rect(446, 190, 200, 64), "ASK_LIKE_NEVER");
+    return go;
+}
+
+// --- Scenes
+
+void BuildMap(const char* scene) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition(Vec3{0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = Color{0.06f, 0.16f, 0.2f, 1};
+    cam->AddComponent<AudioListener>();
+
+    GameObject* go = GameObject::Create("SelectLevel");
+    auto* map = go->AddComponent<Gui_SelectLevel>();
+    map->mapScene = scene;
+    map->windowRect = Rect(0, 0, 1024, 768);
+    map->windowStyle.clear();
+    map->needCloseBtn = false;
+    map->disableShowSlide = true;
+    map->closeOutsideWindowClick = false;
+    map->backFoneColor = Color{0, 0, 0, 0};
+    map->titleLabel = Label(Rect(0, 24, 1024, 72), "MAP_TITLE", 44, kText);
+    map->levelButton = Button(Rect(0, 0, 76, 74), "", 26);
+    map->levelButton.label.rect = Rect(0, 4, 76, 44);
+    map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, kStars);
+    map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
+    map->mapButton = Button(Rect(784, 680, 200, 64), "MAP_NEXT");
+}
+
+} // namespace
+
+void MapTemplates::Register() {
+    auto add = [](const char* name, auto build) {
+        if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
+    };
+    add("Gui_LevelInfo", LevelInfo);
+    add("Gui_MiniGameInfo", MiniGameInfo);
+    add("Gui_AddLevelInfo", AddLevelInfo);
+    add("Gui_NotExistLevel", NotExistLevel);
+    add("Gui_ShareWindow", ShareWindow);
+    add(Gui_AskToLike::kTemplate, AskToLike);
+    if (!SceneManager::HasScene(kFirstMapScene))
+        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel", [] { BuildMap("SelectLevel"); });
+    if (!SceneManager::HasScene(kSecondMapScene))
+        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2", [] { BuildMap("SelectLevel2"); });
+}
+
+} // namespace bd

@@ -1,0 +1,191 @@
+// The road a player takes from the start into a level, driven by clicks: splash, main menu, the
+// intro and level 1 on the first Play; later the map, a level's info window, the level and the map
+// again. With BD_SCREENSHOT_DIR set, the map and the info window are also written there as PNG.
+#include "content/levels/LevelBoot.h"
+#include "content/levels/LevelScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/LoadingProgress.h"
+#include "level/KobkobLevel.h"
+#include "map/Gui_LevelInfo.h"
+#include "map/Gui_SelectLevel.h"
+#include "profile/Profile.h"
+#include "screens/states/States.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/support/OffscreenDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace bd {
+namespace {
+
+class StartFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Reset();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        // As the executable starts the game: the menus start levels by their scenes.
+        LevelScenes::Register();
+        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+        p = Profile::current.get();
+        ASSERT_NE(p, nullptr);
+    }
+    void TearDown() override {
+        Input::SetBackend(nullptr);
+        Graphics::SetDevice(nullptr);
+    }
+
+    // A click at a point of the 1024 × 768 screen: pressed in one frame, released in the next.
+    void Click(Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(pos);
+        GameRun::Run(1.0f / 60);
+    }
+    void ClickPlay() { Click({512, 470}); }
+    // The centre of level `level`'s button on the first map.
+    static Vec2 LevelButton(int level) {
+        const Gui_SelectLevel* map = Gui_SelectLevel::instance.get();
+        const int k = level - map->FirstLevel();
+        return {map->gridOrigin.x + static_cast<float>(k % map->columns) * map->cellPitch.x +
+                    map->cellSize.width / 2,
+                map->gridOrigin.y + static_cast<float>(k / map->columns) * map->cellPitch.y +
+                    map->cellSize.height / 2};
+    }
+    static bool LevelStarted(int level) {
+        const KobkobLevel* running = KobkobLevel::instance.get();
+        return States::play_level.is_current() && running && running->level_loaded &&
+               running->level_state.level_num == level;
+    }
+    static bool MapShown(const std::string& scene) {
+        return States::select_level.is_current() && Gui_SelectLevel::instance &&
+               SceneManager::GetActiveSceneName() == scene;
+    }
+    // With BD_SCREENSHOT_DIR set: the next frame as `name`.png; the picture is never blank.
+    static void Picture(const std::string& name) {
+        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+        if (!dir) return;
+        // The loading screen has faded.
+        GameRun::Run(2);
+        if (!test::UseOffscreenDevice(1024, 768)) return;
+        Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame(1.0f / 60);
+        auto shot = Graphics::TakeCapture();
+        ASSERT_TRUE(shot);
+        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u);
+        SavePng(*shot, std::string(dir) + "/" + name + ".png");
+        Graphics::SetDevice(nullptr);
+    }
+
+    GameRun run;
+    RecordingInputBackend* input = nullptr;
+    Profile* p = nullptr;
+};
+
+TEST_F(StartFlow, SplashMenuIntroFirstLevel) {
+    ASSERT_FALSE(p->intro_showed);
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10)) << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(1); }, 10)) << run.Problems();
+    EXPECT_TRUE(p->intro_showed);
+    EXPECT_TRUE(p->cur_level_played);
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv1");
+    EXPECT_EQ(States::select_level.relevantLevel, 1);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(StartFlow, MapInfoWindowStartsLevel) {
+    p->intro_showed = true;
+    p->cur_level = 5;
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 10)) << run.Problems();
+    EXPECT_EQ(Gui_SelectLevel::instance->FirstLevel(), 1);
+    EXPECT_EQ(Gui_SelectLevel::instance->LastLevel(), 48);
+    Picture("map");
+
+    // A level above the player's current one is closed.
+    Click(LevelButton(6));
+    EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    Click(LevelButton(3));
+    ASSERT_TRUE(States::wait_go.is_current());
+    EXPECT_TRUE(States::select_level.isLevelInfoShowed);
+    const Gui_LevelInfo* info = States::wait_go.game_object->GetComponent<Gui_LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->data_levelNum, 3);
+    EXPECT_GT(info->data_star3Steps, 0);
+    EXPECT_EQ(info->parentState, &States::wait_go);
+    ASSERT_TRUE(GameRun::RunUntil([info] { return !info->showSlideInProgress; }, 3));
+    EXPECT_EQ(info->headerLocalizedString, "Level 3");
+    Picture("level-info");
+
+    // Start: centred window of 560 × 400, its button 268 below the client area's top.
+    Click({512, 508});
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(3); }, 10)) << run.Problems();
+    EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv3");
+
+    // After the level the map of the level just played comes back.
+    KobkobLevel::instance->SetLevelLoose();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 60)) << run.Problems();
+    EXPECT_EQ(States::play_level.level.get(), nullptr);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
+    p->intro_showed = true;
+    p->cur_level = 60;
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 10)) << run.Problems();
+    EXPECT_EQ(Gui_SelectLevel::instance->FirstLevel(), 49);
+    EXPECT_EQ(Gui_SelectLevel::instance->LastLevel(), 101);
+    ASSERT_EQ(Gui_SelectLevel::instance->OtherMaps(), std::vector<std::string>{"SelectLevel"});
+    Click({884, 712});
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 10)) << run.Problems();
+    // Escape and Back lead to the main menu. Escape counts once the loading screen is gone.
+    ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    input->KeyDown(KeyCode::Escape);
+    GameRun::Run(1.0f / 60);
+    input->KeyUp(KeyCode::Escape);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 10)) << run.Problems();
+    Click({140, 712});
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+// As `beadline --headless --level 1 --frames 300` starts it: a new level, stored as played.
+TEST(StartFlowByNumber, AFirstLevelStartedByNumberIsStoredAsPlayed) {
+    test::HeadlessGame game;
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
+    Engine::RunHeadless(300);
+    EXPECT_TRUE(States::play_level.is_current());
+    ASSERT_TRUE(Profile::current);
+    EXPECT_TRUE(Profile::current->cur_level_played);
+    EXPECT_EQ(Prefs::GetInt("CurLevelPlayed", -1), 1);
+}
+
+} // namespace
+} // namespace bd
