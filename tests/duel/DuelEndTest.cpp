@@ -151,8 +151,9 @@ TEST_F(DuelEnd, TheOpponentsDeathWinsTheDuel) {
         30))
         << run.Problems();
     EXPECT_GT(coins, 0);
-    ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, 60)) << run.Problems();
-    EXPECT_TRUE(level->IsLevelWin());
+    // The level goes to its result screen (and the map after it) as a win.
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelBoot::IsOutroOver(); }, 60)) << run.Problems();
+    EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
