@@ -2,7 +2,9 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
+#include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
+#include "content/ShopTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -40,6 +42,8 @@ bool Boot::Start() {
     GameManagerTemplate::Register();
     JoyTemplates::Register();
     ScreenTemplates::Register();
+    ResultTemplates::Register();
+    ShopTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -88,6 +88,9 @@ void DuelComponent::OnPlayerRocketChangedMulti() {}
 
 void DuelComponent::StartAi() {}
 
+// These duel rules give a chosen bonus no effect of their own.
+void DuelComponent::OnSelectBonus(BONUS /*bonus*/) {}
+
 void DuelComponent::ShowBallsInfoAndRocketSelect() {}
 
 Personage* DuelComponent::GetPlayerInfo() {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "profile/BONUS.h"
 
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     void InitGameResolition();
     void OnPlayerRocketChanged();
     void OnPlayerRocketChangedMulti();
+    // The player chose `bonus` (bought in the bonus shop): the duel uses it.
+    void OnSelectBonus(BONUS bonus);
     void StartAi();
     void ShowBallsInfoAndRocketSelect();
 

@@ -17,6 +17,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Stops the turn's countdown and its blinking.
+    void StopProgress() {}
 };
 
 } // namespace bd

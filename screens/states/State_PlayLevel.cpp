@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
+#include "level/BaseLevel.h"
 #include "level/LevelBlobLoader.h"
 #include "map/SpecialLevels.h"
 #include "screens/states/States.h"
@@ -75,5 +76,20 @@ bool State_PlayLevel::ShowLevelWin() {
 void State_PlayLevel::ShowNetMessage() {}
 
 void State_PlayLevel::ShowResultLevel() {}
+
+void State_PlayLevel::RestartLevel() {
+    // The change to the root state drops the level: its number is taken first.
+    const BaseLevel* running = level.get();
+    const int number = running ? running->level_state.level_num : loadLevelNum;
+    need_skip_intro = true;
+    States::root.ChangeState(&States::root_state);
+    LoadAndPlayLevel(number);
+}
+
+void State_PlayLevel::StartNetLevel(int level_) {
+    need_skip_intro = true;
+    States::root.ChangeState(&States::root_state);
+    LoadNetLevel(level_);
+}
 
 } // namespace bd

@@ -49,6 +49,10 @@ public:
     bool ShowLevelWin();
     void ShowNetMessage();
     void ShowResultLevel();
+    // Plays the running level again from its start, its intro skipped, through the root state.
+    void RestartLevel();
+    // Starts network level `level` afresh, its intro skipped, through the root state.
+    void StartNetLevel(int level);
 
     // The current level; none outside a level.
     Ref<BaseLevel> level;

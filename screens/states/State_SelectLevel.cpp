@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
+#include "foundation/PremiumManager.h"
 #include "level/LevelsDB.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
@@ -52,6 +53,33 @@ std::string State_SelectLevel::FindMapSceneForCurrentLevel() const {
 
 // Needs the level's stars entry and the info window; without them no window opens.
 void State_SelectLevel::ShowLevelInfo(int /*level*/) {}
+
+// Starting a level from the map needs the map's gates; without them nothing starts.
+bool State_SelectLevel::TryStartLevel(int /*level*/) {
+    return false;
+}
+
+void State_SelectLevel::OnBuyLevelPass(int level) {
+    showUnblockLevel = true;
+    showTryStartLevel = level;
+}
+
+void State_SelectLevel::ResetShowFlags() {
+    showNewStars = false;
+    showShop = false;
+    showUnblockLevel = false;
+    lastCompletedLevel = -1;
+    showTryStartLevel = -1;
+    showShareWindow = SHARE_TYPE::NOTINIT;
+}
+
+void State_SelectLevel::NeedShowShareWindow(SHARE_TYPE shareType, int levelNum) {
+    if (shareType == SHARE_TYPE::NOTINIT || showShareWindow != SHARE_TYPE::NOTINIT) return;
+    const GameManager* gm = GameManager::instance.get();
+    if ((gm && gm->standalone()) || PremiumManager::IsPremiumVersion()) return;
+    showShareWindow = shareType;
+    shareLevelNum = levelNum;
+}
 
 bool State_SelectLevel::IsActive() const {
     return States::root.IsInStack(this);

@@ -11,6 +11,15 @@ namespace bd {
 
 class Gui_SelectLevel;
 
+// The kinds of share window the map can show.
+enum class SHARE_TYPE : int {
+    NOTINIT = 0,
+    UNBLOCK_LEVEL = 1,
+    PLACE123_WORDRECORD = 2,
+    PLACE1_FRINDSRECORD = 3,
+    WIN_VEDMA = 4
+};
+
 // The world map: shows the map scene of the player's level and starts levels from it.
 class State_SelectLevel final : public GameState {
 public:
@@ -57,6 +66,31 @@ public:
     bool isLevelInfoShowed = false;
     // The map window.
     Ref<Gui_SelectLevel> gui;
+
+    // --- What the map shows when it is back, set by the level result
+    // Tries to start `level` from the map; false when it does not start.
+    bool TryStartLevel(int level);
+    // A pass for the blocked `level` was bought: the map unblocks it and offers to start it.
+    void OnBuyLevelPass(int level);
+    // Forgets the pending stars, shop, unblock, start offer, completion and share.
+    void ResetShowFlags();
+    // Records a share of `shareType` for `levelNum` unless one is pending, the type is NOTINIT, or the
+    // edition is the desktop or the premium one.
+    void NeedShowShareWindow(SHARE_TYPE shareType, int levelNum);
+    bool showNewStars = false;
+    int newStarsLevel = 0;
+    int newStarsFrom = 0;
+    int newStarsTo = 0;
+    // -1: none.
+    int lastCompletedLevel = -1;
+    bool showUnblockLevel = false;
+    // 0 or -1: none.
+    int showTryStartLevel = -1;
+    bool showShop = false;
+    bool showAskLike = false;
+    SHARE_TYPE showShareWindow = SHARE_TYPE::NOTINIT;
+    int shareLevelNum = 0;
+    bool needTakeLifeForReplay = false;
 };
 
 } // namespace bd
