@@ -51,7 +51,9 @@ protected:
         p = Profile::current.get();
         gm = GameManager::instance.get();
         ASSERT_NE(p, nullptr);
+        // A state of its own: on the root state the game would go on to its splash screens.
         States::root.ChangeState(&States::root_state);
+        States::root.PushState(&screen);
         const Timestamp now = FileTime::Now();
         GameManager::clock = [now] { return now; };
         p->lastTime = now - std::chrono::minutes(1);
@@ -113,6 +115,7 @@ protected:
     int Lives() { return gm->GetCurLifesCount(); }
 
     GameRun run;
+    GameState screen{"Screen"};
     Profile* p = nullptr;
     GameManager* gm = nullptr;
     std::vector<int> bridged;
@@ -423,7 +426,7 @@ TEST_F(LevelResultTest, AWonLevelShowsItsWinWindowAndContinueLeavesForTheOutro) 
     EXPECT_EQ(window->parentState, &States::level_result);
     GameRun::Run(1);
     window->OnEnterPressed();
-    EXPECT_TRUE(States::root_state.is_current());
+    EXPECT_TRUE(screen.is_current());
     EXPECT_FALSE(States::level_result.level.alive());
     EXPECT_EQ(Window(), nullptr);
 }
@@ -469,6 +472,7 @@ TEST_F(LevelResultTest, RestartWithALifeReplaysTheLevelAndWithoutOneOpensTheNoLi
 
     FlagsOff();
     States::root.ChangeState(&States::root_state);
+    States::root.PushState(&screen);
     p->lastTime = GameManager::Now() + std::chrono::hours(100);
     Enter(MakeLevel(8, Result::BOTH_DIED));
     EXPECT_FALSE(States::level_result.OnRestartLevel());
