@@ -64,8 +64,14 @@ void State_BuyBonus::OnEnter() {
 void State_BuyBonus::OnResume() {
     GameState::OnResume();
     if (GameManager* gm = GameManager::instance.get()) gm->SetMoneyLife(true, false);
-    // Back from the currency shop with more of the kind than before: nothing left to sell.
-    if (Held(bonusType) > oldBonusCount) PopState();
+    // Back from the currency shop with more of the kind than before: nothing left to sell. The state
+    // leaves in its next frame (no change starts inside a change).
+    closeOnUpdate_ = Held(bonusType) > oldBonusCount;
+}
+
+void State_BuyBonus::Update() {
+    GameState::Update();
+    if (closeOnUpdate_) PopState();
 }
 
 void State_BuyBonus::Buy(const ShopDB::Bundle& bonus, int dropProcent) {
@@ -88,6 +94,7 @@ void State_BuyBonus::Buy(const ShopDB::Bundle& bonus, int dropProcent) {
 
 void State_BuyBonus::OnExit() {
     GameState::OnExit();
+    closeOnUpdate_ = false;
     if (Gui_SellBonus* window = gui.get()) World::Destroy(window->gameObject());
     gui.reset();
     BaseLevel::UpdateGameButtons();

@@ -27,12 +27,16 @@ public:
 
     void OnEnter() override;
     void OnResume() override;
+    void Update() override;
     void OnExit() override;
 
     Ref<Gui_SellBonus> gui;
     BONUS bonusType = BONUS::NONE;
     // Held of that kind when the shop opened.
     int oldBonusCount = 0;
+
+private:
+    bool closeOnUpdate_ = false;
 };
 
 } // namespace bd

@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostStateTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopStatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartScreensTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartUpServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_LevelResultTest.cpp
