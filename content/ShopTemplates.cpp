@@ -71,7 +71,7 @@ constexpr int kModalDepth = -200;
 
 GameObject* GoldWasteConfirm() {
     GameObject* go = GameObject::Create(Gui_GoldWasteConfirm::kTemplate);
-    auto* w = Window<Gui_GoldWasteConfirm>(go, Rect(0, 0, 520, 300));
+    auto* w = Window<Gui_GoldWasteConfirm>(go, Rect(0, 0, 520, 330));
     w->guiDepth = kModalDepth;
     w->text = Label(Rect(0, 10, 472, 100), "GOLD_WASTE_QUESTION", 26);
     w->icon = Icon(Rect(196, 110, 80, 80), "Icons/Coin");
@@ -81,7 +81,7 @@ GameObject* GoldWasteConfirm() {
 
 GameObject* ResetUpgradesConfirm() {
     GameObject* go = GameObject::Create(Gui_ResetUpgradesConfirm::kTemplate);
-    auto* w = Window<Gui_ResetUpgradesConfirm>(go, Rect(0, 0, 560, 300));
+    auto* w = Window<Gui_ResetUpgradesConfirm>(go, Rect(0, 0, 560, 330));
     w->guiDepth = kModalDepth;
     w->text = Label(Rect(0, 10, 512, 100), "RESET_UPGRADES_QUESTION", 26);
     w->icon = Icon(Rect(216, 110, 80, 80), "Icons/Crystal");
@@ -95,12 +95,12 @@ GameObject* DiscountDialog() {
     auto* w = Window<Gui_DiscountDialog>(go, Rect(0, 0, 620, 380), "DISCOUNT_HEADER");
     const float inner = 572;
     w->messageLabel = Label(Rect(0, 10, inner, 80), "DISCOUNT_OFFER", 24);
-    w->coinIcon = Icon(Rect(120, 100, 64, 64), "Icons/Coin");
-    w->coinCountLabel = Label(Rect(190, 100, 120, 64), "DISCOUNT_GOLD", 28, TextAnchor::MiddleLeft);
-    w->lives10Icon = Icon(Rect(320, 100, 64, 64), "Icons/Heart");
-    w->livesDefLabel = Label(Rect(390, 100, 60, 64), "DISCOUNT_LIVES", 28, TextAnchor::MiddleLeft);
-    w->specPlusLabel = Label(Rect(430, 100, 30, 64), "DISCOUNT_PLUS", 28);
-    w->livesExtLabel = Label(Rect(460, 100, 80, 64), "DISCOUNT_LIVES_EXT", 28, TextAnchor::MiddleLeft);
+    w->coinIcon = Icon(Rect(70, 100, 64, 64), "Icons/Coin");
+    w->coinCountLabel = Label(Rect(140, 100, 140, 64), "DISCOUNT_GOLD", 26, TextAnchor::MiddleLeft);
+    w->lives10Icon = Icon(Rect(290, 100, 64, 64), "Icons/Heart");
+    w->livesDefLabel = Label(Rect(360, 90, 200, 40), "DISCOUNT_LIVES", 24, TextAnchor::MiddleLeft);
+    w->specPlusLabel = Label(Rect(360, 130, 50, 40), "DISCOUNT_PLUS", 24, TextAnchor::MiddleLeft);
+    w->livesExtLabel = Label(Rect(410, 130, 150, 40), "DISCOUNT_LIVES_EXT", 24, TextAnchor::MiddleLeft);
     w->warningLabel =
         Label(Rect(0, 170, inner, 40), "DISCOUNT_WARNING", 20, TextAnchor::MiddleCenter, kWarning);
     w->btnYes = Button(Rect((inner - 220) * 0.5f, 236, 220, 64), "DISCOUNT_YES");
