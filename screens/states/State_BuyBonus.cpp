@@ -48,7 +48,7 @@ std::string TypeText(const ShopDB::Bundle& bundle) {
 
 void State_BuyBonus::Show(BONUS bonus) {
     ShowFor(bonus);
-    if (States::root.IsEmpty()) return;
+    if (States::root.IsEmpty() || States::root.IsInStack(this)) return;
     States::root.PushState(this);
 }
 

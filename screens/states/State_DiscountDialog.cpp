@@ -1,14 +1,24 @@
 #include "screens/states/State_DiscountDialog.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "foundation/Utils.h"
 #include "screens/states/States.h"
 
+#include <utility>
+
 namespace bd {
 
 void State_DiscountDialog::Show() {
+    if (States::root.IsInStack(this)) return;
     States::root.PushState(this);
+}
+
+State_DiscountDialog::OnYes State_DiscountDialog::BoundTo(Component* owner, OnYes callback) {
+    return [alive = Ref<Component>(owner), callback = std::move(callback)] {
+        if (alive.alive() && callback) callback();
+    };
 }
 
 void State_DiscountDialog::OnReturn() {

@@ -7,6 +7,7 @@
 
 namespace bd {
 
+class Component;
 class GameObject;
 
 // The discount offer, opened over whatever is current; its window answers through the callbacks.
@@ -19,7 +20,10 @@ public:
 
     static constexpr const char* kTemplate = "Gui_DiscountDialog";
 
-    // Both push the offer over the current state.
+    // `callback` bound to `owner`: once the owner is gone the callback is skipped.
+    static OnYes BoundTo(Component* owner, OnYes callback);
+
+    // Both push the offer over the current state (once: an offer up is not pushed again).
     void ChangeToThis() override { Show(); }
     void Show();
     // Pops the offer when it is current.

@@ -13,6 +13,8 @@
 namespace bd {
 
 void State_NoStars::Show(int level_) {
+    // One offer at a time: a second one would be a second push of the state.
+    if (States::root.IsInStack(this)) return;
     level = level_;
     if (States::root.IsEmpty()) return;
     States::root.PushState(this);

@@ -43,6 +43,8 @@ int32_t* LevelOf(SpellLevels& levels, SpellType spell) {
 } // namespace
 
 void State_Upgrades::Show() {
+    // Already up: nothing to show again.
+    if (States::root.IsInStack(&States::get_upgrades)) return;
     States::get_upgrades.FromRestartLevel = true;
     if (States::root.IsEmpty()) return;
     States::root.PushState(&States::get_upgrades);

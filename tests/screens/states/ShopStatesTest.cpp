@@ -494,3 +494,31 @@ TEST_F(ShopStates, TheTwoPlayerEndScreensReplayAndLeave) {
 
 } // namespace
 } // namespace bd
+
+namespace bd {
+namespace {
+
+TEST_F(DiscountOffer, AYesCallbackOfAComponentIsSkippedOnceTheComponentIsGone) {
+    GameObject* owner = GameObject::Create("Map");
+    auto* part = owner->AddComponent<OfferLevel>();
+    States::discount_dialog.OnYesDelegat = State_DiscountDialog::BoundTo(part, [this] { ++yes; });
+    Gui_DiscountDialog* window = Open();
+    ASSERT_NE(window, nullptr);
+    World::Destroy(owner);
+    Frame();
+    window->OnEnterPressed();
+    EXPECT_EQ(yes, 0);
+    EXPECT_TRUE(screen.is_current());
+
+    owner = GameObject::Create("Map");
+    part = owner->AddComponent<OfferLevel>();
+    States::discount_dialog.OnYesDelegat = State_DiscountDialog::BoundTo(part, [this] { ++yes; });
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    States::discount_dialog.Show(); // already up: not pushed twice
+    window->OnEnterPressed();
+    EXPECT_EQ(yes, 1);
+}
+
+} // namespace
+} // namespace bd
