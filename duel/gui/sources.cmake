@@ -2,5 +2,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AvatarIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallsGUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChatControl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_DieHeart.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_DuelPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_GetUpgrades.cpp
 )
