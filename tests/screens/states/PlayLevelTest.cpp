@@ -9,12 +9,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
 #include "level/LevelBlobLoader.h"
 #include "level/StarsDB.h"
 #include "net/Connector.h"
 #include "profile/AnalyticManager.h"
+#include "profile/LifeMoney.h"
 #include "profile/Profile.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/States.h"
@@ -209,10 +212,22 @@ TEST_F(PlayLevel, TheDuelStartInfoShowsNothingWithoutOwnedLaunchers) {
         go->AddComponent<Gui_WindowBase2>();
         return go;
     });
+    // An edition that shows the money panel, shown before the duel starts.
+    GameManager* gm = GameManager::instance.get();
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    PremiumManager::premiumVersionForTests = false;
+    gm->SetMoneyLife(true, true);
+    ASSERT_NE(gm->lifeMoney.get(), nullptr);
+    ASSERT_TRUE(gm->lifeMoney->moneyShown);
     p->rockets.clear();
     States::duel_start_info.Show("Test/DuelStartInfo");
     EXPECT_TRUE(States::play_level.is_current());
     EXPECT_EQ(World::FindObjectOfType<Gui_WindowBase2>(), nullptr);
+    EXPECT_FALSE(gm->lifeMoney->moneyShown);
+    EXPECT_FALSE(gm->lifeMoney->lifeShown);
+    gm->buildData->standalone = standalone;
+    PremiumManager::premiumVersionForTests.reset();
 
     p->rockets = "Fire,";
     States::duel_start_info.Show("Test/DuelStartInfo");

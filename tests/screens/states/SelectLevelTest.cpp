@@ -11,6 +11,7 @@
 #include "foundation/LangTable.h"
 #include "foundation/LocDB.h"
 #include "foundation/PremiumManager.h"
+#include "level/LevelBlobLoader.h"
 #include "level/LevelsDB.h"
 #include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_LevelInfo.h"
@@ -192,6 +193,29 @@ TEST_F(SelectLevel, OnTheSpecialMapALevelStartsAtOnce) {
     EXPECT_EQ(States::async_loader.next_state, &States::play_level);
     EXPECT_EQ(States::play_level.loadLevelNum, 3);
     EXPECT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 10)) << run.Problems();
+}
+
+TEST_F(SelectLevel, ADuelLevelOutsideTheBuiltScenesOpensWithItsBlobOrNotAtAll) {
+    gm->levelsDB->descArray[94].levelType = LEVEL_TYPE::DUEL;
+    gm->levelsDB->descArray[95].levelType = LEVEL_TYPE::DUEL;
+    map.ShowLevelInfo(95);
+    Gui_LevelInfo* info = Waited<Gui_LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->data_levelBlob, nullptr);
+    EXPECT_EQ(info->data_levelBlob, LevelBlobLoader::PrepareLevelBlob(95));
+    EXPECT_EQ(map.transitToStart, 95);
+    BackToMap();
+
+    // A level whose blob cannot be had: the external-level failure runs, no window opens.
+    const std::string path = LevelBlobLoader::GetBuildInLevelPath(96);
+    const auto bytes = Resources::LoadBytes(path);
+    ASSERT_TRUE(bytes);
+    Resources::RegisterBytes(path, {});
+    map.ShowLevelInfo(96);
+    Resources::RegisterBytes(path, *bytes);
+    EXPECT_TRUE(map.is_current());
+    EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    EXPECT_EQ(map.transitToStart, 95);
 }
 
 TEST_F(SelectLevel, TheMapSceneFollowsTheLevelsTable) {
