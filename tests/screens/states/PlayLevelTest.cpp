@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -114,13 +115,37 @@ TEST_F(PlayLevel, LoadAsyncPlayLevelChoosesTheSceneByTheNumbersClass) {
         EXPECT_EQ(States::play_level.levelBlob, nullptr);
     }
     EXPECT_EQ(SceneManager::IndexOf("lv135"), 100);
-    // A network number and a number of no class load nothing.
-    for (const int level : {30005, -3, 0}) {
+    // A network number, a number of no class and a level outside the built scenes without a blob
+    // load nothing.
+    Resources::RegisterBytes(LevelBlobLoader::GetBuildInLevelPath(96), {});
+    for (const int level : {30005, -3, 0, 96}) {
         SCOPED_TRACE(level);
         States::root.ChangeState(&States::root_state);
         States::play_level.LoadAsyncPlayLevel(level);
         EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+        EXPECT_EQ(States::play_level.levelBlob, nullptr);
     }
+}
+
+TEST_F(PlayLevel, WithoutLivesAStartGoesToTheMapInstead) {
+    GameManager* gm = GameManager::instance.get();
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    PremiumManager::premiumVersionForTests = false;
+    const Timestamp now = FileTime::Now();
+    GameManager::clock = [now] { return now; };
+    p->lastTime = now + std::chrono::hours(1000);
+    ASSERT_EQ(gm->GetCurLifesCount(), 0);
+
+    States::root.ChangeState(&States::root_state);
+    States::play_level.LoadAndPlayLevel(3);
+    EXPECT_EQ(States::async_loader.next_state, &States::select_level);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::select_level.is_current(); }, 10)) << run.Problems();
+
+    gm->buildData->standalone = standalone;
+    PremiumManager::premiumVersionForTests.reset();
+    GameManager::clock = nullptr;
 }
 
 TEST_F(PlayLevel, LevelStartTellsANewLevelFromAReplayAndItsStars) {
