@@ -176,14 +176,18 @@ TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
-// As `beadline --headless --level 1 --frames 300` starts it: a new level, stored as played.
+// As `beadline --headless --level 1 --frames 300 --data-dir D` starts it: a new level, stored as
+// played in D's settings file.
 TEST(StartFlowByNumber, AFirstLevelStartedByNumberIsStoredAsPlayed) {
     test::HeadlessGame game;
+    ASSERT_TRUE(Prefs::OpenDataRoot()) << game.log.Problems();
     ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
     Engine::RunHeadless(300);
     EXPECT_TRUE(States::play_level.is_current());
     ASSERT_TRUE(Profile::current);
     EXPECT_TRUE(Profile::current->cur_level_played);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::OpenFile((game.data.path / Prefs::kFileName).string()));
     EXPECT_EQ(Prefs::GetInt("CurLevelPlayed", -1), 1);
 }
 
