@@ -140,6 +140,21 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     EXPECT_EQ(info->headerLocalizedString, "Level 3");
     Picture("level-info");
 
+    // Under another modal screen the window answers nothing: its Start starts no level.
+    States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
+    ASSERT_TRUE(States::message.is_current());
+    Click({512, 508});
+    input->KeyDown(KeyCode::Return);
+    GameRun::Run(1.0f / 60);
+    input->KeyUp(KeyCode::Return);
+    GameRun::Run(1.0f / 60);
+    EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+    EXPECT_FALSE(States::play_level.is_current());
+    ASSERT_TRUE(States::root.IsInStack(&States::wait_go));
+    while (States::root.cur_state() != &States::wait_go)
+        States::root.PopState();
+    GameRun::Run(1.0f / 60);
+
     // Start: centred window of 560 × 400, its button 268 below the client area's top.
     Click({512, 508});
     ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(3); }, 10)) << run.Problems();
