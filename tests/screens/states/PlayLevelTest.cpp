@@ -148,6 +148,29 @@ TEST_F(PlayLevel, WithoutLivesAStartGoesToTheMapInstead) {
     GameManager::clock = nullptr;
 }
 
+TEST_F(PlayLevel, ANetworkLevelLoadsItsBlobOrItsOwnSceneWithoutTheIntro) {
+    SmallLevelScene(242, "lvNet-4", 30004);
+    SmallLevelScene(243, State_PlayLevel::kNetBlobLevelScene, 30005);
+    // Network level 5 has a blob: the one of level 92, stored under its local blob number.
+    const auto bytes = Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(92));
+    ASSERT_TRUE(bytes);
+    Resources::RegisterBytes(LevelBlobLoader::GetBuildInLevelPath(30005), *bytes);
+    struct Case {
+        int level;
+        std::string scene;
+    };
+    for (const Case& c : {Case{4, "lvNet-4"}, Case{5, State_PlayLevel::kNetBlobLevelScene}}) {
+        SCOPED_TRACE(c.level);
+        States::root.ChangeState(&States::root_state);
+        States::play_level.need_skip_intro = false;
+        States::play_level.StartNetLevel(c.level);
+        EXPECT_TRUE(States::play_level.need_skip_intro);
+        EXPECT_EQ(States::play_level.loadLevelNum, 30000 + c.level);
+        ASSERT_TRUE(Loaded()) << run.Problems();
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), c.scene);
+    }
+}
+
 TEST_F(PlayLevel, LevelStartTellsANewLevelFromAReplayAndItsStars) {
     p->cur_level = 4;
     p->cur_level_played = false;
