@@ -2,11 +2,14 @@
 // levels table and the difficulty curve.
 
 #include "bd/SourceDir.h"
+#include "editor/AIBonusParams.h"
+#include "editor/EditLevelParams.h"
 #include "level/BallTypeCounts.h"
 #include "level/LevelBlob.h"
 #include "level/LevelBlobFormat.h"
 #include "level/LevelBlobValidator.h"
 #include "level/LevelsDB.h"
+#include "profile/BonusNames.h"
 #include "road/Ball.h"
 #include "tools/levelgen/DifficultyCurve.h"
 
@@ -23,6 +26,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace bd {
 namespace {
@@ -145,8 +150,89 @@ TEST(LevelSources, EverySourceIsReadCheckedAndMatchesTheCurve) {
     }
 }
 
+std::set<std::string> ColoursOf(const std::shared_ptr<BallTypeCounts>& counts) {
+    std::set<std::string> colours;
+    if (counts)
+        for (BALL_TYPE c : counts->CreateTypesArray())
+            colours.insert(std::string(BallTypeName(c)));
+    return colours;
+}
+
+// Every level is a duel: the record holds its description's step counts, opponent's start life,
+// factors (rounded: the record's factors are whole numbers) and avatars, the curve's shot finder,
+// caps, black-spell factor and AI bonuses, and the chain colours on both launchers.
+TEST(LevelSources, EveryRecordHoldsItsDescriptionsDuelAndTheCurvesNumbers) {
+    for (const auto& [level, text] : Sources()) {
+        SCOPED_TRACE("Level" + std::to_string(level) + ".xml");
+        std::unique_ptr<LevelBlob> blob = LevelBlobFormat::FromXml(text);
+        ASSERT_TRUE(blob);
+        const LevelDesc& desc = Table().descArray[size_t(level - 1)];
+        const EditLevelParams& p = blob->levelPlayParams;
+        EXPECT_EQ(desc.levelType, LEVEL_TYPE::DUEL);
+        EXPECT_EQ(p.playerStepsCount, desc.playerStepsCount);
+        EXPECT_EQ(p.enemyStepsCount, desc.enemyStepsCount);
+        EXPECT_EQ(p.enemyStartLife, desc.enemyStartLife);
+        EXPECT_GE(p.playerStepsCount, 1);
+        EXPECT_GE(p.enemyStepsCount, 1);
+        EXPECT_GE(p.enemyStartLife, 1);
+        const SpellFactors& f = desc.enemySpellFactors;
+        EXPECT_EQ(p.enemyAttack, std::lround(f.attack));
+        EXPECT_EQ(p.enemyPowerup, std::lround(f.powerup));
+        EXPECT_EQ(p.enemyLife, std::lround(f.life));
+        EXPECT_EQ(p.enemyShield, std::lround(f.shield));
+        EXPECT_EQ(p.enemyReflect, std::lround(f.reflect));
+        EXPECT_EQ(blob->playerAvatarName, desc.playerAvatarName);
+        EXPECT_EQ(blob->enemyAvatarName, desc.enemyAvatarName);
+
+        const levelgen::DuelPlan duel = levelgen::DuelOf(level);
+        EXPECT_EQ(p.diffLevel, duel.finder);
+        EXPECT_EQ(p.aiIntellect, duel.finder);
+        EXPECT_EQ(p.maxEnemyShield, duel.maxEnemyShield);
+        EXPECT_EQ(p.maxEnemyReflect, duel.maxEnemyReflect);
+        EXPECT_FLOAT_EQ(p.blackSpallFactor, duel.blackSpellFactor);
+        const std::pair<const std::optional<AIBonusParams>*, std::tuple<const char*, int, int>> bonuses[] = {
+            {&p.aiBonus1, {duel.bonus1, duel.period1, duel.value1}},
+            {&p.aiBonus2, {duel.bonus2, duel.period2, duel.value2}}};
+        for (const auto& [bonus, want] : bonuses) {
+            const auto& [kind, period, value] = want;
+            ASSERT_EQ(bonus->has_value(), *kind != 0) << kind;
+            if (!*bonus) continue;
+            EXPECT_EQ(EnumTableOf(BONUS{}).Name((*bonus)->bonus), std::string_view(kind));
+            EXPECT_EQ((*bonus)->period, period);
+            EXPECT_EQ((*bonus)->value, value);
+        }
+
+        const std::set<std::string> chain = ChainColours(level, text, *blob);
+        EXPECT_EQ(ColoursOf(p.playerBalls), chain);
+        EXPECT_EQ(ColoursOf(p.enemyBalls), chain);
+        if (level <= levelgen::kSceneLevels) {
+            EXPECT_TRUE(p.trajectoryBalls.empty())
+                << "a scene level's chain colours are in its scene section";
+        }
+        for (LevelBlob::ROADMODE mode : blob->roadModes)
+            EXPECT_EQ(mode, LevelBlob::ROADMODE::KobKob) << "the chains roll on to the hole";
+    }
+}
+
+TEST(LevelSources, TheDuelCurveRisesWithTheLevel) {
+    for (int level = 2; level <= levelgen::kLastLevel; ++level) {
+        const levelgen::DuelPlan before = levelgen::DuelOf(level - 1), duel = levelgen::DuelOf(level);
+        EXPECT_GE(duel.finder, before.finder) << level;
+        EXPECT_GE(duel.maxEnemyShield, before.maxEnemyShield) << level;
+        EXPECT_GE(duel.maxEnemyReflect, before.maxEnemyReflect) << level;
+        EXPECT_GE(duel.blackSpellFactor, before.blackSpellFactor) << level;
+    }
+    // SIMPLE on the first levels, VERYHARD on the last; AI bonuses from a third of the way.
+    EXPECT_EQ(levelgen::DuelOf(1).finder, 0);
+    EXPECT_EQ(levelgen::DuelOf(levelgen::kLastLevel).finder, 4);
+    EXPECT_STREQ(levelgen::DuelOf(levelgen::kFirstAIBonusLevel - 1).bonus1, "");
+    EXPECT_STRNE(levelgen::DuelOf(levelgen::kFirstAIBonusLevel).bonus1, "");
+    EXPECT_STREQ(levelgen::DuelOf(levelgen::kSecondAIBonusLevel - 1).bonus2, "");
+    EXPECT_STRNE(levelgen::DuelOf(levelgen::kSecondAIBonusLevel).bonus2, "");
+}
+
 // The launcher's ball set is the chain colours, and the roads lie in the 4:3 play zone under the
-// header bar, clear of a sliding launcher's line.
+// header bar, clear of a sliding launcher's line and below the opponent's launcher.
 TEST(LevelSources, RoadsStayInThePlayZoneAndTheLauncherShootsTheChainColours) {
     const float left = levelgen::kScreenLeftWorld, right = -left, bottom = -5;
     const float top = 5 - 90 / levelgen::kGuiUnitsPerWorld;
@@ -163,6 +249,8 @@ TEST(LevelSources, RoadsStayInThePlayZoneAndTheLauncherShootsTheChainColours) {
             for (const Vec3& p : road.splinePoints) {
                 EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= bottom && p.y <= top)
                     << road.splineName << " (" << p.x << ", " << p.y << ")";
+                EXPECT_LE(p.y, levelgen::kRoadTop + 1e-4f)
+                    << road.splineName << " runs into the opponent's launcher";
                 if (sliding) {
                     EXPECT_GE(p.y, launcherY + 1) << road.splineName << " runs over the launcher";
                 }

@@ -2,7 +2,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CandlesLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HandWrittenLevelsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelOneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MelodyLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlaneLevelScenarioTest.cpp

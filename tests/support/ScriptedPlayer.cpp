@@ -502,7 +502,56 @@ bool ScriptedPlayer::Accepts(const Plan& plan, Place hit, BALL_TYPE colour) cons
 
 // --- Playing ---------------------------------------------------------------------------------
 
+bool ScriptedPlayer::PlanChoice(Rocket& rocket) {
+    if (!asked_) {
+        asked_ = true;
+        choiceSteps_ = 0;
+        choice_ = chooser();
+    }
+    if (!choice_ || ++choiceSteps_ > kRetrySteps) return false;
+    const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
+    const BALL_TYPE colour = choice_->colour;
+    const bool canSwap = next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP);
+    int at = -1;
+    for (size_t i = 0; i < seen_.size(); ++i)
+        if (seen_[i].ball == choice_->target.get() && seen_[i].line >= 0) at = static_cast<int>(i);
+    if (at < 0 || (colour != cur && (colour != next || !canSwap))) {
+        // The target is gone or the colour is not held any more: ask again for the next step.
+        asked_ = false;
+        return false;
+    }
+    other_ = colour == cur ? next : cur;
+    Place best{at, false};
+    Value value = ValueOf(best, colour);
+    if (const Value front = ValueOf(Place{at, true}, colour);
+        front.tier > value.tier || (front.tier == value.tier && front.score > value.score)) {
+        best.front = true;
+        value = front;
+    }
+    if (value.tier == Tier::None) value.tier = Tier::Plain;
+    Vec3 cursor;
+    if (!Aim(rocket, best, cursor)) return false;
+    Plan plan;
+    plan.target = choice_->target;
+    plan.front = best.front;
+    plan.colour = colour;
+    plan.value = value;
+    plan.cursor = cursor;
+    if (!Accepts(plan, FirstHit(ShotFor(rocket, cursor), FrameTime()), colour)) return false;
+    if (colour != cur) {
+        rocket.TryChangeBall();
+        if (!rocket.cur_ball || rocket.cur_ball->type != colour) return false;
+        ++swaps;
+    }
+    plan_ = plan;
+    return true;
+}
+
 bool ScriptedPlayer::MakePlan(Rocket& rocket) {
+    if (chooser) {
+        if (PlanChoice(rocket)) return true;
+        if (choice_ && choiceSteps_ <= kRetrySteps) return false;
+    }
     const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
     const bool canSwap =
         next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && swappedForShot_ == 0;
@@ -656,6 +705,7 @@ bool ScriptedPlayer::Step() {
             ++shots;
             if (collapse) ++collapseShots;
             planned_ = false;
+            asked_ = false;
             swappedForShot_ = 0;
             idleSteps_ = 0;
             missedSteps_ = 0;

@@ -4,6 +4,8 @@
 #include "level/Rocket.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace bd {
@@ -36,6 +38,17 @@ public:
     // One step of play; call it once per frame, after the frame. Does nothing while no classic
     // level plays or its launcher is busy. Answers true when it fired in this step.
     bool Step();
+
+    // A choice made elsewhere (a shot search): the chain ball to put the shot beside and the colour
+    // to fire, one of the launcher's two. The player still aims, leads and fires on its own, and
+    // puts the ball on the side of the target that is worth more.
+    struct Choice {
+        BallRef target;
+        BALL_TYPE colour{};
+    };
+    // Asked once for each shot when set; none, or a choice that cannot be lined up within a few
+    // steps, lets the player's own choice play.
+    std::function<std::optional<Choice>()> chooser;
 
     Intent intent = Intent::Clear;
     // Shots fired, swaps made, and shots planned to collapse a run.
@@ -155,6 +168,11 @@ private:
     std::vector<Chain> chains_;
     Plan plan_;
     bool planned_ = false;
+    // The chooser's answer for the coming shot, asked once per shot.
+    bool PlanChoice(Rocket& rocket);
+    std::optional<Choice> choice_;
+    bool asked_ = false;
+    int choiceSteps_ = 0;
     // A target given up on, skipped for a while.
     BallRef skipped_;
     int skipFrames_ = 0;

@@ -221,6 +221,59 @@ constexpr RoadFamily FamilyOf(int level) {
     return last[level % 6];
 }
 
+// The duel's numbers that the levels table does not hold (the table gives the step counts, the
+// opponent's start life, factors and avatars).
+struct DuelPlan {
+    // The opponent's shot finder (a BestBallFinder::LEVEL value), written as diffLevel and aiIntellect.
+    int finder = 0;
+    int maxEnemyShield = 30;
+    int maxEnemyReflect = 20;
+    float blackSpellFactor = 1;
+    // The opponent's periodic bonuses: a BONUS name (empty: none), every `period` turns, of `value`.
+    const char* bonus1 = "";
+    int period1 = 1, value1 = 0;
+    const char* bonus2 = "";
+    int period2 = 1, value2 = 0;
+};
+
+// Shot finder levels (BestBallFinder::LEVEL): SIMPLE 0, MIDDLE_25 1, MIDDLE_50 2, MIDDLE_75 3,
+// VERYHARD 4. SIMPLE up to level 9 (where the mercy rule also spares the player), then the middle
+// searches, VERYHARD from level 68.
+constexpr int FinderOf(int level) {
+    return level <= 9 ? 0 : level <= 33 ? 1 : level <= 50 ? 2 : level <= 67 ? 3 : 4;
+}
+
+// The first levels with one and with two AI bonuses (a third and two thirds of the way).
+constexpr int kFirstAIBonusLevel = 34;
+constexpr int kSecondAIBonusLevel = 68;
+
+constexpr DuelPlan DuelOf(int level) {
+    const int l = std::clamp(level, 1, kLastLevel);
+    DuelPlan plan;
+    plan.finder = FinderOf(l);
+    // Caps rising from 30 and 20 at level 1 to 70 and 60 at level 101.
+    plan.maxEnemyShield = 30 + (l - 1) * 40 / (kLastLevel - 1);
+    plan.maxEnemyReflect = 20 + (l - 1) * 40 / (kLastLevel - 1);
+    // 1 up to level 25, then a quarter more every 25 levels: 2 on level 101.
+    plan.blackSpellFactor = 1 + 0.25f * static_cast<float>((l - 1) / 25);
+    if (l >= kFirstAIBonusLevel) {
+        plan.bonus1 = "ATTACK";
+        plan.period1 = l >= kSecondAIBonusLevel ? 3 : 4;
+        plan.value1 = 5 + l / 10;
+    }
+    if (l >= kSecondAIBonusLevel) {
+        plan.bonus2 = "SHIELD";
+        plan.period2 = 5;
+        plan.value2 = 10 + l / 10;
+    }
+    return plan;
+}
+
+// Where the roads may run: below the opponent's launcher (at y 4.3, its balls fired down) and above
+// the player's sliding one (at y -4.3 to -4.5).
+constexpr float kRoadTop = 2.9f;
+constexpr float kRoadBottom = -2.9f;
+
 constexpr LevelPlan PlanOf(int level) {
     LevelPlan plan;
     plan.level = level;

@@ -302,15 +302,59 @@ std::string Colours(const char* outer, int colours, const char* indent) {
     return s + "</" + outer + ">\n";
 }
 
-std::string Source(const LevelPlan& plan, const std::string& name) {
+// What the levels table says of one level.
+struct Desc {
+    std::string name, playerAvatar, enemyAvatar;
+    int playerSteps = 0, enemySteps = 0, enemyLife = 0;
+    // attack, powerup, life, shield, reflect
+    double factors[5] = {1, 1, 1, 1, 1};
+};
+
+// The record's integer factor of a table factor.
+int Factor(double value) {
+    return int(std::lround(value));
+}
+
+// The duel parameters: the table's numbers and the curve's; `colours` chain colours on both launchers.
+std::string DuelParams(int level, const Desc& desc, int colours) {
+    const bd::levelgen::DuelPlan duel = bd::levelgen::DuelOf(level);
+    std::string counts;
+    for (int c = 0; c < 14; ++c)
+        counts += std::string("<int>") + (c < colours ? "1" : "0") + "</int>";
+    std::ostringstream out;
+    out << "    <playerStepsCount>" << desc.playerSteps << "</playerStepsCount>\n";
+    out << "    <enemyStepsCount>" << desc.enemySteps << "</enemyStepsCount>\n";
+    out << "    <enemyStartLife>" << desc.enemyLife << "</enemyStartLife>\n";
+    const char* const names[] = {"enemyAttack", "enemyPowerup", "enemyLife", "enemyShield", "enemyReflect"};
+    for (int i = 0; i < 5; ++i)
+        out << "    <" << names[i] << ">" << Factor(desc.factors[i]) << "</" << names[i] << ">\n";
+    out << "    <diffLevel>" << duel.finder << "</diffLevel>\n";
+    out << "    <maxEnemyShield>" << duel.maxEnemyShield << "</maxEnemyShield>\n";
+    out << "    <maxEnemyReflect>" << duel.maxEnemyReflect << "</maxEnemyReflect>\n";
+    out << "    <blackSpallFactor>" << Num(duel.blackSpellFactor) << "</blackSpallFactor>\n";
+    out << "    <aiIntellect>" << duel.finder << "</aiIntellect>\n";
+    out << "    <playerBalls><counts>" << counts << "</counts></playerBalls>\n";
+    out << "    <enemyBalls><counts>" << counts << "</counts></enemyBalls>\n";
+    auto bonus = [&](const char* tag, const char* kind, int period, int value) {
+        if (*kind)
+            out << "    <" << tag << "><bonus>" << kind << "</bonus><period>" << period << "</period><value>"
+                << value << "</value></" << tag << ">\n";
+    };
+    bonus("aiBonus1", duel.bonus1, duel.period1, duel.value1);
+    bonus("aiBonus2", duel.bonus2, duel.period2, duel.value2);
+    return out.str();
+}
+
+std::string Source(const LevelPlan& plan, const Desc& desc) {
+    const std::string& name = desc.name;
     Rng rng(0x5eed0000u + uint32_t(plan.level) * 7919u);
     std::vector<Road> roads = Shape(plan.family, rng);
     const bool mirror = plan.family != RoadFamily::Crossing && rng.Coin();
 
-    // The world area of the roads: above the sliding launcher and below the header bar, or
-    // around the turning launcher of a spiral; right of the wide left strip where a level has one.
+    // The world area of the roads: between the player's sliding launcher and the opponent's, or
+    // around the player's turning launcher of a spiral; right of the wide left strip where a level has one.
     const bool spiral = plan.family == RoadFamily::Spiral;
-    double x0 = -6.0, x1 = 6.0, y0 = spiral ? -4.3 : -2.9, y1 = 3.5;
+    double x0 = -6.0, x1 = 6.0, y0 = spiral ? -4.3 : bd::levelgen::kRoadBottom, y1 = bd::levelgen::kRoadTop;
     if (bd::levelgen::HasWideLeftStrip(plan.level)) x0 = -3.3;
     if (spiral) {
         const double cx = (x0 + x1) / 2, half = std::min((x1 - x0) / 2, (y1 - y0) / 2 * 1.3);
@@ -371,21 +415,18 @@ std::string Source(const LevelPlan& plan, const std::string& name) {
         out << "      </splinePoints>\n    </Road>\n";
     }
     out << "  </roads>\n";
+    out << "  <playerAvatarName>" << Escaped(desc.playerAvatar) << "</playerAvatarName>\n";
+    out << "  <enemyAvatarName>" << Escaped(desc.enemyAvatar) << "</enemyAvatarName>\n";
     out << "  <spawnParams>\n";
     for (const Train& train : trains)
         out << "    <SpawnerParams><type>" << (predictableSpawners ? "PredictableRandom" : "FullRandom")
             << "</type><balls_count>" << train.balls << "</balls_count><abs_road_index>" << train.road
             << "</abs_road_index></SpawnerParams>\n";
     out << "  </spawnParams>\n";
+    out << "  <levelPlayParams>\n";
+    out << DuelParams(plan.level, desc, plan.colors);
+    if (!blobLevel) out << "  </levelPlayParams>\n";
     if (blobLevel) {
-        std::string counts;
-        for (int c = 0; c < 14; ++c)
-            counts += std::string("<int>") + (c < plan.colors ? "1" : "0") + "</int>";
-        out << "  <levelPlayParams>\n";
-        out << "    <diffLevel>" << (plan.level - bd::levelgen::kSceneLevels) << "</diffLevel>\n";
-        out << "    <playerBalls><counts>" << counts << "</counts></playerBalls>\n";
-        out << "    <enemyBalls><counts>" << counts << "</counts></enemyBalls>\n";
-        // One supply per spawner; each spawner reads the one at its road's index.
         out << "    <trajectoryBalls>\n";
         for (size_t i = 0; i < trains.size(); ++i) {
             out << "      <TrajectoryBalls>\n        <type>PredictableRandom</type>\n";
@@ -455,11 +496,23 @@ int main(int argc, char** argv) {
         std::cerr << "levelgen: cannot read the levels table " << tablePath << "\n";
         return 1;
     }
-    std::vector<std::string> names;
-    for (pugi::xml_node desc : db.document_element().child("descArray").children("LevelDesc"))
-        names.push_back(desc.child_value("levelName"));
-    if (int(names.size()) < bd::levelgen::kLastLevel) {
-        std::cerr << "levelgen: the levels table describes " << names.size() << " levels, not "
+    std::vector<Desc> descs;
+    for (pugi::xml_node node : db.document_element().child("descArray").children("LevelDesc")) {
+        Desc desc;
+        desc.name = node.child_value("levelName");
+        desc.playerAvatar = node.child_value("playerAvatarName");
+        desc.enemyAvatar = node.child_value("enemyAvatarName");
+        desc.playerSteps = node.child("playerStepsCount").text().as_int();
+        desc.enemySteps = node.child("enemyStepsCount").text().as_int();
+        desc.enemyLife = node.child("enemyStartLife").text().as_int();
+        const char* const factors[] = {"attack", "powerup", "life", "shield", "reflect"};
+        for (int i = 0; i < 5; ++i)
+            if (pugi::xml_node f = node.child("enemySpellFactors").child(factors[i]))
+                desc.factors[i] = f.text().as_double();
+        descs.push_back(desc);
+    }
+    if (int(descs.size()) < bd::levelgen::kLastLevel) {
+        std::cerr << "levelgen: the levels table describes " << descs.size() << " levels, not "
                   << bd::levelgen::kLastLevel << "\n";
         return 1;
     }
@@ -467,7 +520,7 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= bd::levelgen::kLastLevel; ++level) {
         if (bd::levelgen::IsHandWritten(level)) continue;
         const std::string path = outDir + "/Level" + std::to_string(level) + ".xml";
-        const std::string source = Source(bd::levelgen::PlanOf(level), names[size_t(level - 1)]);
+        const std::string source = Source(bd::levelgen::PlanOf(level), descs[size_t(level - 1)]);
         if (check) {
             std::ifstream file(path, std::ios::binary);
             std::stringstream committed;
