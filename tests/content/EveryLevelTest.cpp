@@ -74,19 +74,22 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
     ASSERT_TRUE(source);
     const std::set<BALL_TYPE> dealt = SourceColours(*source);
     ASSERT_FALSE(dealt.empty()) << "the source names its chain colours";
-    // The chain appears within the first minute, in the source's colours.
+    // The chain appears within the first minute; over the play it shows the source's colours.
     size_t most = 0;
     std::set<BALL_TYPE> seen;
+    auto look = [&seen] {
+        if (!TrainManager::instance) return;
+        for (const Train* train : TrainManager::instance->trains)
+            for (const Ball* ball : train->GetWagonBalls())
+                if (ball && Ball::IsCommonColor(ball->type)) seen.insert(ball->type);
+    };
     for (int frame = 0; frame < 3600 && !Application::IsQuitRequested(); ++frame) {
         Engine::StepFrame(1.0f / 60);
         if (!TrainManager::instance) continue;
         most = std::max(most, TrainManager::instance->trains.size());
-        for (const Train* train : TrainManager::instance->trains)
-            for (const Ball* ball : train->GetWagonBalls())
-                if (ball && Ball::IsCommonColor(ball->type)) seen.insert(ball->type);
+        look();
     }
     EXPECT_GT(most, 0u);
-    EXPECT_EQ(seen, dealt);
     // The number comes from the game's numbering: the scene's index, or the blob level's own.
     ASSERT_TRUE(KobkobLevel::instance);
     EXPECT_EQ(KobkobLevel::instance->level_state.level_num, n);
@@ -99,7 +102,11 @@ TEST_P(EveryLevel, LoadsRollsInAndIsLostWithoutInput) {
         EXPECT_EQ(LevelScenes::SceneIndexOf(n), GameManager::instance->GetLevelIndexToLoad(n));
     }
     // Ten minutes of play at most.
-    Engine::RunHeadless(36000);
+    for (int frame = 0; frame < 36000 && !Application::IsQuitRequested(); ++frame) {
+        Engine::StepFrame(1.0f / 60);
+        look();
+    }
+    EXPECT_EQ(seen, dealt);
     EXPECT_TRUE(LevelBoot::IsOutroOver());
     EXPECT_EQ(LevelBoot::ResultText(), "level " + std::to_string(n) + ": LOOSE");
     EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();

@@ -22,6 +22,7 @@
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Statics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -47,6 +48,7 @@ struct Play {
     int frames = 0;
     int shots = 0;
     int enemyLife = -1;
+    int playerLife = -1;
     bool enemyTurn = false;
     std::string problem;
 };
@@ -95,20 +97,25 @@ Play PlayOnce(int n, uint32_t seed) {
         }
         Engine::StepFrame(kFrame);
         player.Step();
+        // The duel and the level may be gone once the result screen has them.
+        if (const DuelComponent* duel = DuelComponent::instance.get()) {
+            play.steps = duel->player_steps_used;
+            play.enemyTurn = !duel->is_current_player;
+        }
+        if (const Personage* enemy = DuelComponent::GetEnemyInfo()) play.enemyLife = enemy->rpg_params.life;
+        if (const Personage* me = DuelComponent::GetPlayerInfo()) play.playerLife = me->rpg_params.life;
+        if (const BaseLevel* level = BaseLevel::instance.get())
+            play.stars = std::max(play.stars, static_cast<int>(level->level_state.result_stars));
     }
     play.result = LevelBoot::Result();
     play.shots = player.shots;
-    if (const Personage* enemy = DuelComponent::GetEnemyInfo()) play.enemyLife = enemy->rpg_params.life;
-    if (const DuelComponent* duel = DuelComponent::instance.get()) play.enemyTurn = !duel->is_current_player;
-    if (const DuelComponent* duel = DuelComponent::instance.get()) play.steps = duel->player_steps_used;
-    if (const BaseLevel* level = BaseLevel::instance.get()) play.stars = level->level_state.result_stars;
     if (!LevelBoot::IsOutroOver())
         play.problem = "not over after ten minutes";
     else if (play.result != LevelState::Result::WIN)
         play.problem = std::string(LevelBoot::ResultName(play.result)) + " after " +
                        std::to_string(play.frames / 60) + " s, " + std::to_string(play.shots) +
-                       " shots, the opponent's life " + std::to_string(play.enemyLife) +
-                       (play.enemyTurn ? ", in the opponent's turn" : "");
+                       " shots, life " + std::to_string(play.playerLife) + " to the opponent's " +
+                       std::to_string(play.enemyLife) + (play.enemyTurn ? ", in the opponent's turn" : "");
     else if (play.stars < 1)
         play.problem = "won without a star in " + std::to_string(play.steps) + " steps";
     return play;

@@ -141,10 +141,10 @@ constexpr int ColorsOf(int level) {
     return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6;
 }
 
-// Speed factor rising from 0.4 at level 1 to 0.8 at level 101, in steps of 0.01: the chains'
-// normal speed from 0.6 to 1.2 world units a second.
+// Speed factor rising from 0.1 at level 1 to 0.15 at level 101, in steps of 0.01: the chains'
+// normal speed from 0.15 to 0.225 world units a second, slow enough for the duel's turns.
 constexpr float SpeedOf(int level) {
-    const int hundredths = 40 + (std::clamp(level, 1, kLastLevel) - 1) * 40 / (kLastLevel - 1);
+    const int hundredths = 10 + (std::clamp(level, 1, kLastLevel) - 1) * 5 / (kLastLevel - 1);
     return static_cast<float>(hundredths) / 100.0f;
 }
 
@@ -238,9 +238,9 @@ struct DuelPlan {
 
 // Shot finder levels (BestBallFinder::LEVEL): SIMPLE 0, MIDDLE_25 1, MIDDLE_50 2, MIDDLE_75 3,
 // VERYHARD 4. SIMPLE up to level 9 (where the mercy rule also spares the player), then the middle
-// searches, VERYHARD from level 68.
+// searches, VERYHARD from level 81.
 constexpr int FinderOf(int level) {
-    return level <= 9 ? 0 : level <= 33 ? 1 : level <= 50 ? 2 : level <= 67 ? 3 : 4;
+    return level <= 9 ? 0 : level <= 33 ? 1 : level <= 55 ? 2 : level <= 80 ? 3 : 4;
 }
 
 // The first levels with one and with two AI bonuses (a third and two thirds of the way).
@@ -259,7 +259,7 @@ constexpr DuelPlan DuelOf(int level) {
     if (l >= kFirstAIBonusLevel) {
         plan.bonus1 = "ATTACK";
         plan.period1 = l >= kSecondAIBonusLevel ? 3 : 4;
-        plan.value1 = 5 + l / 10;
+        plan.value1 = 1 + l / 50;
     }
     if (l >= kSecondAIBonusLevel) {
         plan.bonus2 = "SHIELD";

@@ -27,6 +27,8 @@ using bd::levelgen::LevelPlan;
 using bd::levelgen::RoadFamily;
 
 constexpr double kPi = 3.14159265358979323846;
+// World units of a road over which its chains roll in fast.
+constexpr double kRollout = 2;
 
 struct P {
     double x = 0, y = 0;
@@ -409,7 +411,9 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
     out << "  <roadMask>-1</roadMask>\n";
     out << "  <roads>\n";
     for (size_t i = 0; i < roads.size(); ++i) {
-        out << "    <Road>\n      <splineName>Road" << i + 1 << "</splineName>\n      <splinePoints>\n";
+        // The chains roll in fast over the first stretch of their road, then slow to the level's speed.
+        out << "    <Road>\n      <splineName>Road" << i + 1 << "</splineName>\n      <rollout_distance>"
+            << Num(kRollout) << "</rollout_distance>\n      <splinePoints>\n";
         for (const P& p : roads[i])
             out << "        " << Vec("Vector3", p.x, p.y) << "\n";
         out << "      </splinePoints>\n    </Road>\n";
