@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,44 @@ TEST_F(ClassicLevelScenario, AClickInsideOneFrameFires) {
     ASSERT_TRUE(PlayStats::instance);
     EXPECT_EQ(PlayStats::instance->shotCount, 1);
     EXPECT_EQ(Ball::fly_balls_counter, 1);
+}
+
+// A chooser's choice is what the player fires, asked once a shot: here the held colour beside a
+// ball where it matches neither side, so no collapse follows and the new ball stays beside it.
+TEST_F(ClassicLevelScenario, TheScriptedPlayerPutsTheChoosersColourBesideItsTarget) {
+    ScriptedPlayer player;
+    int asked = 0;
+    Ref<Ball> target;
+    BALL_TYPE colour = BALL_TYPE::NONE;
+    player.chooser = [&]() -> std::optional<ScriptedPlayer::Choice> {
+        ++asked;
+        const Rocket* r = Rocket::current.get();
+        if (!r || !r->cur_ball) return std::nullopt;
+        const BALL_TYPE c = r->cur_ball->type;
+        const std::vector<Ball*> chain = TrainManager::instance->trains.front()->GetWagonBalls();
+        for (size_t i = 1; i + 1 < chain.size(); ++i)
+            if (chain[i - 1]->type != c && chain[i]->type != c && chain[i + 1]->type != c) {
+                target = chain[i];
+                colour = c;
+                return ScriptedPlayer::Choice{BallRef(chain[i]), c};
+            }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(GameRun::RunUntil([] { return ChainBalls().size() == 12; }, 30));
+    const std::vector<Ball*> before = ChainBalls();
+    ASSERT_TRUE(PlayShot(player));
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(target.alive());
+    ASSERT_EQ(ChainBalls().size(), before.size() + 1) << "the shot went in without a collapse";
+    const Train* train = TrainManager::instance->trains.front();
+    const std::vector<Ball*> after = train->GetWagonBalls();
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (std::find(before.begin(), before.end(), after[i]) != before.end()) continue;
+        EXPECT_EQ(after[i]->type, colour);
+        const bool beside =
+            (i > 0 && after[i - 1] == target.get()) || (i + 1 < after.size() && after[i + 1] == target.get());
+        EXPECT_TRUE(beside) << "the new ball is at " << i;
+    }
 }
 
 TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
