@@ -1,0 +1,259 @@
+// The opponent's sliding launcher: its direct moves and the bot's human-like routines, with the
+// engine's generator seeded and frames of a fixed 1/60 s.
+#include "duel/ai/DuelEnemyRocketSlide.h"
+
+#include "content/launchers/LauncherTemplates.h"
+#include "duel/ai/EnemyAI.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "level/RocketLinks.h"
+#include "road/Ball.h"
+#include "screens/states/States.h"
+#include "tests/level/LauncherFixture.h"
+#include "tests/support/BallWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace bd {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class EnemyLauncher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Random::InitState(4242);
+        LauncherTemplates::Register();
+        TestLevel::Make({-7, -5, 14, 10});
+        GameObject* go = Resources::Instantiate(LauncherTemplates::kEnemyRocket);
+        ASSERT_NE(go, nullptr);
+        rocket = go->GetComponent<DuelEnemyRocketSlide>();
+        ASSERT_NE(rocket, nullptr);
+        rocket->Init();
+        rocket->botParams = Quiet();
+    }
+    void TearDown() override { DuelEnemyRocketSlide::oldBotParams.reset(); }
+
+    // A personality without pauses, noise or stops, moving at 4 units a second.
+    static AIBotParams Quiet() {
+        AIBotParams p;
+        p.moveSpeed = {4, 4};
+        for (AIRange* pause : {&p.afterShotPause, &p.tartgetingPause, &p.afterFakeTargetPause,
+                               &p.afterTargetPause, &p.swapBallsPause, &p.afterSwapPause})
+            *pause = {-1, -1};
+        return p;
+    }
+    // Frames until `done` or `seconds`; answers the seconds it took, or -1.
+    static float Until(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t <= seconds; t += kFrame) {
+            if (done()) return t;
+            Engine::StepFrame(kFrame);
+        }
+        return done() ? seconds : -1;
+    }
+    static std::vector<TutorialBase::BallsSeq> Runs(int n) {
+        std::vector<TutorialBase::BallsSeq> runs(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            runs[static_cast<size_t>(i)].data = i;
+        return runs;
+    }
+
+    InputWorld world;
+    BallWorld balls;
+    DuelEnemyRocketSlide* rocket = nullptr;
+};
+
+TEST_F(EnemyLauncher, IsTheSlidingLauncherOfTheDuelOpponent) {
+    EXPECT_FALSE(rocket->player_control);
+    EXPECT_EQ(RocketLinks::EnemyRocketOf(rocket), rocket);
+    EXPECT_EQ(RocketLinks::SlideOf(rocket), rocket);
+    EXPECT_FLOAT_EQ(rocket->firedBallSpeed, 1);
+    EXPECT_FLOAT_EQ(rocket->slideSpeed, 1);
+    // Nothing but its moves places it.
+    const float x = rocket->GetX();
+    rocket->targetCursorPos = Vec3{x + 3, 0, 0};
+    rocket->UpdateTransform();
+    EXPECT_FLOAT_EQ(rocket->GetX(), x);
+    rocket->ball_generator.ball_need_exist_in_trajectory = false;
+    rocket->ball_generator.SetBalls({BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR2_GREEN});
+    rocket->InitBalls();
+    EXPECT_TRUE(rocket->cur_ball && rocket->next_ball);
+    Ball* first = rocket->ExtractPrimaryBall();
+    EXPECT_NE(first, nullptr);
+    EXPECT_FALSE(rocket->cur_ball);
+    rocket->PushBall();
+    EXPECT_TRUE(rocket->cur_ball && rocket->next_ball);
+}
+
+TEST_F(EnemyLauncher, FindTargetsKeepsTheDrawnNumberTakenFromTheBest) {
+    struct Case {
+        AIRange real, fake;
+        int listed, kept;
+        bool onlyBest;
+    };
+    const Case cases[] = {
+        {{2, 2}, {0, 0}, 5, 2, true}, {{0, 0}, {2, 2}, 5, 0, true},  {{3, 3}, {0, 0}, 2, 2, true},
+        {{1, 4}, {0, 2}, 0, 0, true}, {{2, 2}, {3, 3}, 6, 2, false}, {{4, 4}, {3, 3}, 5, 4, false},
+    };
+    for (const Case& c : cases) {
+        AIBotParams p = Quiet();
+        p.realTargetsRange = c.real;
+        p.fakeTarget = c.fake;
+        rocket->botParams = p;
+        for (int seed = 0; seed < 20; ++seed) {
+            Random::InitState(static_cast<uint32_t>(seed));
+            const std::vector<TutorialBase::BallsSeq> kept = rocket->FindTargets(Runs(c.listed));
+            ASSERT_EQ(static_cast<int>(kept.size()), c.kept) << c.listed << " " << seed;
+            std::set<int> ids;
+            for (const TutorialBase::BallsSeq& run : kept) {
+                ids.insert(run.data);
+                if (c.onlyBest) {
+                    EXPECT_LT(run.data, c.kept);
+                }
+            }
+            EXPECT_EQ(static_cast<int>(ids.size()), c.kept) << "no run twice";
+        }
+    }
+}
+
+TEST_F(EnemyLauncher, NegativeDrawnPausesAreNoPause) {
+    for (const float pause : {-1.0f, 1.0f}) {
+        AIBotParams p = Quiet();
+        p.afterShotPause = {pause, pause};
+        rocket->botParams = p;
+        rocket->SetDirectlyTo(Vec3{0, 0, 0}, 0);
+        rocket->saveTargetPos = Vec3{3, 0, 0};
+        rocket->saveXOffset = 0;
+        rocket->emulMoveCorotune = rocket->StartRoutine(rocket->PlayerMoveEmulate(true));
+        for (int i = 0; i < 3; ++i)
+            Engine::StepFrame(kFrame);
+        EXPECT_EQ(rocket->GetX() > 0, pause < 0) << pause;
+        EXPECT_TRUE(rocket->IsTargeting());
+        rocket->BreakTargeting();
+        EXPECT_FALSE(rocket->IsTargeting());
+    }
+}
+
+TEST_F(EnemyLauncher, MovesUnderAThousandthAreSkippedAndLongOnesTakeTheLongestTime) {
+    rocket->SetDirectlyTo(Vec3{0, 0, 0}, 0);
+    rocket->maxTimeToTargeting = 1;
+    const RoutineHandle tiny = rocket->StartRoutine(rocket->BotMoveEmulate(0.0005f, 0, 1, Ease::Linear));
+    EXPECT_FALSE(tiny.IsRunning());
+    EXPECT_FALSE(rocket->IsTweeningTransform());
+    rocket->StartMoveTweener(0, 0.0009f, 1, 1, Ease::Linear);
+    EXPECT_FALSE(rocket->IsTweeningTransform()) << "the offset counts in the distance";
+
+    // Five units at one unit a second would take five seconds; the move is sped up to one.
+    const RoutineHandle far = rocket->StartRoutine(rocket->BotMoveEmulate(5, 0, 1, Ease::Linear));
+    EXPECT_TRUE(rocket->IsTweeningTransform());
+    const float took = Until([&] { return !far.IsRunning(); }, 3);
+    EXPECT_NEAR(took, 1, 3 * kFrame);
+    EXPECT_NEAR(rocket->GetX(), 5, 1e-4f);
+
+    // The direct slide takes distance over speed when that is shorter, and goes to the target's x
+    // whatever the offset.
+    rocket->StartMoveTweener(4, 0.5f, 2, 1, Ease::Linear);
+    const float slide = Until([&] { return !rocket->IsTweeningTransform(); }, 3);
+    EXPECT_NEAR(slide, 0.25f, 3 * kFrame);
+    EXPECT_NEAR(rocket->GetX(), 4, 1e-4f);
+}
+
+TEST_F(EnemyLauncher, NoisyMovesAreSteppedAndEndWithinAThousandth) {
+    struct Case {
+        AIRange spread, stopPeriod, stopPause;
+        float filter;
+    };
+    const Case cases[] = {
+        {{0.2f, 1.5f}, {0, 0}, {0, 0}, 0.5f},
+        {{-3, 1}, {0.2f, 0.4f}, {0.1f, 0.2f}, 2},
+        {{0.5f, 0.5f}, {0.1f, 0.1f}, {0.3f, 0.3f}, 0.1f},
+    };
+    for (const Case& c : cases) {
+        AIBotParams p = Quiet();
+        p.moveSpeedSpread = c.spread;
+        p.randomStopPeriod = c.stopPeriod;
+        p.randomStopPause = c.stopPause;
+        p.speedSpreadFilter = c.filter;
+        rocket->botParams = p;
+        rocket->maxTimeToTargeting = 2;
+        rocket->SetDirectlyTo(Vec3{-3, 0, 0}, 0);
+        const RoutineHandle move = rocket->StartRoutine(rocket->BotMoveEmulate(3.2f, 0, 3, Ease::Linear));
+        EXPECT_TRUE(rocket->emulateMoveInProgress);
+        EXPECT_FALSE(Tweens::IsTweening(&rocket->transform())) << "stepped, not tweened";
+        float last = rocket->GetX();
+        bool forward = true;
+        const float took = Until(
+            [&] {
+                forward = forward && rocket->GetX() >= last;
+                last = rocket->GetX();
+                return !move.IsRunning();
+            },
+            20);
+        ASSERT_GE(took, 0);
+        EXPECT_TRUE(forward);
+        EXPECT_LE(std::fabs(rocket->GetX() - 3.2f), 0.001f);
+        EXPECT_FALSE(rocket->emulateMoveInProgress);
+        EXPECT_FALSE(rocket->IsTweeningTransform());
+    }
+}
+
+TEST_F(EnemyLauncher, FakeAimsSwapOnlyForRunsOfTheNextBallsColour) {
+    struct Case {
+        BALL_TYPE run;
+        int swaps;
+    };
+    const BALL_TYPE cur = BALL_TYPE::COLOR1_BLUE, next = BALL_TYPE::COLOR3_RED;
+    for (const Case c : {Case{next, 3}, Case{cur, 0}, Case{BALL_TYPE::COLOR2_GREEN, 0}}) {
+        AIBotParams p = Quiet();
+        p.swapBallsCount = {3, 3};
+        rocket->botParams = p;
+        rocket->UpdateBalls(Ball::Create(cur), Ball::Create(next), false);
+        rocket->swapBallCounter = 0;
+        TutorialBase::BallsSeq run;
+        // Far to the right: the aim is kept a radius inside the play zone.
+        for (int i = 0; i < 3; ++i)
+            run.balls.emplace_back(BallWorld::ChainBall(c.run, Vec3{20.0f + i, 0, 0}));
+        const RoutineHandle aim = rocket->StartRoutine(rocket->FakeTargetingEmulate(run, {cur, next}));
+        ASSERT_GE(Until([&] { return !aim.IsRunning(); }, 10), 0);
+        EXPECT_EQ(rocket->swapBallCounter, c.swaps) << static_cast<int>(c.run);
+        EXPECT_NEAR(rocket->GetX(), 7 - Ball::RADIUS(), 1e-3f);
+    }
+}
+
+TEST_F(EnemyLauncher, ThePersonalityIsDrawnFromThePoolAndKeptUntilAFirstGame) {
+    EnemyAI* ai = GameObject::Create("Duel")->AddComponent<EnemyAI>();
+    AIBotParams a = Quiet(), b = Quiet();
+    a.botTurnPause = 11;
+    b.botTurnPause = 22;
+    ai->botParams = {a, b};
+    const bool first = States::net_create_game.firstGame;
+    std::set<float> drawn;
+    for (int seed = 0; seed < 12; ++seed) {
+        Random::InitState(static_cast<uint32_t>(seed));
+        States::net_create_game.firstGame = true;
+        rocket->botParams.reset();
+        rocket->InitBot();
+        ASSERT_TRUE(rocket->isBotRocket());
+        drawn.insert(rocket->botParams->botTurnPause);
+        const float kept = rocket->botParams->botTurnPause;
+        States::net_create_game.firstGame = false;
+        for (int game = 0; game < 3; ++game) {
+            rocket->botParams.reset();
+            rocket->InitBot();
+            EXPECT_EQ(rocket->botParams->botTurnPause, kept);
+        }
+    }
+    EXPECT_EQ(drawn, (std::set<float>{11, 22}));
+    States::net_create_game.firstGame = first;
+}
+
+} // namespace
+} // namespace bd
