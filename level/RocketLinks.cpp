@@ -21,7 +21,8 @@ bool RocketLinks::GetNearBallPos(bool is_forward, const Ball& ball, Vec3& positi
 }
 
 DuelEnemyRocketSlide* RocketLinks::EnemyRocketOf(const Rocket* rocket) {
-    return dynamic_cast<DuelEnemyRocketSlide*>(const_cast<Rocket*>(rocket));
+    if (!rocket || !rocket->GetType().IsA(DuelEnemyRocketSlide::StaticType())) return nullptr;
+    return static_cast<DuelEnemyRocketSlide*>(const_cast<Rocket*>(rocket));
 }
 
 SlideRocket* RocketLinks::SlideOf(const DuelEnemyRocketSlide* enemy) {

@@ -28,7 +28,8 @@ public:
     };
 
     // Every run of equal-coloured balls, one ball long or more, of which the side's launcher
-    // reaches at least one ball; chains in the train manager's order, runs from each head.
+    // reaches at least one ball; chains in the train manager's order, each walked in the order of
+    // the side's view of it.
     static std::vector<BallsSeq> GetBallSequences(bool isPlayer);
 
     // The creation step: clears the shared active flag and connects the level hooks.

@@ -9,7 +9,10 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "level/LogicEvents.h"
 #include "level/RocketLinks.h"
+#include "level/RocketManager.h"
+#include "net/Connector.h"
 #include "road/Ball.h"
 #include "screens/states/States.h"
 #include "tests/level/LauncherFixture.h"
@@ -253,6 +256,90 @@ TEST_F(EnemyLauncher, ThePersonalityIsDrawnFromThePoolAndKeptUntilAFirstGame) {
     }
     EXPECT_EQ(drawn, (std::set<float>{11, 22}));
     States::net_create_game.firstGame = first;
+}
+
+// A fake aim at a run of the next ball's colour swaps the pair; the approach then puts the ball it
+// meant to fire back on top before it moves to the aim.
+TEST(EnemyLauncherApproach, FakeAimsSwapAndTheBallToFireGoesBackOnTop) {
+    Random::InitState(99);
+    LauncherFixture f;
+    f.trains.AddTrain("RRBG", 10);
+    GameObject* go = Resources::Instantiate(LauncherTemplates::kEnemyRocket, Vec3{15, 5, 0});
+    auto* rocket = go->GetComponent<DuelEnemyRocketSlide>();
+    rocket->Init();
+    f.manager->CollectRockets();
+    ASSERT_EQ(f.manager->GetRocket(false), rocket);
+    f.Step();
+    AIBotParams p;
+    p.moveSpeed = {4, 4};
+    p.realTargetsRange = {1, 1};
+    p.fakeTarget = {0, 0};
+    p.swapBallsCount = {1, 1};
+    for (AIRange* pause : {&p.afterShotPause, &p.tartgetingPause, &p.afterFakeTargetPause,
+                           &p.afterTargetPause, &p.swapBallsPause, &p.afterSwapPause})
+        *pause = {-1, -1};
+    rocket->botParams = p;
+    rocket->UpdateBalls(Ball::Create(BALL_TYPE::COLOR2_GREEN), Ball::Create(BALL_TYPE::COLOR3_RED), false);
+    rocket->swapBallCounter = 0;
+    ASSERT_FALSE(TutorialBase::GetBallSequences(false).empty()) << "the opponent sees the chain";
+    rocket->saveTargetPos = Vec3{12, 0, 0};
+    rocket->saveXOffset = 0;
+    rocket->emulMoveCorotune = rocket->StartRoutine(rocket->PlayerMoveEmulate(false));
+    for (int i = 0; i < 60 * 10 && rocket->emulMoveCorotune.IsRunning(); ++i)
+        f.Step();
+    EXPECT_FALSE(rocket->IsTargeting());
+    // The red pair scores highest (the most balls of a launcher colour): aimed at, and red is the
+    // next ball, so the pair swapped there; green went back on top afterwards.
+    EXPECT_EQ(rocket->swapBallCounter, 2);
+    EXPECT_EQ(rocket->cur_ball->type, BALL_TYPE::COLOR2_GREEN);
+    EXPECT_NEAR(rocket->GetX(), 12, 1e-4f);
+}
+
+// Idle moves in the player's turn of a bot game: toward the player's launcher, or a drawn length
+// toward the middle; the opponent's turn stops them.
+TEST(EnemyLauncherApproach, IdleMovesGoToThePlayerOrTowardTheMiddle) {
+    struct Case {
+        int toPlayerProc;
+        float lo, hi;
+    };
+    for (const Case c : {Case{100, 14, 16}, Case{-1, 22, 22}}) {
+        Random::InitState(5);
+        LauncherFixture f;
+        GameObject* go = Resources::Instantiate(LauncherTemplates::kEnemyRocket, Vec3{15, 5, 0});
+        auto* rocket = go->GetComponent<DuelEnemyRocketSlide>();
+        rocket->Init();
+        f.manager->CollectRockets();
+        rocket->SetDirectlyTo(Vec3{25, 0, 0}, 0);
+        AIBotParams p;
+        p.ildeMaxMoveCount = {1, 1};
+        p.idleMovePause = {-1, -1};
+        p.idleMoveOffset = {3, 3};
+        p.idleMoveToPlayerProc = c.toPlayerProc;
+        // The personality held from the last game.
+        DuelEnemyRocketSlide::oldBotParams = p;
+        const bool first = States::net_create_game.firstGame;
+        States::net_create_game.firstGame = false;
+        Connector* net = Connector::instance();
+        net->gameId = 5;
+        net->botGame = true;
+        rocket->InitBot();
+        States::net_create_game.firstGame = first;
+        ASSERT_TRUE(rocket->isBotRocket());
+        LogicEvents::OnChangePlayer.Raise(true);
+        EXPECT_TRUE(rocket->idleMove.IsRunning());
+        for (int i = 0; i < 60 * 3 && rocket->idleMove.IsRunning(); ++i)
+            f.Step();
+        EXPECT_FALSE(rocket->idleMove.IsRunning());
+        EXPECT_GE(rocket->GetX(), c.lo - 1e-3f) << c.toPlayerProc;
+        EXPECT_LE(rocket->GetX(), c.hi + 1e-3f) << c.toPlayerProc;
+        LogicEvents::OnChangePlayer.Raise(true);
+        EXPECT_TRUE(rocket->idleMove.IsRunning());
+        LogicEvents::OnChangePlayer.Raise(false);
+        EXPECT_FALSE(rocket->idleMove.IsRunning()) << "the opponent's turn stops the wandering";
+        net->gameId = 0;
+        net->botGame = false;
+        DuelEnemyRocketSlide::oldBotParams.reset();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "duel/ai/AIBonuses.h"
 #include "duel/ai/BestBallFinder.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
+#include "editor/AIBonusParams.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -250,6 +251,43 @@ TEST_F(EnemyAIPlay, TargetGoneInTheFinalApproachNeverMovesTheLauncherOffTheField
         << run.Problems();
     EXPECT_TRUE(inside);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(EnemyAIPlay, ShotsWaitUntilBothBonusesOfTheTurnHaveLanded) {
+    AIBonuses* bonuses = ai->bonuses.get();
+    ASSERT_NE(bonuses, nullptr);
+    for (std::optional<AIBonusParams>* slot : {&bonuses->bonus1, &bonuses->bonus2}) {
+        *slot = AIBonusParams{};
+        (*slot)->period = 1;
+        (*slot)->value = 3;
+    }
+    bonuses->bonus1->bonus = BONUS::ATTACK;
+    bonuses->bonus2->bonus = BONUS::LIFE;
+    bonuses->InitBonuses();
+    enemy->firedBallSpeed = 20;
+    const int life = duel->system->player.rpg_params.life;
+    PlayerTurn();
+    ASSERT_TRUE(bonuses->IsBusy());
+    int frame = 0, idle = -1, fired = -1;
+    while (fired < 0 && frame < 60 * 20 && KobkobLevel::IsPlaying()) {
+        Engine::StepFrame(kFrame);
+        ++frame;
+        if (idle < 0 && !bonuses->IsBusy()) idle = frame;
+        if (ai->fired_ball) fired = frame;
+    }
+    ASSERT_GE(idle, 0);
+    ASSERT_GE(fired, 0) << run.Problems();
+    EXPECT_GT(fired, idle);
+    EXPECT_GE(idle * kFrame, bonuses->minimumPause) << "the second came a pause after the first";
+    EXPECT_LT(duel->system->player.rpg_params.life, life) << "the attack landed on the player";
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(EnemyAIPlay, ThePlayersTurnSendsTheLauncherBackToTheMiddle) {
+    enemy->SetDirectlyTo(Vec3{enemy->min_x, 0, 0}, 0);
+    ai->OnFinshTurns();
+    GameRun::Run(enemy->maxTimeToTargeting + 0.1f);
+    EXPECT_NEAR(enemy->GetX(), BaseLevel::instance->playZoneRect.center().x, 1e-3f);
 }
 
 // A whole duel: the scripted player against the driver at its hardest search.
