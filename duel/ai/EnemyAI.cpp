@@ -87,6 +87,11 @@ void EnemyAI::UpdateAI() {
     Ball* flying = fired_ball.get();
     if (!flying) {
         fired_ball.reset();
+        // A fired ball taken away by something else still ends its shot.
+        if (shotInFlight_) {
+            EndTurn();
+            return;
+        }
         WaitToFire();
         return;
     }
@@ -273,6 +278,7 @@ void EnemyAI::FireBall() {
     ball->force_side = force_insert_side;
     force_insert_side = Ball::FORCE_INSERT_SIDE::NONE;
     fired_ball = ball;
+    shotInFlight_ = true;
     rocket->PlayFireAnimation();
     if (const SoundDB* db = SoundDB::instance) SoundManager::Play(db->enemyShot);
     LogicEvents::OnBallFired.Raise(ball, false);
@@ -305,6 +311,7 @@ void EnemyAI::InterruptFly(bool need_destroy) {
 void EnemyAI::EndTurn() {
     if (Ball* ball = fired_ball.get()) ball->DestroyBall(true);
     fired_ball.reset();
+    shotInFlight_ = false;
     target_ball.reset();
     if (DuelEnemyRocketSlide* rocket = enemy_rocket.get(); rocket && !rocket->cur_ball) rocket->PushBall();
     turn_time = turnPause;

@@ -97,6 +97,10 @@ public:
     float timeToStartTurn = 0;
     // Game time as the driver counts it (from GameManager::dt).
     float clock = 0;
+
+private:
+    // A ball was fired and its shot has not ended yet.
+    bool shotInFlight_ = false;
 };
 
 } // namespace bd

@@ -3,6 +3,7 @@
 #include "duel/ai/DuelEnemyRocketSlide.h"
 
 #include "content/launchers/LauncherTemplates.h"
+#include "duel/ai/DuelEnemyRocket.h"
 #include "duel/ai/EnemyAI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +95,15 @@ TEST_F(EnemyLauncher, IsTheSlidingLauncherOfTheDuelOpponent) {
     EXPECT_FALSE(rocket->cur_ball);
     rocket->PushBall();
     EXPECT_TRUE(rocket->cur_ball && rocket->next_ball);
+    // In a duel with a real opponent the network's queue comes first.
+    Connector* net = Connector::instance();
+    net->gameId = 8;
+    net->rocketEnemyQueue = {BALL_TYPE::COLOR5_VIOLET};
+    EXPECT_EQ(rocket->GenerateNextBall(), BALL_TYPE::COLOR5_VIOLET);
+    EXPECT_TRUE(net->rocketEnemyQueue.empty());
+    const BALL_TYPE own = rocket->GenerateNextBall();
+    EXPECT_TRUE(own == BALL_TYPE::COLOR1_BLUE || own == BALL_TYPE::COLOR2_GREEN);
+    net->gameId = 0;
 }
 
 TEST_F(EnemyLauncher, FindTargetsKeepsTheDrawnNumberTakenFromTheBest) {
@@ -340,6 +350,25 @@ TEST(EnemyLauncherApproach, IdleMovesGoToThePlayerOrTowardTheMiddle) {
         net->botGame = false;
         DuelEnemyRocketSlide::oldBotParams.reset();
     }
+}
+
+// The turning launcher faces its target about the vertical axis at its turning speed.
+TEST(DuelEnemyRocketTurn, TurnsToFaceTheTargetAtItsSpeed) {
+    InputWorld world;
+    BallWorld balls;
+    auto* rocket = GameObject::Create("Turning")->AddComponent<DuelEnemyRocket>();
+    rocket->Init();
+    EXPECT_FALSE(rocket->player_control);
+    rocket->rotateSpeed = 90;
+    rocket->TargetTo(Vec3{1, 0, 0});
+    EXPECT_TRUE(rocket->IsTargeting());
+    float t = 0;
+    for (; t < 3 && rocket->IsTargeting(); t += kFrame)
+        Engine::StepFrame(kFrame);
+    EXPECT_NEAR(t, 1, 3 * kFrame) << "ninety degrees at ninety a second";
+    EXPECT_NEAR(rocket->transform().eulerAngles().y, 90, 0.01f);
+    rocket->TargetTo(Vec3{5, 0, 0});
+    EXPECT_FALSE(rocket->IsTargeting()) << "already facing it";
 }
 
 } // namespace

@@ -189,6 +189,19 @@ TEST_F(EnemyAIPlay, TargetGoneInFlightDestroysTheBallAndEndsTheShot) {
     EXPECT_EQ(ChainBalls().size(), before);
 }
 
+TEST_F(EnemyAIPlay, AFiredBallTakenAwayEndsItsShotWithoutAnother) {
+    PlayerTurn();
+    ASSERT_TRUE(UntilEnemyFires(20)) << run.Problems();
+    int fired = 0;
+    EventSubscription shots = LogicEvents::OnBallFired.Add([&](Ball*, bool) { ++fired; });
+    ai->fired_ball->DestroyBall(false);
+    duel->wait_ball_shot_end = false;
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(duel->wait_ball_shot_end || duel->old_wait_scene) << "the shot ended";
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(enemy->cur_ball) << "the launcher was refilled";
+}
+
 TEST_F(EnemyAIPlay, TheCurrentBallGoesOnTopOnlyWhenTheLauncherMaySwap) {
     struct Case {
         bool swapDisabled;
