@@ -34,7 +34,9 @@ void EnemyAI::InitObjects() {
     enemy_rocket = World::FindObjectOfType<DuelEnemyRocketSlide>(true);
     if (!enemy_rocket) Log::Error("DuelEnemyRocket not found on scene!", this);
     nc_watcher = World::FindObjectOfType<NestedCollapseWatcher>(true);
-    bonuses = World::FindObjectOfType<AIBonuses>(true);
+    const DuelEnemyRocketSlide* rocket = enemy_rocket.get();
+    bonuses = rocket && rocket->aiBonuses ? rocket->aiBonuses
+                                          : Ref<AIBonuses>(World::FindObjectOfType<AIBonuses>(true));
 }
 
 void EnemyAI::Init() {

@@ -5,6 +5,7 @@
 #include "content/duel/DuelContent.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "duel/ai/AIBonusIcon.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -73,6 +74,28 @@ protected:
     std::vector<std::string> savedNames;
     AIBonuses* bonuses = nullptr;
 };
+
+TEST_F(AIBonusesTest, BothOpponentLaunchersCarryTwoIconsAndTheEffects) {
+    GameObject* mobile = Resources::Instantiate(LauncherTemplates::kEnemyRocketMobile);
+    ASSERT_NE(mobile, nullptr);
+    const std::vector<const AIBonuses*> both = {bonuses, mobile->GetComponent<AIBonuses>()};
+    for (const AIBonuses* b : both) {
+        ASSERT_NE(b, nullptr);
+        for (const AIBonusIcon* icon : {b->icon1.get(), b->icon2.get()}) {
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->activeIcon && icon->passiveIcon && icon->counter && icon->bonusValue &&
+                        icon->circleProgress);
+            EXPECT_EQ(icon->transform().parent(), &b->transform());
+        }
+        EXPECT_TRUE(Resources::HasTemplate(b->activatePS)) << b->activatePS;
+        EXPECT_TRUE(Resources::HasTemplate(b->rayPS)) << b->rayPS;
+        const auto* rocket = b->GetComponent<DuelEnemyRocketSlide>();
+        ASSERT_NE(rocket, nullptr);
+        EXPECT_EQ(rocket->aiBonuses.get(), b);
+        EXPECT_FLOAT_EQ(rocket->firedBallSpeed, 1);
+        EXPECT_FLOAT_EQ(rocket->slideSpeed, 1);
+    }
+}
 
 TEST_F(AIBonusesTest, PeriodOneFiresAtEveryOpponentTurnAndIsBrightInEveryPlayerTurn) {
     Set(bonuses->bonus1, BONUS::LIFE, 1, 7);

@@ -133,6 +133,25 @@ TEST_F(EnemyAIPlay, FirstShotWaitsTheTurnPauseAndEveryShotAimsAtLeastTheAimingTi
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
+TEST_F(EnemyAIPlay, TheDriverHoldsACalmAndARestlessPersonality) {
+    ASSERT_EQ(ai->botParams.size(), 2u);
+    const AIBotParams defaults;
+    const auto within = [](const AIRange& r, const AIRange& d) {
+        return r.min >= d.min && r.max <= d.max && r.min <= r.max;
+    };
+    for (const AIBotParams& p : ai->botParams) {
+        EXPECT_TRUE(within(p.moveSpeed, defaults.moveSpeed));
+        EXPECT_TRUE(within(p.realTargetsRange, defaults.realTargetsRange));
+        EXPECT_TRUE(within(p.fakeTarget, defaults.fakeTarget));
+        EXPECT_TRUE(within(p.afterShotPause, defaults.afterShotPause));
+        EXPECT_TRUE(within(p.afterTargetPause, defaults.afterTargetPause));
+        EXPECT_TRUE(within(p.ildeMaxMoveCount, defaults.ildeMaxMoveCount));
+        EXPECT_TRUE(within(p.idleMoveSpeed, defaults.idleMoveSpeed));
+    }
+    EXPECT_LT(ai->botParams[0].ildeMaxMoveCount.max, ai->botParams[1].ildeMaxMoveCount.max);
+    EXPECT_LT(ai->botParams[0].moveSpeed.max, ai->botParams[1].moveSpeed.max);
+}
+
 TEST_F(EnemyAIPlay, TargetOutOfRangeIsGivenUpAndFiveGiveUpsPickARandomReachableBall) {
     const std::vector<Ball*> chain = ChainBalls();
     ASSERT_FALSE(chain.empty());
