@@ -86,7 +86,7 @@ void DuelEnemyRocketSlide::OnChangePlayer(bool is_player) {
         return;
     }
     if (GameManager::IsBotGame() && botParams) {
-        StopRoutine(idleMove);
+        StopRoutines();
         idleMove = StartRoutine(IdleBotMove());
     }
 }
@@ -110,7 +110,7 @@ void DuelEnemyRocketSlide::StartTargeting(Vec3 target_pos, float x_offset, bool 
     }
     saveTargetPos = target_pos;
     saveXOffset = x_offset;
-    StopRoutine(emulMoveCorotune);
+    StopRoutines();
     emulMoveCorotune = StartRoutine(PlayerMoveEmulate(!GameManager::IsBotGame()));
 }
 
@@ -138,11 +138,16 @@ void DuelEnemyRocketSlide::SetDirectlyTo(Vec3 position, float offset) {
 
 void DuelEnemyRocketSlide::BreakTargeting() {
     Tweens::Kill(&transform());
+    StopRoutines();
+}
+
+void DuelEnemyRocketSlide::StopRoutines() {
     StopRoutine(emulMoveCorotune);
     emulMoveCorotune = RoutineHandle();
-    emulateMoveInProgress = false;
     StopRoutine(idleMove);
     idleMove = RoutineHandle();
+    // A stepped move stopped half way is over too.
+    emulateMoveInProgress = false;
 }
 
 bool DuelEnemyRocketSlide::IsTweeningTransform() const {

@@ -113,6 +113,8 @@ public:
 
 private:
     void PlayMove();
+    // Stops the approach and the idle routine, and any stepped move of theirs.
+    void StopRoutines();
     EventSubscription onChangePlayer_;
 };
 

@@ -218,6 +218,23 @@ TEST_F(EnemyLauncher, NoisyMovesAreSteppedAndEndWithinAThousandth) {
     }
 }
 
+TEST_F(EnemyLauncher, ANewAimStopsAHalfDoneSteppedMove) {
+    AIBotParams p = Quiet();
+    p.moveSpeed = {1, 1};
+    p.moveSpeedSpread = {0.1f, 0.2f};
+    rocket->botParams = p;
+    rocket->SetDirectlyTo(Vec3{-3, 0, 0}, 0);
+    rocket->StartTargeting(Vec3{3, 0, 0}, 0, true);
+    for (int i = 0; i < 10; ++i)
+        Engine::StepFrame(kFrame);
+    ASSERT_TRUE(rocket->emulateMoveInProgress);
+    // Aimed again where it stands: nothing to move, and the old move is over.
+    rocket->StartTargeting(rocket->transform().position(), 0, true);
+    ASSERT_GE(Until([&] { return !rocket->IsTargeting(); }, 2), 0);
+    EXPECT_FALSE(rocket->emulateMoveInProgress);
+    EXPECT_LT(rocket->GetX(), 0);
+}
+
 TEST_F(EnemyLauncher, FakeAimsSwapOnlyForRunsOfTheNextBallsColour) {
     struct Case {
         BALL_TYPE run;
