@@ -295,6 +295,9 @@ GUIBundleIcon BonusIcon(Vec2 pos) {
     return icon;
 }
 
+// The client areas of the offers and shops start below their header.
+constexpr int kHeaderSpace = 64;
+
 // A kit offer's frame and text style; the windows place their own parts.
 template <class T> T* OfferWindow(GameObject* go, Rect size, const std::string& header) {
     auto* w = Window<T>(go, size, header);
@@ -302,18 +305,17 @@ template <class T> T* OfferWindow(GameObject* go, Rect size, const std::string& 
     w->labelStyle.textColor = kInk;
     w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
     w->labelStyle.wordWrap = true;
+    w->clientAreaOffset = RectOffset(-24, -24, -kHeaderSpace, -24);
     // The panels are drawn with the fone style; its piece over the whole window is shrunk to nothing.
-    w->foneStyle = GameSkin::kFoneWhite;
+    w->foneStyle = "box";
     w->foneOffset = RectOffset(-static_cast<int>(size.width), 0, -static_cast<int>(size.height), 0);
     return w;
 }
 
-constexpr Color kPanelTint{1, 1, 1, 1};
-
 GameObject* NoLifes(const char* name, const std::string& header, const std::string& text) {
     GameObject* go = GameObject::Create(name);
     // The client area is 612 x 500.
-    auto* w = OfferWindow<Gui_NoLifes>(go, Rect(0, 0, 660, 548), header);
+    auto* w = OfferWindow<Gui_NoLifes>(go, Rect(0, 0, 660, 588), header);
     w->label1Rect = Rect(0, 0, 612, 44);
     w->label1Id = text;
     w->foneRect1 = Rect(0, 50, 612, 140);
@@ -336,11 +338,11 @@ GameObject* NoLifes(const char* name, const std::string& header, const std::stri
     w->skidka = Badge(Rect(548, 60, 64, 32));
     // Extended lives: the cap before and after, the text and the button.
     w->lives10Icon = Icon(Rect(20, 228, 80, 80), Art::Texture("Icons/Heart"));
-    w->livesExtLabel = Label(Rect(20, 228, 80, 80), "", 28, TextAnchor::MiddleCenter, kText);
+    w->livesExtLabel = Label(Rect(270, 284, 60, 40), "", 28, TextAnchor::MiddleLeft, kInk);
     w->livesExtLabel.style.fontStyle = FontStyle::Bold;
     w->lives10Label = Label(Rect(110, 204, 280, 76), "NO_LIFES_EXT_TEXT", 22);
     w->lives10Label.style.wordWrap = true;
-    w->livesDefLabel = Label(Rect(170, 284, 50, 40), "", 28, TextAnchor::MiddleRight, kInk);
+    w->livesDefLabel = Label(Rect(160, 284, 60, 40), "", 28, TextAnchor::MiddleRight, kInk);
     w->livesDefLabel.style.fontStyle = FontStyle::Bold;
     w->numberRect = Rect(220, 284, 50, 40);
     w->numberString = "\xE2\x86\x92";
@@ -351,6 +353,8 @@ GameObject* NoLifes(const char* name, const std::string& header, const std::stri
     w->extLifeSkidka = Badge(Rect(548, 208, 64, 32));
     // A free life for a video, or lives from friends.
     w->videoBtn = Button(Rect(404, 384, 190, 64), "VIDEO_WATCH");
+    w->videoBtn.icon = Icon(Rect(10, 12, 40, 40), Art::Texture("Icons/Play"));
+    w->videoBtn.label.rect = Rect(44, 0, 136, 64);
     w->labelVideoRect = Rect(110, 356, 280, 120);
     w->labelVideoId = "NO_LIFES_VIDEO";
     w->friendsIcon = FriendsArt();
@@ -365,7 +369,7 @@ GameObject* NoLifes(const char* name, const std::string& header, const std::stri
 GameObject* NoStars() {
     GameObject* go = GameObject::Create("Gui_NoStars");
     // The client area is 592 x 452.
-    auto* w = OfferWindow<Gui_NoStars>(go, Rect(0, 0, 640, 500), "NO_STARS_HEADER");
+    auto* w = OfferWindow<Gui_NoStars>(go, Rect(0, 0, 640, 540), "NO_STARS_HEADER");
     w->label1Rect = Rect(0, 0, 592, 56);
     w->label1Id = "NO_STARS_TEXT";
     w->foneRect1 = Rect(0, 62, 592, 130);
@@ -410,11 +414,9 @@ GameObject* NoStars() {
 GameObject* SellBonus() {
     GameObject* go = GameObject::Create("Gui_SellBonus");
     // The client area is 452 x 352.
-    auto* w = Window<Gui_SellBonus>(go, Rect(0, 0, 500, 400), "SELL_BONUS_HEADER");
+    auto* w = Window<Gui_SellBonus>(go, Rect(0, 0, 500, 440), "SELL_BONUS_HEADER");
+    w->clientAreaOffset = RectOffset(-24, -24, -kHeaderSpace, -24);
     w->bonusTopIcon = BonusIcon(Vec2{186, 6});
-    w->bonusTopIcon.countFone.texture = nullptr;
-    w->bonusTopIcon.countLabel.text.clear();
-    w->bonusTopIcon.countLabel.rect = Rect(0, 0, 0, 0);
     w->desc = Label(Rect(10, 100, 432, 130), "", 22);
     w->desc.style.wordWrap = true;
     w->buyButon1 = PriceButton(Rect(136, 250, 180, 64));
@@ -424,43 +426,44 @@ GameObject* SellBonus() {
 
 GameObject* SellBundles() {
     GameObject* go = GameObject::Create("Gui_SellBundles");
-    // The client area is 712 x 572.
-    auto* w = Window<Gui_SellBundles>(go, Rect(0, 0, 760, 620), "SELL_BUNDLES_HEADER");
+    // The client area is 852 x 612.
+    auto* w = Window<Gui_SellBundles>(go, Rect(0, 0, 900, 700), "SELL_BUNDLES_HEADER");
+    w->clientAreaOffset = RectOffset(-24, -24, -kHeaderSpace, -24);
     w->crystalIcon = Icon(Rect(16, 6, 80, 80), Art::Texture("Icons/Crystal"));
     w->crystalCount = Label(Rect(104, 6, 240, 80), "", 40, TextAnchor::MiddleLeft, kInk);
     w->crystalCount.style.fontStyle = FontStyle::Bold;
-    w->refBonusFone = Label(Rect(0, 0, 712, 92), "", 10);
+    w->refBonusFone = Label(Rect(0, 0, 852, 92), "", 10);
     w->refBonusFone.text = " ";
-    w->refBonusFone.style.baseStyle = GameSkin::kFoneWhite;
-    w->refBonusFone.color = Color{0.55f, 0.38f, 0.2f, 0.25f};
+    w->refBonusFone.style.baseStyle = "box";
     w->refBonusIcon = BonusIcon(Vec2{8, 4});
-    w->nextBonusIconOffset = 88;
-    w->bonusFxOffset = Vec2{40, 20};
-    w->crystalFxOffset = Vec2{40, 20};
+    w->nextBonusIconOffset = 94;
+    // The effects rise from above an icon's middle; the offsets hold the client area's place too.
+    w->bonusFxOffset = Vec2{24 + 40, kHeaderSpace + 10};
+    w->crystalFxOffset = Vec2{24 + 40, kHeaderSpace + 10};
     w->addBonusFX = "FX/FX_ShopAddBonus";
     w->addCrystalFX = "FX/FX_ShopAddCrystal";
-    w->scroller.scrollRect = Rect(0, 100, 712, 472);
-    w->scroller.oneRecordSize = 118;
+    w->scroller.scrollRect = Rect(0, 100, 852, 512);
+    w->scroller.oneRecordSize = 128;
     w->scroller.moveElasticFriction = 4;
     w->scroller.lastCellSpaceFactor = 0.2f;
     GuiBundle& row = w->referenceBundle;
-    row.rect = Rect(0, 0, 712, 118);
-    row.icons = {BonusIcon(Vec2{16, 30})};
-    row.iconsZoneSize = Vec2{230, 100};
+    row.rect = Rect(0, 0, 852, 128);
+    row.icons = {BonusIcon(Vec2{16, 38})};
+    row.iconsZoneSize = Vec2{250, 110};
     row.minIconOffsetX = 60;
-    row.crystalIcon = Icon(Rect(40, 20, 80, 80), Art::Texture("Icons/Crystal"));
-    row.countLabel = Label(Rect(128, 20, 120, 80), "", 40, TextAnchor::MiddleLeft, kInk);
+    row.crystalIcon = Icon(Rect(40, 24, 80, 80), Art::Texture("Icons/Crystal"));
+    row.countLabel = Label(Rect(128, 24, 140, 80), "", 40, TextAnchor::MiddleLeft, kInk);
     row.countLabel.style.fontStyle = FontStyle::Bold;
-    row.desc = Label(Rect(260, 8, 240, 102), "", 36, TextAnchor::MiddleLeft, kInk);
+    row.desc = Label(Rect(274, 4, 382, 120), "", 36, TextAnchor::MiddleLeft, kInk);
     row.piecesColor = kRed;
-    row.button = PriceButton(Rect(510, 27, 180, 64));
-    row.skidka = Badge(Rect(646, 10, 64, 32));
+    row.button = PriceButton(Rect(662, 32, 170, 64));
+    row.skidka = Badge(Rect(790, 14, 64, 32));
     row.skidka.enableSaleLabel = false;
-    row.separatorIcon = Icon(Rect(10, 115, 692, 3), Separator());
-    row.backlightFone = Label(Rect(0, 2, 712, 112), "", 10);
+    row.separatorIcon = Icon(Rect(10, 125, 832, 3), Separator());
+    row.backlightFone = Label(Rect(0, 2, 852, 122), "", 10);
     row.backlightFone.style.baseStyle = GameSkin::kFoneWhite;
     row.backlightFone.color = Color{1, 0.8f, 0.2f, 0.35f};
-    row.backlightLabel = Label(Rect(500, 92, 200, 24), "", 16, TextAnchor::MiddleCenter, kRed);
+    row.backlightLabel = Label(Rect(652, 100, 190, 24), "", 16, TextAnchor::MiddleCenter, kRed);
     row.backlightLabel.style.fontStyle = FontStyle::Bold;
     w->overGuiCamera = EffectsCamera(go);
     return go;

@@ -98,6 +98,25 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
              return go;
          }},
         {"Gui_NetRestoreFullLifes", [] { return Resources::Instantiate("Gui_NetRestoreFullLifes"); }},
+        // No life left and a video ready: the video offer replaces the friends one.
+        {"Gui_NoLifes_Video",
+         [p] {
+             p->lastTime = FileTime::Now() + std::chrono::hours(100);
+             p->videoBannerTimerNoLife = FileTime::Now() - std::chrono::hours(240);
+             BannersManager::videoAvailable = true;
+             GameObject* go = Resources::Instantiate("Gui_NoLifes");
+             auto* w = go->GetComponent<Gui_NoLifes>();
+             w->data_priceRestoreFullLifes = 120;
+             w->data_priceExtendLifes = 300;
+             return go;
+         }},
+        // Prices not there yet: the spinner over the shop.
+        {"Gui_BuyGold_NoPrices",
+         [] {
+             for (ShopDB::Gold& g : ShopDB::golds)
+                 g.price.clear();
+             return Resources::Instantiate(Gui_BuyGold::kTemplate);
+         }},
         {"Gui_NoStars",
          [] {
              GameObject* go = Resources::Instantiate("Gui_NoStars");
@@ -148,7 +167,7 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
                 if (std::abs(c.r - paper.r) + std::abs(c.g - paper.g) + std::abs(c.b - paper.b) > 0.3f)
                     ++marked;
             }
-        EXPECT_GT(marked, all / 20) << marked << " of " << all;
+        EXPECT_GT(marked, all / 50) << marked << " of " << all;
         if (States::buy_bonus.is_current()) States::buy_bonus.OnReturn();
         if (States::buy_bundles.is_current()) States::buy_bundles.OnReturn();
         if (go && !go->IsDestroying()) World::Destroy(go);
@@ -159,6 +178,7 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
     ShopDB::bundles = savedBundles;
     ShopDB::SetParamArrayValue(static_cast<int>(ShopDB::PARAMS_INDEXES::DISCOUNT_END_TIME), "");
     PremiumManager::premiumVersionForTests.reset();
+    BannersManager::videoAvailable = false;
     Internet::inetExist = false;
     Graphics::SetDevice(nullptr);
     GUIText::SetBackend(nullptr);

@@ -89,6 +89,8 @@ protected:
         GameManager::netGame = false;
         PremiumManager::premiumVersionForTests.reset();
         BannersManager::videoAvailable = false;
+        BannersManager::videoFinished = nullptr;
+        BannersManager::videoSkip = nullptr;
         Internet::inetExist = false;
         ShopDB::golds = savedGolds;
         ShopDB::defTables = savedTables;
@@ -239,6 +241,30 @@ TEST_F(Gui_BuyGoldTest, FreeOffersComeFirstTheSmallerFirstAndTheSocialOneOnEqual
     Internet::inetExist = false;
     w->UpdatePrices();
     EXPECT_EQ(Types(*w), (std::vector<T>{T::BUY_GOLD, T::BUY_GOLD}));
+}
+
+TEST_F(Gui_BuyGoldTest, TheVideoOfferClosesTheShopAndAWatchedVideoGivesItsGold) {
+    p->cur_level = 5;
+    p->userId = 9;
+    p->videoCounter = 0;
+    SetService(Service::VIDEO_TRY_COUNT, 3);
+    SetService(Service::GOLDS_FOR_VIDEO, 30);
+    BannersManager::videoAvailable = true;
+    p->goldMoney = 10;
+    gm->ShowGetMoneyWindow();
+    ASSERT_TRUE(States::wait_go.is_current());
+    Frame();
+    GameObject* go = States::wait_go.game_object.get();
+    ASSERT_NE(go, nullptr);
+    Gui_BuyGold* w = go->GetComponent<Gui_BuyGold>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->items.front().type, Gui_BuyGold::ITEM_TYPE::VIDEO_GOLD);
+    w->TryBuy(0);
+    EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    ASSERT_TRUE(BannersManager::videoFinished);
+    BannersManager::videoFinished(BannersManager::kBannerType);
+    EXPECT_EQ(p->goldMoney, 40);
+    EXPECT_FALSE(Gui_BuyGold::waitBuying);
 }
 
 TEST_F(Gui_BuyGoldTest, TheActionsProductGoesOnTopWithItsCountdownAndBadgeOnlyWhenItHasARow) {
