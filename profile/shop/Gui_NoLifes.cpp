@@ -189,6 +189,8 @@ Routine Gui_NoLifes::DoBuyExtLife() {
     if (!gm) co_return;
     gm->TryBuyExtLifes(data_priceDropExtendLifes);
     extLifesBuyed = ReadExtLifesBuyed();
+    if (extLifesBuyed)
+        if (JoyManager* joy = JoyManager::instance()) joy->SetSkipFlag("JMap_Restore", "Life10", true);
 }
 
 void Gui_NoLifes::VideoFinished(const std::string& bannerType) {

@@ -223,7 +223,12 @@ TEST_F(Gui_BuyGoldTest, FreeOffersComeFirstTheSmallerFirstAndTheSocialOneOnEqual
     w->UpdatePrices();
     EXPECT_EQ(Types(*w), (std::vector<T>{T::SOCIAL_GOLD, T::VIDEO_GOLD, T::BUY_GOLD, T::BUY_GOLD}));
 
-    // The desktop build offers no video; a player with a server login gets no social offer.
+    // The premium edition and the desktop build offer no video; a player with a server login gets no
+    // social offer.
+    PremiumManager::premiumVersionForTests = true;
+    w->UpdatePrices();
+    EXPECT_EQ(Types(*w), (std::vector<T>{T::SOCIAL_GOLD, T::BUY_GOLD, T::BUY_GOLD}));
+    PremiumManager::premiumVersionForTests = false;
     gm->buildData->standalone = true;
     w->UpdatePrices();
     EXPECT_EQ(Types(*w), (std::vector<T>{T::SOCIAL_GOLD, T::BUY_GOLD, T::BUY_GOLD}));
@@ -385,6 +390,25 @@ TEST(GUISkidaIconTest, TheBadgeIsTintedByTheSizeOfTheDiscount) {
     }
     badge.SetProcent(0, "-{0}%");
     EXPECT_TRUE(badge.label.text.empty());
+}
+
+TEST(RichTextTest, ColourTagsSplitTheRunsAndBrokenTagsStayText) {
+    const auto lines = RichText::Parse("a<color=#ff000080>b</color>c\r\nd");
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_EQ(lines[0][1].text, "b");
+    EXPECT_TRUE(lines[0][1].coloured);
+    EXPECT_EQ(lines[0][1].color, (Color{1, 0, 0, 128.0f / 255.0f}));
+    EXPECT_EQ(lines[1][0].text, "d");
+    struct Case {
+        const char* in;
+        const char* plain;
+    } cases[] = {{"<color=#zz0000ff>x</color>", "<color=#zz0000ff>x</color>"},
+                 {"<color=#ff0000ff>open", "<color=#ff0000ff>open"},
+                 {"12/<color=#00ff00>30</color>", "12/30"},
+                 {"", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RichText::Plain(c.in), c.plain) << c.in;
 }
 
 using GuiBundleTest = ShopWindowTest;
