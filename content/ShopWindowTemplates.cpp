@@ -289,7 +289,7 @@ GUIBundleIcon BonusIcon(Vec2 pos) {
     icon.countFone = Icon(Rect(50, 56, 40, 30), CountFoneArt());
     icon.countLabel = Label(Rect(0, 0, 40, 30), "", 18, TextAnchor::MiddleCenter, kText);
     icon.countLabel.style.fontStyle = FontStyle::Bold;
-    icon.bonusValue = Label(Rect(0, 50, 50, 28), "", 18, TextAnchor::MiddleCenter, kText);
+    icon.bonusValue = Label(Rect(2, 2, 36, 24), "", 16, TextAnchor::MiddleCenter, kText);
     icon.bonusValue.style.fontStyle = FontStyle::Bold;
     icon.bonusValue.enableShadow = true;
     return icon;

@@ -73,6 +73,16 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
             b.bonuses.push_back({kinds[i], 2 + i});
         ShopDB::bundles.push_back(b);
     }
+    const auto savedCrystals = ShopDB::crystals;
+    ShopDB::crystals.clear();
+    for (int n = 1; n <= 3; ++n) {
+        ShopDB::Bundle pack;
+        pack.toLevel = 1000;
+        pack.crystals = 50 * n;
+        pack.crystalPriceOrBundleDiscount = 500 * n - 100 * (n - 1);
+        ShopDB::crystals.push_back(pack);
+    }
+    p->crystals = 35;
     p->cur_level = 20;
     p->bonuses.assign(11, 2);
     p->levelKeys = {LevelKeys(20)};
@@ -138,6 +148,11 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
              State_BuyBundles::Show(false);
              return States::buy_bundles.gui->gameObject();
          }},
+        {"Gui_SellBundles_Crystals",
+         [] {
+             State_BuyBundles::Show(true);
+             return States::buy_bundles.gui->gameObject();
+         }},
     };
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.name);
@@ -176,6 +191,7 @@ TEST(ShopWindowTemplates, EachShopWindowWithTestDataIsDrawnOffscreen) {
     ShopDB::golds = savedGolds;
     ShopDB::defTables = savedTables;
     ShopDB::bundles = savedBundles;
+    ShopDB::crystals = savedCrystals;
     ShopDB::SetParamArrayValue(static_cast<int>(ShopDB::PARAMS_INDEXES::DISCOUNT_END_TIME), "");
     PremiumManager::premiumVersionForTests.reset();
     BannersManager::videoAvailable = false;
