@@ -6,6 +6,7 @@
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/ShopTemplates.h"
+#include "content/ShopWindowTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -46,6 +47,7 @@ bool Boot::Start() {
     MapTemplates::Register();
     ResultTemplates::Register();
     ShopTemplates::Register();
+    ShopWindowTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -9,11 +9,7 @@
 #include "net/Gui_AddPrize.h"
 #include "profile/shop/Gui_DiscountDialog.h"
 #include "profile/shop/Gui_GoldWasteConfirm.h"
-#include "profile/shop/Gui_NoLifes.h"
-#include "profile/shop/Gui_NoStars.h"
 #include "profile/shop/Gui_ResetUpgradesConfirm.h"
-#include "profile/shop/Gui_SellBonus.h"
-#include "profile/shop/Gui_SellBundles.h"
 
 #include <string>
 
@@ -87,28 +83,6 @@ T* Offer(const char* name, const std::string& header, const std::string& line1, 
     return w;
 }
 
-GameObject* NoLifes(const char* name, const std::string& header, const std::string& text) {
-    return Offer<Gui_NoLifes>(name, header, text, "NO_LIFES_WAIT", "Icons/Heart", "NO_LIFES_BUY")
-        ->gameObject();
-}
-
-GameObject* NoStars() {
-    return Offer<Gui_NoStars>("Gui_NoStars", "NO_STARS_HEADER", "NO_STARS_TEXT", "", "Icons/Star",
-                              "NO_STARS_BUY")
-        ->gameObject();
-}
-
-GameObject* SellBonus() {
-    return Offer<Gui_SellBonus>("Gui_SellBonus", "SELL_BONUS_HEADER", "SELL_BONUS_TEXT", "", "", "")
-        ->gameObject();
-}
-
-GameObject* SellBundles() {
-    return Offer<Gui_SellBundles>("Gui_SellBundles", "SELL_BUNDLES_HEADER", "SELL_BUNDLES_TEXT", "",
-                                  "Icons/Crystal", "")
-        ->gameObject();
-}
-
 GameObject* AddPrize() {
     return Offer<Gui_AddPrize>("Gui_AddPrize", "ADD_PRIZE_HEADER", "ADD_PRIZE_TEXT", "", "Icons/Star",
                                "ADD_PRIZE_TAKE")
@@ -142,15 +116,6 @@ void ShopTemplates::Register() {
     add(Gui_GoldWasteConfirm::kTemplate, GoldWasteConfirm);
     add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
     add(Gui_DiscountDialog::kTemplate, DiscountDialog);
-    add("Gui_NoLifes", [] { return NoLifes("Gui_NoLifes", "NO_LIFES_HEADER", "NO_LIFES_TEXT"); });
-    add("Gui_NetNoLifes", [] { return NoLifes("Gui_NetNoLifes", "NO_LIFES_HEADER", "NO_LIFES_NET_TEXT"); });
-    add("Gui_RestoreFullLifes",
-        [] { return NoLifes("Gui_RestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_TEXT"); });
-    add("Gui_NetRestoreFullLifes",
-        [] { return NoLifes("Gui_NetRestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_NET_TEXT"); });
-    add("Gui_NoStars", NoStars);
-    add("Gui_SellBonus", SellBonus);
-    add("Gui_SellBundles", SellBundles);
     add("Gui_AddPrize", AddPrize);
     add("Gui_GetUpgrades", GetUpgrades);
     add("Gui_DieHeart", DieHeart);

@@ -7,6 +7,7 @@
 #include "screens/gui/GuiIcon.h"
 
 #include <string>
+#include <utility>
 
 // The parts the window templates are made of: labels, buttons and icons in the kit's colours, and a
 // centred window with the kit's frame.
@@ -41,11 +42,15 @@ inline GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24
     return button;
 }
 
-inline GuiIcon Icon(Rect rect, const std::string& name) {
+inline GuiIcon Icon(Rect rect, TexturePtr texture) {
     GuiIcon icon;
     icon.rect = rect;
-    icon.texture = Art::Texture(name);
+    icon.texture = std::move(texture);
     return icon;
+}
+
+inline GuiIcon Icon(Rect rect, const std::string& name) {
+    return Icon(rect, Art::Texture(name));
 }
 
 // A centred window of the kit with its frame, header line and close button.
