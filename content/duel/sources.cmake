@@ -1,3 +1,4 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DuelContent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelPanelArt.cpp
 )

@@ -19,6 +19,13 @@ public:
     // Balls fired per colour (0 to 14), per player.
     std::array<int, 15> BallStatisticP1{};
     std::array<int, 15> BallStatisticP2{};
+    // Power-up, reflection and shield gained over the duel, per player.
+    int AmplifyP1 = 0;
+    int AmplifyP2 = 0;
+    int ReflectDamageP1 = 0;
+    int ReflectDamageP2 = 0;
+    int DeffenseP1 = 0;
+    int DeffenseP2 = 0;
 };
 
 } // namespace bd
