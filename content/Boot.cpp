@@ -3,7 +3,9 @@
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
+#include "content/ShopTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -42,6 +44,8 @@ bool Boot::Start() {
     JoyTemplates::Register();
     ScreenTemplates::Register();
     MapTemplates::Register();
+    ResultTemplates::Register();
+    ShopTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

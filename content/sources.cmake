@@ -9,6 +9,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResultTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
 )

@@ -19,4 +19,6 @@ void StepProgress::Hide() {}
 
 void StepProgress::StartProgress(float /*addtime*/) {}
 
+void StepProgress::StopProgress() {}
+
 } // namespace bd

@@ -23,6 +23,8 @@ public:
     void Hide();
     // Starts the turn's time, or extends a running one by `addtime` seconds.
     void StartProgress(float addtime);
+    // Stops the turn's countdown and its blinking.
+    void StopProgress();
 };
 
 } // namespace bd

@@ -34,7 +34,7 @@ std::string BonusName(BONUS bonus) {
 }
 
 void ShowBonusShop(BONUS bonus) {
-    States::buy_bonus.ShowFor(bonus);
+    States::buy_bonus.Show(bonus);
 }
 
 void CloseWaitWindow() {

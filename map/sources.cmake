@@ -2,10 +2,17 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BonusPlanka.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameButtonsArray.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GotoMapPoint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_AddGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddLevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AskToLike.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelResult.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MobileMainMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsCallButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevel.cpp

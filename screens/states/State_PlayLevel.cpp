@@ -156,6 +156,9 @@ int State_PlayLevel::SceneLevelNumber() {
 
 void State_PlayLevel::InitCurrentLevel() {
     if (loadLevelNum <= 0 || loadLevelNum != LevelBlobLoader::GetCurLevelBlobNum()) {
+        // A scene built from a level's source (a level file) holds a duel that waits for its start.
+        if (const DuelComponent* duel = World::FindObjectOfType<DuelComponent>(); duel && duel->blobMode)
+            InitAllAfterLoadFromLB();
         OnLevelLoaded(SceneLevelNumber());
     } else {
         // The empty level scene built the blob as it loaded.

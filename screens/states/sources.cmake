@@ -3,13 +3,22 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HostState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessagesStack.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_AddPrize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_AsyncLoadScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_BuyBonus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_BuyBundles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_DiscountDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_DuelResurrection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_DuelStartInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_Intro.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_LevelResult.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_LocalMPStatistic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_MainMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_Message.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_MessageDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_NoLifes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_NoStars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_PlayLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SaveProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SelectLevel.cpp

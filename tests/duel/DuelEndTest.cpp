@@ -38,14 +38,6 @@ namespace {
 
 const std::string kSandbox = std::string(BD_SOURCE_DIR) + "/tests/fixtures/levels/duel-sandbox.xml";
 
-int LiveChainBalls() {
-    int n = 0;
-    if (const TrainManager* trains = TrainManager::instance.get())
-        for (const Train* train : trains->trains)
-            if (train) n += train->GetWagonsCount();
-    return n;
-}
-
 int CoinsOnBoard() {
     int n = 0;
     for (const Ball* b : World::FindObjectsOfType<Ball>())
@@ -136,23 +128,23 @@ TEST_F(DuelEnd, TheOpponentsDeathWinsTheDuel) {
     ASSERT_TRUE(gm);
     const int stars = gm->CalcStarsForLevel(level->level_state.level_num, duel->player_steps_used);
 
-    // The dead launcher explodes and throws the crystals; the win sequence clears the chains.
+    // The dead launcher explodes and throws the crystals.
     ASSERT_TRUE(GameRun::RunUntil([&] { return !enemy->gameObject()->activeSelf(); }, 5)) << run.Problems();
     EXPECT_TRUE(player->gameObject()->activeSelf());
     EXPECT_EQ(level->level_state.result_stars, stars);
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "THROW reward crystals: ")) << run.Problems();
-    // A coin for every seen ball of the chains (one a ball on this level) while they go.
+    // Coins fly from the chains' balls until the level hands its win to the result screen.
     int coins = 0;
     ASSERT_TRUE(GameRun::RunUntil(
         [&] {
             coins = std::max(coins, CoinsOnBoard());
-            return LiveChainBalls() == 0;
+            return LevelBoot::IsOutroOver();
         },
-        30))
+        60))
         << run.Problems();
     EXPECT_GT(coins, 0);
-    ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, 60)) << run.Problems();
-    EXPECT_TRUE(level->IsLevelWin());
+    EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN);
+    EXPECT_TRUE(States::level_result.is_current());
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 

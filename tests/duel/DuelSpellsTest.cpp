@@ -2,6 +2,7 @@
 // with its spell caster dressed with the game's spell art, the duel rules, and loose balls.
 #include "duel/DuelComponent.h"
 
+#include "content/ShopTemplates.h"
 #include "content/duel/DuelContent.h"
 #include "duel/DuelSpellIcon.h"
 #include "duel/DuelSystem.h"
@@ -353,12 +354,15 @@ TEST_F(DuelSpells, TheBonusIsTakenOnlyWhenTheShopAllowsItAtTheProfilesLevel) {
     ASSERT_EQ(casts.size(), 1u);
     EXPECT_EQ(casts[0].value, ShopDB::BONUS_SHIELD);
 
-    // None held: the bonus shop is asked for and nothing acts.
+    // None held: the bonus shop opens for it and nothing acts.
+    ShopTemplates::Register();
     profile->SetBonuses(static_cast<int>(BONUS::SHIELD), 0);
     casts.clear();
     duel->OnSelectBonus(BONUS::SHIELD);
     EXPECT_TRUE(casts.empty());
     EXPECT_EQ(States::buy_bonus.bonusType, BONUS::SHIELD);
+    EXPECT_TRUE(States::buy_bonus.is_current());
+    if (States::buy_bonus.is_current()) States::root.PopState();
     Profile::current.reset();
 }
 

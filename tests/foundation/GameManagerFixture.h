@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameManagerTemplate.h"
+#include "content/ShopTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
@@ -40,6 +41,8 @@ protected:
         Input::SetBackend(std::move(input));
         ResetRun();
         GameManagerTemplate::Register();
+        // The offers the game manager opens.
+        ShopTemplates::Register();
         // The start-up steps show in the log.
         GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = true;
     }

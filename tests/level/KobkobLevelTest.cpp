@@ -189,7 +189,7 @@ TEST_F(KobkobLevelTest, LevelWithoutSpawnersStillEnds) {
     EXPECT_EQ(level->train_balls_on_level, 0);
     EXPECT_TRUE(level->IsLevelWin());
     EXPECT_FLOAT_EQ(level->progress_k1(), 0);
-    ASSERT_TRUE(GameRun::RunUntil([level] { return level->IsReadyToClose(); }, 120));
+    ASSERT_TRUE(GameRun::RunUntil([level] { return GameRun::LevelOver(*level); }, 120));
     EXPECT_TRUE(std::isfinite(level->progress_k1()));
 }
 

@@ -147,7 +147,8 @@ TEST_F(ClassicLevelScenario, ClearingTheChainWinsAndDropsCoinsAlongTheRoad) {
     // The coin run goes from the hole back to where the chain's front last was.
     const Railroad& road = *TrainManager::instance->roads.front();
     const float coinRun = road.length - road.last_near_hole_position;
-    ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, coinRun / 1.0f + 30)) << coinRun;
+    ASSERT_TRUE(GameRun::RunUntil([&] { return GameRun::LevelOver(*level); }, coinRun / 1.0f + 30))
+        << coinRun;
     GameRun::Run(1.0f / 60); // the starter reports in the next frame
     EXPECT_NEAR(level->cur_coins_counter - chainCoins, coinRun, 1.5f);
     EXPECT_GT(level->level_state.crystals, 0);
@@ -172,7 +173,7 @@ TEST_F(ClassicLevelScenario, ChainAtTheHoleLosesAfterAPartlyClearedChain) {
     ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsLevelEnded(); }, 120));
     EXPECT_TRUE(level->IsLevelLoose());
     // The outro rolls the chain out into the hole, then the level closes.
-    ASSERT_TRUE(GameRun::RunUntil([&] { return level->IsReadyToClose(); }, 60));
+    ASSERT_TRUE(GameRun::RunUntil([&] { return GameRun::LevelOver(*level); }, 60));
     GameRun::Run(1.0f / 60); // the starter reports in the next frame
     EXPECT_TRUE(TrainManager::instance->trains.empty());
     EXPECT_NEAR(level->progress_k1(), 2.0f / 12, 1e-6);

@@ -46,6 +46,11 @@ void GameRun::Run(float seconds) {
         Engine::StepFrame(kFrame);
 }
 
+bool GameRun::LevelOver(const BaseLevel& level) {
+    return level.IsReadyToClose() ||
+           (States::level_result.is_current() && States::level_result.level.get() == &level);
+}
+
 std::string GameRun::Problems() const {
     return log.Problems();
 }

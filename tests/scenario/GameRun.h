@@ -8,6 +8,7 @@
 
 namespace bd {
 
+class BaseLevel;
 class KobkobLevel;
 struct ClassicLevelSetup;
 
@@ -30,6 +31,9 @@ public:
     // answers whether it did.
     static bool RunUntil(const std::function<bool()>& done, float seconds);
     static void Run(float seconds);
+    // The level has closed, or its outro has reached the result screen, whose window waits for the
+    // player.
+    static bool LevelOver(const BaseLevel& level);
     // Every warning and error logged so far, one a line.
     std::string Problems() const;
 

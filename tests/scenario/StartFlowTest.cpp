@@ -18,6 +18,7 @@
 #include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
 #include "map/Gui_LevelInfo.h"
+#include "map/Gui_LevelLoose.h"
 #include "map/Gui_SelectLevel.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
@@ -146,8 +147,22 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv3");
 
-    // After the level the map of the level just played comes back.
+    // After the level its lose window; leaving it with the cancel key brings back the map of the
+    // level just played.
     KobkobLevel::instance->SetLevelLoose();
+    Gui_LevelLoose* lose = nullptr;
+    ASSERT_TRUE(GameRun::RunUntil(
+        [&lose] {
+            GameObject* window = States::level_result.gui_go.get();
+            lose = window ? window->GetComponent<Gui_LevelLoose>() : nullptr;
+            return lose && !lose->showSlideInProgress;
+        },
+        60))
+        << run.Problems();
+    Picture("level-lose");
+    input->KeyDown(KeyCode::Escape);
+    GameRun::Run(1.0f / 60);
+    input->KeyUp(KeyCode::Escape);
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 60)) << run.Problems();
     EXPECT_EQ(States::play_level.level.get(), nullptr);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();

@@ -175,14 +175,15 @@ TEST_F(SelectLevel, StarBlocksAndLivesStopAStartOnlyWithBothEditionFlagsOff) {
 
     // An open level without lives: the no-lives offer, set to start it once a life is born.
     GameManager::netGame = true;
-    States::no_lifes.Show(true, -1, false, "");
     EXPECT_FALSE(map.TryStartLevel(4));
     EXPECT_FALSE(GameManager::netGame);
+    EXPECT_TRUE(States::no_lifes.is_current());
     EXPECT_FALSE(States::no_lifes.needRestoreLifes);
     EXPECT_EQ(States::no_lifes.tryStartLevel, 4);
     EXPECT_TRUE(States::no_lifes.autoCloseIfLifeBorn);
     EXPECT_EQ(States::no_lifes.from, "start");
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    BackToMap();
 }
 
 TEST_F(SelectLevel, OnTheSpecialMapALevelStartsAtOnce) {
@@ -260,13 +261,16 @@ TEST_F(SelectLevel, TheFrameKeepsItsPriorities) {
     map.showShop = true;
     map.Update();
     EXPECT_FALSE(map.showShop);
+    EXPECT_TRUE(States::buy_bundles.is_current());
     EXPECT_FALSE(States::buy_bundles.buyCrystals);
+    BackToMap();
     map.gui->gameObject()->AddComponent<SpecialLevels>();
     States::buy_bundles.buyCrystals = true;
     map.showShop = true;
     map.Update();
     EXPECT_FALSE(map.showShop);
     EXPECT_TRUE(States::buy_bundles.buyCrystals);
+    EXPECT_FALSE(States::root.IsInStack(&States::buy_bundles));
     World::Destroy(map.gui->gameObject()->GetComponent<SpecialLevels>());
     GameRun::Run(1.0f / 60);
 

@@ -316,11 +316,5 @@ TEST(States, MapSceneWithoutMapsIsSelectLevel) {
     EXPECT_EQ(States::select_level.FindMapSceneForCurrentLevel(), "SelectLevel");
 }
 
-TEST(States, StandInLevelResultPaysNothing) {
-    int money = 7;
-    States::level_result.CalcCashFlow(5, money);
-    EXPECT_EQ(money, 0);
-}
-
 } // namespace
 } // namespace bd

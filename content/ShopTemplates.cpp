@@ -1,0 +1,202 @@
+#include "content/ShopTemplates.h"
+
+#include "content/art/Art.h"
+#include "duel/gui/Gui_DieHeart.h"
+#include "duel/gui/Gui_GetUpgrades.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "net/Gui_AddPrize.h"
+#include "profile/shop/Gui_DiscountDialog.h"
+#include "profile/shop/Gui_GoldWasteConfirm.h"
+#include "profile/shop/Gui_NoLifes.h"
+#include "profile/shop/Gui_NoStars.h"
+#include "profile/shop/Gui_ResetUpgradesConfirm.h"
+#include "profile/shop/Gui_SellBonus.h"
+#include "profile/shop/Gui_SellBundles.h"
+
+#include <string>
+
+namespace bd {
+
+namespace {
+
+// Light text on buttons, dark text on the windows' parchment.
+constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
+constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
+
+GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
+                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
+    GuiExLabel label;
+    label.rect = rect;
+    label.locID = locID;
+    label.style.fontSize = fontSize;
+    label.style.textAnchor = anchor;
+    label.style.textColor = color;
+    return label;
+}
+
+GuiExButton Button(Rect rect, const std::string& locID) {
+    GuiExButton button;
+    button.buttonRect = rect;
+    button.label.rect = Rect(0, 0, rect.width, rect.height);
+    button.label.locID = locID;
+    button.label.style.fontSize = 24;
+    button.label.style.textAnchor = TextAnchor::MiddleCenter;
+    button.label.style.textColor = kText;
+    return button;
+}
+
+GuiIcon Icon(Rect rect, const std::string& name) {
+    GuiIcon icon;
+    icon.rect = rect;
+    icon.texture = Art::Texture(name);
+    return icon;
+}
+
+template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
+    T* w = go->AddComponent<T>();
+    w->windowRect = size;
+    w->tiledFone.tiledTexture = Art::WindowTiled();
+    w->headerLocID = header;
+    w->headerOffset = RectOffset(0, 0, -18, 0);
+    w->closeBtnRect = Rect(-44, -20, 64, 64);
+    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
+    w->guiDepth = -100;
+    return w;
+}
+
+// The modal confirmations lie in front of the windows they are asked from.
+constexpr int kModalDepth = -200;
+
+GameObject* GoldWasteConfirm() {
+    GameObject* go = GameObject::Create(Gui_GoldWasteConfirm::kTemplate);
+    auto* w = Window<Gui_GoldWasteConfirm>(go, Rect(0, 0, 520, 330));
+    w->guiDepth = kModalDepth;
+    w->text = Label(Rect(0, 10, 472, 100), "GOLD_WASTE_QUESTION", 26);
+    w->icon = Icon(Rect(196, 110, 80, 80), "Icons/Coin");
+    w->yesButton = Button(Rect(136, 200, 200, 64), "DIALOG_YES");
+    return go;
+}
+
+GameObject* ResetUpgradesConfirm() {
+    GameObject* go = GameObject::Create(Gui_ResetUpgradesConfirm::kTemplate);
+    auto* w = Window<Gui_ResetUpgradesConfirm>(go, Rect(0, 0, 560, 330));
+    w->guiDepth = kModalDepth;
+    w->text = Label(Rect(0, 10, 512, 100), "RESET_UPGRADES_QUESTION", 26);
+    w->icon = Icon(Rect(216, 110, 80, 80), "Icons/Crystal");
+    w->steamYesButton = Button(Rect(156, 200, 200, 64), "DIALOG_YES");
+    w->yesButton = Button(Rect(156, 200, 200, 64), "");
+    return go;
+}
+
+GameObject* DiscountDialog() {
+    GameObject* go = GameObject::Create(Gui_DiscountDialog::kTemplate);
+    auto* w = Window<Gui_DiscountDialog>(go, Rect(0, 0, 620, 380), "DISCOUNT_HEADER");
+    const float inner = 572;
+    w->messageLabel = Label(Rect(0, 10, inner, 80), "DISCOUNT_OFFER", 24);
+    w->coinIcon = Icon(Rect(70, 100, 64, 64), "Icons/Coin");
+    w->coinCountLabel = Label(Rect(140, 100, 140, 64), "DISCOUNT_GOLD", 26, TextAnchor::MiddleLeft);
+    w->lives10Icon = Icon(Rect(290, 100, 64, 64), "Icons/Heart");
+    w->livesDefLabel = Label(Rect(360, 90, 200, 40), "DISCOUNT_LIVES", 24, TextAnchor::MiddleLeft);
+    w->specPlusLabel = Label(Rect(360, 130, 50, 40), "DISCOUNT_PLUS", 24, TextAnchor::MiddleLeft);
+    w->livesExtLabel = Label(Rect(410, 130, 150, 40), "DISCOUNT_LIVES_EXT", 24, TextAnchor::MiddleLeft);
+    w->warningLabel =
+        Label(Rect(0, 170, inner, 40), "DISCOUNT_WARNING", 20, TextAnchor::MiddleCenter, kWarning);
+    w->btnYes = Button(Rect((inner - 220) * 0.5f, 236, 220, 64), "DISCOUNT_YES");
+    w->btnNo = Button(Rect(inner * 0.5f - 230, 236, 200, 64), "DIALOG_NO");
+    return go;
+}
+
+// An offer of the kit: a header, two lines, an icon and one button.
+template <class T>
+T* Offer(const char* name, const std::string& header, const std::string& line1, const std::string& line2,
+         const std::string& icon, const std::string& button) {
+    GameObject* go = GameObject::Create(name);
+    auto* w = Window<T>(go, Rect(0, 0, 600, 360), header);
+    w->labelStyle.fontSize = 24;
+    w->labelStyle.textColor = kInk;
+    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
+    w->labelStyle.wordWrap = true;
+    w->label1Rect = Rect(0, 10, 552, 80);
+    w->label1Id = line1;
+    w->iconRect = Rect(236, 96, 80, 80);
+    w->icon = icon.empty() ? nullptr : Art::Texture(icon);
+    w->label2Rect = Rect(0, 180, 552, 50);
+    w->label2Id = line2;
+    w->buttonRect = Rect(156, 240, 240, 64);
+    w->buttonButLocId = button;
+    w->disableButton = button.empty();
+    return w;
+}
+
+GameObject* NoLifes(const char* name, const std::string& header, const std::string& text) {
+    return Offer<Gui_NoLifes>(name, header, text, "NO_LIFES_WAIT", "Icons/Heart", "NO_LIFES_BUY")
+        ->gameObject();
+}
+
+GameObject* NoStars() {
+    return Offer<Gui_NoStars>("Gui_NoStars", "NO_STARS_HEADER", "NO_STARS_TEXT", "", "Icons/Star",
+                              "NO_STARS_BUY")
+        ->gameObject();
+}
+
+GameObject* SellBonus() {
+    return Offer<Gui_SellBonus>("Gui_SellBonus", "SELL_BONUS_HEADER", "SELL_BONUS_TEXT", "", "", "")
+        ->gameObject();
+}
+
+GameObject* SellBundles() {
+    return Offer<Gui_SellBundles>("Gui_SellBundles", "SELL_BUNDLES_HEADER", "SELL_BUNDLES_TEXT", "",
+                                  "Icons/Crystal", "")
+        ->gameObject();
+}
+
+GameObject* AddPrize() {
+    return Offer<Gui_AddPrize>("Gui_AddPrize", "ADD_PRIZE_HEADER", "ADD_PRIZE_TEXT", "", "Icons/Star",
+                               "ADD_PRIZE_TAKE")
+        ->gameObject();
+}
+
+GameObject* GetUpgrades() {
+    GameObject* go = GameObject::Create("Gui_GetUpgrades");
+    auto* w = Window<Gui_GetUpgrades>(go, Rect(0, 0, 600, 320), "UPGRADES_HEADER");
+    w->crystalsLabel = Label(Rect(0, 20, 552, 80), "", 28);
+    w->crystalsButton = Button(Rect(46, 150, 220, 64), "UPGRADES_BUY_CRYSTALS");
+    w->resetButton = Button(Rect(286, 150, 220, 64), "UPGRADES_RESET");
+    return go;
+}
+
+GameObject* DieHeart() {
+    GameObject* go = GameObject::Create("Gui_DieHeart");
+    auto* w = Window<Gui_DieHeart>(go, Rect(0, 0, 480, 320), "RESURRECT_HEADER");
+    w->closeOutsideWindowClick = false;
+    w->timerLabel = Label(Rect(0, 20, 432, 110), "", 64);
+    w->buyButton = Button(Rect(96, 160, 240, 64), "RESURRECT_BUY");
+    return go;
+}
+
+} // namespace
+
+void ShopTemplates::Register() {
+    auto add = [](const char* name, auto build) {
+        if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
+    };
+    add(Gui_GoldWasteConfirm::kTemplate, GoldWasteConfirm);
+    add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
+    add(Gui_DiscountDialog::kTemplate, DiscountDialog);
+    add("Gui_NoLifes", [] { return NoLifes("Gui_NoLifes", "NO_LIFES_HEADER", "NO_LIFES_TEXT"); });
+    add("Gui_NetNoLifes", [] { return NoLifes("Gui_NetNoLifes", "NO_LIFES_HEADER", "NO_LIFES_NET_TEXT"); });
+    add("Gui_RestoreFullLifes",
+        [] { return NoLifes("Gui_RestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_TEXT"); });
+    add("Gui_NetRestoreFullLifes",
+        [] { return NoLifes("Gui_NetRestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_NET_TEXT"); });
+    add("Gui_NoStars", NoStars);
+    add("Gui_SellBonus", SellBonus);
+    add("Gui_SellBundles", SellBundles);
+    add("Gui_AddPrize", AddPrize);
+    add("Gui_GetUpgrades", GetUpgrades);
+    add("Gui_DieHeart", DieHeart);
+}
+
+} // namespace bd
