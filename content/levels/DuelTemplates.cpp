@@ -42,8 +42,8 @@ namespace {
 constexpr int kOrder = 50;
 // Half the width of a side strip in world units (240 GUI units of a 1080 high GUI over 10 units).
 constexpr float kColumn = 1.11f;
-// The 4:3 panels stack both sides in the left strip at half size.
-constexpr float kQuadScale = 0.5f;
+// The 4:3 panels stack both sides in the left strip, smaller.
+constexpr float kQuadScale = 0.62f;
 
 const Color kTextGold{1, 0.92f, 0.6f, 1};
 const Color kTextOrange{1, 0.62f, 0.2f, 1};
@@ -222,7 +222,7 @@ GameObject* MakeDuelPanel(const std::string& name, bool quad) {
     panel->playerRegenHP =
         AddText(regen, 0.42f, Color{0.75f, 1, 0.7f, 1}, Color{0.2f, 0.85f, 0.3f, 1}, kOrder + 8);
     panel->playerRegenHP->SetEnabled(false);
-    GameObject* plusOne = Child(*playerContent, "PlusOne", Vec3{kColumn, 4.3f, -0.05f});
+    GameObject* plusOne = Child(*playerContent, "PlusOne", Vec3{kColumn - 0.62f, 2.05f, -0.05f});
     panel->plusOneParameter = AddText(plusOne, 0.5f, Color::White(), Color{0.7f, 0.85f, 1, 1}, kOrder + 8);
     panel->plusOneParameter->SetEnabled(false);
 
