@@ -76,7 +76,7 @@ SpriteText* AddText(GameObject* go, float size, Color top, Color bottom, int ord
 
 MaterialPtr AdditiveMaterial() {
     static MaterialPtr m = [] {
-        auto mat = std::make_shared<Material>("Sprites/Additive");
+        auto mat = std::make_shared<Material>("Particles/Additive");
         mat->blend = BlendMode::Additive;
         return mat;
     }();

@@ -103,7 +103,7 @@ void BallSelector::Update() {
         if (const Camera* cam = Camera::main()) {
             const Vec3 mouse = Input::mousePosition();
             Ray ray;
-            ray.origin = cam->ScreenToWorldPoint(Vec3{mouse.x, mouse.y, cam->nearClipPlane});
+            ray.origin = cam->ScreenToWorldPoint(Vec3{mouse.x, mouse.y, 0});
             ray.direction = cam->transform().forward();
             if (auto hit = PhysicsWorld::Get().Pick(ray, kPickDistance, Layer::MASK_ARKANOID_BALLS()))
                 CheckForClick(hit->collider->gameObject());

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
@@ -164,6 +166,32 @@ TEST_F(Selector, FewerColoursSkipTheRestAndAPressChoosesItsBall) {
         EXPECT_TRUE(map->controls[static_cast<size_t>(k - 1)].skip) << k;
     GameObject::Create("JoyManager")->AddComponent<JoyManager>()->joyConnected = true;
     map->curPressedTrigger = "2";
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(s->gameObject()->IsDestroying());
+}
+
+TEST_F(Selector, TheMousePicksABallThroughTheCamera) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition(Vec3{0, 0, -10});
+    Camera* camera = cam->AddComponent<Camera>();
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    const auto windowOf = [camera](Vec3 world) {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        return Vec2{p.x, static_cast<float>(Screen::height) - p.y};
+    };
+    BallSelector* s = Make(0b111);
+    RunFor(1);
+    // Between two balls: nothing.
+    const Vec3 a = s->allBalls[0]->transform().position(), b = s->allBalls[1]->transform().position();
+    input->MouseDown(windowOf((a + b) * 0.5f + Vec3{0, 0.8f, 0}));
+    Engine::StepFrame(kFrame);
+    input->MouseUp(windowOf(a));
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(s->gameObject()->IsDestroying());
+    input->MouseDown(windowOf(b));
     Engine::StepFrame(kFrame);
     EXPECT_TRUE(s->gameObject()->IsDestroying());
 }
