@@ -1,6 +1,7 @@
 #include "duel/gui/BallsGUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/tween/Tweens.h"
@@ -31,6 +32,15 @@ void BallsGUI::Awake() {
 
 void BallsGUI::OnDestroy() {
     Tweens::Kill(&transform());
+}
+
+void BallsGUI::OnDrawGizmos() {
+    const Color yellow{1, 0.92f, 0.016f, 1};
+    const Vec3 left = transform().TransformPoint(Vec3{-maxBallDistance / 2, 0, 0});
+    const Vec3 right = transform().TransformPoint(Vec3{maxBallDistance / 2, 0, 0});
+    DebugDraw::Line(left, right, yellow);
+    DebugDraw::WireSphere(left, 0.1f, yellow);
+    DebugDraw::WireSphere(right, 0.1f, yellow);
 }
 
 void BallsGUI::Init(int ballsMask, bool isPlayer) {

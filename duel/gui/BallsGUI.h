@@ -22,6 +22,8 @@ public:
     // The counter's colours become the active ones; every ball is hidden.
     void Awake() override;
     void OnDestroy() override;
+    // The widest span of the row, as a yellow line with a small sphere at each end.
+    void OnDrawGizmos() override;
 
     // Shows the balls whose colour bit is set in `ballsMask` and drops the others; then lays them out.
     void Init(int ballsMask, bool isPlayer);
