@@ -21,6 +21,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
@@ -354,6 +357,23 @@ GameObject* MakeBallSelector() {
     return go;
 }
 
+// A square picture of a network player's social avatar, as large as a portrait; the panel puts the
+// picture on its material.
+GameObject* MakeSocialAvatarIcon() {
+    GameObject* go = GameObject::Create("SocialAvatarIcon");
+    const float h = AvatarArt::kSize / AvatarArt::kPixelsPerUnit * 0.45f;
+    auto quad = std::make_shared<Mesh>();
+    quad->name = "SocialAvatarIcon";
+    quad->vertices = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+    quad->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    quad->triangles = {0, 1, 2, 0, 2, 3};
+    go->AddComponent<MeshFilter>()->sharedMesh = quad;
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->sharedMaterial = std::make_shared<Material>("Unlit/Transparent");
+    renderer->sortingOrder = kOrder + 2;
+    return go;
+}
+
 } // namespace
 
 void DuelTemplates::Register() {
@@ -384,6 +404,7 @@ void DuelTemplates::Register() {
     }
     Resources::RegisterTemplate(kTurnShower, [] { return MakeTurnShower(); });
     Resources::RegisterTemplate(kBallSelector, [] { return MakeBallSelector(); });
+    Resources::RegisterTemplate(kSocialAvatarIcon, [] { return MakeSocialAvatarIcon(); });
 }
 
 } // namespace bd

@@ -7,7 +7,7 @@ namespace bd {
 // holds the spell caster and the two sides in "Player Panel" and "Enemy Panel": portrait, life gauge,
 // the power-up, reflect and shield plates, and the ball row. The wide panels put the sides in the two
 // side strips; the 4:3 panels stack both in the left strip, the opponent above. Also the five flying
-// numbers, the turn indicator and the ball colour selector.
+// numbers, the turn indicator, the ball colour selector and the social avatar picture of network duels.
 class DuelTemplates final {
 public:
     DuelTemplates() = delete;
@@ -20,6 +20,7 @@ public:
     static constexpr const char* kReflectionNumber = "Duel/Numbers/Reflection";
     static constexpr const char* kTurnShower = "Duel/TurnShower";
     static constexpr const char* kBallSelector = "Duel/BallSelector";
+    static constexpr const char* kSocialAvatarIcon = "SocialAvatarIcon";
     // Text keys of the turn indicator.
     static constexpr const char* kPlayerTurnKey = "DUEL_YOUR_TURN";
     static constexpr const char* kEnemyTurnKey = "DUEL_ENEMY_TURN";

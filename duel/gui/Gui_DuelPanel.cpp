@@ -407,14 +407,15 @@ void Gui_DuelPanel::InitNetworkAvatars() {
 void Gui_DuelPanel::CreateFBAvatar(PlayerGui& gui, const TexturePtr& texture, bool isPlayer) {
     AvatarIcon* avatar = gui.avatar.get();
     if (!avatar || !texture) return;
-    Show(avatar->GetSprite(), false);
     GameObject* go = isPlayer ? nullptr : enemyFBAvatar.get();
     if (!go) {
         go = Resources::Instantiate("SocialAvatarIcon", &avatar->transform());
+        // Without the picture's template the still portrait stays.
         if (!go) return;
         go->transform().SetLocalPosition(Vec3{-0.01f, -0.01f, 0});
         if (!isPlayer) enemyFBAvatar = go;
     }
+    Show(avatar->GetSprite(), false);
     if (Renderer* r = go->GetComponentInChildren<Renderer>(true)) r->material()->SetMainTexture(texture);
 }
 

@@ -13,8 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "level/AvatarsDB.h"
@@ -22,12 +25,16 @@
 #include "level/LevelBlobLoader.h"
 #include "level/LevelsDB.h"
 #include "level/LogicEvents.h"
+#include "net/Connector.h"
+#include "net/FBHelper.h"
+#include "profile/Profile.h"
 #include "screens/gui/CircleProgress.h"
 #include "screens/states/States.h"
 #include "tutorial/IntroOutroSequences.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace bd {
@@ -253,6 +260,45 @@ TEST_F(DuelPanel, ABlobsAvatarsReachBothPortraitsAndTheUpgrades) {
     EXPECT_FALSE(panel->playerGui.avatar->GetSprite()->flipX) << "the heroine faces right";
     EXPECT_EQ(panel->enemyGui.avatar->foneSprite->frame()->name, "AvatarFone2");
     EXPECT_EQ(States::get_upgrades.avatarName, "Avatar_Brine");
+}
+
+TEST_F(DuelPanel, ANetworkDuelShowsTheListedAvatarsOrTheSocialPicture) {
+    struct NetGame {
+        NetGame() { Connector::instance()->gameId = 1; }
+        ~NetGame() {
+            Profile::current = profile;
+            Connector::instance()->gameId = 0;
+            Connector::instance()->enemyAvatarId = 0;
+            FBHelper::instance()->enemyAvatar.reset();
+        }
+        std::shared_ptr<Profile> profile = Profile::current;
+    } net;
+    Profile::current = std::make_shared<Profile>();
+    Profile::current->avatarId = 42;
+    Connector::instance()->enemyAvatarId = 3;
+    auto make = [this] {
+        Gui_DuelPanel* p = Resources::Instantiate(DuelTemplates::kDuelPanel)->GetComponent<Gui_DuelPanel>();
+        p->Init(&system);
+        return p;
+    };
+    Gui_DuelPanel* shown = make();
+    EXPECT_EQ(shown->playerGui.avatar->FrameName(), "Avatar_Mira") << "an id outside the list: the first";
+    const AvatarsDB* avatars = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
+    EXPECT_EQ(shown->enemyGui.avatar->FrameName(), avatars->avatars[3].frameId);
+    // The level table does not replace a network opponent.
+    LogicEvents::OnLevelLoaded.Raise(1);
+    EXPECT_EQ(shown->enemyGui.avatar->FrameName(), avatars->avatars[3].frameId);
+
+    Connector::instance()->enemyAvatarId = -1;
+    auto picture = std::make_shared<Texture>("Friend", Image(8, 8, 0xff0000ff));
+    FBHelper::instance()->enemyAvatar = picture;
+    Gui_DuelPanel* social = make();
+    ASSERT_TRUE(social->enemyFBAvatar.alive());
+    EXPECT_TRUE(social->enemyFBAvatar->transform().IsChildOf(&social->enemyGui.avatar->transform()));
+    EXPECT_FALSE(social->enemyGui.avatar->GetSprite()->enabled());
+    const Renderer* r = social->enemyFBAvatar->GetComponent<Renderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(const_cast<Renderer*>(r)->material()->GetTexture("_MainTex"), picture);
 }
 
 } // namespace
