@@ -47,14 +47,10 @@ TweenPtr OverlayColor(Sprite& s, Color from, Color to, float time) {
         to, time);
 }
 
-// Builds the show and hide sequences of one overlay; none without it.
+// Builds the show and hide sequences of one overlay from its own scale and colour, once; none without it.
 void BuildOverlaySequences(Sprite* s, float time, float startScale, std::shared_ptr<Sequence>& show,
                            std::shared_ptr<Sequence>& hide) {
-    for (std::shared_ptr<Sequence>* seq : {&show, &hide}) {
-        if (*seq) (*seq)->Kill();
-        seq->reset();
-    }
-    if (!s) return;
+    if (!s || (show && hide)) return;
     Transform& t = s->transform();
     const Vec3 scale = t.localScale();
     const Color own = s->color;

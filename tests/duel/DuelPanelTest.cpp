@@ -217,13 +217,15 @@ TEST_F(DuelPanel, OverlaysShowOnlyWhatIsUpAndHideOnlyWhatIsShown) {
     panel->HideShieldReflectIcons(false);
     RunFor(0.6f);
     EXPECT_FALSE(shield->enabled());
-    // The same sequences replay.
+    // The same sequences replay, also after the player's launcher changed.
+    panel->ReInitSystem(&system);
     system.enemy.rpg_params.reflect = 20;
     panel->ShowShieldReflectIcons(false, true);
     RunFor(0.6f);
     EXPECT_TRUE(shield->enabled());
     EXPECT_TRUE(reflect->enabled());
     EXPECT_NEAR(reflect->color.a, 1, 1e-4f);
+    EXPECT_NEAR(shield->color.a, 1, 1e-4f);
 }
 
 TEST_F(DuelPanel, NumbersRiseFromThePortraitAndGoAway) {
