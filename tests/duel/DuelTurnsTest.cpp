@@ -83,6 +83,8 @@ protected:
             << run.Problems();
         duel = DuelComponent::instance.get();
         ASSERT_TRUE(duel && duel->system);
+        // The opponent's shots are scripted here: its driver stays out.
+        duel->ai.reset();
         player = RocketManager::instance()->GetRocket(true);
         enemy = RocketManager::instance()->GetRocket(false);
         ASSERT_TRUE(player && enemy);

@@ -43,11 +43,12 @@ void RegisterLauncher(const std::string& name, bool player) {
     if (Resources::HasTemplate(name)) return;
     Resources::RegisterTemplate(name, [name, player] {
         GameObject* go = GameObject::Create(name);
-        go->AddComponent<Rocket>();
-        if (player)
+        if (player) {
+            go->AddComponent<Rocket>();
             go->AddComponent<RocketControl>();
-        else
+        } else {
             go->AddComponent<DuelEnemyRocketSlide>();
+        }
         go->AddComponent<RocketFilter>();
         GameObject::Create("AI", &go->transform())->AddComponent<AIBonuses>();
         return go;
