@@ -246,8 +246,9 @@ GameObject* MakeEnemyRocket(bool desktop) {
     slide->player_control = false;
     slide->activeBallTransform = &active->transform();
     slide->secondBallTransform = &second->transform();
-    slide->firedBallSpeed = 1;
-    slide->slideSpeed = 1;
+    // The opponent's shots fly as fast as the player's, and it slides as fast as keys move the player.
+    slide->firedBallSpeed = 20;
+    slide->slideSpeed = 8;
 
     auto* pointer = root->AddComponent<RocketPointer>();
     pointer->pointerLocatorPrefab = LauncherTemplates::kPointer;

@@ -289,8 +289,11 @@ void MakeDuelObjects(const char* slideTemplate) {
     if (!Resources::Instantiate(DuelTemplates::kDuelPanel))
         Log::Error(std::string("ClassicLevelScene: no template ") + DuelTemplates::kDuelPanel);
 
+    // The field's ground moves with the duel's stretch; it is a mesh, not a picture to cache, so the
+    // cache stays switched off.
     if (!World::FindObjectOfType<FoneToTexture>(true))
-        if (GameObject* ground = World::Find("GroundBack")) ground->AddComponent<FoneToTexture>();
+        if (GameObject* ground = World::Find("GroundBack"))
+            ground->AddComponent<FoneToTexture>()->SetEnabled(false);
 
     GameObject* go = GameObject::Create("Duel");
     go->SetActive(false);

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
+#include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "profile/shop/ShopDB.h"
 #include "road/BallInfo.h"
@@ -92,8 +93,9 @@ TEST_F(AIBonusesTest, BothOpponentLaunchersCarryTwoIconsAndTheEffects) {
         const auto* rocket = b->GetComponent<DuelEnemyRocketSlide>();
         ASSERT_NE(rocket, nullptr);
         EXPECT_EQ(rocket->aiBonuses.get(), b);
-        EXPECT_FLOAT_EQ(rocket->firedBallSpeed, 1);
-        EXPECT_FLOAT_EQ(rocket->slideSpeed, 1);
+        // Its shots fly as fast as the player's.
+        EXPECT_FLOAT_EQ(rocket->firedBallSpeed, GamePrefs::instance()->FIRE_BALL_SPEED);
+        EXPECT_GT(rocket->slideSpeed, 1);
     }
 }
 

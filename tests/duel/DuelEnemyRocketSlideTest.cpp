@@ -10,6 +10,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "level/RocketLinks.h"
 #include "level/RocketManager.h"
@@ -79,8 +80,9 @@ TEST_F(EnemyLauncher, IsTheSlidingLauncherOfTheDuelOpponent) {
     EXPECT_FALSE(rocket->player_control);
     EXPECT_EQ(RocketLinks::EnemyRocketOf(rocket), rocket);
     EXPECT_EQ(RocketLinks::SlideOf(rocket), rocket);
-    EXPECT_FLOAT_EQ(rocket->firedBallSpeed, 1);
-    EXPECT_FLOAT_EQ(rocket->slideSpeed, 1);
+    // Its shots fly as fast as the player's.
+    EXPECT_FLOAT_EQ(rocket->firedBallSpeed, GamePrefs::instance()->FIRE_BALL_SPEED);
+    EXPECT_GT(rocket->slideSpeed, 1);
     // Nothing but its moves places it.
     const float x = rocket->GetX();
     rocket->targetCursorPos = Vec3{x + 3, 0, 0};
