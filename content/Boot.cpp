@@ -3,6 +3,7 @@
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/OptionsTemplates.h"
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/ShopTemplates.h"
@@ -46,6 +47,7 @@ bool Boot::Start() {
     MapTemplates::Register();
     ResultTemplates::Register();
     ShopTemplates::Register();
+    OptionsTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

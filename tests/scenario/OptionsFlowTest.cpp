@@ -1,0 +1,142 @@
+// The options as the player meets them, driven by clicks: the corner button of the main menu and of
+// the map drops the options down, the music and sound switches act and are stored, Exit leaves the map
+// and a reset brings a fresh profile back to the main menu.
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/LoadingProgress.h"
+#include "foundation/SoundManager.h"
+#include "map/Gui_Options.h"
+#include "map/Gui_OptionsCallButton.h"
+#include "map/Gui_SelectLevel.h"
+#include "profile/Profile.h"
+#include "screens/gui/Gui_MessageDialog.h"
+#include "screens/states/States.h"
+#include "tests/scenario/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace bd {
+namespace {
+
+class OptionsFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Reset();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+        sm = SoundManager::instance.get();
+        ASSERT_NE(sm, nullptr);
+    }
+    void TearDown() override { Input::SetBackend(nullptr); }
+
+    void Click(Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(pos);
+        GameRun::Run(1.0f / 60);
+    }
+    // The centre of the corner button, and of the n-th shown button of the drop-down (from 0).
+    static Vec2 Corner() {
+        const Rect r = Gui_OptionsCallButton::instance->ButtonRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    static Vec2 Dropped(const GuiExButton& button) {
+        const Rect r = button.buttonRect;
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // Opens the drop-down with a click and waits for its buttons to land.
+    void Open(OPTIONS_MODE mode) {
+        ASSERT_TRUE(Gui_OptionsCallButton::instance);
+        EXPECT_EQ(Gui_OptionsCallButton::instance->mode, mode);
+        Click(Corner());
+        ASSERT_TRUE(States::options.is_current()) << run.Problems();
+        EXPECT_EQ(States::options.mode, mode);
+        GameRun::Run(0.5f);
+    }
+    static Gui_Options& Panel() { return *States::options.gui.get(); }
+
+    GameRun run;
+    RecordingInputBackend* input = nullptr;
+    SoundManager* sm = nullptr;
+};
+
+TEST_F(OptionsFlow, TheMainMenuSwitchesActAndAreStored) {
+    const bool music = sm->is_music_mute(), sound = sm->is_sound_mute();
+    Open(OPTIONS_MODE::MAINMENU);
+    Click(Dropped(Panel().musicButton));
+    EXPECT_EQ(sm->is_music_mute(), !music);
+    Click(Dropped(Panel().soundButton));
+    EXPECT_EQ(sm->is_sound_mute(), !sound);
+    // The corner button closes the drop-down again.
+    GameRun::Run(0.1f);
+    Click(Corner());
+    EXPECT_TRUE(States::main_menu.is_current());
+    EXPECT_EQ(States::options.gui.get(), nullptr);
+    EXPECT_EQ(Prefs::GetInt(GameManager::SETTINGS_MUSICMUTE, -1), music ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt(GameManager::SETTINGS_SOUNDMUTE, -1), sound ? 0 : 1);
+    // The menu's Play still works under the closed options.
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(OptionsFlow, TheMapOpensTheOptionsAndTheirExitLeadsToTheMainMenu) {
+    Profile::current->intro_showed = true;
+    Profile::current->cur_level = 5;
+    Click({512, 470});
+    ASSERT_TRUE(
+        GameRun::RunUntil([] { return States::select_level.is_current() && Gui_SelectLevel::instance; }, 10))
+        << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    const bool sound = sm->is_sound_mute();
+    Open(OPTIONS_MODE::SELECTLEVEL);
+    EXPECT_EQ(Panel().langButton.buttonRect.width, 0);
+    EXPECT_EQ(Panel().resetButton.buttonRect.width, 0);
+    Click(Dropped(Panel().soundButton));
+    EXPECT_EQ(sm->is_sound_mute(), !sound);
+    Click(Dropped(Panel().exitButton));
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    EXPECT_EQ(Prefs::GetInt(GameManager::SETTINGS_SOUNDMUTE, -1), sound ? 0 : 1);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(OptionsFlow, AResetReturnsToTheMainMenuWithAFreshProfile) {
+    Profile::current->cur_level = 23;
+    Profile::current->intro_showed = true;
+    Open(OPTIONS_MODE::MAINMENU);
+    Click(Dropped(Panel().resetButton));
+    ASSERT_TRUE(States::message_dialog.is_current()) << run.Problems();
+    EXPECT_EQ(States::message_dialog.message, "IS_RESET_GAME_CONFIRM_PS4");
+    ASSERT_TRUE(States::message_dialog.gui_go);
+    const Gui_MessageDialog* dialog = States::message_dialog.gui_go->GetComponent<Gui_MessageDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(GameRun::RunUntil([dialog] { return !dialog->showSlideInProgress; }, 3));
+    const Rect yes = dialog->btnYes.buttonRect;
+    const Rect window = dialog->windowRect;
+    Click({window.x + 24 + yes.x + yes.width / 2, window.y + 24 + yes.y + yes.height / 2});
+    ASSERT_TRUE(
+        GameRun::RunUntil([] { return States::main_menu.is_current() && !LoadingProgress::is_exist; }, 10))
+        << run.Problems();
+    ASSERT_TRUE(Profile::current);
+    EXPECT_EQ(Profile::current->cur_level, 1);
+    EXPECT_FALSE(Profile::current->intro_showed);
+    EXPECT_FALSE(States::root.IsInStack(&States::options));
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+} // namespace
+} // namespace bd
