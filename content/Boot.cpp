@@ -7,6 +7,7 @@
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/ShopTemplates.h"
+#include "content/SideScreenTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -48,6 +49,7 @@ bool Boot::Start() {
     ResultTemplates::Register();
     ShopTemplates::Register();
     OptionsTemplates::Register();
+    SideScreenTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

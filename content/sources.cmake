@@ -14,4 +14,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
 )

@@ -32,4 +32,6 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/State_Options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_OptionsDesctop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_VideoSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SocialStates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StateWindow.cpp
 )

@@ -1,12 +1,15 @@
 // The options as the player meets them, driven by clicks: the corner button of the main menu and of
 // the map drops the options down, the music and sound switches act and are stored, Exit leaves the map
 // and a reset brings a fresh profile back to the main menu.
+#include "engine/core/Engine.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
@@ -19,10 +22,13 @@
 #include "screens/gui/Gui_MessageDialog.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace bd {
 namespace {
@@ -70,6 +76,18 @@ protected:
         GameRun::Run(0.5f);
     }
     static Gui_Options& Panel() { return *States::options.gui.get(); }
+    // With BD_SCREENSHOT_DIR set: the next frame as `name`.png.
+    static void Picture(const std::string& name) {
+        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+        if (!dir || !test::UseOffscreenDevice(1024, 768)) return;
+        Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame(1.0f / 60);
+        auto shot = Graphics::TakeCapture();
+        ASSERT_TRUE(shot);
+        SavePng(*shot, std::string(dir) + "/" + name + ".png");
+        Graphics::SetDevice(nullptr);
+    }
 
     GameRun run;
     RecordingInputBackend* input = nullptr;
@@ -79,6 +97,7 @@ protected:
 TEST_F(OptionsFlow, TheMainMenuSwitchesActAndAreStored) {
     const bool music = sm->is_music_mute(), sound = sm->is_sound_mute();
     Open(OPTIONS_MODE::MAINMENU);
+    Picture("options-main-menu");
     Click(Dropped(Panel().musicButton));
     EXPECT_EQ(sm->is_music_mute(), !music);
     Click(Dropped(Panel().soundButton));
@@ -104,6 +123,7 @@ TEST_F(OptionsFlow, TheMapOpensTheOptionsAndTheirExitLeadsToTheMainMenu) {
     ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
     const bool sound = sm->is_sound_mute();
     Open(OPTIONS_MODE::SELECTLEVEL);
+    Picture("options-map");
     EXPECT_EQ(Panel().langButton.buttonRect.width, 0);
     EXPECT_EQ(Panel().resetButton.buttonRect.width, 0);
     Click(Dropped(Panel().soundButton));
