@@ -34,4 +34,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/State_VideoSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SocialStates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetStates.cpp
 )

@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostStateTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetStatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsStatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SelectLevelTest.cpp
