@@ -156,11 +156,11 @@ GameObject* OptionsDesctop(const char* name, OPTIONS_MODE mode) {
     int rows = 5;
     if (mode == OPTIONS_MODE::MAINMENU) rows = 7;
     if (mode == OPTIONS_MODE::PLAY) rows = 6;
-    const float height = 48.0f + 24 + rows * 70.0f + 24;
+    const float height = 48.0f + 44 + rows * 70.0f + 12;
     auto* w = Window<Gui_OptionsDesctop>(go, Rect(0, 0, 420, height), "OPTIONS_HEADER");
     w->mode = mode;
     w->rowStep = 70;
-    const Rect row(62, 30, 248, 58);
+    const Rect row(62, 0, 248, 58);
     w->musicButton = Button(row, "");
     w->soundButton = Button(row, "");
     w->langButton = Button(row, "");

@@ -38,7 +38,7 @@ void Gui_OptionsDesctop::OnEscape() {
 void Gui_OptionsDesctop::OnClientRect() {
     State_OptionsDesctop& state = States::descOptions;
     if (!state.is_current()) return;
-    float y = 0;
+    float y = firstRowY;
     auto press = [&](GuiExButton& btn) {
         if (!IsShown(btn)) return false;
         btn.Draw(0, y - btn.buttonRect.y);

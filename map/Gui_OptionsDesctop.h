@@ -25,8 +25,9 @@ public:
     // --- Set on the template
     GuiExButton musicButton, soundButton, langButton, videoButton, helpButton, aboutButton, resetButton,
         exitButton;
-    // Vertical distance of one button row.
+    // Vertical distance of one button row, and the top of the first row under the header.
     float rowStep = 70;
+    float firstRowY = 44;
     TexturePtr btnMusicIcon0, btnMusicIcon1, btnSoundIcon0, btnSoundIcon1;
 
 protected:

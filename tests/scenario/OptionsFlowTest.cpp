@@ -2,22 +2,28 @@
 // the map drops the options down, the music and sound switches act and are stored, Exit leaves the map
 // and a reset brings a fresh profile back to the main menu.
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
 #include "foundation/SoundManager.h"
+#include "map/Gui_Credits.h"
 #include "map/Gui_Options.h"
 #include "map/Gui_OptionsCallButton.h"
+#include "map/Gui_OptionsDesctop.h"
 #include "map/Gui_SelectLevel.h"
+#include "map/Gui_VideoSettings.h"
 #include "profile/Profile.h"
 #include "screens/gui/Gui_MessageDialog.h"
 #include "screens/states/States.h"
@@ -76,10 +82,19 @@ protected:
         GameRun::Run(0.5f);
     }
     static Gui_Options& Panel() { return *States::options.gui.get(); }
+    void Key(KeyCode key) {
+        input->KeyDown(key);
+        GameRun::Run(1.0f / 60);
+        input->KeyUp(key);
+        GameRun::Run(1.0f / 60);
+    }
     // With BD_SCREENSHOT_DIR set: the next frame as `name`.png.
     static void Picture(const std::string& name) {
         const char* dir = std::getenv("BD_SCREENSHOT_DIR");
-        if (!dir || !test::UseOffscreenDevice(1024, 768)) return;
+        if (!dir) return;
+        // Every window has slid in.
+        GameRun::RunUntil([] { return Gui_WindowBase2::globalSlideInProgress == 0; }, 3);
+        if (!test::UseOffscreenDevice(1024, 768)) return;
         Graphics::RequestCapture();
         Graphics::device()->SyncScreen();
         Engine::StepFrame(1.0f / 60);
@@ -155,6 +170,65 @@ TEST_F(OptionsFlow, AResetReturnsToTheMainMenuWithAFreshProfile) {
     EXPECT_EQ(Profile::current->cur_level, 1);
     EXPECT_FALSE(Profile::current->intro_showed);
     EXPECT_FALSE(States::root.IsInStack(&States::options));
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(OptionsFlow, CancelClosesTheDropDownAndAboutShowsTheCredits) {
+    Open(OPTIONS_MODE::MAINMENU);
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(States::main_menu.is_current());
+    GameRun::Run(0.1f);
+    Open(OPTIONS_MODE::MAINMENU);
+    Click(Dropped(Panel().aboutButton));
+    ASSERT_TRUE(States::wait_go.is_current()) << run.Problems();
+    ASSERT_TRUE(States::wait_go.game_object);
+    EXPECT_NE(States::wait_go.game_object->GetComponent<Gui_Credits>(), nullptr);
+    GameRun::Run(0.5f);
+    Picture("credits");
+    EXPECT_FALSE(States::root.IsInStack(&States::options));
+    GameRun::Run(0.5f);
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 2)) << run.Problems();
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+// The desktop store build: the menu's Options button and the map's cancel open the desktop options,
+// which lead to the video settings.
+TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
+    GameManager::instance->buildData->steam = true;
+    Click({512, 562});
+    ASSERT_TRUE(States::descOptions.is_current()) << run.Problems();
+    EXPECT_EQ(States::descOptions.mode, OPTIONS_MODE::MAINMENU);
+    ASSERT_NE(States::descOptions.gui.get(), nullptr);
+    EXPECT_EQ(States::descOptions.gui->gameObject()->name, "Gui_OptionsDesctop(Clone)");
+    GameRun::Run(0.5f);
+    Picture("options-desktop");
+    States::descOptions.OnVideoButton();
+    ASSERT_TRUE(States::videoSettings.is_current());
+    ASSERT_TRUE(States::videoSettings.gui.get());
+    GameRun::Run(0.5f);
+    Picture("video-settings");
+    // Cancel closes the video settings, then the options.
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(States::descOptions.is_current());
+    GameRun::Run(0.1f);
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(States::main_menu.is_current());
+
+    Profile::current->intro_showed = true;
+    Profile::current->cur_level = 5;
+    Click({512, 470});
+    ASSERT_TRUE(
+        GameRun::RunUntil([] { return States::select_level.is_current() && Gui_SelectLevel::instance; }, 10))
+        << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(States::descOptions.is_current()) << run.Problems();
+    EXPECT_EQ(States::descOptions.mode, OPTIONS_MODE::SELECTLEVEL);
+    EXPECT_EQ(States::descOptions.gui->gameObject()->name, "Gui_OptionsDesctopMap(Clone)");
+    States::descOptions.OnExitButton();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    GameManager::instance->buildData->steam = false;
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
