@@ -29,6 +29,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,64 @@ TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
     ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
     GameManager::instance->buildData->steam = false;
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+// The switches as the next start of the game finds them: the settings file of one run is the next one's.
+TEST(OptionsRestart, TheSwitchesSurviveARestart) {
+    test::TempDir settings;
+    const std::string file = (settings.path / "settings.db").string();
+    auto boot = [&file](GameRun& run, RecordingInputBackend*& input) {
+        Screen::Reset();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(Prefs::OpenFile(file));
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    };
+    auto click = [](RecordingInputBackend* input, Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(pos);
+        GameRun::Run(1.0f / 60);
+    };
+    auto centre = [](Rect r) { return Vec2{r.x + r.width / 2, r.y + r.height / 2}; };
+    bool music = false, sound = false;
+    {
+        GameRun run;
+        RecordingInputBackend* input = nullptr;
+        boot(run, input);
+        SoundManager* sm = SoundManager::instance.get();
+        ASSERT_NE(sm, nullptr);
+        EXPECT_FALSE(sm->is_music_mute());
+        click(input, centre(Gui_OptionsCallButton::instance->ButtonRect()));
+        ASSERT_TRUE(States::options.is_current());
+        GameRun::Run(0.5f);
+        click(input, centre(States::options.gui->musicButton.buttonRect));
+        click(input, centre(States::options.gui->soundButton.buttonRect));
+        GameRun::Run(0.1f);
+        click(input, centre(Gui_OptionsCallButton::instance->ButtonRect()));
+        ASSERT_TRUE(States::main_menu.is_current());
+        music = sm->is_music_mute();
+        sound = sm->is_sound_mute();
+        EXPECT_TRUE(music);
+        EXPECT_TRUE(sound);
+        Input::SetBackend(nullptr);
+    }
+    {
+        GameRun run;
+        RecordingInputBackend* input = nullptr;
+        boot(run, input);
+        const SoundManager* sm = SoundManager::instance.get();
+        ASSERT_NE(sm, nullptr);
+        EXPECT_EQ(sm->is_music_mute(), music);
+        EXPECT_EQ(sm->is_sound_mute(), sound);
+        Input::SetBackend(nullptr);
+    }
 }
 
 } // namespace
