@@ -8,6 +8,8 @@
 #include "foundation/JoyManager.h"
 #include "foundation/LocDB.h"
 #include "foundation/SoundManager.h"
+#include "level/Rocket.h"
+#include "level/RocketManager.h"
 #include "net/CommandProcessor.h"
 #include "net/Connector.h"
 #include "net/FBHelper.h"
@@ -281,6 +283,8 @@ void State_NetCreateGame::OnEnter() {
     Connector* c = Connector::instance();
     if (States::net_main.rate > 0) {
         rateState = true;
+        if (const RocketManager* rockets = World::FindObjectOfType<RocketManager>())
+            if (Rocket* player = rockets->GetRocket(true)) player->disabled = true;
     } else if (c->botGame) {
         --countBotGames;
         if (countBotGames > 0) {
@@ -411,10 +415,11 @@ void State_NetCreateGame::UpdateScores() {
         updateScoreStart = false;
         updateScore = true;
         updateTimer = Now();
-        enemyScoreStart_ = c->enemyInfo ? static_cast<float>(c->enemyInfo->score) : 0;
-        gamerScoreStart_ = p ? static_cast<float>(p->netScore) : 0;
+        // After a loss the opponent's record takes its new score at once and shows it unanimated.
         if (winType != static_cast<int>(CommandProcessor::WIN_TYPE::WIN) && c->enemyInfo)
             c->enemyInfo->score = static_cast<int32_t>(enemyScore);
+        enemyScoreStart_ = c->enemyInfo ? static_cast<float>(c->enemyInfo->score) : 0;
+        gamerScoreStart_ = p ? static_cast<float>(p->netScore) : 0;
     }
     if (updateTimer <= 0) return;
     const float elapsed = Since(updateTimer);

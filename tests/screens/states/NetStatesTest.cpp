@@ -226,6 +226,15 @@ TEST_F(NetStates, TheScoreAnimationReachesTheReportedValuesAtTwoSecondsAndNeverS
     EXPECT_FLOAT_EQ(create.enemyScoreUpdate, 80);
     EXPECT_EQ(c->enemyInfo->score, 80);
     EXPECT_TRUE(create.updateRating);
+
+    // After a loss the opponent's record shows its new score at once.
+    create.winType = static_cast<int>(CommandProcessor::WIN_TYPE::LOOS);
+    create.enemyScore = 30;
+    create.gamerScore = 10;
+    create.updateScoreStart = true;
+    Engine::StepFrame(kFrame);
+    EXPECT_EQ(c->enemyInfo->score, 30);
+    EXPECT_FLOAT_EQ(create.enemyScoreUpdate, 30);
 }
 
 TEST_F(NetStates, ALostGameEndsInTheMainMenuMarkedEndedAndAWonOneReopensTheLobby) {
