@@ -220,7 +220,8 @@ void OptionsTemplates::AddCallButton(OPTIONS_MODE mode) {
     auto* b = go->AddComponent<Gui_OptionsCallButton>();
     b->mode = mode;
     b->anchor = ANCHOR::RIGHT_TOP;
-    b->guiDepth = -90;
+    // Over the drop-down's backdrop, so the open options can be closed with it.
+    b->guiDepth = -125;
     b->button = IconButton(60);
     b->button.buttonRect = Rect(-16, 12, 60, 60);
     b->buttonPointsIcon = Icon("Art/Options/Dots", DotsIcon());

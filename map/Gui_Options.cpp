@@ -44,8 +44,10 @@ void Gui_Options::UpdateButtonIcons() {
     const SoundManager* sm = SoundManager::instance.get();
     musicButton.icon.texture = sm && sm->is_music_mute() ? btnMusicIcon1 : btnMusicIcon0;
     soundButton.icon.texture = sm && sm->is_sound_mute() ? btnSoundIcon1 : btnSoundIcon0;
-    if (const LocData* data = LocDB::locData.get(); data && !data->flag.empty())
-        langButton.icon.texture = Resources::Load<Texture>(data->flag);
+    const LocData* data = LocDB::locData.get();
+    langButton.icon.texture = data && !data->flag.empty() ? Resources::Load<Texture>(data->flag) : nullptr;
+    // Without a flag the button shows the language's identifier.
+    langButton.label.text = langButton.icon.texture ? std::string() : LocDB::curLangID();
     langName.text = LocDB::Get("LANG_NAME");
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bd {
@@ -19,7 +20,7 @@ class GameObject;
 // The network duel's lobby: the level, the stake and the opponent are chosen here. The connection
 // waiter's callbacks (GetUser, AddGame, FailConnect, OnGetUsers) may run on another thread: they only
 // set flags and hand lists over under the lock; Update acts on them in the next frame.
-class State_NetMain final : public GameState {
+class State_NetMain : public GameState {
 public:
     using UserList = std::vector<std::shared_ptr<EnemyInfo>>;
 
@@ -74,6 +75,9 @@ public:
     std::atomic<bool> gamesArrived{false};
     CommandProcessor::GameHolder game;
 
+protected:
+    explicit State_NetMain(std::string stateName) : GameState(std::move(stateName)) {}
+
 private:
     // The launcher-level versions, unless the network content is fresh or the menu asked already.
     void RequestLevelVersions();
@@ -81,6 +85,17 @@ private:
 
     mutable std::mutex lock_;
     UserList users_;
+};
+
+// The lobby of another platform's build, field for field and operation for operation the lobby above with
+// tables of its own; the registry does not make it.
+class State_NetLvlPS4 final : public State_NetMain {
+public:
+    State_NetLvlPS4() : State_NetMain("NetLvlPS4") {}
+
+    static constexpr std::array<int, 6> RATES{0, 5, 10, 20, 50, 100};
+    static constexpr std::array<int, 6> WINNING{0, 8, 17, 35, 90, 185};
+    Ref<GameObject> gui;
 };
 
 } // namespace bd
