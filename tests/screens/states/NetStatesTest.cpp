@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bd {
@@ -303,6 +304,38 @@ TEST_F(NetStates, TheChatOffersTheChatTextsAndTheLevelsDropTheArrivingList) {
     EXPECT_TRUE(GameManager::netGame);
     levels.OnReturn();
     EXPECT_TRUE(screen.is_current());
+}
+
+TEST_F(NetStates, CallbacksFromTheNetworkThreadAreActedOnInTheNextFrame) {
+    States::root.PushState(&States::net_levels);
+    auto friendOf = [](const char* id) {
+        auto f = std::make_shared<EnemyInfo>();
+        f->socialId = id;
+        return f;
+    };
+    std::thread network([&] {
+        States::net_levels.OnGetGames({{"k", 30002, "game"}});
+        States::net_main.OnGetUsers({friendOf("a"), friendOf("b")});
+        States::net_create_game.CreateBotGameContinue();
+        States::net_message.OnDel();
+    });
+    network.join();
+    EXPECT_TRUE(States::net_levels.gamesArrived.load());
+    EXPECT_TRUE(States::net_main.endGetUsers.load());
+    EXPECT_EQ(States::net_main.GetUsersList().size(), 2u);
+    EXPECT_TRUE(States::net_create_game.createBotGame.load());
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(States::net_levels.gamesArrived.load());
+    EXPECT_TRUE(States::net_levels.GetGames().empty());
+    // The deletion's completion closes the message in its next frame.
+    States::net_levels.OnReturn();
+    States::net_message.message = "NET_ERROR";
+    States::net_message.Show();
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(State_NetMessage::continueExit.load());
+    EXPECT_TRUE(States::main_menu.startMultiplayer);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+    States::net_create_game.createBotGame = false;
 }
 
 } // namespace
