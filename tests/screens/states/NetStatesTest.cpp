@@ -2,6 +2,7 @@
 // stake refund, the pause time-out, the score animation, the exits after a game and the lobby's
 // message, the chat texts and the dropped game list.
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
@@ -336,6 +337,31 @@ TEST_F(NetStates, CallbacksFromTheNetworkThreadAreActedOnInTheNextFrame) {
     EXPECT_TRUE(States::main_menu.startMultiplayer);
     ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
     States::net_create_game.createBotGame = false;
+}
+
+TEST_F(NetStates, TheInGameMenuAndTheNoticesHideUnderAnotherScreen) {
+    for (GameState* state : {static_cast<GameState*>(&States::net_ingame_menu),
+                             static_cast<GameState*>(&States::net_nosocial_message),
+                             static_cast<GameState*>(&States::net_message)}) {
+        SCOPED_TRACE(state->name);
+        States::root.PushState(state);
+        ASSERT_TRUE(state->is_current());
+        GameObject* window = state == &States::net_ingame_menu ? States::net_ingame_menu.gui_go.get()
+                             : state == &States::net_nosocial_message
+                                 ? States::net_nosocial_message.gui_go.get()
+                                 : States::net_message.gui_go.get();
+        ASSERT_NE(window, nullptr);
+        States::root.PushState(&States::net_gamers);
+        EXPECT_FALSE(window->activeSelf());
+        States::net_gamers.OnReturn();
+        EXPECT_TRUE(window->activeSelf());
+        States::root.PopState();
+        EXPECT_TRUE(screen.is_current());
+    }
+    // The in-game menu's second button leads to the main menu.
+    States::root.PushState(&States::net_ingame_menu);
+    States::net_ingame_menu.ToMainMenu();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
 }
 
 } // namespace
