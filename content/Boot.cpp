@@ -7,6 +7,7 @@
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/ShopTemplates.h"
+#include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
@@ -50,6 +51,7 @@ bool Boot::Start() {
     ShopTemplates::Register();
     OptionsTemplates::Register();
     SideScreenTemplates::Register();
+    ShopWindowTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

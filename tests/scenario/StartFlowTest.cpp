@@ -141,6 +141,21 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     EXPECT_EQ(info->headerLocalizedString, "Level 3");
     Picture("level-info");
 
+    // Under another modal screen the window answers nothing: its Start starts no level.
+    States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
+    ASSERT_TRUE(States::message.is_current());
+    Click({512, 508});
+    input->KeyDown(KeyCode::Return);
+    GameRun::Run(1.0f / 60);
+    input->KeyUp(KeyCode::Return);
+    GameRun::Run(1.0f / 60);
+    EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+    EXPECT_FALSE(States::play_level.is_current());
+    ASSERT_TRUE(States::root.IsInStack(&States::wait_go));
+    while (States::root.cur_state() != &States::wait_go)
+        States::root.PopState();
+    GameRun::Run(1.0f / 60);
+
     // Start: centred window of 560 × 400, its button 268 below the client area's top.
     Click({512, 508});
     ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(3); }, 10)) << run.Problems();
@@ -191,14 +206,18 @@ TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
-// As `beadline --headless --level 1 --frames 300` starts it: a new level, stored as played.
+// As `beadline --headless --level 1 --frames 300 --data-dir D` starts it: a new level, stored as
+// played in D's settings file.
 TEST(StartFlowByNumber, AFirstLevelStartedByNumberIsStoredAsPlayed) {
     test::HeadlessGame game;
+    ASSERT_TRUE(Prefs::OpenDataRoot()) << game.log.Problems();
     ASSERT_TRUE(LevelBoot::StartLevel(1)) << game.log.Problems();
     Engine::RunHeadless(300);
     EXPECT_TRUE(States::play_level.is_current());
     ASSERT_TRUE(Profile::current);
     EXPECT_TRUE(Profile::current->cur_level_played);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::OpenFile((game.data.path / Prefs::kFileName).string()));
     EXPECT_EQ(Prefs::GetInt("CurLevelPlayed", -1), 1);
 }
 

@@ -9,12 +9,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
 #include "level/LevelBlobLoader.h"
 #include "level/StarsDB.h"
 #include "net/Connector.h"
 #include "profile/AnalyticManager.h"
+#include "profile/LifeMoney.h"
 #include "profile/Profile.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/States.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -111,12 +115,59 @@ TEST_F(PlayLevel, LoadAsyncPlayLevelChoosesTheSceneByTheNumbersClass) {
         EXPECT_EQ(States::play_level.levelBlob, nullptr);
     }
     EXPECT_EQ(SceneManager::IndexOf("lv135"), 100);
-    // A network number and a number of no class load nothing.
-    for (const int level : {30005, -3, 0}) {
+    // A network number, a number of no class and a level outside the built scenes without a blob
+    // load nothing.
+    Resources::RegisterBytes(LevelBlobLoader::GetBuildInLevelPath(96), {});
+    for (const int level : {30005, -3, 0, 96}) {
         SCOPED_TRACE(level);
         States::root.ChangeState(&States::root_state);
         States::play_level.LoadAsyncPlayLevel(level);
         EXPECT_FALSE(States::root.IsInStack(&States::async_loader));
+        EXPECT_EQ(States::play_level.levelBlob, nullptr);
+    }
+}
+
+TEST_F(PlayLevel, WithoutLivesAStartGoesToTheMapInstead) {
+    GameManager* gm = GameManager::instance.get();
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    PremiumManager::premiumVersionForTests = false;
+    const Timestamp now = FileTime::Now();
+    GameManager::clock = [now] { return now; };
+    p->lastTime = now + std::chrono::hours(1000);
+    ASSERT_EQ(gm->GetCurLifesCount(), 0);
+
+    States::root.ChangeState(&States::root_state);
+    States::play_level.LoadAndPlayLevel(3);
+    EXPECT_EQ(States::async_loader.next_state, &States::select_level);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::select_level.is_current(); }, 10)) << run.Problems();
+
+    gm->buildData->standalone = standalone;
+    PremiumManager::premiumVersionForTests.reset();
+    GameManager::clock = nullptr;
+}
+
+TEST_F(PlayLevel, ANetworkLevelLoadsItsBlobOrItsOwnSceneWithoutTheIntro) {
+    SmallLevelScene(242, "lvNet-4", 30004);
+    SmallLevelScene(243, State_PlayLevel::kNetBlobLevelScene, 30005);
+    // Network level 5 has a blob: the one of level 92, stored under its local blob number.
+    const auto bytes = Resources::LoadBytes(LevelBlobLoader::GetBuildInLevelPath(92));
+    ASSERT_TRUE(bytes);
+    Resources::RegisterBytes(LevelBlobLoader::GetBuildInLevelPath(30005), *bytes);
+    struct Case {
+        int level;
+        std::string scene;
+    };
+    for (const Case& c : {Case{4, "lvNet-4"}, Case{5, State_PlayLevel::kNetBlobLevelScene}}) {
+        SCOPED_TRACE(c.level);
+        States::root.ChangeState(&States::root_state);
+        States::play_level.need_skip_intro = false;
+        States::play_level.StartNetLevel(c.level);
+        EXPECT_TRUE(States::play_level.need_skip_intro);
+        EXPECT_EQ(States::play_level.loadLevelNum, 30000 + c.level);
+        ASSERT_TRUE(Loaded()) << run.Problems();
+        EXPECT_EQ(SceneManager::GetActiveSceneName(), c.scene);
     }
 }
 
@@ -209,10 +260,22 @@ TEST_F(PlayLevel, TheDuelStartInfoShowsNothingWithoutOwnedLaunchers) {
         go->AddComponent<Gui_WindowBase2>();
         return go;
     });
+    // An edition that shows the money panel, shown before the duel starts.
+    GameManager* gm = GameManager::instance.get();
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    PremiumManager::premiumVersionForTests = false;
+    gm->SetMoneyLife(true, true);
+    ASSERT_NE(gm->lifeMoney.get(), nullptr);
+    ASSERT_TRUE(gm->lifeMoney->moneyShown);
     p->rockets.clear();
     States::duel_start_info.Show("Test/DuelStartInfo");
     EXPECT_TRUE(States::play_level.is_current());
     EXPECT_EQ(World::FindObjectOfType<Gui_WindowBase2>(), nullptr);
+    EXPECT_FALSE(gm->lifeMoney->moneyShown);
+    EXPECT_FALSE(gm->lifeMoney->lifeShown);
+    gm->buildData->standalone = standalone;
+    PremiumManager::premiumVersionForTests.reset();
 
     p->rockets = "Fire,";
     States::duel_start_info.Show("Test/DuelStartInfo");

@@ -11,14 +11,17 @@
 #include "foundation/LangTable.h"
 #include "foundation/LocDB.h"
 #include "foundation/PremiumManager.h"
+#include "level/LevelBlobLoader.h"
 #include "level/LevelsDB.h"
 #include "map/Gui_AddLevelInfo.h"
+#include "map/Gui_AskToLike.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
 #include "map/SpecialLevels.h"
 #include "net/EnemyInfo.h"
+#include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -195,6 +198,29 @@ TEST_F(SelectLevel, OnTheSpecialMapALevelStartsAtOnce) {
     EXPECT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 10)) << run.Problems();
 }
 
+TEST_F(SelectLevel, ADuelLevelOutsideTheBuiltScenesOpensWithItsBlobOrNotAtAll) {
+    gm->levelsDB->descArray[94].levelType = LEVEL_TYPE::DUEL;
+    gm->levelsDB->descArray[95].levelType = LEVEL_TYPE::DUEL;
+    map.ShowLevelInfo(95);
+    Gui_LevelInfo* info = Waited<Gui_LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->data_levelBlob, nullptr);
+    EXPECT_EQ(info->data_levelBlob, LevelBlobLoader::PrepareLevelBlob(95));
+    EXPECT_EQ(map.transitToStart, 95);
+    BackToMap();
+
+    // A level whose blob cannot be had: the external-level failure runs, no window opens.
+    const std::string path = LevelBlobLoader::GetBuildInLevelPath(96);
+    const auto bytes = Resources::LoadBytes(path);
+    ASSERT_TRUE(bytes);
+    Resources::RegisterBytes(path, {});
+    map.ShowLevelInfo(96);
+    Resources::RegisterBytes(path, *bytes);
+    EXPECT_TRUE(map.is_current());
+    EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    EXPECT_EQ(map.transitToStart, 95);
+}
+
 TEST_F(SelectLevel, TheMapSceneFollowsTheLevelsTable) {
     struct Case {
         int level;
@@ -291,6 +317,36 @@ TEST_F(SelectLevel, TheFrameKeepsItsPriorities) {
     EXPECT_FLOAT_EQ(map.showFriendsTimer, 0);
     EXPECT_TRUE(map.showUpgradesWindow);
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "randomPercent="));
+}
+
+TEST_F(SelectLevel, TheAskToRateWindowsAnswerSetsTheProfileAsChosen) {
+    std::vector<std::string> events;
+    AnalyticManager::sink = [&events](const std::string& name, const std::string&) {
+        events.push_back(name);
+    };
+    struct Case {
+        Gui_AskToLike::RESULT answer;
+        bool disabled, liked;
+    };
+    for (const Case c : {Case{Gui_AskToLike::RESULT::LATER, false, false},
+                         Case{Gui_AskToLike::RESULT::NEVER_REMIND, true, false},
+                         Case{Gui_AskToLike::RESULT::YES, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        p->disableAskLike = false;
+        gm->forceSaveProfile = false;
+        events.clear();
+        map.showAskLike = true;
+        map.Update();
+        EXPECT_FALSE(map.showAskLike);
+        Gui_AskToLike* window = Waited<Gui_AskToLike>();
+        ASSERT_NE(window, nullptr);
+        window->Answer(c.answer);
+        EXPECT_EQ(p->disableAskLike, c.disabled);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "like_app"), c.liked ? 1 : 0);
+        EXPECT_EQ(gm->forceSaveProfile.load(), c.answer == Gui_AskToLike::RESULT::NEVER_REMIND);
+        ASSERT_TRUE(GameRun::RunUntil([this] { return map.is_current(); }, 1));
+    }
+    AnalyticManager::sink = nullptr;
 }
 
 TEST_F(SelectLevel, ShareTextsHoldTheLevelNumberAndABadTypeFails) {
