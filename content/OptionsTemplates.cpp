@@ -1,5 +1,6 @@
 #include "content/OptionsTemplates.h"
 
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
@@ -18,35 +19,13 @@ namespace bd {
 
 namespace {
 
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+using kit::Button;
+using kit::kText;
+using kit::Label;
+
 constexpr Color kIcon{1, 0.92f, 0.7f, 1};
 constexpr Color kOff{0.85f, 0.15f, 0.1f, 1};
 constexpr int kIconSize = 48;
-
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
-                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = anchor;
-    label.style.textColor = color;
-    label.style.wordWrap = true;
-    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = fontSize;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
 
 // A square button showing only its icon, centred on it.
 GuiExButton IconButton(float size) {
@@ -55,14 +34,9 @@ GuiExButton IconButton(float size) {
     return button;
 }
 
+// A window of the kit over the other windows.
 template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
+    T* w = kit::Window<T>(go, size, header);
     w->guiDepth = -110;
     return w;
 }

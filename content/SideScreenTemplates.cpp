@@ -1,5 +1,6 @@
 #include "content/SideScreenTemplates.h"
 
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -13,41 +14,11 @@ namespace bd {
 
 namespace {
 
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+using kit::Button;
+using kit::Window;
 
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize, Color color = kInk) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = TextAnchor::MiddleCenter;
-    label.style.textColor = color;
-    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = fontSize;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
-
-template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
-    w->guiDepth = -100;
-    return w;
+GuiExLabel Label(Rect rect, const std::string& locID, int fontSize, Color color = kit::kInk) {
+    return kit::Label(rect, locID, fontSize, TextAnchor::MiddleCenter, color);
 }
 
 // A plain window: header, text and one button (a second one when the state gives it an action).
