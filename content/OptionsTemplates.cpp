@@ -155,10 +155,10 @@ GameObject* VideoSettings() {
     GameObject* go = GameObject::Create("Gui_VideoSettings");
     auto* w = Window<Gui_VideoSettings>(go, Rect(0, 0, 480, 380), "VIDEO_HEADER");
     w->guiDepth = -115;
-    w->resolutionLabel = Label(Rect(0, 20, 432, 40), "VIDEO_RESOLUTION", 24);
-    w->resolutionButton = Button(Rect(91, 70, 250, 58), "");
-    w->fullScreenButton = Button(Rect(66, 148, 300, 58), "");
-    w->applyButton = Button(Rect(116, 236, 200, 58), "VIDEO_APPLY");
+    w->resolutionLabel = Label(Rect(0, 36, 432, 36), "VIDEO_RESOLUTION", 24);
+    w->resolutionButton = Button(Rect(91, 78, 250, 58), "");
+    w->fullScreenButton = Button(Rect(66, 152, 300, 58), "");
+    w->applyButton = Button(Rect(116, 232, 200, 58), "VIDEO_APPLY");
     return go;
 }
 
