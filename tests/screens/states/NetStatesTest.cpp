@@ -8,6 +8,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/LocDB.h"
@@ -362,6 +363,23 @@ TEST_F(NetStates, TheInGameMenuAndTheNoticesHideUnderAnotherScreen) {
     States::root.PushState(&States::net_ingame_menu);
     States::net_ingame_menu.ToMainMenu();
     ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+}
+
+TEST_F(NetStates, TheDesktopStoreBuildUsesTheSteamWindows) {
+    for (bool steam : {false, true}) {
+        gm->buildData->steam = steam;
+        States::root.PushState(&States::net_main);
+        ASSERT_TRUE(States::net_main.gui_go);
+        EXPECT_EQ(States::net_main.gui_go->name, steam ? "Gui_NetMainSteam(Clone)" : "Gui_NetMain(Clone)");
+        States::root.PushState(&States::net_create_game);
+        ASSERT_TRUE(States::net_create_game.gui_go);
+        EXPECT_EQ(States::net_create_game.gui_go->name,
+                  steam ? "Gui_NetCreateGameSteam(Clone)" : "Gui_NetCreateGame(Clone)");
+        States::root.ChangeState(&screen);
+        EXPECT_FALSE(States::net_main.gui_go);
+        EXPECT_FALSE(States::net_create_game.gui_go);
+    }
+    gm->buildData->steam = false;
 }
 
 } // namespace
