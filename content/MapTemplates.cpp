@@ -1,5 +1,6 @@
 #include "content/MapTemplates.h"
 
+#include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/audio/AudioListener.h"
@@ -113,6 +114,7 @@ void BuildMap(const char* scene) {
     map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, TextAnchor::MiddleCenter, kStars);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     map->mapButton = Button(Rect(784, 680, 200, 64), "MAP_NEXT");
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::SELECTLEVEL);
 }
 
 } // namespace

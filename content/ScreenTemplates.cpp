@@ -1,5 +1,6 @@
 #include "content/ScreenTemplates.h"
 
+#include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "content/art/BallArt.h"
@@ -231,6 +232,8 @@ void BuildMainMenu() {
     menu->btnPlay = Button(Rect(392, 430, 240, 80), "MENU_PLAY");
     menu->btnPlay.label.style.fontSize = 32;
     menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight, kText);
+    menu->btnOptions = Button(Rect(392, 530, 240, 64), "OPTIONS_CALL");
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::MAINMENU);
 }
 
 void BuildIntro() {
