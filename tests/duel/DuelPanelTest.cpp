@@ -11,6 +11,7 @@
 #include "duel/gui/RPGIconsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -41,6 +42,11 @@ namespace bd {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+// Destroyed, or on its way: a destroyed object is freed at the end of its frame.
+bool Gone(const Ref<GameObject>& go) {
+    return !go.alive() || go->IsDestroying();
+}
 
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += kFrame)
@@ -234,6 +240,7 @@ TEST_F(DuelPanel, NumbersRiseFromThePortraitAndGoAway) {
     panel->SpawnAvatarNumber(true, shield);
     GameObject* number = World::Find("Shield(Clone)");
     ASSERT_NE(number, nullptr);
+    const Ref<GameObject> held(number);
     EXPECT_EQ(number->GetComponentInChildren<SpriteText>()->text, "+12%") << "half to even";
     const Vec3 from = number->transform().position();
     const Vec3 avatar = panel->GetAvatarCenter(true);
@@ -241,7 +248,7 @@ TEST_F(DuelPanel, NumbersRiseFromThePortraitAndGoAway) {
     RunFor(0.5f);
     EXPECT_GT(number->transform().position().y, from.y);
     RunFor(0.7f);
-    EXPECT_TRUE(number->IsDestroying());
+    EXPECT_TRUE(Gone(held));
     panel->SpawnAvatarNumber(false, 7, "-", false, SpellType::ATTACK);
     EXPECT_NE(World::Find("Attack(Clone)"), nullptr);
     Spell black(SpellType::BLACKSPELL);

@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,11 @@ namespace bd {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+// Destroyed, or on its way: a destroyed object is freed at the end of its frame.
+bool Gone(const Ref<GameObject>& go) {
+    return !go.alive() || go->IsDestroying();
+}
 
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += kFrame)
@@ -157,6 +163,7 @@ TEST_F(Selector, TheGamepadReachesTheFirstSixBallsOnly) {
 
 TEST_F(Selector, FewerColoursSkipTheRestAndAPressChoosesItsBall) {
     BallSelector* s = Make(0b1010100);
+    const Ref<GameObject> selector(s->gameObject());
     Engine::StepFrame(kFrame);
     ASSERT_EQ(s->ballTypes.size(), 3u);
     EXPECT_EQ(static_cast<int>(s->ballTypes[1]), 4);
@@ -167,7 +174,7 @@ TEST_F(Selector, FewerColoursSkipTheRestAndAPressChoosesItsBall) {
     GameObject::Create("JoyManager")->AddComponent<JoyManager>()->joyConnected = true;
     map->curPressedTrigger = "2";
     Engine::StepFrame(kFrame);
-    EXPECT_TRUE(s->gameObject()->IsDestroying());
+    EXPECT_TRUE(Gone(selector));
 }
 
 TEST_F(Selector, TheMousePicksABallThroughTheCamera) {
@@ -183,6 +190,7 @@ TEST_F(Selector, TheMousePicksABallThroughTheCamera) {
         return Vec2{p.x, static_cast<float>(Screen::height) - p.y};
     };
     BallSelector* s = Make(0b111);
+    const Ref<GameObject> selector(s->gameObject());
     RunFor(1);
     // Between two balls: nothing.
     const Vec3 a = s->allBalls[0]->transform().position(), b = s->allBalls[1]->transform().position();
@@ -190,24 +198,26 @@ TEST_F(Selector, TheMousePicksABallThroughTheCamera) {
     Engine::StepFrame(kFrame);
     input->MouseUp(windowOf(a));
     Engine::StepFrame(kFrame);
-    EXPECT_FALSE(s->gameObject()->IsDestroying());
+    EXPECT_FALSE(Gone(selector));
     input->MouseDown(windowOf(b));
     Engine::StepFrame(kFrame);
-    EXPECT_TRUE(s->gameObject()->IsDestroying());
+    EXPECT_TRUE(Gone(selector));
 }
 
 TEST_F(Selector, AClickOnABallChoosesItAndNoColourEndsTheWaitAtOnce) {
     BallSelector* s = Make(0b11);
+    const Ref<GameObject> selector(s->gameObject());
     Engine::StepFrame(kFrame);
     GameObject* second = s->allBalls[1].get();
     s->CheckForClick(GameObject::Create("Elsewhere"));
-    EXPECT_FALSE(s->gameObject()->IsDestroying());
+    EXPECT_FALSE(Gone(selector));
     s->CheckForClick(second);
-    EXPECT_TRUE(s->gameObject()->IsDestroying());
+    EXPECT_TRUE(Gone(selector));
 
     BallSelector* empty = Make(0);
+    const Ref<GameObject> emptySelector(empty->gameObject());
     Engine::StepFrame(kFrame);
-    EXPECT_TRUE(empty->gameObject()->IsDestroying());
+    EXPECT_TRUE(Gone(emptySelector));
 }
 
 class TurnShower : public ::testing::Test {
