@@ -3,9 +3,12 @@
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/OptionsTemplates.h"
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
 #include "content/ShopTemplates.h"
+#include "content/ShopWindowTemplates.h"
+#include "content/SideScreenTemplates.h"
 #include "content/art/Art.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -46,6 +49,9 @@ bool Boot::Start() {
     MapTemplates::Register();
     ResultTemplates::Register();
     ShopTemplates::Register();
+    OptionsTemplates::Register();
+    SideScreenTemplates::Register();
+    ShopWindowTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -1,5 +1,7 @@
 #include "content/MapTemplates.h"
 
+#include "content/OptionsTemplates.h"
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -20,46 +22,10 @@ namespace bd {
 
 namespace {
 
-// Light text on buttons and the dark map, dark text on the windows' parchment.
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+using namespace kit;
+
+// The gold of the stars.
 constexpr Color kStars{1.0f, 0.82f, 0.2f, 1};
-
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize, Color color = kInk,
-                 TextAnchor anchor = TextAnchor::MiddleCenter) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = anchor;
-    label.style.textColor = color;
-    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = fontSize;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
-
-// A centred window of the kit with its frame.
-template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
-    w->guiDepth = -100;
-    return w;
-}
 
 // The look an info window shares: its text lines and the button at the bottom.
 template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& buttonKey) {
@@ -142,12 +108,13 @@ void BuildMap(const char* scene) {
     map->disableShowSlide = true;
     map->closeOutsideWindowClick = false;
     map->backFoneColor = Color{0, 0, 0, 0};
-    map->titleLabel = Label(Rect(0, 24, 1024, 72), "MAP_TITLE", 44, kText);
+    map->titleLabel = Label(Rect(0, 24, 1024, 72), "MAP_TITLE", 44, TextAnchor::MiddleCenter, kText);
     map->levelButton = Button(Rect(0, 0, 76, 74), "", 26);
     map->levelButton.label.rect = Rect(0, 4, 76, 44);
-    map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, kStars);
+    map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, TextAnchor::MiddleCenter, kStars);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     map->mapButton = Button(Rect(784, 680, 200, 64), "MAP_NEXT");
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::SELECTLEVEL);
 }
 
 } // namespace

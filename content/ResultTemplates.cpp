@@ -1,5 +1,6 @@
 #include "content/ResultTemplates.h"
 
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -16,43 +17,7 @@ namespace bd {
 
 namespace {
 
-// Light text on buttons, dark text on the windows' parchment.
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
-
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
-                 TextAnchor anchor = TextAnchor::MiddleCenter) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = anchor;
-    label.style.textColor = kInk;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = 24;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
-
-template <class T> T* Window(GameObject* go, Rect size, const std::string& header) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
-    w->guiDepth = -100;
-    return w;
-}
+using namespace kit;
 
 constexpr float kWidth = 600;
 constexpr float kInner = kWidth - 48;

@@ -1,5 +1,7 @@
 #include "content/ScreenTemplates.h"
 
+#include "content/OptionsTemplates.h"
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "content/art/BallArt.h"
 #include "content/art/BonusIconArt.h"
@@ -30,14 +32,11 @@ namespace bd {
 
 namespace {
 
+using namespace kit;
+
 constexpr const char* kCrystalsFX = "FX/CrystalsAdd";
 constexpr const char* kShieldFX = "FX/ShieldAdd";
 constexpr const char* kLifeFX = "FX/LifeAdd";
-
-// Light text on buttons and the dark menu, dark text on the windows' parchment.
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
-constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
 
 // --- The logo: the game's title over a row of shaded balls of the game's colours
 
@@ -105,43 +104,6 @@ void RegisterLogos() {
 }
 
 // --- Widgets
-
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
-                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = anchor;
-    label.style.textColor = color;
-    // Light text stands out from the dark screen behind it.
-    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = 24;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
-
-// A centred window of the kit with its frame.
-template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
-    w->guiDepth = -100;
-    return w;
-}
 
 GameObject* MessageWindow(const char* name, Rect size) {
     GameObject* go = GameObject::Create(name);
@@ -270,6 +232,8 @@ void BuildMainMenu() {
     menu->btnPlay = Button(Rect(392, 430, 240, 80), "MENU_PLAY");
     menu->btnPlay.label.style.fontSize = 32;
     menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight, kText);
+    menu->btnOptions = Button(Rect(392, 530, 240, 64), "OPTIONS_CALL");
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::MAINMENU);
 }
 
 void BuildIntro() {

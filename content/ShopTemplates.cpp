@@ -1,5 +1,6 @@
 #include "content/ShopTemplates.h"
 
+#include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "duel/gui/Gui_DieHeart.h"
 #include "duel/gui/Gui_GetUpgrades.h"
@@ -8,11 +9,7 @@
 #include "net/Gui_AddPrize.h"
 #include "profile/shop/Gui_DiscountDialog.h"
 #include "profile/shop/Gui_GoldWasteConfirm.h"
-#include "profile/shop/Gui_NoLifes.h"
-#include "profile/shop/Gui_NoStars.h"
 #include "profile/shop/Gui_ResetUpgradesConfirm.h"
-#include "profile/shop/Gui_SellBonus.h"
-#include "profile/shop/Gui_SellBundles.h"
 
 #include <string>
 
@@ -20,51 +17,7 @@ namespace bd {
 
 namespace {
 
-// Light text on buttons, dark text on the windows' parchment.
-constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
-constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
-
-GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
-                 TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
-    GuiExLabel label;
-    label.rect = rect;
-    label.locID = locID;
-    label.style.fontSize = fontSize;
-    label.style.textAnchor = anchor;
-    label.style.textColor = color;
-    return label;
-}
-
-GuiExButton Button(Rect rect, const std::string& locID) {
-    GuiExButton button;
-    button.buttonRect = rect;
-    button.label.rect = Rect(0, 0, rect.width, rect.height);
-    button.label.locID = locID;
-    button.label.style.fontSize = 24;
-    button.label.style.textAnchor = TextAnchor::MiddleCenter;
-    button.label.style.textColor = kText;
-    return button;
-}
-
-GuiIcon Icon(Rect rect, const std::string& name) {
-    GuiIcon icon;
-    icon.rect = rect;
-    icon.texture = Art::Texture(name);
-    return icon;
-}
-
-template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
-    T* w = go->AddComponent<T>();
-    w->windowRect = size;
-    w->tiledFone.tiledTexture = Art::WindowTiled();
-    w->headerLocID = header;
-    w->headerOffset = RectOffset(0, 0, -18, 0);
-    w->closeBtnRect = Rect(-44, -20, 64, 64);
-    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
-    w->guiDepth = -100;
-    return w;
-}
+using namespace kit;
 
 // The modal confirmations lie in front of the windows they are asked from.
 constexpr int kModalDepth = -200;
@@ -130,28 +83,6 @@ T* Offer(const char* name, const std::string& header, const std::string& line1, 
     return w;
 }
 
-GameObject* NoLifes(const char* name, const std::string& header, const std::string& text) {
-    return Offer<Gui_NoLifes>(name, header, text, "NO_LIFES_WAIT", "Icons/Heart", "NO_LIFES_BUY")
-        ->gameObject();
-}
-
-GameObject* NoStars() {
-    return Offer<Gui_NoStars>("Gui_NoStars", "NO_STARS_HEADER", "NO_STARS_TEXT", "", "Icons/Star",
-                              "NO_STARS_BUY")
-        ->gameObject();
-}
-
-GameObject* SellBonus() {
-    return Offer<Gui_SellBonus>("Gui_SellBonus", "SELL_BONUS_HEADER", "SELL_BONUS_TEXT", "", "", "")
-        ->gameObject();
-}
-
-GameObject* SellBundles() {
-    return Offer<Gui_SellBundles>("Gui_SellBundles", "SELL_BUNDLES_HEADER", "SELL_BUNDLES_TEXT", "",
-                                  "Icons/Crystal", "")
-        ->gameObject();
-}
-
 GameObject* AddPrize() {
     return Offer<Gui_AddPrize>("Gui_AddPrize", "ADD_PRIZE_HEADER", "ADD_PRIZE_TEXT", "", "Icons/Star",
                                "ADD_PRIZE_TAKE")
@@ -185,15 +116,6 @@ void ShopTemplates::Register() {
     add(Gui_GoldWasteConfirm::kTemplate, GoldWasteConfirm);
     add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
     add(Gui_DiscountDialog::kTemplate, DiscountDialog);
-    add("Gui_NoLifes", [] { return NoLifes("Gui_NoLifes", "NO_LIFES_HEADER", "NO_LIFES_TEXT"); });
-    add("Gui_NetNoLifes", [] { return NoLifes("Gui_NetNoLifes", "NO_LIFES_HEADER", "NO_LIFES_NET_TEXT"); });
-    add("Gui_RestoreFullLifes",
-        [] { return NoLifes("Gui_RestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_TEXT"); });
-    add("Gui_NetRestoreFullLifes",
-        [] { return NoLifes("Gui_NetRestoreFullLifes", "RESTORE_LIFES_HEADER", "RESTORE_LIFES_NET_TEXT"); });
-    add("Gui_NoStars", NoStars);
-    add("Gui_SellBonus", SellBonus);
-    add("Gui_SellBundles", SellBundles);
     add("Gui_AddPrize", AddPrize);
     add("Gui_GetUpgrades", GetUpgrades);
     add("Gui_DieHeart", DieHeart);

@@ -12,5 +12,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ResultTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
 )

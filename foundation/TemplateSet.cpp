@@ -88,8 +88,9 @@ std::optional<TransferData> TemplateSet::ClearSceneTemplates(LEVEL_TYPE levelTyp
         StepProgress::instance.reset();
         TransferData data;
         if (Gui_DuelPanel* panel = World::FindObjectOfType<Gui_DuelPanel>(true)) {
-            if (const AvatarIcon* player = panel->playerGui.avatar.get()) data.playerAvatar = player->sprite;
-            if (const AvatarIcon* enemy = panel->enemyGui.avatar.get()) data.enemyAvatar = enemy->sprite;
+            if (const AvatarIcon* player = panel->playerGui.avatar.get())
+                data.playerAvatar = player->FrameName();
+            if (const AvatarIcon* enemy = panel->enemyGui.avatar.get()) data.enemyAvatar = enemy->FrameName();
             World::Destroy(panel->gameObject());
         }
         return data;
@@ -116,8 +117,10 @@ void TemplateSet::SetSceneTemplates(LEVEL_TYPE levelType, const std::optional<Tr
             return;
         }
         if (!data) return;
-        if (AvatarIcon* player = panel->playerGui.avatar.get()) player->sprite = data->playerAvatar;
-        if (AvatarIcon* enemy = panel->enemyGui.avatar.get()) enemy->sprite = data->enemyAvatar;
+        if (AvatarIcon* player = panel->playerGui.avatar.get(); player && !data->playerAvatar.empty())
+            player->SetSprite(data->playerAvatar);
+        if (AvatarIcon* enemy = panel->enemyGui.avatar.get(); enemy && !data->enemyAvatar.empty())
+            enemy->SetSprite(data->enemyAvatar);
         return;
     }
     case LEVEL_TYPE::PLANE:

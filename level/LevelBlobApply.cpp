@@ -1,6 +1,8 @@
 // Applying a level blob to the loaded empty level scene.
 #include "level/LevelBlobLoader.h"
 
+#include "duel/gui/AvatarIcon.h"
+#include "duel/gui/Gui_DuelPanel.h"
 #include "editor/GameEditor.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,8 @@
 #include "road/Railroad.h"
 #include "road/SpawnersList.h"
 #include "road/SplinePath.h"
+#include "screens/states/State_Upgrades.h"
+#include "screens/states/States.h"
 #include "tutorial/DialogShower.h"
 #include "tutorial/IntroOutroSequences.h"
 
@@ -236,6 +240,15 @@ bool ApplyDialogs(const LevelBlob& blob) {
     return true;
 }
 
+// The duel panel's portraits show the blob's avatars; the upgrades state remembers the opponent.
+void ApplyAvatars(const LevelBlob& blob) {
+    Gui_DuelPanel* panel = SceneOne<Gui_DuelPanel>();
+    if (!panel) return;
+    if (AvatarIcon* enemy = panel->enemyGui.avatar.get()) enemy->SetSprite(blob.enemyAvatarName);
+    States::get_upgrades.avatarName = blob.enemyAvatarName;
+    if (AvatarIcon* player = panel->playerGui.avatar.get()) player->SetSprite(blob.playerAvatarName);
+}
+
 void ApplyShotSpawners(const LevelBlob& blob) {
     for (NCAddShotSpawner* s : World::FindObjectsOfType<NCAddShotSpawner>(true)) {
         const auto& from = s->targetSide == NCAddShotSpawner::TARGET_SIDE::PLAYER ? blob.playerShotSpawner
@@ -262,7 +275,7 @@ bool LevelBlobLoader::ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int 
         Log::Error("Cannot instantiate Resource: " + blob->tutorial);
     ApplyRoads(*blob);
     ApplyScenery(blob->decoration);
-    // The avatars show only on a duel's panel, which this scene has not.
+    ApplyAvatars(*blob);
     ApplySpawners(*blob);
     GameEditor::ExportToLevel(blob->levelPlayParams, levelNum);
     if (!ApplyDialogs(*blob)) return false;

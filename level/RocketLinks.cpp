@@ -21,11 +21,12 @@ bool RocketLinks::GetNearBallPos(bool is_forward, const Ball& ball, Vec3& positi
 }
 
 DuelEnemyRocketSlide* RocketLinks::EnemyRocketOf(const Rocket* rocket) {
-    return rocket ? rocket->GetComponent<DuelEnemyRocketSlide>() : nullptr;
+    if (!rocket || !rocket->GetType().IsA(DuelEnemyRocketSlide::StaticType())) return nullptr;
+    return static_cast<DuelEnemyRocketSlide*>(const_cast<Rocket*>(rocket));
 }
 
 SlideRocket* RocketLinks::SlideOf(const DuelEnemyRocketSlide* enemy) {
-    return enemy ? enemy->GetComponent<SlideRocket>() : nullptr;
+    return const_cast<DuelEnemyRocketSlide*>(enemy);
 }
 
 } // namespace bd

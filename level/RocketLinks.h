@@ -22,7 +22,7 @@ public:
     // The train manager's neighbour slot of `ball` on its road; false when it cannot answer.
     static bool GetNearBallPos(bool is_forward, const Ball& ball, Vec3& position, Quat& rotation);
 
-    // The duel opponent's launcher on the launcher's object, or null.
+    // The launcher as the duel opponent's, or null.
     static DuelEnemyRocketSlide* EnemyRocketOf(const Rocket* rocket);
     // The opponent's launcher as a sliding launcher, or null.
     static SlideRocket* SlideOf(const DuelEnemyRocketSlide* enemy);

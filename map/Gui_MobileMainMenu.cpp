@@ -2,6 +2,7 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/resources/Resources.h"
+#include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/JoyManager.h"
 #include "foundation/LocDB.h"
@@ -21,6 +22,7 @@ void Gui_MobileMainMenu::Awake() {
 void Gui_MobileMainMenu::Start() {
     titleLabel.InitUpdate();
     btnPlay.InitUpdate();
+    btnOptions.InitUpdate();
     if (versionLabel.text.empty()) {
         try {
             versionLabel.text = "v" + GamePrefs::instance()->BUNDLE_VER;
@@ -40,8 +42,16 @@ void Gui_MobileMainMenu::OnClientRect() {
     }
     btnPlay.Draw();
     if (btnPlay.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Ok"))) OnPlay();
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->steam()) {
+        btnOptions.Draw();
+        if (btnOptions.lastPressed) OnOptions();
+    }
     const Profile* p = Profile::current.get();
     versionLabel.Draw(0, p && p->isCowboy ? -kCowboyLift : 0);
+}
+
+void Gui_MobileMainMenu::OnOptions() {
+    if (States::main_menu.is_current()) States::descOptions.Activate(OPTIONS_MODE::MAINMENU);
 }
 
 void Gui_MobileMainMenu::OnPlay() {

@@ -20,12 +20,16 @@ public:
 
     // The main-menu state's OnPlay().
     void OnPlay();
+    // The desktop options from the main menu.
+    void OnOptions();
 
     // The logo of the current language, drawn at logoRect; the title's text below it when none.
     TexturePtr logo;
     Rect logoRect{};
     GuiExLabel titleLabel;
     GuiExButton btnPlay;
+    // The desktop options, drawn only in the desktop store build.
+    GuiExButton btnOptions;
     GuiExLabel versionLabel;
 
 protected:

@@ -1,27 +1,69 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+#include "foundation/ANCHOR.h"
+#include "level/LogicEvent.h"
+#include "screens/gui/GuiExButton.h"
+#include "screens/states/State_Options.h"
 
 namespace bd {
 
-// The button that opens the options from the map or a level.
+class GameState;
+
+// The small corner button of the main menu, the map and the levels that opens the options drop-down
+// and closes it again. Only one exists at a time.
 class Gui_OptionsCallButton final : public Component {
     BD_TYPE(Gui_OptionsCallButton, Component)
 
 public:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
     void OnDestroy() override;
 
     // Hides the button, if it exists.
     static void HideButton();
-    // Places the button's gamepad navigation control.
+    // Opens or closes the drop-down: nothing without a button, while it cannot work, or within two frames
+    // of the last switch.
+    static void TrySwitchDropDownMenu();
+    // Places the gamepad control "Options" of the current map at the button's centre.
     void UpdateJoyPos();
+    // The screen the button belongs to (or the options) is current and not busy.
+    bool IsCanWork() const;
+    // The gamepad's Y icon is wanted.
+    bool IsNeedY() const;
+    // The map's cancel input: switches the drop-down when the button can work.
+    void fromMapInUserCancel();
+    // The button's rectangle in GUI units.
+    Rect ButtonRect() const { return button.buttonRect; }
 
+    // --- Set on the template (the GUI depth is Component::guiDepth)
+    ANCHOR anchor = ANCHOR::RIGHT_TOP;
+    GuiExButton button;
+    TexturePtr buttonPointsIcon;
+    TexturePtr buttonYIcon;
+    OPTIONS_MODE mode = OPTIONS_MODE::MAINMENU;
+    // Scale of the gamepad control "Options" when above 0.
+    float forceJoyMapScale = 0;
+
+    // --- Run time
+    Rect baseRect{};
+    GameState* parentState = nullptr;
+    bool yShowed = false;
+    // The button is drawn (the open options still show it).
+    bool showButton = true;
     // The live button, or empty.
     static inline Ref<Gui_OptionsCallButton> instance;
-    // The button is drawn.
-    bool showButton = true;
+    // Frame number until which a switch is refused.
+    static inline int skipSwitchFrame = 0;
+
+private:
+    Rect editorRect_{};
+    EventSubscription fireFromClick_;
 };
 
 } // namespace bd

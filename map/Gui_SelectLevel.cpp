@@ -182,7 +182,13 @@ void Gui_SelectLevel::OnMapButton(const std::string& scene) {
 void Gui_SelectLevel::Update() {
     if (!States::select_level.is_current()) return;
     Gui_WindowBase2::Update();
-    if (InputManager::IsUserCancel()) OnEscape();
+    if (!InputManager::IsUserCancel()) return;
+    // The desktop store build offers its options on cancel; the back button still leaves the map.
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->steam()) {
+        States::descOptions.Activate(OPTIONS_MODE::SELECTLEVEL);
+    } else {
+        OnEscape();
+    }
 }
 
 void Gui_SelectLevel::OnEscape() {

@@ -21,4 +21,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MoneyPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsDesctop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_VideoSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Credits.cpp
 )

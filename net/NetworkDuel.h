@@ -30,6 +30,9 @@ public:
     // The opponent's next received shot as a forced search result; none while no shot was received.
     std::optional<BestBallFinder::Result> PrepareClickResult() { return std::nullopt; }
 
+    // The rating of a network score: 1, the lowest, in this edition.
+    static int calcRating(int /*score*/) { return 1; }
+
     // The network lives timer (the profile's netLastTime with the network cap and restore time).
     int GetCurLifesCount();
     FileTicks GetTimeToNextLife() const;

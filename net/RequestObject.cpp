@@ -1,6 +1,8 @@
 #include "net/RequestObject.h"
 
+#include "engine/store/Store.h"
 #include "net/Connector.h"
+#include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
 
 namespace bd {
@@ -11,6 +13,14 @@ void RequestObject::Update() {
     // No connection indicator is shown on this platform.
     HideConnect = false;
 }
+
+void RequestObject::FetchPricesFromStore() {
+    for (const std::string& id : ShopDB::GetProductsIDs())
+        ShopDB::SetPrice(id, Store::Price(id));
+}
+
+void RequestObject::LoadAvatars(const std::string& /*socialId*/, std::vector<TexturePtr>& /*avatars*/,
+                                int /*index*/) {}
 
 void RequestObject::Logout(bool /*clearCookies*/) {}
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -21,6 +22,13 @@ public:
     // connects, so `failConnect` (when given) is called at once on the calling thread.
     static void WaitConnection(const std::function<void()>& successConnect,
                                const std::function<void()>& failConnect);
+
+    // Loads the social network's picture of `socialId` into avatars[index]; no social network is
+    // reachable, so the slot keeps its picture.
+    static void LoadAvatars(const std::string& socialId, std::vector<TexturePtr>& avatars, int index);
+
+    // Asks the store for the price texts of the gold products and hands them to the shop's tables.
+    static void FetchPricesFromStore();
 
     // Requests of other threads, served on the main thread in the next frame: the social choice
     // after a connection (State_SocialType::OnChoiceSocialTypeMainThread) and the end of the

@@ -10,4 +10,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PriceProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetWindow.cpp
 )

@@ -3,8 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "level/LogicEvent.h"
+#include "road/BallRef.h"
+
+#include <vector>
 
 namespace bd {
+
+class Ball;
 
 // The base of the in-level lessons: the link to the level's life cycle (loaded, play started,
 // play ended), the one-lesson-at-a-time bracket and the wait steps scripts are built from.
@@ -12,6 +17,21 @@ class TutorialBase : public Component {
     BD_TYPE(TutorialBase, Component)
 
 public:
+    // One run of equal-coloured balls.
+    struct BallsSeq {
+        // The run's balls in chain order.
+        std::vector<BallRef> balls;
+        // From the mean x, y of the balls to the centre of the play zone.
+        float distToCenter = 0;
+        // Free for the caller.
+        int data = 0;
+    };
+
+    // Every run of equal-coloured balls, one ball long or more, of which the side's launcher
+    // reaches at least one ball; chains in the train manager's order, each walked in the order of
+    // the side's view of it.
+    static std::vector<BallsSeq> GetBallSequences(bool isPlayer);
+
     // The creation step: clears the shared active flag and connects the level hooks.
     void Awake() override;
     // The destroy step: disconnects the level hooks.

@@ -61,6 +61,18 @@ std::vector<std::pair<std::string, Image>> BonusIconArt::DrawAll() {
         p.FillPolygon({{20, 22}, {34, 22}, {20, 36}}, kInk);
         p.FillPolygon({{44, 42}, {30, 42}, {44, 28}}, kInk);
     });
+    // The AI opponent's shield and reflection: the same marks on a darker badge with a rim.
+    add("BonusShield2", Color{0.15f, 0.3f, 0.65f}, [](Painter& p) {
+        p.Ring(kC, 27, 2, kInk);
+        p.FillPolygon({{32, 13}, {47, 19}, {45, 36}, {32, 51}, {19, 36}, {17, 19}}, kInk);
+        p.FillPolygon({{32, 19}, {41, 23}, {40, 35}, {32, 45}}, Color{0.15f, 0.3f, 0.65f});
+    });
+    add("BonusReflect2", Color{0.4f, 0.2f, 0.6f}, [](Painter& p) {
+        p.Ring(kC, 27, 2, kInk);
+        p.Line({18, 46}, {46, 18}, 4, kInk);
+        p.FillPolygon({{20, 22}, {34, 22}, {20, 36}}, kInk);
+        p.FillPolygon({{44, 42}, {30, 42}, {44, 28}}, kInk);
+    });
     add("BonusPowerup", Color{0.95f, 0.6f, 0.1f},
         [](Painter& p) { p.FillPolygon(Painter::StarPoints(kC, 18, 8, 5), kInk); });
     add("BonusLife", Color{0.9f, 0.2f, 0.45f}, [](Painter& p) {

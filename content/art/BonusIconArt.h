@@ -15,7 +15,8 @@ public:
     static constexpr int kSize = 64;
     static constexpr int kSkinSize = 96;
     // "BonusAddStep", "BonusAttack", "BonusShield", "BonusReflect", "BonusPowerup", "BonusLife",
-    // "BonusSelectBall", "BonusBombBall", "BonusHpRegen", "BonusPlusOne".
+    // "BonusSelectBall", "BonusBombBall", "BonusHpRegen", "BonusPlusOne", and the AI opponent's
+    // "BonusShield2", "BonusReflect2".
     static std::vector<std::pair<std::string, Image>> DrawAll();
     // "Comet", "Aegis", "Verdant", "Prism".
     static std::vector<std::pair<std::string, Image>> DrawSkins();

@@ -2,11 +2,13 @@
 
 #include "content/art/Art.h"
 #include "content/art/Painter.h"
+#include "content/duel/BotPersonalities.h"
 #include "content/fx/Emitter.h"
 #include "duel/DuelComponent.h"
 #include "duel/DuelSpellIcon.h"
 #include "duel/RocketSpellVisualization.h"
 #include "duel/SpellInstance.h"
+#include "duel/ai/EnemyAI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -326,6 +328,7 @@ void DuelContent::SetUpDuel(DuelComponent& duel) {
     duel.coinsFromBallPS = kCoinsFromBall;
     duel.addRegenHPFX = kRegenHP;
     duel.addPlusOneFX = kPlusOne;
+    if (EnemyAI* ai = duel.GetComponent<EnemyAI>()) ai->botParams = BotPersonalities::Pool();
     for (Rocket* rocket : World::FindObjectsOfType<Rocket>(true)) {
         Transform& at = rocket->transform();
         if (!at.Find(kShieldBadge))

@@ -1,6 +1,8 @@
 #include "content/launchers/LauncherTemplates.h"
 
 #include "content/art/Art.h"
+#include "content/duel/DuelContent.h"
+#include "duel/ai/AIBonusIcon.h"
 #include "duel/ai/AIBonuses.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "engine/anim/Animation.h"
@@ -8,8 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "level/RocketAnimCtrl.h"
 #include "level/RocketButtonControl.h"
@@ -104,6 +108,42 @@ ParticleSystem* AddSwapFlash(GameObject* parent) {
     ps->colorOverLifetimeStart = Color::White();
     ps->colorOverLifetimeEnd = Color{1, 1, 1, 0};
     return ps;
+}
+
+// One of the opponent's bonus icons beside its launcher: the progress sector behind the dim and
+// the bright picture, the turns left below and the bonus's value above. The launcher is turned
+// upside down, so the icon turns back.
+AIBonusIcon* MakeAIBonusIcon(GameObject* launcher, const char* name, Vec3 localPosition) {
+    const bool art = Art::IsReady();
+    const SpriteAtlasPtr icons = art ? Resources::Load<SpriteAtlas>("Art/BonusIcons") : nullptr;
+    GameObject* go = Child(name, launcher, localPosition);
+    go->transform().SetLocalRotation(Quat::Euler(0, 0, 180));
+    auto* icon = go->AddComponent<AIBonusIcon>();
+
+    Sprite* sector = AddSprite(Child("Progress", go, {0, 0, 0.02f}), art ? Art::Fx() : nullptr,
+                               "ProgressSector", 1.25f, kOrderBody + 1, Color{1, 0.85f, 0.35f, 0.9f});
+    auto cutoff = std::make_shared<Material>("AlphaCutoff");
+    cutoff->SetFloat("_Cutoff", 1);
+    sector->sharedMaterial = cutoff;
+    icon->circleProgress = sector;
+    icon->passiveIcon = AddSprite(Child("Passive", go), icons, "BonusAttack", 0.9f, kOrderPointer + 2,
+                                  Color{0.55f, 0.55f, 0.6f, 0.85f});
+    Sprite* active = AddSprite(Child("Active", go), icons, "BonusAttack", 0.9f, kOrderPointer + 3);
+    active->SetEnabled(false);
+    icon->activeIcon = active;
+
+    auto label = [&](const char* child, Vec3 at, float size, Color color) {
+        auto* text = Child(child, go, at)->AddComponent<SpriteText>();
+        text->size = size;
+        text->SetColor(color);
+        text->outline = true;
+        text->outlineColor = Color{0.05f, 0.05f, 0.1f, 1};
+        text->sortingOrder = kOrderPointer + 4;
+        return text;
+    };
+    icon->counter = label("Counter", {0, -0.42f, -0.01f}, 0.26f, Color{1, 1, 1, 1});
+    icon->bonusValue = label("Value", {0.3f, 0.3f, -0.01f}, 0.22f, Color{1, 0.9f, 0.4f, 1});
+    return icon;
 }
 
 // The player's launcher: sliding, or turning in place. `desktop` lets an ordinary mouse click
@@ -201,12 +241,14 @@ GameObject* MakeEnemyRocket(bool desktop) {
 
     ParticleSystem* flash = AddSwapFlash(root);
 
-    auto* slide = root->AddComponent<SlideRocket>();
+    auto* slide = root->AddComponent<DuelEnemyRocketSlide>();
     slide->sideOffset = 1;
     slide->player_control = false;
     slide->activeBallTransform = &active->transform();
     slide->secondBallTransform = &second->transform();
-    root->AddComponent<DuelEnemyRocketSlide>();
+    // The opponent's shots fly as fast as the player's, and it slides as fast as keys move the player.
+    slide->firedBallSpeed = 20;
+    slide->slideSpeed = 8;
 
     auto* pointer = root->AddComponent<RocketPointer>();
     pointer->pointerLocatorPrefab = LauncherTemplates::kPointer;
@@ -217,7 +259,11 @@ GameObject* MakeEnemyRocket(bool desktop) {
 
     root->AddComponent<RocketFilter>();
     root->AddComponent<RocketSwapBallsFX>()->ps = flash;
-    root->AddComponent<AIBonuses>();
+    auto* bonuses = root->AddComponent<AIBonuses>();
+    bonuses->icon1 = MakeAIBonusIcon(root, "AIBonus1", {1.3f, 0, -0.1f});
+    bonuses->icon2 = MakeAIBonusIcon(root, "AIBonus2", {-1.3f, 0, -0.1f});
+    bonuses->activatePS = DuelContent::kHit;
+    bonuses->rayPS = DuelContent::kPowerupRay;
     return root;
 }
 

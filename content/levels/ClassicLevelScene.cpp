@@ -135,7 +135,7 @@ GameObject* MakeCaption(Transform& parent, const char* name, float lifetime) {
     return go;
 }
 
-void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMusic) {
+void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMusic, bool duel) {
     GameObject* go = GameObject::Create("Level");
     go->AddComponent<RocketManager>();
     ClassicLevelScene::AddLevelSequences(*go, levelNum, introTime, outroTime);
@@ -148,6 +148,11 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMus
     level->wideUshiWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
     level->quadUchoWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
     if (strip) level->leftShtorkaTexture = Art::Texture("Field/LeftStrip");
+    // A duel's panels stand in strips of their own.
+    if (duel) {
+        level->wideUshiWidth = DuelTemplates::kStripWidth;
+        level->quadUchoWidth = DuelTemplates::kStripWidth;
+    }
 
     // A level without music of its own plays one of the level loops.
     if (ownMusic) return;
@@ -284,8 +289,11 @@ void MakeDuelObjects(const char* slideTemplate) {
     if (!Resources::Instantiate(DuelTemplates::kDuelPanel))
         Log::Error(std::string("ClassicLevelScene: no template ") + DuelTemplates::kDuelPanel);
 
+    // The field's ground moves with the duel's stretch; it is a mesh, not a picture to cache, so the
+    // cache stays switched off.
     if (!World::FindObjectOfType<FoneToTexture>(true))
-        if (GameObject* ground = World::Find("GroundBack")) ground->AddComponent<FoneToTexture>();
+        if (GameObject* ground = World::Find("GroundBack"))
+            ground->AddComponent<FoneToTexture>()->SetEnabled(false);
 
     GameObject* go = GameObject::Create("Duel");
     go->SetActive(false);
@@ -293,7 +301,10 @@ void MakeDuelObjects(const char* slideTemplate) {
     go->AddComponent<EnemyAI>();
     go->AddComponent<BestBallFinder>();
     go->SetActive(true);
-    DuelContent::SetUpDuel(*go->GetComponent<DuelComponent>());
+    auto* rules = go->GetComponent<DuelComponent>();
+    DuelContent::SetUpDuel(*rules);
+    rules->turnShowerPrefab = DuelTemplates::kTurnShower;
+    rules->ballSelectorPrefab = DuelTemplates::kBallSelector;
 }
 
 // The road look on every road that no road mesh follows.
@@ -315,10 +326,10 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     MakeBallManager();
     GameObject::Create("TemplateSetSwitcher")->AddComponent<TemplateSetSwitcher>()->UseGameSets();
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
-    MakeLevelObject(source.levelNum, introTime, outroTime, source.blob && !source.blob->music.empty());
+    const bool duel = source.blob && HasDuelNumbers(source.blob->levelPlayParams);
+    MakeLevelObject(source.levelNum, introTime, outroTime, source.blob && !source.blob->music.empty(), duel);
     // The launchers are in the scene before the blob, whose parameters may set their colours; the
     // duel's objects before the collapse watcher, which adds the duel's rewards.
-    const bool duel = source.blob && HasDuelNumbers(source.blob->levelPlayParams);
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
     if (duel) MakeDuelObjects(slideTemplate);
     MakeCollapseWatcher(duel);

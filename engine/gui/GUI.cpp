@@ -66,6 +66,39 @@ TexturePtr Masked(const TexturePtr& tex, const TexturePtr& mask) {
     return result;
 }
 
+// A slider's press, drag and release: a press over it takes the value under the pointer and holds
+// the control until the release. `valueAt` maps the pointer's position to a value.
+template <class ValueAt> float DragSlider(int id, bool over, float value, const ValueAt& valueAt) {
+    Event& e = Event::current();
+    if (!GUI::enabled || e.button != 0) return value;
+    switch (e.type) {
+    case EventType::MouseDown:
+        if (over) {
+            GUI::hotControl = id;
+            value = valueAt(e.mousePosition());
+            GUI::changed = true;
+            e.Use();
+        }
+        break;
+    case EventType::MouseDrag:
+        if (GUI::hotControl == id) {
+            value = valueAt(e.mousePosition());
+            GUI::changed = true;
+            e.Use();
+        }
+        break;
+    case EventType::MouseUp:
+        if (GUI::hotControl == id) {
+            GUI::hotControl = 0;
+            e.Use();
+        }
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
 } // namespace
 
 bool GUI::MouseOver(const Rect& rect) {
@@ -190,34 +223,7 @@ float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, floa
         float t = span > 0 ? math::Clamp01((mx - rect.x - thumbW * 0.5f) / span) : 0.0f;
         return leftValue + (rightValue - leftValue) * t;
     };
-    Event& e = Event::current();
-    if (enabled && e.button == 0) {
-        switch (e.type) {
-        case EventType::MouseDown:
-            if (MouseOver(rect)) {
-                hotControl = id;
-                value = valueAt(e.mousePosition().x);
-                changed = true;
-                e.Use();
-            }
-            break;
-        case EventType::MouseDrag:
-            if (hotControl == id) {
-                value = valueAt(e.mousePosition().x);
-                changed = true;
-                e.Use();
-            }
-            break;
-        case EventType::MouseUp:
-            if (hotControl == id) {
-                hotControl = 0;
-                e.Use();
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    value = DragSlider(id, MouseOver(rect), value, [&](Vec2 p) { return valueAt(p.x); });
     if (GUIDraw::Repainting()) {
         GUIDraw::Style(rect, {}, slider);
         float range = rightValue - leftValue;
@@ -244,34 +250,7 @@ float GUI::VerticalSlider(const Rect& rect, float value, float topValue, float b
         float t = span > 0 ? math::Clamp01((my - rect.y - thumbH * 0.5f) / span) : 0.0f;
         return topValue + (bottomValue - topValue) * t;
     };
-    Event& e = Event::current();
-    if (enabled && e.button == 0) {
-        switch (e.type) {
-        case EventType::MouseDown:
-            if (MouseOver(rect)) {
-                hotControl = id;
-                value = valueAt(e.mousePosition().y);
-                changed = true;
-                e.Use();
-            }
-            break;
-        case EventType::MouseDrag:
-            if (hotControl == id) {
-                value = valueAt(e.mousePosition().y);
-                changed = true;
-                e.Use();
-            }
-            break;
-        case EventType::MouseUp:
-            if (hotControl == id) {
-                hotControl = 0;
-                e.Use();
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    value = DragSlider(id, MouseOver(rect), value, [&](Vec2 p) { return valueAt(p.y); });
     if (GUIDraw::Repainting()) {
         GUIDraw::Style(rect, {}, slider);
         float range = bottomValue - topValue;

@@ -29,4 +29,10 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/State_WaitGO.cpp
     ${CMAKE_CURRENT_LIST_DIR}/States.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatesStarter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_Options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_OptionsDesctop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_VideoSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SocialStates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StateWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetStates.cpp
 )

@@ -91,6 +91,11 @@ done
 run --level-file "$(dirname "$0")/../fixtures/levels/duel-sandbox.xml" --frames 36000
 [ "$out" = "level 1: LOOSE" ] && [ "$rc" = 0 ] || fail "the duel sandbox: \"$out\" exit $rc: $err"
 grep -q "^\[error\]" <<<"$err" && fail "the duel sandbox logs an error: $err"
+# Its opponent's launcher sets up its one bonus slot (the other is empty) without an error.
+run --level-file "$(dirname "$0")/../fixtures/levels/duel-sandbox.xml" --frames 600
+[ "$out" = "level 1: UNFINISHED" ] && [ "$rc" = 0 ] || fail "the duel sandbox, 600 frames: \"$out\" exit $rc: $err"
+grep -q "frameName:BonusAttack bonus:ATTACK" <<<"$err" || fail "the sandbox's opponent shows no attack bonus: $err"
+grep -q "^\[error\]" <<<"$err" && fail "the duel sandbox's first 600 frames log an error: $err"
 
 # Refused level files: exit 1, the last line names the file and the reason.
 head -c 5000000 /dev/zero >"$tmp/Big.xml"

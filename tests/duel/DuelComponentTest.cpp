@@ -216,7 +216,6 @@ TEST(DuelComponent, LaunchersAddTheirBonusFactors) {
     playerGo->AddComponent<SlideRocket>();
     playerGo->AddComponent<RocketRPG>()->rpgParams = registered;
     GameObject* enemyGo = GameObject::Create("Enemy Rocket");
-    enemyGo->AddComponent<SlideRocket>();
     enemyGo->AddComponent<DuelEnemyRocketSlide>();
     GameObject::Create("RocketManager")->AddComponent<RocketManager>();
     DuelComponent* duel = GameObject::Create("Duel")->AddComponent<DuelComponent>();

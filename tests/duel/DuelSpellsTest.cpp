@@ -3,6 +3,7 @@
 #include "duel/DuelComponent.h"
 
 #include "content/ShopTemplates.h"
+#include "content/ShopWindowTemplates.h"
 #include "content/duel/DuelContent.h"
 #include "duel/DuelSpellIcon.h"
 #include "duel/DuelSystem.h"
@@ -356,6 +357,7 @@ TEST_F(DuelSpells, TheBonusIsTakenOnlyWhenTheShopAllowsItAtTheProfilesLevel) {
 
     // None held: the bonus shop opens for it and nothing acts.
     ShopTemplates::Register();
+    ShopWindowTemplates::Register();
     profile->SetBonuses(static_cast<int>(BONUS::SHIELD), 0);
     casts.clear();
     duel->OnSelectBonus(BONUS::SHIELD);

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
+#include "engine/render/SpriteText.h"
 #include "engine/routine/Routine.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
@@ -82,6 +83,8 @@ protected:
             << run.Problems();
         duel = DuelComponent::instance.get();
         ASSERT_TRUE(duel && duel->system);
+        // The opponent's shots are scripted here: its driver stays out.
+        duel->ai.reset();
         player = RocketManager::instance()->GetRocket(true);
         enemy = RocketManager::instance()->GetRocket(false);
         ASSERT_TRUE(player && enemy);
@@ -275,21 +278,24 @@ TEST_F(DuelInPlay, PanelShowsTheShotsOfBothSides) {
     duel->system->enemy.step_count = 3;
     const BallsGUI* mine = duel->guiPanel->playerBallsGui.get();
     const BallsGUI* theirs = duel->guiPanel->enemyBallsGui.get();
+    ASSERT_TRUE(mine && mine->number && theirs && theirs->number);
+    // The shots counter's text, and whether it shows in the bright colours of the side on turn.
+    auto shows = [](const BallsGUI* row, const char* text, bool bright) {
+        const SpriteText* n = row->number.get();
+        const Color top = bright ? row->activeColorTop : row->nonActiveColor;
+        return n->text == text && n->topColor == top;
+    };
     PlayerShot();
     GameRun::Run(0.05f);
-    EXPECT_EQ(mine->counter, 1);
-    EXPECT_TRUE(mine->active);
-    EXPECT_EQ(theirs->counter, 3);
-    EXPECT_FALSE(theirs->active);
+    EXPECT_TRUE(shows(mine, "1", true));
+    EXPECT_TRUE(shows(theirs, "3", false));
     Settle();
     PlayerShot();
     Settle();
     GameRun::Run(0.05f);
     EXPECT_FALSE(duel->is_current_player);
-    EXPECT_EQ(mine->counter, 2) << "the player's step count";
-    EXPECT_FALSE(mine->active);
-    EXPECT_EQ(theirs->counter, 3);
-    EXPECT_TRUE(theirs->active);
+    EXPECT_TRUE(shows(mine, "2", false)) << "the player's step count";
+    EXPECT_TRUE(shows(theirs, "3", true));
     EXPECT_FALSE(duel->need_update_gui);
 }
 
@@ -344,8 +350,9 @@ TEST_F(DuelInPlay, BallMasksComeFromTheRoadsAndTheLaunchers) {
     // Five colours on the roads; the player's launcher deals all five, the opponent's four.
     EXPECT_EQ(duel->playerBallsMask, 0x1F);
     EXPECT_EQ(duel->enemyBallsMask, 0x0F);
-    EXPECT_EQ(duel->guiPanel->playerBallsGui->ballsMask, 0x1F);
-    EXPECT_EQ(duel->guiPanel->enemyBallsGui->ballsMask, 0x0F);
+    // The rows show those colours only.
+    EXPECT_EQ(duel->guiPanel->playerBallsGui->aviableBalls.size(), 5u);
+    EXPECT_EQ(duel->guiPanel->enemyBallsGui->aviableBalls.size(), 4u);
     EXPECT_TRUE(duel->IsBallTypeCanBeOnRocket(4, true));
     EXPECT_FALSE(duel->IsBallTypeCanBeOnRocket(4, false));
     EXPECT_FALSE(duel->IsBallTypeCanBeOnRocket(-1, true));

@@ -2,6 +2,7 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/ShopTemplates.h"
+#include "content/ShopWindowTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
@@ -43,6 +44,7 @@ protected:
         GameManagerTemplate::Register();
         // The offers the game manager opens.
         ShopTemplates::Register();
+        ShopWindowTemplates::Register();
         // The start-up steps show in the log.
         GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = true;
     }

@@ -1,6 +1,8 @@
 // The gamepad legend: one row per flagged button, 50 units apart, in a panel 40 units taller than its
 // rows; R2 and L2 are never drawn, and nothing is drawn without a window or one of its states.
 #include "foundation/Gui_Legends.h"
+#include "content/OptionsTemplates.h"
+#include "map/Gui_Options.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +66,10 @@ protected:
 };
 
 TEST_F(GuiLegends, FlaggedRowsAreFiftyApartInAPanelFortyTallerAndR2AndL2AreNeverDrawn) {
+    // The options make their drop-down from its template; only the legend is drawn here.
+    OptionsTemplates::Register();
     States::root.PushState(&States::options);
+    if (Gui_Options* panel = States::options.gui.get()) World::Destroy(panel->gameObject());
     Gui_Legends& legend = Make();
     legend.ChangeState(Record());
     Frame({-1, -1});

@@ -2,6 +2,7 @@
 // duel panel's hand-over, launcher data, and scene objects with their own variants.
 #include "foundation/TemplateSetSwitcher.h"
 
+#include "content/art/AvatarArt.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "duel/StepProgress.h"
 #include "duel/ai/AIBonuses.h"
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
@@ -41,11 +43,12 @@ void RegisterLauncher(const std::string& name, bool player) {
     if (Resources::HasTemplate(name)) return;
     Resources::RegisterTemplate(name, [name, player] {
         GameObject* go = GameObject::Create(name);
-        go->AddComponent<Rocket>();
-        if (player)
+        if (player) {
+            go->AddComponent<Rocket>();
             go->AddComponent<RocketControl>();
-        else
+        } else {
             go->AddComponent<DuelEnemyRocketSlide>();
+        }
         go->AddComponent<RocketFilter>();
         GameObject::Create("AI", &go->transform())->AddComponent<AIBonuses>();
         return go;
@@ -65,10 +68,12 @@ protected:
         Resources::RegisterTemplate("Test/DuelPanel", [] {
             GameObject* go = GameObject::Create("DuelPanel");
             auto* panel = go->AddComponent<Gui_DuelPanel>();
-            panel->playerGui.avatar =
-                GameObject::Create("Player", &go->transform())->AddComponent<AvatarIcon>();
-            panel->enemyGui.avatar =
-                GameObject::Create("Enemy", &go->transform())->AddComponent<AvatarIcon>();
+            for (Gui_DuelPanel::PlayerGui* gui : {&panel->playerGui, &panel->enemyGui}) {
+                GameObject* side = GameObject::Create("Avatar", &go->transform());
+                side->AddComponent<Sprite>(AvatarArt::Atlas(), 0);
+                gui->avatar = side->AddComponent<AvatarIcon>();
+                gui->avatar->avatarsAtlas = AvatarArt::Atlas();
+            }
             return go;
         });
         Resources::RegisterTemplate("Test/Wide", [] { return GameObject::Create("Wide"); });
@@ -255,8 +260,8 @@ TEST_F(TemplateSetSwitcherTest, TheSetIsChosenByBuildAndScreenMode) {
 TEST_F(TemplateSetSwitcherTest, ADuelGetsTheSetsPanelWithTheOldAvatarsAndBallSize) {
     video->screenAspectMode = Mode::HD_QUAD;
     Gui_DuelPanel* old = Resources::Instantiate("Test/DuelPanel")->GetComponent<Gui_DuelPanel>();
-    old->playerGui.avatar->sprite = "Avatar_Mira";
-    old->enemyGui.avatar->sprite = "Avatar_Grumble";
+    old->playerGui.avatar->SetSprite("Avatar_Mira");
+    old->enemyGui.avatar->SetSprite("Avatar_Grumble");
     GameObject::Create("StepProgress")->AddComponent<StepProgress>();
     GameObject::Create("Options")->AddComponent<Gui_OptionsCallButton>();
     TemplateSetSwitcher* s = MakeSwitcher();
@@ -268,8 +273,8 @@ TEST_F(TemplateSetSwitcherTest, ADuelGetsTheSetsPanelWithTheOldAvatarsAndBallSiz
     Gui_DuelPanel* panel = World::FindObjectOfType<Gui_DuelPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel, old);
-    EXPECT_EQ(panel->playerGui.avatar->sprite, "Avatar_Mira");
-    EXPECT_EQ(panel->enemyGui.avatar->sprite, "Avatar_Grumble");
+    EXPECT_EQ(panel->playerGui.avatar->FrameName(), "Avatar_Mira");
+    EXPECT_EQ(panel->enemyGui.avatar->FrameName(), "Avatar_Grumble");
     EXPECT_FLOAT_EQ(Ball::BALL_SCALE, 0.81f / 0.54f);
 }
 

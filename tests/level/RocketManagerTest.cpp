@@ -31,8 +31,7 @@ protected:
     // A second launcher standing for the duel opponent's.
     static SlideRocket* AddOpponent() {
         GameObject* go = GameObject::Create("Enemy Rocket");
-        auto* r = go->AddComponent<SlideRocket>();
-        go->AddComponent<DuelEnemyRocketSlide>();
+        SlideRocket* r = go->AddComponent<DuelEnemyRocketSlide>();
         r->player_control = false;
         return r;
     }
@@ -53,8 +52,7 @@ TEST(RocketManager, OpponentFoundFirstStillEndsSecond) {
     TestLevel::Make({0, -6, 30, 12});
     // The opponent's launcher is made (and so found) first.
     GameObject* enemyObject = GameObject::Create("Enemy Rocket");
-    auto* enemy = enemyObject->AddComponent<SlideRocket>();
-    enemyObject->AddComponent<DuelEnemyRocketSlide>();
+    SlideRocket* enemy = enemyObject->AddComponent<DuelEnemyRocketSlide>();
     auto* player = GameObject::Create("Player Rocket")->AddComponent<SlideRocket>();
     auto* manager = GameObject::Create("RocketManager")->AddComponent<RocketManager>();
     ASSERT_EQ(manager->rockets.size(), 2u);
@@ -128,7 +126,7 @@ TEST_F(RocketManagerTest, HideAndShowTheLaunchers) {
 }
 
 TEST_F(RocketManagerTest, NetworkPositionMovesTheOpponentOnce) {
-    SlideRocket* opponent = AddOpponent();
+    auto* opponent = static_cast<DuelEnemyRocketSlide*>(AddOpponent());
     f.manager->CollectRockets();
     Connector* net = Connector::instance();
     net->gameId = 3;
@@ -136,6 +134,18 @@ TEST_F(RocketManagerTest, NetworkPositionMovesTheOpponentOnce) {
     net->firstBall = BALL_TYPE::NONE;
     f.Step();
     EXPECT_EQ(net->rocketPosX, Connector::EMPTY_ROCKET_POS);
+    // The opponent goes there as a player would, after a pause; a position sent meanwhile waits.
+    EXPECT_TRUE(opponent->IsTargeting());
+    net->rocketPosX = 0.9f;
+    f.Step();
+    EXPECT_EQ(net->rocketPosX, 0.9f);
+    net->rocketPosX = Connector::EMPTY_ROCKET_POS;
+    for (int i = 0; i < 60 * 5 && opponent->IsTargeting(); ++i)
+        f.Step();
+    EXPECT_FALSE(opponent->IsTargeting());
+    const Rect zone = BaseLevel::instance->playZoneRect;
+    const float side = opponent->sideOffset;
+    EXPECT_NEAR(opponent->GetX(), zone.xMin() + side + (zone.width - 2 * side) * 0.25f, 1e-3f);
     // A ball the server says is not the opponent's current one makes it swap.
     opponent->UpdateBalls(BallWorld::MakeBall('R'), BallWorld::MakeBall('G'), false);
     net->rocketPosX = 0.5f;

@@ -8,12 +8,15 @@
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
+#include "tests/level/LauncherFixture.h"
 #include "tutorial/ComicsShower.h"
 #include "tutorial/DialogShower.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -125,6 +128,31 @@ TEST(StoryPlayers, SkipButtonsTakeTheCloseButtonSize) {
     EXPECT_EQ(ComicsShower::SkipButtonSize({40, 30}), (Vec2{64, 64}));
     EXPECT_EQ(DialogShower::SkipButtonSize({40, 30}), (Vec2{64, 64}));
     Resources::UnloadAsset("GamePrefs");
+}
+
+// The runs a side sees, in the order of its view of each chain: red-red-blue-green gives red-red,
+// blue and green.
+TEST(TutorialBaseRuns, EachRunOfOneColourIsReportedOnceInChainOrder) {
+    LauncherFixture f;
+    f.trains.AddTrain("RRBG", 10);
+    f.Step();
+    const std::vector<TutorialBase::BallsSeq> runs = TutorialBase::GetBallSequences(true);
+    ASSERT_EQ(runs.size(), 3u);
+    const std::vector<std::pair<BALL_TYPE, size_t>> want = {
+        {BALL_TYPE::COLOR3_RED, 2}, {BALL_TYPE::COLOR1_BLUE, 1}, {BALL_TYPE::COLOR2_GREEN, 1}};
+    const Vec2 centre = f.level->playZoneRect.center();
+    for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(runs[i].balls.size(), want[i].second) << i;
+        Vec2 mean{0, 0};
+        for (const BallRef& b : runs[i].balls) {
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->type, want[i].first) << i;
+            mean = mean + Vec2{b->transform().position().x, b->transform().position().y};
+        }
+        mean = mean * (1.0f / static_cast<float>(runs[i].balls.size()));
+        EXPECT_NEAR(runs[i].distToCenter, (mean - centre).Length(), 1e-4f);
+        EXPECT_EQ(runs[i].data, 0);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "profile/achievements/Gui_AchievesList.h"
 
+#include "engine/core/Ref.h"
 #include "tests/profile/achievements/AchievementWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,11 @@ TEST_F(Gui_AchievesListTest, FivePlatesScrollOverTheirWholeHeight) {
         ASSERT_TRUE(q.clip.has_value());
         EXPECT_FALSE(q.color == Color::White() && q.rect.y > 1000) << "drawn below the view";
     }
+    // Watched by handle: the closed window is freed.
+    const Ref<Gui_AchievesList> held(list);
     list->OnEscape();
     Engine::StepFrame();
-    EXPECT_FALSE(list->alive());
+    EXPECT_FALSE(held.alive());
 }
 
 TEST_F(Gui_AchievesListTest, WithoutAManagerTheListIsEmpty) {

@@ -1,6 +1,7 @@
 #include "profile/achievements/Gui_AchievesTable.h"
 
 #include "content/AchievementTemplates.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -126,9 +127,11 @@ TEST_P(Gui_AchievesTableAward, IsCreditedOnceWhetherTheTableClosesDuringTheFligh
     Release(cell);
     EXPECT_EQ(Gold(), 111) << "a second click pays nothing";
     if (closeDuringFlight) {
+        // Watched by handle: the closed window is freed.
+        const Ref<Gui_AchievesTable> held(table);
         table->OnEscape();
         Engine::StepFrame();
-        EXPECT_FALSE(table->alive());
+        EXPECT_FALSE(held.alive());
     }
     for (int frame = 0; frame < 90; ++frame)
         Engine::StepFrame();

@@ -1,0 +1,106 @@
+#include "content/SideScreenTemplates.h"
+
+#include "content/WindowKit.h"
+#include "content/art/Art.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "net/Gui_NetWindow.h"
+#include "profile/shop/Gui_RocketShop.h"
+#include "profile/shop/Gui_RocketShopP2.h"
+
+#include <string>
+
+namespace bd {
+
+namespace {
+
+using kit::Button;
+using kit::Window;
+
+GuiExLabel Label(Rect rect, const std::string& locID, int fontSize, Color color = kit::kInk) {
+    return kit::Label(rect, locID, fontSize, TextAnchor::MiddleCenter, color);
+}
+
+// A plain window: header, text and one button (a second one when the state gives it an action).
+GameObject* NetWindow(const std::string& name, const std::string& header, const std::string& text,
+                      const std::string& buttonKey, const std::string& button2Key = {}) {
+    GameObject* go = GameObject::Create(name);
+    const Rect size(0, 0, 600, 360);
+    auto* w = Window<Gui_NetWindow>(go, size, header);
+    const float inner = size.width - 48;
+    w->messageLabel = Label(Rect(0, 20, inner, 160), text, 24);
+    const float y = size.height - 48 - 84;
+    if (button2Key.empty()) {
+        w->button = Button(Rect((inner - 220) * 0.5f, y, 220, 64), buttonKey);
+    } else {
+        w->button = Button(Rect(inner * 0.5f - 240, y, 220, 64), buttonKey);
+        w->button2 = Button(Rect(inner * 0.5f + 20, y, 220, 64), button2Key);
+    }
+    return go;
+}
+
+// A strip of launcher cells 120 wide, five of them in view.
+template <class T> GameObject* RocketStrip(const char* name) {
+    GameObject* go = GameObject::Create(name);
+    auto* w = Window<T>(go, Rect(0, 560, 648, 200));
+    w->needCenterRect = false;
+    w->needCloseBtn = false;
+    w->closeOutsideWindowClick = false;
+    w->backFoneColor = Color{0, 0, 0, 0};
+    w->scroller.isXSlide = true;
+    w->scroller.oneRecordSize = 120;
+    w->scroller.scrollRect = Rect(0, 0, 600, 152);
+    w->scroller.moveElasticFriction = 4;
+    w->scroller.lastCellSpaceFactor = 0;
+    w->commonRocket.icon.texture = Art::Texture("Launchers/Player");
+    w->commonRocket.icon.rect = Rect(20, 4, 80, 80);
+    w->commonRocket.label = Label(Rect(0, 84, 120, 26), "ROCKET_DEFAULT", 18);
+    w->commonRocket.button = Button(Rect(10, 112, 100, 38), "", 20);
+    w->commonRocket.button.icon.texture = Art::Texture("Gui/GoldIcon");
+    w->commonRocket.button.icon.rect = Rect(4, 7, 24, 24);
+    w->commonRocket.selectButton = Button(Rect(10, 112, 100, 38), "ROCKET_SHOP_SELECT", 18);
+    w->currentMarkerLabel = Label(Rect(0, 0, 120, 20), "ROCKET_SHOP_CURRENT", 16);
+    w->currentMarkerLabel.InitUpdate();
+    w->absentRocketIcon.texture = Art::Texture("Icons/Lock");
+    w->absentRocketIcon.rect = Rect(30, 20, 60, 60);
+    w->disabledRocketColor = Color{0.45f, 0.45f, 0.45f, 1};
+    return go;
+}
+
+} // namespace
+
+void SideScreenTemplates::Register() {
+    auto add = [](const std::string& name, auto build) {
+        if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
+    };
+    auto plain = [&add](const std::string& name, const std::string& header, const std::string& text,
+                        const std::string& buttonKey, const std::string& button2Key = {}) {
+        add(name, [=] { return NetWindow(name, header, text, buttonKey, button2Key); });
+    };
+    // The network duel.
+    for (const char* suffix : {"", "Steam"}) {
+        plain(std::string("Net/Gui_NetMain") + suffix, "NET_LOBBY_HEADER", "", "DIALOG_OK");
+        plain(std::string("Net/Gui_NetCreateGame") + suffix, "NET_CREATE_GAME_HEADER", "", "DIALOG_OK");
+    }
+    plain("Net/Gui_NetLevels", "NET_LEVELS_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_NetGamers", "NET_GAMERS_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_NetAvatar", "NET_AVATAR_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_NetNewLevel", "NET_MESSAGE_HEADER", "NET_NEW_LEVEL", "DIALOG_OK");
+    plain("Net/Gui_NetInGameMenu", "NET_INGAME_MENU", "", "NET_CONTINUE", "NET_TO_MAIN_MENU");
+    plain("Net/Gui_NetChat", "NET_CHAT_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_NetMessage", "NET_MESSAGE_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_NetNoSocialMessage", "NET_MESSAGE_HEADER", "NET_NO_SOCIAL", "DIALOG_OK");
+    // Letters and friends.
+    plain("Gui_Letter", "LETTERS_HEADER", "", "DIALOG_OK");
+    plain("Gui_LetterRequest", "LETTERS_REQUEST_HEADER", "", "DIALOG_OK");
+    plain("Gui_KeyLetter", "KEY_LETTER_HEADER", "", "DIALOG_OK");
+    plain("Net/Gui_Friends", "FRIENDS_HEADER", "", "FRIENDS_SEND");
+    plain("Net/Gui_FriendsRequest", "FRIENDS_REQUEST_HEADER", "", "FRIENDS_SEND");
+    plain("Net/Gui_VKFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
+    plain("Net/Gui_FBFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
+    // The launcher strips.
+    add(kRocketShop, [] { return RocketStrip<Gui_RocketShop>(kRocketShop); });
+    add(kRocketShopP2, [] { return RocketStrip<Gui_RocketShopP2>(kRocketShopP2); });
+}
+
+} // namespace bd

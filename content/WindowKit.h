@@ -1,0 +1,69 @@
+#pragma once
+
+#include "content/art/Art.h"
+#include "engine/core/GameObject.h"
+#include "screens/gui/GuiExButton.h"
+#include "screens/gui/GuiExLabel.h"
+#include "screens/gui/GuiIcon.h"
+
+#include <string>
+#include <utility>
+
+// The parts the window templates are made of: labels, buttons and icons in the kit's colours, and a
+// centred window with the kit's frame.
+namespace bd::kit {
+
+// Light text on buttons and dark screens; dark ink on the windows' parchment; warnings.
+inline constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
+inline constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
+inline constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
+
+inline GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
+                        TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {
+    GuiExLabel label;
+    label.rect = rect;
+    label.locID = locID;
+    label.style.fontSize = fontSize;
+    label.style.textAnchor = anchor;
+    label.style.textColor = color;
+    // Light text stands out from the dark screen behind it.
+    label.enableShadow = color.r > 0.5f && color.g > 0.5f;
+    return label;
+}
+
+inline GuiExButton Button(Rect rect, const std::string& locID, int fontSize = 24) {
+    GuiExButton button;
+    button.buttonRect = rect;
+    button.label.rect = Rect(0, 0, rect.width, rect.height);
+    button.label.locID = locID;
+    button.label.style.fontSize = fontSize;
+    button.label.style.textAnchor = TextAnchor::MiddleCenter;
+    button.label.style.textColor = kText;
+    return button;
+}
+
+inline GuiIcon Icon(Rect rect, TexturePtr texture) {
+    GuiIcon icon;
+    icon.rect = rect;
+    icon.texture = std::move(texture);
+    return icon;
+}
+
+inline GuiIcon Icon(Rect rect, const std::string& name) {
+    return Icon(rect, Art::Texture(name));
+}
+
+// A centred window of the kit with its frame, header line and close button.
+template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
+    T* w = go->AddComponent<T>();
+    w->windowRect = size;
+    w->tiledFone.tiledTexture = Art::WindowTiled();
+    w->headerLocID = header;
+    w->headerOffset = RectOffset(0, 0, -18, 0);
+    w->closeBtnRect = Rect(-44, -20, 64, 64);
+    w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
+    w->guiDepth = -100;
+    return w;
+}
+
+} // namespace bd::kit

@@ -1,0 +1,84 @@
+#include "duel/gui/Gui_TurnShower.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteText.h"
+#include "foundation/InputManager.h"
+#include "level/BaseLevel.h"
+#include "level/LogicEvents.h"
+
+namespace bd {
+
+namespace {
+
+// The GUI width the banners are drawn for.
+constexpr float kReferenceGuiWidth = 1440;
+
+void ShowText(SpriteText* text, bool on) {
+    if (text) text->SetEnabled(on);
+}
+
+} // namespace
+
+void Gui_TurnShower::Awake() {
+    ShowText(playerTurnText.get(), false);
+    ShowText(enemyTurnText.get(), false);
+    changePlayerSub_ =
+        LogicEvents::OnChangePlayer.Add([this](bool is_player) { SetShowTurn(is_player, true); });
+}
+
+void Gui_TurnShower::OnDestroy() {
+    changePlayerSub_ = EventSubscription();
+}
+
+void Gui_TurnShower::Start() {
+    CorrectSprites();
+}
+
+void Gui_TurnShower::Update() {
+    if (Input::anyKey() || Input::GetMouseButton(0) || InputManager::IsFire1()) {
+        ShowText(playerTurnText.get(), false);
+        ShowText(enemyTurnText.get(), false);
+    }
+}
+
+bool Gui_TurnShower::textEnabled() const {
+    const BaseLevel* level = BaseLevel::instance.get();
+    const int num = level ? level->level_state.level_num : 0;
+    return num <= lastTextShowLevel;
+}
+
+void Gui_TurnShower::SetShowTurn(bool is_player, bool flag) {
+    if (textEnabled()) ShowText((is_player ? playerTurnText : enemyTurnText).get(), flag);
+    if (flag) PingAnimation(is_player);
+}
+
+void Gui_TurnShower::PingAnimation(bool is_player) {
+    Animation* anim = GetComponent<Animation>();
+    const std::string& clip = is_player ? playerTurnClip : enemyTurnClip;
+    if (!anim || clip.empty()) return;
+    if (AnimationState* state = anim->GetState(clip)) state->time = 0;
+    anim->Play(clip);
+}
+
+void Gui_TurnShower::CorrectSprites() {
+    if (Sprite* s = playerSprite.get()) CorrectSprite(*s);
+    if (Sprite* s = enemySprite.get()) CorrectSprite(*s);
+}
+
+void Gui_TurnShower::CorrectSprite(Sprite& banner) {
+    banner.SetAlpha(0);
+    const BaseLevel* level = BaseLevel::instance.get();
+    if (!level) return;
+    Transform& t = banner.transform();
+    Vec3 scale = t.localScale();
+    scale.x *= level->guiPlayZoneRect.width / kReferenceGuiWidth;
+    t.SetLocalScale(scale);
+    Vec3 at = t.position();
+    at.x = level->playZoneRect.center().x;
+    t.SetPosition(at);
+}
+
+} // namespace bd
