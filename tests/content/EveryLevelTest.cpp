@@ -1,8 +1,10 @@
 // Every level the game ships, started as `beadline --headless --level N` starts it and left
 // alone: it loads from its source, its chains roll in, and it is lost.
+#include "content/levels/DuelTemplates.h"
 #include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
 #include "content/levels/LevelSource.h"
+#include "duel/DuelComponent.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Application.h"
@@ -137,8 +139,9 @@ TEST(EveryLevelSet, RegisteringTheLevelsTakesBackAnIndexAnotherSceneHeld) {
     EXPECT_EQ(SceneManager::NameOf(index), LevelScenes::SceneNameOf(5));
 }
 
-// Level 5's scene has the wide left strip: its play zone, and so the sliding launcher's range and
-// the fire-click zone, start right of the strip; level 6 keeps the whole field.
+// Level 5's scene has the wide left strip, level 6's not; both are duels, whose panels stand in
+// strips of their own at least as wide: the play zone, and so the sliding launcher's range and the
+// fire-click zone, start right of the panel's strip.
 TEST(WideLeftStrip, KeepsThePlayZoneAndTheLauncherRightOfTheStrip) {
     for (int n : {5, 6}) {
         SCOPED_TRACE("level " + std::to_string(n));
@@ -156,13 +159,13 @@ TEST(WideLeftStrip, KeepsThePlayZoneAndTheLauncherRightOfTheStrip) {
         const float zoneLeftGui = AspectKeeper::WorldToGameGUI(Vec3{level.playZoneRect.x, 0, 0}).x;
         const float launcherLeftGui =
             AspectKeeper::WorldToGameGUI(Vec3{rocket->min_x - rocket->sideOffset, 0, 0}).x;
+        static_assert(DuelTemplates::kStripWidth >= BaseLevel::kHideZoneGuiLeftWide);
+        ASSERT_TRUE(DuelComponent::instance);
+        EXPECT_NEAR(zoneLeftGui, DuelTemplates::kStripWidth, 0.5f);
+        EXPECT_GE(launcherLeftGui, DuelTemplates::kStripWidth - 0.5f);
+        // The scene's own strip is still known.
         if (n == 5) {
-            EXPECT_NEAR(zoneLeftGui, BaseLevel::kHideZoneGuiLeftWide, 0.5f);
-            EXPECT_GE(launcherLeftGui, BaseLevel::kHideZoneGuiLeftWide - 0.5f);
             EXPECT_FLOAT_EQ(level.hideZoneGuiLeft, BaseLevel::kHideZoneGuiLeftWide);
-        } else {
-            EXPECT_FLOAT_EQ(level.playZoneRect.x, level.GetDefault43().x);
-            EXPECT_LT(launcherLeftGui, BaseLevel::kHideZoneGuiLeftWide);
         }
         EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
     }
