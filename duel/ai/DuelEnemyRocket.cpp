@@ -1,9 +1,8 @@
 #include "duel/ai/DuelEnemyRocket.h"
 
+#include "duel/ai/EnemyBallSupply.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameManager.h"
-#include "net/Connector.h"
 #include "road/Ball.h"
 
 #include <cmath>
@@ -16,15 +15,7 @@ void DuelEnemyRocket::Init() {
 }
 
 BALL_TYPE DuelEnemyRocket::GenerateNextBall() {
-    if (GameManager::IsActiveNetGame()) {
-        auto& queue = Connector::instance()->rocketEnemyQueue;
-        if (!queue.empty()) {
-            const BALL_TYPE t = queue.front();
-            queue.pop_front();
-            return t;
-        }
-    }
-    return ball_generator.NextBall();
+    return NextEnemyBall(ball_generator);
 }
 
 void DuelEnemyRocket::PushBall() {

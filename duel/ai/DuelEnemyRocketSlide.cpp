@@ -1,6 +1,7 @@
 #include "duel/ai/DuelEnemyRocketSlide.h"
 
 #include "duel/ai/EnemyAI.h"
+#include "duel/ai/EnemyBallSupply.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
@@ -10,7 +11,6 @@
 #include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
 #include "level/RocketManager.h"
-#include "net/Connector.h"
 #include "road/Ball.h"
 #include "screens/states/States.h"
 
@@ -45,15 +45,7 @@ const AIBotParams& DuelEnemyRocketSlide::Params() const {
 // --- Balls -------------------------------------------------------------------------------------
 
 BALL_TYPE DuelEnemyRocketSlide::GenerateNextBall() {
-    if (GameManager::IsActiveNetGame()) {
-        auto& queue = Connector::instance()->rocketEnemyQueue;
-        if (!queue.empty()) {
-            const BALL_TYPE t = queue.front();
-            queue.pop_front();
-            return t;
-        }
-    }
-    return ball_generator.NextBall();
+    return NextEnemyBall(ball_generator);
 }
 
 void DuelEnemyRocketSlide::PushBall() {

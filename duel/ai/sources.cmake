@@ -8,4 +8,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DuelEnemyRocket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelEnemyRocketSlide.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnemyAI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EnemyBallSupply.cpp
 )

@@ -25,6 +25,7 @@
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "screens/states/States.h"
+#include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,6 @@
 
 namespace bd {
 namespace {
-
-const std::string kSandbox = std::string(BD_SOURCE_DIR) + "/tests/fixtures/levels/duel-sandbox.xml";
 
 int CoinsOnBoard() {
     int n = 0;
@@ -49,18 +48,7 @@ class DuelEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(12345);
-        std::string error;
-        ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
-        ASSERT_TRUE(GameRun::RunUntil(
-            [] {
-                const KobkobLevel* level = KobkobLevel::instance.get();
-                const Rocket* current = Rocket::current.get();
-                return level && level->level_loaded && !level->IsSequenceInProgress() &&
-                       KobkobLevel::IsPlaying() && !Rocket::disable_player_fire && current &&
-                       current->cur_ball;
-            },
-            30))
-            << run.Problems();
+        ASSERT_TRUE(StartDuelSandbox()) << run.Problems();
         duel = DuelComponent::instance.get();
         ASSERT_TRUE(duel && duel->system && duel->guiPanel);
         caster = duel->guiPanel->spellInstance.get();

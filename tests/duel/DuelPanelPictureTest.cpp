@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
+#include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
 
@@ -28,8 +29,6 @@
 
 namespace bd {
 namespace {
-
-const std::string kSandbox = std::string(BD_SOURCE_DIR) + "/tests/fixtures/levels/duel-sandbox.xml";
 
 struct Size {
     int width, height;
@@ -51,7 +50,7 @@ TEST_P(DuelPanelPicture, BothSidesShowTheirPortraitAndGaugeInTheStrips) {
     Random::InitState(12345);
     ASSERT_TRUE(test::UseOffscreenDevice(size.width, size.height));
     std::string error;
-    ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
+    ASSERT_TRUE(LevelBoot::StartLevelFile(kDuelSandbox, &error)) << error;
     ASSERT_TRUE(GameRun::RunUntil(
         [] {
             const KobkobLevel* level = KobkobLevel::instance.get();

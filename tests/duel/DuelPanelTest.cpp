@@ -31,6 +31,7 @@
 #include "profile/Profile.h"
 #include "screens/gui/CircleProgress.h"
 #include "screens/states/States.h"
+#include "tests/support/ObjectGone.h"
 #include "tutorial/IntroOutroSequences.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Destroyed, or on its way: a destroyed object is freed at the end of its frame.
-bool Gone(const Ref<GameObject>& go) {
-    return !go.alive() || go->IsDestroying();
-}
+using test::Gone;
 
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += kFrame)

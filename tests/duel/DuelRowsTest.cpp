@@ -20,6 +20,7 @@
 #include "foundation/JoyMap.h"
 #include "level/KobkobLevel.h"
 #include "level/LogicEvents.h"
+#include "tests/support/ObjectGone.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Destroyed, or on its way: a destroyed object is freed at the end of its frame.
-bool Gone(const Ref<GameObject>& go) {
-    return !go.alive() || go->IsDestroying();
-}
+using test::Gone;
 
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += kFrame)

@@ -35,6 +35,7 @@
 #include "road/NestedCollapseWatcher.h"
 #include "road/TrainManager.h"
 #include "screens/gui/AspectKeeper.h"
+#include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/TrainFixtures.h"
@@ -48,8 +49,6 @@
 
 namespace bd {
 namespace {
-
-const std::string kSandbox = std::string(BD_SOURCE_DIR) + "/tests/fixtures/levels/duel-sandbox.xml";
 
 int PlayedCount(const std::string& clip) {
     const auto* device = dynamic_cast<const RecordingAudioDevice*>(&Audio::device());
@@ -69,18 +68,7 @@ protected:
     void SetUp() override {
         Audio::SetDevice(std::make_unique<RecordingAudioDevice>());
         Random::InitState(12345);
-        std::string error;
-        ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
-        ASSERT_TRUE(GameRun::RunUntil(
-            [] {
-                const KobkobLevel* level = KobkobLevel::instance.get();
-                const Rocket* current = Rocket::current.get();
-                return level && level->level_loaded && !level->IsSequenceInProgress() &&
-                       KobkobLevel::IsPlaying() && !Rocket::disable_player_fire && current &&
-                       current->cur_ball;
-            },
-            30))
-            << run.Problems();
+        ASSERT_TRUE(StartDuelSandbox()) << run.Problems();
         duel = DuelComponent::instance.get();
         ASSERT_TRUE(duel && duel->system);
         // The opponent's shots are scripted here: its driver stays out.
@@ -365,7 +353,7 @@ TEST_F(DuelInPlay, BallMasksComeFromTheRoadsAndTheLaunchers) {
 TEST(DuelHeadless, WithNoInputTheSandboxIsLostAtTheHole) {
     GameRun run;
     std::string error;
-    ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
+    ASSERT_TRUE(LevelBoot::StartLevelFile(kDuelSandbox, &error)) << error;
     ASSERT_TRUE(GameRun::RunUntil([] { return LevelBoot::IsOutroOver(); }, 600)) << run.Problems();
     EXPECT_EQ(LevelBoot::Result(), LevelState::Result::LOOSE);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();

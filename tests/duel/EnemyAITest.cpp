@@ -21,6 +21,7 @@
 #include "road/Ball.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
+#include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -32,7 +33,6 @@
 namespace bd {
 namespace {
 
-const std::string kSandbox = std::string(BD_SOURCE_DIR) + "/tests/fixtures/levels/duel-sandbox.xml";
 constexpr float kFrame = 1.0f / 60;
 
 std::vector<Ball*> ChainBalls() {
@@ -48,18 +48,7 @@ class EnemyAIPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(12345);
-        std::string error;
-        ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
-        ASSERT_TRUE(GameRun::RunUntil(
-            [] {
-                const KobkobLevel* level = KobkobLevel::instance.get();
-                const Rocket* current = Rocket::current.get();
-                return level && level->level_loaded && !level->IsSequenceInProgress() &&
-                       KobkobLevel::IsPlaying() && !Rocket::disable_player_fire && current &&
-                       current->cur_ball;
-            },
-            30))
-            << run.Problems();
+        ASSERT_TRUE(StartDuelSandbox()) << run.Problems();
         duel = DuelComponent::instance.get();
         ASSERT_TRUE(duel && duel->system);
         ai = duel->gameObject()->GetComponent<EnemyAI>();
@@ -333,7 +322,7 @@ TEST(EnemyAIDuel, ScriptedPlayerAgainstTheHardestSearchPlaysToTheEnd) {
     GameRun run;
     Random::InitState(777);
     std::string error;
-    ASSERT_TRUE(LevelBoot::StartLevelFile(kSandbox, &error)) << error;
+    ASSERT_TRUE(LevelBoot::StartLevelFile(kDuelSandbox, &error)) << error;
     ASSERT_TRUE(
         GameRun::RunUntil([] { return DuelComponent::instance.alive() && KobkobLevel::IsPlaying(); }, 30))
         << run.Problems();
