@@ -155,14 +155,13 @@ int State_PlayLevel::SceneLevelNumber() {
 }
 
 void State_PlayLevel::InitCurrentLevel() {
+    // A duel the level builder made from the level's record (a scene, a blob or a level file) waits
+    // for its start here.
+    InitAllAfterLoadFromLB();
     if (loadLevelNum <= 0 || loadLevelNum != LevelBlobLoader::GetCurLevelBlobNum()) {
-        // A scene built from a level's source (a level file) holds a duel that waits for its start.
-        if (const DuelComponent* duel = World::FindObjectOfType<DuelComponent>(); duel && duel->blobMode)
-            InitAllAfterLoadFromLB();
         OnLevelLoaded(SceneLevelNumber());
     } else {
         // The empty level scene built the blob as it loaded.
-        InitAllAfterLoadFromLB();
         OnLevelLoaded(loadLevelNum);
         levelBlob.reset();
     }
@@ -170,8 +169,9 @@ void State_PlayLevel::InitCurrentLevel() {
 }
 
 void State_PlayLevel::InitAllAfterLoadFromLB() {
+    // A duel made by hand starts itself.
     DuelComponent* duel = World::FindObjectOfType<DuelComponent>();
-    if (!duel) return;
+    if (!duel || !duel->blobMode) return;
     duel->AftetBlobLoadInitSystem();
     duel->DoStart();
     if (BaseLevel* found = World::FindObjectOfType<BaseLevel>()) found->SetShtorki(true, true);
