@@ -21,7 +21,17 @@ void BallVisual::LateUpdate() {
     const float angle = 2 * std::atan2(q.y, q.w);
     halfTurns_ += angle / kPi;
     transform().SetLocalRotation(Quat::Identity());
-    if (Sprite* s = GetComponent<Sprite>()) s->SetSprite(Art::BallFrameName(type, phase()));
+    Sprite* s = GetComponent<Sprite>();
+    if (!s) return;
+    const int p = phase();
+    if (type == shownType_ && p == shownPhase_ && s->atlas().get() == shownAtlas_ &&
+        s->frameIndex() == shownFrame_)
+        return;
+    if (!s->SetSprite(Art::BallFrameName(type, p))) return;
+    shownType_ = type;
+    shownPhase_ = p;
+    shownAtlas_ = s->atlas().get();
+    shownFrame_ = s->frameIndex();
 }
 
 } // namespace bd

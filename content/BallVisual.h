@@ -22,6 +22,9 @@ public:
 private:
     // Turn rolled so far, in half turns (one cycle of the art's frames).
     float halfTurns_ = 0;
+    // The frame last set and what it shows, so an unchanged frame is not looked up again.
+    int shownType_ = -1, shownPhase_ = -1, shownFrame_ = -1;
+    const void* shownAtlas_ = nullptr;
 };
 
 } // namespace bd

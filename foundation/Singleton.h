@@ -15,9 +15,13 @@ namespace bd {
 template <class T> class Singleton : public Component {
 public:
     // The live T of the loaded scenes, or null. A dead stored instance counts as absent and is searched
-    // again.
+    // again; a miss is not searched again until the scenes change.
     static T* instance() {
-        if (!_instance.alive()) _instance = Ref<T>(World::FindObjectOfType<T>());
+        if (_instance.alive()) return _instance.get();
+        const uint64_t stamp = World::LookupStamp();
+        if (stamp == _missStamp) return nullptr;
+        _instance = Ref<T>(World::FindObjectOfType<T>());
+        if (!_instance.alive()) _missStamp = stamp;
         return _instance.get();
     }
 
@@ -29,6 +33,7 @@ public:
 
 private:
     static inline Ref<T> _instance;
+    static inline uint64_t _missStamp = 0;
 };
 
 } // namespace bd

@@ -31,6 +31,7 @@ bool GameObject::WorkOutActive() const {
 }
 
 void GameObject::ForgetActive() {
+    World::TouchLookups();
     if (activeCache_ < 0) return; // its children were forgotten with it
     activeCache_ = -1;
     for (Transform* child : transform_.children())
@@ -39,6 +40,7 @@ void GameObject::ForgetActive() {
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
+    World::TouchLookups();
     activeSelf_ = on;
     ForgetActive();
     RefreshActiveState();
@@ -47,6 +49,7 @@ void GameObject::SetActive(bool on) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    World::TouchLookups();
     components_.push_back(std::move(c));
     World& w = World::Get();
     if (w.InInstantiate()) {

@@ -24,6 +24,7 @@ void World::SafeCall(Component* c, const char* what, const std::function<void()>
 }
 
 void World::Register(std::unique_ptr<GameObject> go) {
+    TouchLookups();
     go->creationOrder_ = nextCreation_++;
     if (staging_) {
         go->stage_ = staging_->id;
@@ -52,6 +53,7 @@ World::Stage World::NewStage(int sceneIndex) {
 
 void World::BeginStaging(Stage& stage) {
     if (staging_) return;
+    TouchLookups();
     staging_ = &stage;
     // The stage's sleepers take the place of the running scene's batch.
     savedAwake_ = std::move(pendingAwake_);
@@ -65,6 +67,7 @@ void World::BeginStaging(Stage& stage) {
 
 void World::EndStaging(Stage& stage) {
     if (staging_ != &stage) return;
+    TouchLookups();
     stage.asleep.assign(pendingAwake_.begin(), pendingAwake_.end());
     pendingAwake_ = std::move(savedAwake_);
     savedAwake_.clear();
@@ -74,6 +77,7 @@ void World::EndStaging(Stage& stage) {
 
 void World::CommitStage(Stage& stage) {
     EndStaging(stage);
+    TouchLookups();
     for (auto& go : objects_)
         if (go->stage_ == stage.id) go->stage_ = 0;
     stage.id = 0;
@@ -177,6 +181,7 @@ void World::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* root = obj->transform().root()->gameObject();
     root->keepOnLoad_ = true;
+    TouchLookups();
 }
 
 void World::DestroyComponentNow(Component* c) {

@@ -88,6 +88,11 @@ public:
     bool InInstantiate() const { return batchDepth_ > 0; }
     // Objects made after a mark can be taken back at once, unwoken (a template that failed half-way).
     uint64_t CreationMark() const { return nextCreation_; }
+    // Changes whenever a search by type could find something it did not find before: an object or
+    // component added, activity or parent changed, a stage begun, ended or committed, an object kept.
+    // Process-wide, never repeats, so a remembered miss stays valid only while it is unchanged.
+    static uint64_t LookupStamp() { return lookupStamp_; }
+    static void TouchLookups() { ++lookupStamp_; }
     void DiscardCreatedSince(uint64_t mark);
 
     // Destroys everything not kept across loads at once (scene replace); staged objects stay.
@@ -154,6 +159,7 @@ private:
     std::vector<GameObject*> savedAwake_;
     int savedBatchDepth_ = 0;
     uint64_t nextCreation_ = 1;
+    static inline uint64_t lookupStamp_ = 1;
     float fixedAccumulator_ = 0;
     bool anyDead_ = false;
 };

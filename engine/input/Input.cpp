@@ -68,6 +68,14 @@ struct State {
     Vec2 mouseTouchPosition;
     bool keyboardTaken = false;
     bool textInput = false;
+    // Each smoothed value with the axes of its name (the last one configures it); made again
+    // when the axes change.
+    struct AxisGroup {
+        float* value;
+        std::vector<const InputAxis*> axes;
+    };
+    std::vector<AxisGroup> axisGroups;
+    bool axisGroupsValid = false;
 };
 
 void Sync();
@@ -91,6 +99,11 @@ int CurrentFrame() {
 KeyState* Key(KeyCode k) {
     int i = static_cast<int>(k);
     return i > 0 && i < kKeys ? &S().keys[i] : nullptr;
+}
+
+// The first key index the game reads: past the keyboard while a text field has it.
+int FirstReadKey(const State& s) {
+    return s.keyboardTaken ? static_cast<int>(KeyCode::Mouse0) : 1;
 }
 
 // A key as the game reads it: none while a text field has the keyboard (mouse and pads stay).
@@ -260,6 +273,19 @@ void BuildTouches() {
     s.touches.insert(s.touches.begin(), t);
 }
 
+void GroupAxes(State& s) {
+    s.axisGroups.clear();
+    for (const InputAxis& a : s.axes)
+        s.smoothed.try_emplace(a.name, 0.0f);
+    for (auto& [name, value] : s.smoothed) {
+        State::AxisGroup g{&value, {}};
+        for (const InputAxis& a : s.axes)
+            if (a.name == name) g.axes.push_back(&a);
+        if (!g.axes.empty()) s.axisGroups.push_back(std::move(g));
+    }
+    s.axisGroupsValid = true;
+}
+
 void Sync() {
     State& s = S();
     if (s.everSynced && s.frame == CurrentFrame()) return;
@@ -278,32 +304,28 @@ void Sync() {
         Process(e, s.frame);
     BuildTouches();
     // Smoothed axes advance once per frame.
-    for (const InputAxis& a : s.axes)
-        s.smoothed.try_emplace(a.name, 0.0f);
-    for (auto& [name, value] : s.smoothed) {
+    if (!s.axisGroupsValid) GroupAxes(s);
+    auto held = [](KeyCode k) {
+        const KeyState* ks = Read(k);
+        return ks && ks->held;
+    };
+    for (State::AxisGroup& g : s.axisGroups) {
+        float& value = *g.value;
         float target = 0;
         bool keyed = false, reversed = false;
-        for (const InputAxis& a : s.axes) {
-            if (a.name != name) continue;
-            auto held = [](KeyCode k) {
-                const KeyState* ks = Read(k);
-                return ks && ks->held;
-            };
+        for (const InputAxis* a : g.axes) {
             float v = 0;
-            if (held(a.positive) || held(a.altPositive) ||
-                (a.padPositive >= 0 && held(PadButtonKey(-1, a.padPositive))))
+            if (held(a->positive) || held(a->altPositive) ||
+                (a->padPositive >= 0 && held(PadButtonKey(-1, a->padPositive))))
                 v += 1;
-            if (held(a.negative) || held(a.altNegative) ||
-                (a.padNegative >= 0 && held(PadButtonKey(-1, a.padNegative))))
+            if (held(a->negative) || held(a->altNegative) ||
+                (a->padNegative >= 0 && held(PadButtonKey(-1, a->padNegative))))
                 v -= 1;
             if (v != 0) keyed = true;
-            if (v != 0 && value != 0 && (v > 0) != (value > 0) && a.snap) reversed = true;
+            if (v != 0 && value != 0 && (v > 0) != (value > 0) && a->snap) reversed = true;
             if (std::fabs(v) > std::fabs(target)) target = v;
         }
-        const InputAxis* cfg = nullptr;
-        for (const InputAxis& a : s.axes)
-            if (a.name == name) cfg = &a;
-        if (!cfg) continue;
+        const InputAxis* cfg = g.axes.back();
         if (reversed) value = 0;
         float dt = Time::unscaledDeltaTime > 0 ? Time::unscaledDeltaTime : 1.0f / 60.0f;
         if (keyed)
@@ -413,8 +435,9 @@ bool Input::GetKeyUp(KeyCode key) {
 bool Input::anyKey() {
     Sync();
     if (Suppressed()) return false;
-    for (int k = 1; k < kKeys; ++k)
-        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->held) return true;
+    const State& s = S();
+    for (int k = FirstReadKey(s); k < kKeys; ++k)
+        if (s.keys[k].held) return true;
     return false;
 }
 
@@ -422,17 +445,18 @@ std::vector<KeyCode> Input::HeldKeys() {
     Sync();
     std::vector<KeyCode> out;
     if (Suppressed()) return out;
-    for (int k = 1; k < kKeys; ++k)
-        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->held)
-            out.push_back(static_cast<KeyCode>(k));
+    const State& s = S();
+    for (int k = FirstReadKey(s); k < kKeys; ++k)
+        if (s.keys[k].held) out.push_back(static_cast<KeyCode>(k));
     return out;
 }
 
 bool Input::anyKeyDown() {
     Sync();
     if (Suppressed()) return false;
-    for (int k = 1; k < kKeys; ++k)
-        if (const KeyState* ks = Read(static_cast<KeyCode>(k)); ks && ks->downFrame == S().frame) return true;
+    const State& s = S();
+    for (int k = FirstReadKey(s); k < kKeys; ++k)
+        if (s.keys[k].downFrame == s.frame) return true;
     return false;
 }
 
@@ -557,6 +581,7 @@ void Input::ResetInputAxes() {
 void Input::SetAxes(std::vector<InputAxis> axes) {
     S().axes = std::move(axes);
     S().smoothed.clear();
+    S().axisGroupsValid = false;
 }
 
 const std::vector<InputAxis>& Input::axes() {

@@ -1,7 +1,10 @@
 #include "content/art/Art.h"
+#include "content/BallVisual.h"
 #include "content/art/BallArt.h"
 #include "content/art/GuiArt.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "screens/gui/TiledTexture.h"
 
@@ -103,6 +106,30 @@ TEST(Art, ProgressSectorShowsTheShareAboveTheCutoff) {
     // Just right of the top is the start (alpha near 1), just left of it the end (alpha near 0).
     EXPECT_GT(s.at(s.width / 2 + 1, 4) >> 24, 240u);
     EXPECT_LT(s.at(s.width / 2 - 2, 4) >> 24, 16u);
+}
+
+// A rolled ball shows the frame of its turn and of its colour, whatever was set on its sprite before.
+TEST(Art, ABallVisualShowsTheFrameOfItsTurnAndColour) {
+    Art::Init();
+    auto balls = Art::Balls();
+    GameObject* go = GameObject::Create("ball");
+    auto* sprite = go->AddComponent<Sprite>();
+    sprite->SetSprite(balls, Art::BallFrameName(2, 0));
+    auto* visual = go->AddComponent<BallVisual>();
+    visual->type = 2;
+    auto roll = [&](float halfTurns) {
+        go->transform().SetLocalRotation(Quat::AngleAxis(halfTurns * 180.0f, Vec3{0, 1, 0}));
+        visual->LateUpdate();
+    };
+    roll(0.5f);
+    EXPECT_EQ(sprite->frameIndex(), balls->FindFrame(Art::BallFrameName(2, BallArt::kFrames / 2)));
+    // Another frame set in between is replaced at the next turn, even one that lands on the same phase.
+    sprite->SetSprite(balls, Art::BallFrameName(5, 0));
+    roll(1.0f);
+    EXPECT_EQ(sprite->frameIndex(), balls->FindFrame(Art::BallFrameName(2, BallArt::kFrames / 2)));
+    visual->type = 4;
+    roll(0.5f);
+    EXPECT_EQ(sprite->frameIndex(), balls->FindFrame(Art::BallFrameName(4, 0)));
 }
 
 } // namespace
