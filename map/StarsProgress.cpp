@@ -24,6 +24,8 @@ void StarsProgress::Init(const StarsDB::LevelStars* entry) {
         return;
     }
     levelStars = *entry;
+    // The level is loaded some frames after the scene was built: the forced redraw counts from here.
+    initCounter = 2;
     if (SpriteText* t = stepsTo3Stars.get()) t->text = std::to_string(entry->stepsTo3Stars);
     if (SpriteText* t = stepsTo2Stars.get()) t->text = std::to_string(entry->stepsTo2Stars);
     curSteps = oldSteps = 1;

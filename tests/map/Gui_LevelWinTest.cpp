@@ -239,5 +239,21 @@ TEST_F(LevelWinTest, WithSocialFeaturesTheRecordsPanelSlidesInBesideTheWindow) {
     EXPECT_EQ(Gui_WindowBase2::globalSlideInProgress, 0);
 }
 
+TEST_F(LevelWinTest, ASpecialLevelShowsNoRecordsPanelAndOkLeavesAtTheEnd) {
+    GameManager::instance->buildData->standalone = false;
+    PremiumManager::premiumVersionForTests = false;
+    PremiumManager::disableSocialButtonsForTests = false;
+    Bar(3);
+    Gui_LevelWin* w = Window(0, 3, 45);
+    w->level_num = 10012;
+    ASSERT_TRUE(GameRun::RunUntil([w] { return w->enableOk; }, 20)) << run.Problems();
+    EXPECT_TRUE(w->isSpecial);
+    EXPECT_FALSE(w->recordsPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(w->IsEnabledExit());
+    EXPECT_EQ(Gui_WindowBase2::globalSlideInProgress, 0);
+    Cancel();
+    EXPECT_TRUE(run.log.Contains(LogLevel::Info, "exit from winWindow"));
+}
+
 } // namespace
 } // namespace bd
