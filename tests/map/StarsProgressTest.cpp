@@ -2,12 +2,17 @@
 #include "map/StarsProgress.h"
 
 #include "content/LevelWindowTemplates.h"
+#include "content/levels/ClassicLevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "level/BaseLevel.h"
+#include "level/KobkobLevel.h"
+#include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +231,29 @@ TEST(StarsProgress, ExtractedStarLeavesItsGreyStarAndDisablingKeepsTheFrame) {
     for (const Renderer* r : bar->gameObject()->GetComponentsInChildren<Renderer>(true)) {
         const std::string& name = r->gameObject()->name;
         EXPECT_EQ(r->enabled(), name == "ProgressBack" || name == "ProgressFront") << name;
+    }
+}
+
+// As the level finds the bar when it is loaded: shown with the thresholds of the level's stars entry,
+// hidden for a level that has none.
+TEST(StarsProgress, ALevelWithAStarsEntryShowsItsBarAndOneWithoutHidesIt) {
+    for (int n : {3, 9000}) {
+        SCOPED_TRACE(n);
+        GameRun run;
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        ClassicLevelSetup setup = ClassicLevelScene::Level1();
+        setup.levelNum = n;
+        KobkobLevel* level = run.LoadLevel(setup);
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(GameRun::RunUntil([level] { return level->level_loaded; }, 5)) << run.Problems();
+        ASSERT_EQ(level->level_state.level_num, n);
+        auto* bar = World::FindObjectOfType<StarsProgress>(true);
+        ASSERT_NE(bar, nullptr);
+        const StarsDB::LevelStars* entry = BaseLevel::GetCurLevelStarsInfo();
+        EXPECT_EQ(bar->gameObject()->activeSelf(), entry != nullptr);
+        EXPECT_EQ(entry != nullptr, n == 3);
+        if (entry) EXPECT_EQ(bar->stepsTo3Stars->text, std::to_string(entry->stepsTo3Stars));
+        EXPECT_EQ(level->GetStarsProgress(), bar);
     }
 }
 
