@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
+#include "foundation/JoyMap.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_LevelWin.h"
 #include "map/Gui_RecordsPanel.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace bd {
 
@@ -460,6 +462,20 @@ GameObject* MakeLevelWin() {
     w->flyStarEndScale = 3;
     w->recordsPanelPrefub = LevelWindowTemplates::kRecordsPanel;
     w->recordsPanelShiftTime = 0.5f;
+
+    // The gamepad's maps: Ok alone, or with the records panel beside the window. The window's base
+    // registers the first one; the one the window keeps active registers itself.
+    for (auto [name, ref] :
+         {std::pair{"JoyMapNoSocial", &w->JoyMapNoSocial}, std::pair{"JoyMap", &w->JoyMap}}) {
+        GameObject* mapObject = GameObject::Create(name, &go->transform());
+        auto* map = mapObject->AddComponent<JoyMap>();
+        ControlEntry ok;
+        ok.name = "Ok";
+        ok.position = GameObject::Create("Ok", &mapObject->transform());
+        map->controls.push_back(std::move(ok));
+        map->StartState = "Ok";
+        *ref = mapObject;
+    }
 
     // The effects and the bar are drawn over the windows by a camera of the window's own.
     GameObject* cam = GameObject::Create("OverGUICamera", &go->transform());

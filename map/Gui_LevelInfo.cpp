@@ -330,7 +330,9 @@ void Gui_LevelInfo::CenterLevelInfo() {
     if (Standalone() || PremiumManager::ShouldDisableSocialButtons() || !panel) {
         if (panel) panel->UpdateJoySkipButtons();
         UpdateJoyClosePos();
-        UpdateJoyControlPos("Ok", buttonRect);
+        const Rect client = clientArea();
+        UpdateJoyControlPos("Ok", Rect(buttonRect.x + client.x, buttonRect.y + client.y, buttonRect.width,
+                                       buttonRect.height));
         return;
     }
     CenterWindowRect();

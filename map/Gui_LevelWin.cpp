@@ -123,7 +123,7 @@ void Gui_LevelWin::Start() {
 }
 
 void Gui_LevelWin::OnShowSlideComplete() {
-    UpdateJoyControlPos("Ok", closeBtn.buttonRect);
+    UpdateJoyControlPos("Ok", CloseBtnInWindow());
     Gui_WindowBase2::OnShowSlideComplete();
     const bool social = FBAlgoritm::IsSocailLoggedOk() || Standalone();
     if (Internet::inetExist && social) {
@@ -139,9 +139,15 @@ void Gui_LevelWin::OnShowSlideComplete() {
     endInit = true;
     if (Standalone()) {
         if (Gui_RecordsPanel* panel = recordsPanel.get()) panel->UpdateJoySkipButtons();
-        UpdateJoyControlPos("Close", closeBtn.buttonRect);
-        UpdateJoyControlPos("Ok", closeBtn.buttonRect);
+        UpdateJoyControlPos("Close", CloseBtnInWindow());
+        UpdateJoyControlPos("Ok", CloseBtnInWindow());
     }
+}
+
+Rect Gui_LevelWin::CloseBtnInWindow() const {
+    const Rect client = clientArea();
+    const Rect& r = closeBtn.buttonRect;
+    return Rect(r.x + client.x, r.y + client.y, r.width, r.height);
 }
 
 void Gui_LevelWin::SaveUserInfo() {
@@ -285,7 +291,7 @@ void Gui_LevelWin::ShowRecordsPanel() {
 void Gui_LevelWin::OnEndSlideRecords() {
     recordsSliding_ = false;
     recordsTween_.reset();
-    UpdateJoyControlPos("Ok", closeBtn.buttonRect);
+    UpdateJoyControlPos("Ok", CloseBtnInWindow());
     if (globalSlideInProgress > 0) --globalSlideInProgress;
 }
 

@@ -162,6 +162,8 @@ private:
     // The over-GUI camera sees the world as the main camera does.
     void MatchOverGuiCamera();
     void OnEndSlideRecords();
+    // The close button's rectangle in window coordinates.
+    Rect CloseBtnInWindow() const;
 
     int guiScore_ = 0;
     int guiCrystals_ = 0;
