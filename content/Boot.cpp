@@ -2,6 +2,7 @@
 
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
+#include "content/LevelWindowTemplates.h"
 #include "content/MapTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/ResultTemplates.h"
@@ -52,6 +53,7 @@ bool Boot::Start() {
     OptionsTemplates::Register();
     SideScreenTemplates::Register();
     ShopWindowTemplates::Register();
+    LevelWindowTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

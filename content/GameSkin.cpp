@@ -4,6 +4,7 @@
 #include "content/art/AchievementArt.h"
 #include "content/art/Art.h"
 #include "content/art/GuiArt.h"
+#include "content/art/Painter.h"
 #include "content/art/WidgetArt.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/resources/Resources.h"
@@ -141,6 +142,14 @@ std::shared_ptr<GUISkin> Build() {
     thumb.border = {10, 10, 10, 10};
     thumb.fixedWidth = 16;
     skin->AddStyle(thumb);
+
+    // The dark panels inside the level windows.
+    GUIStyle foneDark("FoneDark");
+    Image dark(48, 48, 0);
+    Painter(dark).FillRoundRect(Rect(0, 0, 48, 48), 12, Color{0.25f, 0.14f, 0.06f, 0.28f});
+    foneDark.normal.background = MakeTexture("Skin/FoneDark", std::move(dark));
+    foneDark.border = {14, 14, 14, 14};
+    skin->AddStyle(foneDark);
     return skin;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_AskToLike.h"
-#include "map/Gui_LevelInfo.h"
 #include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
@@ -39,14 +38,6 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& b
     w->buttonButLocId = buttonKey;
     w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
     return w;
-}
-
-GameObject* LevelInfo() {
-    GameObject* go = GameObject::Create("Gui_LevelInfo");
-    auto* w = InfoWindow<Gui_LevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->starsLine = Label(Rect(0, 40, 512, 48), "", 26);
-    w->lineStep = 56;
-    return go;
 }
 
 GameObject* MiniGameInfo() {
@@ -123,7 +114,6 @@ void MapTemplates::Register() {
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
-    add("Gui_LevelInfo", LevelInfo);
     add("Gui_MiniGameInfo", MiniGameInfo);
     add("Gui_AddLevelInfo", AddLevelInfo);
     add("Gui_NotExistLevel", NotExistLevel);

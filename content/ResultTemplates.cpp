@@ -7,7 +7,6 @@
 #include "map/Gui_AddGameWin.h"
 #include "map/Gui_LevelEndLocalMP.h"
 #include "map/Gui_LevelLoose.h"
-#include "map/Gui_LevelWin.h"
 #include "map/Gui_LocalMPStatistic.h"
 #include "map/Gui_MiniGameWin.h"
 
@@ -33,11 +32,6 @@ T* ResultWindow(const char* name, const std::string& header, int rows, const std
     w->lineValue = Label(Rect(kInner * 0.6f, 30, kInner * 0.4f - 20, kRow), "", 24, TextAnchor::MiddleRight);
     w->continueButton = Button(Rect((kInner - 220) * 0.5f, height - 48 - 84, 220, 64), buttonKey);
     return w;
-}
-
-GameObject* LevelWin() {
-    auto* w = ResultWindow<Gui_LevelWin>("Gui_LevelWin", "RESULT_WIN_HEADER", 5, "RESULT_CONTINUE");
-    return w->gameObject();
 }
 
 GameObject* MiniGameWin() {
@@ -76,7 +70,6 @@ void ResultTemplates::Register() {
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
-    add("Gui_LevelWin", LevelWin);
     add("Gui_MiniGameWin", MiniGameWin);
     add("Gui_AddGameWin", AddGameWin);
     add("Gui_LevelLoose", [] { return LevelLoose("Gui_LevelLoose"); });

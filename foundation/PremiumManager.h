@@ -33,8 +33,11 @@ public:
     // Tests only: answers IsPremiumVersion instead of the edition when set.
     static inline std::optional<bool> premiumVersionForTests;
 
+    // Tests only: answers ShouldDisableSocialButtons instead of the edition when set.
+    static inline std::optional<bool> disableSocialButtonsForTests;
+
     static bool IsPremiumVersion() { return premiumVersionForTests.value_or(true); }
-    static bool ShouldDisableSocialButtons() { return true; }
+    static bool ShouldDisableSocialButtons() { return disableSocialButtonsForTests.value_or(true); }
     static bool ShouldDisableShop() { return true; }
     static bool ShouldDisableSecondMap() { return false; }
     // The value of one named flag: false for every name in this edition.

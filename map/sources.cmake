@@ -10,14 +10,17 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MobileMainMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsCallButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_RecordsPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ShareWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SplashScreens.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Star.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MoneyPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp

@@ -46,6 +46,14 @@ public:
     void ChangeLevelAndLife(int32_t /*levelNum*/) {}
     void SendPushToken(const std::string& /*token*/) {}
     void SenGold() {}
+    // Asks for a level's records (the world's with allRecords, else the friends'): no effect, and
+    // `onRecords` is never called.
+    void GetLevelRecords(
+        int32_t /*levelNum*/,
+        const std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>*, int, bool)>& /*onRecords*/,
+        bool /*allRecords*/) {}
+    // Stores the user's record on the server: no effect.
+    void SaveUserInfo(int64_t /*userId*/) {}
     // Clears the last error text.
     void RefreshConnector();
     // Ends all state of a network game; the game id and the opponent's identity stay.

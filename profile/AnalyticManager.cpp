@@ -27,7 +27,7 @@ void AnalyticManager::TutorialComplete() {}
 void AnalyticManager::Level15Complete() {}
 void AnalyticManager::LevelLooseAnalitic(const std::string& /*eventName*/) {}
 void AnalyticManager::LevelLoseAnalytics(bool /*replay*/, int /*level*/, int /*duelEnemyLife*/) {}
-void AnalyticManager::LevelWinAnalytics(Gui_LevelResult* /*gui*/, bool /*replay*/, int /*failCounter*/) {}
+void AnalyticManager::LevelWinAnalytics(Gui_LevelWin* /*gui*/, bool /*replay*/, int /*failCounter*/) {}
 void AnalyticManager::LevelWinHealth(int /*level*/, bool /*replay*/, const std::string& /*textLife*/) {}
 void AnalyticManager::LevelLooseHealth(int /*level*/, int /*enemyHealth*/) {}
 void AnalyticManager::IapOk(int /*gold*/, bool /*firstBuy*/, const std::string& /*productID*/) {}

@@ -7,7 +7,7 @@
 
 namespace bd {
 
-class Gui_LevelResult;
+class Gui_LevelWin;
 
 // The one entry for usage reports. No analytics service is attached in this edition: the report
 // operations reach only the sink, which is empty in the game. AnalyticsTrack is the one operation with
@@ -29,7 +29,7 @@ public:
     static void Level15Complete();
     static void LevelLooseAnalitic(const std::string& eventName);
     static void LevelLoseAnalytics(bool replay, int level, int duelEnemyLife);
-    static void LevelWinAnalytics(Gui_LevelResult* gui, bool replay, int failCounter);
+    static void LevelWinAnalytics(Gui_LevelWin* gui, bool replay, int failCounter);
     static void LevelWinHealth(int level, bool replay, const std::string& textLife);
     static void LevelLooseHealth(int level, int enemyHealth);
     static void IapOk(int gold, bool firstBuy, const std::string& productID);

@@ -1,5 +1,6 @@
 #include "content/levels/ClassicLevelScene.h"
 
+#include "content/LevelWindowTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelContent.h"
@@ -328,6 +329,8 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     const bool duel = source.blob && HasDuelNumbers(source.blob->levelPlayParams);
     MakeLevelObject(source.levelNum, introTime, outroTime, source.blob && !source.blob->music.empty(), duel);
+    // The HUD's stars bar; the level shows or hides it when loaded.
+    LevelWindowTemplates::AddStarsProgress();
     // The launchers are in the scene before the blob, whose parameters may set their colours; the
     // duel's objects before the collapse watcher, which adds the duel's rewards.
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;

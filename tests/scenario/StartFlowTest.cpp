@@ -144,7 +144,7 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     // Under another modal screen the window answers nothing: its Start starts no level.
     States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
     ASSERT_TRUE(States::message.is_current());
-    Click({512, 508});
+    Click({512, 596});
     input->KeyDown(KeyCode::Return);
     GameRun::Run(1.0f / 60);
     input->KeyUp(KeyCode::Return);
@@ -156,8 +156,8 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
         States::root.PopState();
     GameRun::Run(1.0f / 60);
 
-    // Start: centred window of 560 × 400, its button 268 below the client area's top.
-    Click({512, 508});
+    // Start: centred window of 640 × 552, its button 456 below the window's top.
+    Click({512, 596});
     ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(3); }, 10)) << run.Problems();
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv3");

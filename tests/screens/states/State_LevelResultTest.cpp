@@ -428,8 +428,9 @@ TEST_F(LevelResultTest, AWonLevelShowsItsWinWindowAndContinueLeavesForTheOutro) 
     EXPECT_EQ(window->scores, 1234);
     EXPECT_EQ(window->crystalMoney, 17);
     EXPECT_EQ(window->parentState, &States::level_result);
-    GameRun::Run(1);
-    window->OnEnterPressed();
+    // Ok is usable once the award has been shown.
+    ASSERT_TRUE(GameRun::RunUntil([window] { return window->enableOk; }, 20)) << run.Problems();
+    window->OnEscape();
     EXPECT_TRUE(screen.is_current());
     EXPECT_FALSE(States::level_result.level.alive());
     EXPECT_EQ(Window(), nullptr);
