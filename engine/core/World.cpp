@@ -108,6 +108,7 @@ void World::DiscardStage(Stage& stage) {
 
 void World::Reset() {
     World& w = Get();
+    TouchLookups();
     // Objects made by OnDestroy callbacks are torn down too.
     for (int round = 0; round < 8 && !w.objects_.empty(); ++round) {
         auto objects = std::move(w.objects_);
@@ -145,6 +146,7 @@ void World::Reset() {
     w.savedBatchDepth_ = 0;
     w.fixedAccumulator_ = 0;
     w.currentSceneIndex = -1;
+    TouchLookups();
     RoutineScheduler::Reset();
     Time::Reset();
     auto listeners = w.resetListeners_;
@@ -172,6 +174,7 @@ void World::Destroy(Object* obj, float delay) {
 }
 
 void World::MarkDestroying(GameObject* go) {
+    TouchLookups();
     go->destroying_ = true;
     for (Transform* child : go->transform_.children())
         MarkDestroying(child->gameObject());
@@ -200,6 +203,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyNow(GameObject* go) {
     if (!go->alive()) return;
+    TouchLookups();
     go->destroying_ = true;
     auto kids = go->transform_.children();
     for (Transform* k : kids)
@@ -236,8 +240,10 @@ void World::ProcessDestroyQueue() {
         if (!go) continue;
         auto& cs = go->components_;
         cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->alive(); }), cs.end());
+        TouchLookups();
     }
     if (anyDead_) {
+        TouchLookups();
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& g) { return !g->alive(); }),
                        objects_.end());
         anyDead_ = false;
@@ -279,6 +285,7 @@ void World::DiscardCreatedSince(uint64_t mark) {
                         destroyQueue_.end());
     for (GameObject* go : made)
         if (go->alive()) DestroyNow(go);
+    TouchLookups();
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](auto& g) { return g->creationOrder_ >= mark && !g->alive(); }),
                    objects_.end());
@@ -410,26 +417,51 @@ void World::CallStarts() {
         pendingStart_.push_back(std::move(r));
 }
 
-namespace {
-
-template <class Fn>
-void ForEachRunnable(std::vector<std::unique_ptr<GameObject>>& objects, uint8_t skipBit, Fn&& call) {
-    size_t n = objects.size();
-    for (size_t i = 0; i < n && i < objects.size(); ++i) {
-        GameObject* go = objects[i].get();
-        if (go->IsDestroying() || !go->activeInHierarchy()) continue;
-        auto& cs = go->Components();
-        size_t m = cs.size();
-        for (size_t j = 0; j < m && j < cs.size(); ++j) {
-            Component* c = cs[j].get();
-            if ((c->skipMask() & skipBit) || !c->enabled() || c->IsDestroying()) continue;
-            call(c);
-            if (go->IsDestroying() || !go->activeInHierarchy()) break;
+void World::RunPass(Pass pass, uint8_t skipBit, void (*call)(Component*)) {
+    auto stands = [](const GameObject* go) { return !go->IsDestroying() && go->activeInHierarchy(); };
+    auto runs = [skipBit](const Component* c) {
+        return !(c->skipMask() & skipBit) && c->enabled() && !c->IsDestroying();
+    };
+    // While the stamp stands no object was added, removed, destroyed, activated or deactivated, and no
+    // component was added or removed: the list holds exactly the standing objects' components.
+    RunList& list = runLists_[pass];
+    if (list.stamp != lookupStamp_) {
+        list.entries.clear();
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* go = objects_[i].get();
+            if (!stands(go)) continue;
+            const auto& cs = go->Components();
+            for (size_t j = 0; j < cs.size(); ++j)
+                if (!(cs[j]->skipMask() & skipBit))
+                    list.entries.push_back({cs[j].get(), static_cast<uint32_t>(i), static_cast<uint32_t>(j),
+                                            static_cast<uint32_t>(cs.size())});
         }
+        list.stamp = lookupStamp_;
+    }
+    const uint64_t stamp = lookupStamp_;
+    const size_t n = objects_.size();
+    size_t e = 0;
+    for (; e < list.entries.size() && lookupStamp_ == stamp; ++e)
+        if (Component* c = list.entries[e].c; runs(c)) call(c);
+    if (lookupStamp_ == stamp || e == 0) return;
+    // The scenes changed during the last call: the rest of the pass walks the objects as they are now,
+    // from that call's object on, up to the objects there were when the pass started.
+    const RunEntry& last = list.entries[e - 1];
+    if (last.object < objects_.size()) {
+        GameObject* go = objects_[last.object].get();
+        const auto& cs = go->Components();
+        for (size_t j = last.component + 1; j < last.components && j < cs.size() && stands(go); ++j)
+            if (Component* c = cs[j].get(); runs(c)) call(c);
+    }
+    for (size_t i = last.object + 1; i < n && i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (!stands(go)) continue;
+        const auto& cs = go->Components();
+        const size_t m = cs.size();
+        for (size_t j = 0; j < m && j < cs.size() && stands(go); ++j)
+            if (Component* c = cs[j].get(); runs(c)) call(c);
     }
 }
-
-} // namespace
 
 void World::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
@@ -439,7 +471,7 @@ void World::RunFixedSteps() {
     while (fixedAccumulator_ + eps >= Time::fixedDeltaTime && steps < 20) {
         Time::inFixedStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachRunnable(objects_, Component::kSkipFixedUpdate, [](Component* c) {
+        RunPass(kFixedPass, Component::kSkipFixedUpdate, [](Component* c) {
             if (c->started_) SafeCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         });
         RunHooks(FramePhase::FixedStep);
@@ -457,12 +489,12 @@ void World::Step(float dt, float realDt) {
     ProcessTimedDestroys();
     CallStarts();
     RunFixedSteps();
-    ForEachRunnable(objects_, Component::kSkipUpdate, [](Component* c) {
+    RunPass(kUpdatePass, Component::kSkipUpdate, [](Component* c) {
         if (c->started_) SafeCall(c, "Update", [c] { c->Update(); });
     });
     RunHooks(FramePhase::AfterUpdate);
     RoutineScheduler::Tick();
-    ForEachRunnable(objects_, Component::kSkipLateUpdate, [](Component* c) {
+    RunPass(kLatePass, Component::kSkipLateUpdate, [](Component* c) {
         if (c->started_) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     });
     RunHooks(FramePhase::AfterLateUpdate);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,75 @@ TEST(World, ObjectMadeDuringFrameStartsNextFrame) {
     g_calls.clear();
     Engine::StepFrame();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+class Changer : public Component {
+    BD_TYPE(Changer, Component)
+public:
+    void Update() override {
+        if (change) change();
+        change = nullptr;
+    }
+    std::function<void()> change;
+};
+
+// What an earlier component changes during the update pass holds for the later ones of the same pass,
+// and the frame after it.
+TEST(World, ChangesMadeDuringThePassHoldForTheRestOfIt) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject*b, Recorder*b1)> before, during;
+        std::vector<std::string> updates, next;
+    };
+    const std::vector<Case> cases = {
+        {"a later object activated",
+         [](GameObject* b, Recorder*) { b->SetActive(false); },
+         [](GameObject* b, Recorder*) { b->SetActive(true); },
+         {"b1.Update", "c1.Update"},
+         {"b1.Update", "c1.Update"}},
+        {"a later object deactivated",
+         nullptr,
+         [](GameObject* b, Recorder*) { b->SetActive(false); },
+         {"c1.Update"},
+         {"c1.Update"}},
+        {"a later component destroyed",
+         nullptr,
+         [](GameObject*, Recorder* b1) { World::Destroy(b1); },
+         {"c1.Update"},
+         {"c1.Update"}},
+        {"a later component disabled",
+         nullptr,
+         [](GameObject*, Recorder* b1) { b1->SetEnabled(false); },
+         {"c1.Update"},
+         {"c1.Update"}},
+        {"nothing",
+         nullptr,
+         [](GameObject*, Recorder*) {},
+         {"b1.Update", "c1.Update"},
+         {"b1.Update", "c1.Update"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        World::Reset();
+        auto* changer = GameObject::Create("a")->AddComponent<Changer>();
+        GameObject* b = GameObject::Create("b");
+        auto* b1 = b->AddComponent<Recorder>("b1");
+        GameObject::Create("c")->AddComponent<Recorder>("c1");
+        Engine::StepFrame();
+        if (k.before) k.before(b, b1);
+        Engine::StepFrame();
+        changer->change = [&] { k.during(b, b1); };
+        auto updates = [] {
+            g_calls.clear();
+            Engine::StepFrame();
+            std::vector<std::string> out;
+            for (const std::string& c : g_calls)
+                if (c.ends_with(".Update")) out.push_back(c);
+            return out;
+        };
+        EXPECT_EQ(updates(), k.updates);
+        EXPECT_EQ(updates(), k.next);
+    }
 }
 
 TEST(World, FrameCountStartsAtOne) {
