@@ -175,7 +175,7 @@ GameObject* OptionsDropDown(const char* name, float size) {
     w->exitButton.label.text = "X";
     for (GuiExButton* b : {&w->helpButton, &w->aboutButton, &w->resetButton, &w->exitButton})
         b->label.locID.clear();
-    w->langName = Label(Rect(-80, 0, 76, size), "", 18, TextAnchor::MiddleRight, kText);
+    w->langName = Label(Rect(-136, 0, 130, size), "", 18, TextAnchor::MiddleRight, kText);
     SwitchIcons(w);
     return go;
 }
@@ -250,8 +250,7 @@ GameObject* MainHelp() {
     GameObject* go = GameObject::Create("Gui_MainHelp");
     auto* w = Window<Gui_MainHelp>(go, Rect(0, 0, 700, 560), "HELP_HEADER");
     w->guiDepth = -130;
-    w->helpLabel = Label(Rect(0, 0, 652, 60), "HELP_TEXT", 22);
-    w->mainBlockLabel = Label(Rect(0, 60, 652, 40), "HELP_SPELLS", 24);
+    w->mainBlockLabel = Label(Rect(0, 0, 652, 100), "HELP_TEXT", 22);
     struct Row {
         GuiExLabel Gui_MainHelp::*label;
         GuiIcon Gui_MainHelp::*icon;

@@ -59,7 +59,12 @@ void Gui_MobileMainMenu::Start() {
     UpdateLetters();
     UpdateMainLogo(LocDB::curLangID());
     if (LocDB* loc = LocDB::Instance())
-        langListener_ = loc->AddLangChangedListener([this](const std::string& id) { UpdateMainLogo(id); });
+        langListener_ = loc->AddLangChangedListener([this](const std::string& id) {
+            UpdateMainLogo(id);
+            // The texts follow the language at once, as the logo does.
+            playButton.InitUpdate();
+            copyrightLabel.InitUpdate();
+        });
     RequestObject::HideConnect = true;
     for (GuiExLabel* label : {&userName, &copyrightLabel})
         label->InitUpdate();
