@@ -85,12 +85,15 @@ Image DotsIcon() {
 Image CreditsBall() {
     Image img(100, 100, 0);
     Painter p(img);
+    const Color colours[] = {{0.85f, 0.15f, 0.12f, 1}, {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.7f, 0.2f, 1},
+                             {0.15f, 0.4f, 0.9f, 1},   {0.6f, 0.25f, 0.8f, 1},  {0.95f, 0.95f, 0.95f, 1},
+                             {0.15f, 0.15f, 0.18f, 1}, {0.95f, 0.5f, 0.1f, 1}};
     for (int i = 0; i < 8; ++i) {
         const float a = i / 8.0f * 6.2831853f;
-        p.FillCircle({50 + std::cos(a) * 34, 50 + std::sin(a) * 34}, 11,
-                     Color{0.4f + 0.075f * i, 0.9f - 0.08f * i, 0.35f + 0.07f * i, 1});
+        const Vec2 c{50 + std::cos(a) * 34, 50 + std::sin(a) * 34};
+        p.FillCircle(c, 12, colours[i]);
+        p.FillCircle({c.x - 4, c.y - 4}, 4, Color{1, 1, 1, 0.6f});
     }
-    p.FillCircle({50, 50}, 14, kIcon);
     return img;
 }
 
@@ -235,7 +238,7 @@ GameObject* Credits() {
     GameObject* go = GameObject::Create("Gui_Credits");
     auto* w = Window<Gui_Credits>(go, Rect(0, 0, 640, 520), "CREDITS_HEADER");
     w->guiDepth = -130;
-    w->clientScrollArea = Rect(0, 20, 592, 400);
+    w->clientScrollArea = Rect(0, 36, 592, 384);
     w->locIdCreditsText = "CREDITS_TEXT";
     w->scrollSpeed = 40;
     w->tabSize = 3;

@@ -44,6 +44,7 @@ void Gui_OptionsDesctop::ArrangeButtons() {
         ++index;
     }
     windowRect.height -= step * static_cast<float>(absent);
+    forceUpdateTileFone = true;
     if (needCenterRect) CenterWindowRect();
 }
 

@@ -27,6 +27,8 @@ const GUIStyle& ToggleStyle() {
 } // namespace
 
 std::vector<Resolution> Gui_VideoSettings::BuildResolutionList(std::vector<Resolution> modes) {
+    // A display without modes may report an empty one.
+    std::erase_if(modes, [](const Resolution& r) { return r.width <= 0 || r.height <= 0; });
     // The platform lists its modes largest first; the walk below expects them ascending.
     std::stable_sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
         if (a.width != b.width) return a.width < b.width;

@@ -23,7 +23,8 @@ class Gui_VideoSettings final : public Gui_WindowBase2 {
     BD_TYPE(Gui_VideoSettings, Gui_WindowBase2)
 
 public:
-    // The rows for the display's modes: sorted ascending, then walked from the last, one row per size.
+    // The rows for the display's modes: sorted ascending, then walked from the last, one row per size;
+    // empty sizes are left out.
     static std::vector<Resolution> BuildResolutionList(std::vector<Resolution> modes);
     // The row of this size; -1 when none.
     int FindRow(int width, int height) const;

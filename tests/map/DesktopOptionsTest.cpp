@@ -89,6 +89,7 @@ TEST_F(DesktopOptions, TheScreenSizesAreListedLargestFirstOncePerSize) {
         sizes.emplace_back(r.width, r.height);
     EXPECT_EQ(sizes, expected);
     EXPECT_TRUE(Gui_VideoSettings::BuildResolutionList({}).empty());
+    EXPECT_TRUE(Gui_VideoSettings::BuildResolutionList({{0, 0, 0}}).empty());
 }
 
 TEST_F(DesktopOptions, ApplySetsTheChosenRowAndDoesNothingWithoutOne) {
