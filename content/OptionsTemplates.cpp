@@ -130,6 +130,18 @@ Image FlagRU() {
     return img;
 }
 
+// The game pad's Y button: a yellow disc with a dark Y.
+Image YIcon() {
+    Image img(kIconSize, kIconSize, 0);
+    Painter p(img);
+    p.FillCircle({24, 24}, 20, Color{0.95f, 0.8f, 0.15f, 1});
+    const Color ink{0.2f, 0.15f, 0.05f, 1};
+    p.Line({15, 12}, {24, 24}, 5, ink);
+    p.Line({33, 12}, {24, 24}, 5, ink);
+    p.Line({24, 24}, {24, 37}, 5, ink);
+    return img;
+}
+
 TexturePtr Icon(const std::string& name, const Image& img);
 
 void RegisterFlags() {
@@ -319,7 +331,7 @@ void OptionsTemplates::AddCallButton(OPTIONS_MODE mode) {
     b->button = IconButton(60);
     b->button.buttonRect = Rect(-16, 12, 60, 60);
     b->buttonPointsIcon = Icon("Art/Options/Dots", DotsIcon());
-    b->buttonYIcon = b->buttonPointsIcon;
+    b->buttonYIcon = Icon("Art/Options/PadY", YIcon());
 }
 
 } // namespace bd

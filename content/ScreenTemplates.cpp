@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace bd {
 
@@ -53,15 +54,35 @@ void BlendPixel(Image& img, int x, int y, Color c) {
     img.at(x, y) = Image::Pack(Color{mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), a});
 }
 
+// The colour of `src` at (u, v) in pixels, sampled between its four nearest pixels with their alpha
+// weighting the colour, so scaled edges stay smooth.
+Color Sample(const Image& src, float u, float v) {
+    const float fx = std::clamp(u - 0.5f, 0.0f, src.width - 1.0f),
+                fy = std::clamp(v - 0.5f, 0.0f, src.height - 1.0f);
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
+    const float tx = fx - x0, ty = fy - y0;
+    Color sum{0, 0, 0, 0};
+    const std::pair<int, int> at[] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    const float w[] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+    for (int i = 0; i < 4; ++i) {
+        const Color c = Image::Unpack(src.at(at[i].first, at[i].second));
+        sum.r += c.r * c.a * w[i];
+        sum.g += c.g * c.a * w[i];
+        sum.b += c.b * c.a * w[i];
+        sum.a += c.a * w[i];
+    }
+    if (sum.a <= 0) return Color{0, 0, 0, 0};
+    return Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a};
+}
+
 // `src` scaled by `scale` with its top-left corner at (x, y), tinted.
 void Stamp(Image& img, const Image& src, float x, float y, float scale, Color tint) {
     const int w = static_cast<int>(std::lround(src.width * scale)),
               h = static_cast<int>(std::lround(src.height * scale));
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) {
-            const int sx = std::min(src.width - 1, static_cast<int>(px / scale));
-            const int sy = std::min(src.height - 1, static_cast<int>(py / scale));
-            Color c = Image::Unpack(src.at(sx, sy));
+            Color c = Sample(src, (px + 0.5f) / scale, (py + 0.5f) / scale);
             c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
             BlendPixel(img, static_cast<int>(x) + px, static_cast<int>(y) + py, c);
         }
