@@ -114,7 +114,8 @@ void Gui_OptionsCallButton::fromMapInUserCancel() {
 
 void Gui_OptionsCallButton::Update() {
     if (States::options.is_current()) {
-        if (InputManager::IsUserCancel(false) || InputManager::IsJoyOptionsPressed()) {
+        if (InputManager::IsUserCancel(false) || InputManager::IsFire2DownP2() ||
+            InputManager::IsJoyOptionsPressed()) {
             SoundButton::BtnSnd(true);
             Input::ResetInputAxes();
             TrySwitchDropDownMenu();

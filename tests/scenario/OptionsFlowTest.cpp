@@ -246,6 +246,20 @@ TEST_F(OptionsFlow, DuringPlayTheCornerButtonFiresNoBallAndEscapeSwitchesTheOpti
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
+TEST_F(OptionsFlow, TheLevelsCornerButtonIsHiddenOnlyInTheDesktopStoreBuild) {
+    for (const bool steam : {false, true}) {
+        SCOPED_TRACE(steam);
+        GameManager::instance->buildData->steam = steam;
+        KobkobLevel* level = run.LoadLevel(ClassicLevelScene::Level1());
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(GameRun::RunUntil([level] { return level->level_loaded; }, 10)) << run.Problems();
+        GameRun::Run(0.1f);
+        ASSERT_TRUE(Gui_OptionsCallButton::instance);
+        EXPECT_EQ(Gui_OptionsCallButton::instance->showButton, !steam);
+    }
+    GameManager::instance->buildData->steam = false;
+}
+
 // The desktop store build: the map's cancel opens the desktop options, which lead to the video
 // settings.
 TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
