@@ -101,8 +101,11 @@ Image BigNote() {
     const Image small = NoteIcon(false);
     Image img(kIconSize * 2, kIconSize * 2, 0);
     for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x)
-            img.at(x, y) = small.at(x / 2, y / 2);
+        for (int x = 0; x < img.width; ++x) {
+            // In the windows' ink, to stand out from their parchment.
+            const Color c = Image::Unpack(small.at(x / 2, y / 2));
+            img.at(x, y) = Image::Pack(Color{kit::kInk.r, kit::kInk.g, kit::kInk.b, c.a});
+        }
     return img;
 }
 
@@ -295,8 +298,8 @@ GameObject* MelodyHelp() {
     auto* w = Window<Gui_PlaneHelp>(go, Rect(0, 0, 600, 360), "HELP_HEADER");
     w->guiDepth = -130;
     w->phraseID = "HELP_MELODY";
-    w->helpImage = kit::Icon(Rect(252, 10, kIconSize * 2, kIconSize * 2), Icon("Art/Help/Note", BigNote()));
-    w->helpLabel = Label(Rect(0, 120, 552, 150), "", 24);
+    w->helpImage = kit::Icon(Rect(228, 30, kIconSize * 2, kIconSize * 2), Icon("Art/Help/Note", BigNote()));
+    w->helpLabel = Label(Rect(0, 140, 552, 140), "", 24);
     return go;
 }
 
