@@ -48,22 +48,6 @@ namespace bd {
 
 namespace {
 
-// Escape closes the test scene.
-class QuitOnEscape final : public Component {
-    BD_TYPE(QuitOnEscape, Component)
-public:
-    void Update() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
-    }
-};
-
-// Escape quits from the level, whatever scene is loaded.
-void AddQuitOnEscape() {
-    GameObject* quit = GameObject::Create("Quit");
-    quit->AddComponent<QuitOnEscape>();
-    World::DontDestroyOnLoad(quit);
-}
-
 // The game's start-up: the level file or level asked for, else the root scene alone, whose screens
 // lead from the splash on.
 bool BuildScene(const LevelChoice& choice) {
@@ -75,7 +59,6 @@ bool BuildScene(const LevelChoice& choice) {
             Log::Error("Scene " + choice.scene + " cannot be loaded");
             return false;
         }
-        AddQuitOnEscape();
         return true;
     }
     if (!choice.file.empty()) {
@@ -84,12 +67,10 @@ bool BuildScene(const LevelChoice& choice) {
             Log::Error("Level file refused: " + error);
             return false;
         }
-        AddQuitOnEscape();
         return true;
     }
     if (choice.level > 0) {
         if (!LevelBoot::StartLevel(choice.level)) return false;
-        AddQuitOnEscape();
         return true;
     }
     if (!Boot::Start()) return false;

@@ -23,6 +23,19 @@ TexturePtr MakeTexture(const std::string& name, Image image) {
     return t;
 }
 
+// A green, glossy nine-slice button, lighter when hovered.
+Image DrawPlayButton(bool hover) {
+    Image img(96, 96, 0);
+    Painter p(img);
+    const float k = hover ? 1.15f : 1.0f;
+    p.FillRoundRect(Rect(2, 5, 92, 90), 26, Color{0.05f, 0.2f, 0.05f, 0.6f});
+    p.FillRoundRectGradient(Rect(2, 2, 92, 88), 26, Color{0.45f * k, 0.85f * k, 0.3f * k, 1},
+                            Color{0.12f * k, 0.5f * k, 0.12f * k, 1});
+    p.StrokeRoundRect(Rect(3, 3, 90, 86), 25, 3, Color{0.9f, 1, 0.75f, 0.9f});
+    p.FillRoundRect(Rect(14, 8, 68, 22), 11, Color{1, 1, 1, 0.22f});
+    return img;
+}
+
 std::shared_ptr<GUISkin> Build() {
     Art::Init();
     auto skin = std::make_shared<GUISkin>(*GUISkin::Default());
@@ -150,6 +163,30 @@ std::shared_ptr<GUISkin> Build() {
     foneDark.normal.background = MakeTexture("Skin/FoneDark", std::move(dark));
     foneDark.border = {14, 14, 14, 14};
     skin->AddStyle(foneDark);
+    // The main menu's Play button, the check boxes of the video settings, the menu's corner buttons.
+    GUIStyle play("MMBtnPlay2");
+    play.normal.background = MakeTexture("Skin/PlayButton", DrawPlayButton(false));
+    play.hover.background = play.active.background =
+        MakeTexture("Skin/PlayButtonHover", DrawPlayButton(true));
+    play.border = {28, 28, 28, 28};
+    play.font = kFont;
+    play.fontSize = 40;
+    play.fontStyle = FontStyle::Bold;
+    play.alignment = TextAnchor::MiddleCenter;
+    play.normal.textColor = play.hover.textColor = play.active.textColor = text;
+    skin->AddStyle(play);
+    GUIStyle toggle("toggleMobile");
+    toggle.normal.background = toggle.hover.background = toggle.active.background =
+        Art::Texture("Gui/ToggleOff");
+    toggle.onNormal.background = toggle.onHover.background = toggle.onActive.background =
+        Art::Texture("Gui/ToggleOn");
+    skin->AddStyle(toggle);
+    GUIStyle right("ButtonRight");
+    right.normal = skin->button.normal;
+    right.hover = skin->button.hover;
+    right.active = skin->button.active;
+    right.border = skin->button.border;
+    skin->AddStyle(right);
     return skin;
 }
 

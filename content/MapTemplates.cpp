@@ -77,7 +77,7 @@ GameObject* AskToLike() {
     w->messageLabel = Label(Rect(0, 10, 652, 140), "ASK_LIKE_TEXT", 26);
     w->btnYes = Button(Rect(6, 190, 200, 64), "ASK_LIKE_YES");
     w->btnLater = Button(Rect(226, 190, 200, 64), "ASK_LIKE_LATER");
-    w->btnNever = Button(Rect(446, 190, 200, 64), "ASK_LIKE_NEVER");
+    w->btnNeverRemind = Button(Rect(446, 190, 200, 64), "ASK_LIKE_NEVER");
     return go;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ScreenTemplates.h"
 
+#include "content/MenuBackdrop.h"
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace bd {
 
@@ -52,15 +54,35 @@ void BlendPixel(Image& img, int x, int y, Color c) {
     img.at(x, y) = Image::Pack(Color{mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), a});
 }
 
+// The colour of `src` at (u, v) in pixels, sampled between its four nearest pixels with their alpha
+// weighting the colour, so scaled edges stay smooth.
+Color Sample(const Image& src, float u, float v) {
+    const float fx = std::clamp(u - 0.5f, 0.0f, src.width - 1.0f),
+                fy = std::clamp(v - 0.5f, 0.0f, src.height - 1.0f);
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
+    const float tx = fx - x0, ty = fy - y0;
+    Color sum{0, 0, 0, 0};
+    const std::pair<int, int> at[] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    const float w[] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+    for (int i = 0; i < 4; ++i) {
+        const Color c = Image::Unpack(src.at(at[i].first, at[i].second));
+        sum.r += c.r * c.a * w[i];
+        sum.g += c.g * c.a * w[i];
+        sum.b += c.b * c.a * w[i];
+        sum.a += c.a * w[i];
+    }
+    if (sum.a <= 0) return Color{0, 0, 0, 0};
+    return Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a};
+}
+
 // `src` scaled by `scale` with its top-left corner at (x, y), tinted.
 void Stamp(Image& img, const Image& src, float x, float y, float scale, Color tint) {
     const int w = static_cast<int>(std::lround(src.width * scale)),
               h = static_cast<int>(std::lround(src.height * scale));
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) {
-            const int sx = std::min(src.width - 1, static_cast<int>(px / scale));
-            const int sy = std::min(src.height - 1, static_cast<int>(py / scale));
-            Color c = Image::Unpack(src.at(sx, sy));
+            Color c = Sample(src, (px + 0.5f) / scale, (py + 0.5f) / scale);
             c = Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
             BlendPixel(img, static_cast<int>(x) + px, static_cast<int>(y) + py, c);
         }
@@ -131,9 +153,45 @@ GameObject* DialogWindow(const char* name, bool confirmNo) {
     return go;
 }
 
+// The project's own splash picture: a ring of shaded balls round the project's name, on a plain
+// night-blue ground whose corner gives the screen its colour.
+constexpr Color kSplashGround{0.05f, 0.06f, 0.14f, 1};
+
+Image DrawProjectSplash() {
+    constexpr int kW = 560, kH = 400;
+    Image img(kW, kH, Image::Pack(kSplashGround));
+    constexpr int kRing = 12;
+    constexpr float kBall = 56;
+    const Vec2 centre{kW * 0.5f, 150};
+    for (int i = 0; i < kRing; ++i) {
+        const float a = static_cast<float>(i) / kRing * 2 * 3.14159265f;
+        const Image ball = BallArt::DrawBall(i % 6, i % BallArt::kFrames);
+        Stamp(img, ball, centre.x + std::cos(a) * 110 - kBall / 2, centre.y + std::sin(a) * 110 - kBall / 2,
+              kBall / ball.width, Color::White());
+    }
+    const FontDesc font{GUIText::kDefaultFamily, 44, true, false};
+    if (TexturePtr text = GUIText::LineTexture(font, "BEADLINE PROJECT"); text && text->width() > 0) {
+        const float scale = std::min(1.0f, (kW - 40.0f) / text->width());
+        Stamp(img, text->image, (kW - text->width() * scale) * 0.5f, 320, scale, Color{1, 0.86f, 0.35f, 1});
+    }
+    return img;
+}
+
 GameObject* Splash() {
     GameObject* go = GameObject::Create("Gui_SplashScreens");
-    go->AddComponent<Gui_SplashScreens>()->guiDepth = -150;
+    auto* splash = go->AddComponent<Gui_SplashScreens>();
+    splash->guiDepth = -150;
+    constexpr const char* kPicture = "Art/Splash/Project";
+    TexturePtr picture = Resources::Load<Texture>(kPicture);
+    if (!picture) {
+        picture = std::make_shared<Texture>(kPicture, DrawProjectSplash());
+        Resources::Register<Texture>(kPicture, picture);
+    }
+    splash->screens.push_back(picture);
+    splash->fade_in_time = 0.8f;
+    splash->show_time = 1.2f;
+    splash->fade_out_time = 0.8f;
+    splash->logoBackGround = Color{0.04f, 0.05f, 0.16f, 1};
     return go;
 }
 
@@ -219,20 +277,15 @@ void SceneCamera() {
 
 void BuildMainMenu() {
     SceneCamera();
+    GameObject* back = GameObject::Create("MenuBackdrop");
+    back->AddComponent<MenuBackdrop>()->guiDepth = 100;
     GameObject* go = GameObject::Create("MainMenu");
     auto* menu = go->AddComponent<Gui_MobileMainMenu>();
-    menu->windowRect = Rect(0, 0, 1024, 768);
-    menu->windowStyle.clear();
-    menu->needCloseBtn = false;
-    menu->disableShowSlide = true;
-    menu->closeOutsideWindowClick = false;
-    menu->backFoneColor = Color{0, 0, 0, 0};
-    menu->logoRect = Rect(128, 60, kLogoWidth, kLogoHeight);
-    menu->titleLabel = Label(Rect(0, 120, 1024, 160), "GAME_NAME", 72, TextAnchor::MiddleCenter, kText);
-    menu->btnPlay = Button(Rect(392, 430, 240, 80), "MENU_PLAY");
-    menu->btnPlay.label.style.fontSize = 32;
-    menu->versionLabel = Label(Rect(0, 716, 1012, 40), "", 16, TextAnchor::MiddleRight, kText);
-    menu->btnOptions = Button(Rect(392, 530, 240, 64), "OPTIONS_CALL");
+    menu->guiDepth = 0;
+    menu->playBtnRect = Rect(0, 110, 280, 96);
+    menu->playButton = Button(Rect(0, 0, 280, 96), "MENU_PLAY", 40);
+    menu->playButton.label.style.fontStyle = FontStyle::Bold;
+    menu->copyrightLabel = Label(Rect(0, -40, 1004, 32), "MENU_CAPTION", 16, TextAnchor::MiddleRight, kText);
     OptionsTemplates::AddCallButton(OPTIONS_MODE::MAINMENU);
 }
 

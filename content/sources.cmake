@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResultTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuBackdrop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp

@@ -3,48 +3,63 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "foundation/JoyManager.h"
+#include "foundation/SoundButton.h"
 #include "screens/states/States.h"
 
 #include <utility>
 
 namespace bd {
 
-void Gui_AskToLike::ShowWindow(OnResult onResult) {
+void Gui_AskToLike::ShowWindow(ResultCallback onResult) {
     GameObject* go = Resources::Instantiate(kTemplate);
     if (!go) return;
-    if (Gui_AskToLike* window = go->GetComponent<Gui_AskToLike>()) window->onResult = std::move(onResult);
+    if (Gui_AskToLike* window = go->GetComponent<Gui_AskToLike>()) window->OnResult = std::move(onResult);
     States::PushWaitGO(go);
 }
 
-void Gui_AskToLike::Answer(RESULT result) {
+void Gui_AskToLike::ProceedButton(RESULT res) {
     if (answered_) return;
     answered_ = true;
     // The callback may replace this window's callback while it runs.
-    const OnResult callback = onResult;
+    const ResultCallback callback = OnResult;
     World::Destroy(gameObject());
-    if (callback) callback(result);
+    if (callback) callback(res);
 }
 
 void Gui_AskToLike::Start() {
+    Gui_WindowBase2::Start();
     messageLabel.InitUpdate();
     btnYes.InitUpdate();
     btnLater.InitUpdate();
-    btnNever.InitUpdate();
-    Gui_WindowBase2::Start();
+    btnNeverRemind.InitUpdate();
+    JoyManager::ScaleCurControlls(localScale);
+}
+
+void Gui_AskToLike::OnShowSlideComplete() {
+    Gui_WindowBase2::OnShowSlideComplete();
+    UpdateJoyClosePos();
+    UpdateJoyControlPos("Yes", btnYes.buttonRect);
+    UpdateJoyControlPos("Later", btnLater.buttonRect);
+    UpdateJoyControlPos("Never", btnNeverRemind.buttonRect);
 }
 
 void Gui_AskToLike::OnClientRect() {
+    likeIcon.Draw();
     messageLabel.Draw();
     btnYes.Draw();
-    if (btnYes.lastPressed) return Answer(RESULT::YES);
+    if (btnYes.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Yes")))
+        return ProceedButton(RESULT::YES);
     btnLater.Draw();
-    if (btnLater.lastPressed) return Answer(RESULT::LATER);
-    btnNever.Draw();
-    if (btnNever.lastPressed) return Answer(RESULT::NEVER_REMIND);
+    if (btnLater.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Later")))
+        return ProceedButton(RESULT::LATER);
+    btnNeverRemind.Draw();
+    if (btnNeverRemind.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Never")))
+        return ProceedButton(RESULT::NEVER_REMIND);
 }
 
 void Gui_AskToLike::OnEscape() {
-    Answer(RESULT::LATER);
+    ProceedButton(RESULT::LATER);
 }
 
 } // namespace bd

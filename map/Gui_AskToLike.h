@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
+#include "screens/gui/GuiIcon.h"
 #include "screens/gui/Gui_WindowBase2.h"
 
 #include <cstdint>
@@ -9,32 +11,35 @@
 
 namespace bd {
 
-// Asks the player to rate the game: yes, later or never again. Any answer closes it; cancel is
-// "later".
+class JoyMap;
+
+// Asks the player to rate the game: Yes, Later or Never. Any answer closes it; the close button and
+// cancel answer Later.
 class Gui_AskToLike final : public Gui_WindowBase2 {
     BD_TYPE(Gui_AskToLike, Gui_WindowBase2)
 
 public:
     enum class RESULT : int32_t { YES = 0, LATER = 1, NEVER_REMIND = 2 };
-    using OnResult = std::function<void(RESULT)>;
+    using ResultCallback = std::function<void(RESULT)>;
 
     static constexpr const char* kTemplate = "Gui_AskToLike";
 
-    // Creates the window from its template with the callback and shows it modally.
-    static void ShowWindow(OnResult onResult);
+    // Makes the window from its template with the callback and holds it with the modal wait.
+    static void ShowWindow(ResultCallback onResult);
     // Answers once and closes.
-    void Answer(RESULT result);
+    void ProceedButton(RESULT res);
+    void OnEscape() override;
 
-    OnResult onResult;
+    ResultCallback OnResult;
     GuiExLabel messageLabel;
-    GuiExButton btnYes;
-    GuiExButton btnLater;
-    GuiExButton btnNever;
+    GuiExButton btnYes, btnLater, btnNeverRemind;
+    GuiIcon likeIcon;
+    Ref<JoyMap> jMap;
 
 protected:
     void Start() override;
+    void OnShowSlideComplete() override;
     void OnClientRect() override;
-    void OnEscape() override;
 
 private:
     bool answered_ = false;

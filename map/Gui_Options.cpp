@@ -28,6 +28,7 @@ void Gui_Options::InitButton(const std::string& joyBtnName, GuiExButton& btn, Ve
                              bool enabled) {
     if (!enabled) {
         btn.buttonRect.width = 0;
+        JoyManager::SetSkipFlagForCurrentMap(joyBtnName, true);
         return;
     }
     const float w = btn.buttonRect.width, h = btn.buttonRect.height;
@@ -37,6 +38,7 @@ void Gui_Options::InitButton(const std::string& joyBtnName, GuiExButton& btn, Ve
     lastOffset += h;
     btn.buttonRect = to;
     placed.push_back({joyBtnName, &btn, Rect(x, fromPos.y - h / 2, w, h), to});
+    UpdateJoyControlPos(joyBtnName, Rect(to.x - windowRect.x, to.y - windowRect.y, w, h));
     showStart = Time::realtimeSinceStartup;
 }
 
@@ -59,7 +61,7 @@ Rect Gui_Options::CurrentRect(const GuiExButton& btn) const {
         if (p.button != &btn) continue;
         const float t =
             showTime > 0 ? std::clamp((Time::realtimeSinceStartup - showStart) / showTime, 0.0f, 1.0f) : 1.0f;
-        const float e = 1 - (1 - t) * (1 - t);
+        const float e = EaseValue(showEase, t);
         return Rect(p.from.x + (p.to.x - p.from.x) * e, p.from.y + (p.to.y - p.from.y) * e, p.to.width,
                     p.to.height);
     }

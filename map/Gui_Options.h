@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Ease.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/Gui_WindowBase2.h"
@@ -25,7 +26,8 @@ public:
     void UpdateButtonIcons();
 
     // --- Set on the template
-    // Seconds of the buttons' drop (unscaled).
+    // Easing and seconds of the buttons' drop (unscaled).
+    Ease showEase = Ease::OutQuad;
     float showTime = 0.25f;
     // Vertical gap before each shown button.
     float offset = 10;

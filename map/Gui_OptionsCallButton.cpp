@@ -66,6 +66,9 @@ void Gui_OptionsCallButton::UpdateJoyPos() {
     const Rect r = button.buttonRect;
     JoyManager::SetGuiPositionForCurrentMap("Options", Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f},
                                             AspectKeeper::guiMatrix);
+    if (forceJoyMapScale > 0)
+        JoyManager::SetScaleForCurrentMap("Options",
+                                          Vec3{forceJoyMapScale, forceJoyMapScale, forceJoyMapScale});
 }
 
 bool Gui_OptionsCallButton::IsCanWork() const {
@@ -111,15 +114,19 @@ void Gui_OptionsCallButton::fromMapInUserCancel() {
 
 void Gui_OptionsCallButton::Update() {
     if (States::options.is_current()) {
-        if (InputManager::IsUserCancel(false) || InputManager::IsJoyOptionsPressed()) {
+        if (InputManager::IsUserCancel(false) || InputManager::IsFire2DownP2() ||
+            InputManager::IsJoyOptionsPressed()) {
             SoundButton::BtnSnd(true);
             Input::ResetInputAxes();
             TrySwitchDropDownMenu();
         }
         return;
     }
-    // The screens answer their own cancel (the map returns to the menu, the menu asks to quit).
-    if (IsCanWork() && InputManager::IsJoyOptionsPressed()) {
+    if (!IsCanWork()) return;
+    // In a level the cancel input opens the options; the main menu answers it with the quit question
+    // and the map with the way back to the menu.
+    const bool cancel = mode == OPTIONS_MODE::PLAY && InputManager::IsUserCancel(false);
+    if (cancel || InputManager::IsJoyOptionsPressed()) {
         SoundButton::BtnSnd(true);
         Input::ResetInputAxes();
         TrySwitchDropDownMenu();

@@ -1,6 +1,7 @@
 #include "content/levels/ClassicLevelScene.h"
 
 #include "content/LevelWindowTemplates.h"
+#include "content/OptionsTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelContent.h"
@@ -336,6 +337,7 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
     if (duel) MakeDuelObjects(slideTemplate);
     MakeCollapseWatcher(duel);
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;

@@ -1,5 +1,6 @@
 #include "content/levels/DuelTemplates.h"
 
+#include "content/OptionsTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/AvatarArt.h"
 #include "content/art/BallArt.h"
@@ -201,6 +202,8 @@ GameObject* MakeDuelPanel(const std::string& name, bool quad) {
     GameObject* root = GameObject::Create(name);
     root->SetActive(false);
     auto* panel = root->AddComponent<Gui_DuelPanel>();
+    // The duel's set replaces the level's corner options button with its own.
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
     GameObject* caster = GameObject::Create("SpellInstance", &root->transform());
     DuelContent::SetUpSpellInstance(*caster->AddComponent<SpellInstance>());
 

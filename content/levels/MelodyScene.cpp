@@ -128,6 +128,7 @@ void MelodyScene::RegisterTemplates() {
 
 BaseLevel* MelodyScene::MakeLevel(GameObject& go, const SpecialLevelSection& scene) {
     auto* level = go.AddComponent<MelodyLevel>();
+    level->helpGui = "Gui_MelodyHelp";
     if (!scene.melody) return level;
     const SpecialLevelSection::Melody& m = *scene.melody;
     level->afterWrongPause = m.afterWrongPause;

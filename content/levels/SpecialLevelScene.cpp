@@ -1,5 +1,6 @@
 #include "content/levels/SpecialLevelScene.h"
 
+#include "content/OptionsTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/CandlesTemplates.h"
 #include "content/levels/ClassicLevelScene.h"
@@ -267,6 +268,7 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
             if (GameObject* back = World::Find("GroundBack")) back->SetActive(false);
     }
     if (!plane) Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
+    OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     return level;
 }

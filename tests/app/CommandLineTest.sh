@@ -61,6 +61,12 @@ run --frames 600 --trace-states
 grep -q "State:<SplashScreens>OnEnter" <<<"$err" || fail "a plain start shows no splash: $err"
 [ "$(grep -c "State:<MainMenuMobile>OnEnter" <<<"$err")" = 1 ] || fail "a plain start enters the menu not once: $err"
 grep -q "^\[error\]" <<<"$err" && fail "a plain start logs an error: $err"
+# Its picture after 600 frames is the main menu, past the splash, without an error.
+err="$("$game" --screenshot "$tmp/menu.png" --frames 600 --data-dir "$tmp/shot" --trace-states 2>&1 >/dev/null)"
+rc=$?
+[ "$rc" = 0 ] && [ -s "$tmp/menu.png" ] || fail "--screenshot of a plain start: exit $rc: $err"
+grep -q "State:<MainMenuMobile>OnEnter" <<<"$err" || fail "--screenshot of a plain start shows no menu: $err"
+grep -q "^\[error\]" <<<"$err" && fail "--screenshot of a plain start logs an error: $err"
 run --level 1 --frames 100 --trace-states
 grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the splash: $err"
 # A level started by number goes through the play-level state and ends with its result.

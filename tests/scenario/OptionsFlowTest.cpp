@@ -1,6 +1,7 @@
 // The options as the player meets them, driven by clicks: the corner button of the main menu and of
 // the map drops the options down, the music and sound switches act and are stored, Exit leaves the map
 // and a reset brings a fresh profile back to the main menu.
+#include "content/levels/ClassicLevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUIPresenter.h"
@@ -18,6 +19,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
 #include "foundation/SoundManager.h"
+#include "level/KobkobLevel.h"
+#include "level/LogicEvents.h"
 #include "map/Gui_Credits.h"
 #include "map/Gui_Options.h"
 #include "map/Gui_OptionsCallButton.h"
@@ -193,11 +196,75 @@ TEST_F(OptionsFlow, CancelClosesTheDropDownAndAboutShowsTheCredits) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
-// The desktop store build: the menu's Options button and the map's cancel open the desktop options,
-// which lead to the video settings.
+TEST_F(OptionsFlow, ASecondSwitchWithinTwoFramesIsRefused) {
+    Gui_OptionsCallButton::TrySwitchDropDownMenu();
+    ASSERT_TRUE(States::options.is_current());
+    Gui_OptionsCallButton::TrySwitchDropDownMenu();
+    GameRun::Run(1.0f / 60);
+    Gui_OptionsCallButton::TrySwitchDropDownMenu();
+    EXPECT_TRUE(States::options.is_current());
+    GameRun::Run(2.0f / 60);
+    Gui_OptionsCallButton::TrySwitchDropDownMenu();
+    EXPECT_TRUE(States::main_menu.is_current());
+}
+
+// In a level the corner button and Escape open and close the options, and no ball flies at the click.
+TEST_F(OptionsFlow, DuringPlayTheCornerButtonFiresNoBallAndEscapeSwitchesTheOptions) {
+    KobkobLevel* level = run.LoadLevel(ClassicLevelScene::Level1());
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(GameRun::RunUntil(
+        [level] {
+            return States::play_level.is_current() && level->level_loaded && !level->IsSequenceInProgress();
+        },
+        15))
+        << run.Problems();
+    GameRun::Run(0.5f);
+    int fired = 0;
+    EventSubscription shots = LogicEvents::OnBallFired.Add([&fired](Ball*, bool) { ++fired; });
+    ASSERT_TRUE(Gui_OptionsCallButton::instance);
+    EXPECT_EQ(Gui_OptionsCallButton::instance->mode, OPTIONS_MODE::PLAY);
+    Click(Corner());
+    ASSERT_TRUE(States::options.is_current()) << run.Problems();
+    EXPECT_EQ(States::options.mode, OPTIONS_MODE::PLAY);
+    GameRun::Run(0.5f);
+    Picture("options-level");
+    Click(Corner());
+    EXPECT_TRUE(States::play_level.is_current());
+    GameRun::Run(0.2f);
+    EXPECT_EQ(fired, 0);
+
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(States::options.is_current());
+    GameRun::Run(0.1f);
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(States::play_level.is_current());
+    EXPECT_EQ(fired, 0);
+    // A click on the field still fires.
+    Click({512, 300});
+    GameRun::Run(0.2f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(OptionsFlow, TheLevelsCornerButtonIsHiddenOnlyInTheDesktopStoreBuild) {
+    for (const bool steam : {false, true}) {
+        SCOPED_TRACE(steam);
+        GameManager::instance->buildData->steam = steam;
+        KobkobLevel* level = run.LoadLevel(ClassicLevelScene::Level1());
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(GameRun::RunUntil([level] { return level->level_loaded; }, 10)) << run.Problems();
+        GameRun::Run(0.1f);
+        ASSERT_TRUE(Gui_OptionsCallButton::instance);
+        EXPECT_EQ(Gui_OptionsCallButton::instance->showButton, !steam);
+    }
+    GameManager::instance->buildData->steam = false;
+}
+
+// The desktop store build: the map's cancel opens the desktop options, which lead to the video
+// settings.
 TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
     GameManager::instance->buildData->steam = true;
-    Click({512, 562});
+    States::descOptions.Activate(OPTIONS_MODE::MAINMENU);
     ASSERT_TRUE(States::descOptions.is_current()) << run.Problems();
     EXPECT_EQ(States::descOptions.mode, OPTIONS_MODE::MAINMENU);
     ASSERT_NE(States::descOptions.gui.get(), nullptr);

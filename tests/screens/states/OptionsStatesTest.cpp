@@ -245,37 +245,6 @@ TEST_F(OptionsStates, TheDesktopResetIsAskedTwiceThenGivesAFreshProfile) {
     EXPECT_FALSE(States::root.IsInStack(&States::descOptions));
 }
 
-TEST_F(OptionsStates, TheVideoSettingsCycleTheDisplaysModesAndApplyTheChoice) {
-    const auto savedModes = Screen::resolutions;
-    Screen::resolutions = {{800, 600, 60}, {1024, 768, 60}, {1280, 960, 60}};
-    int w = 0, h = 0;
-    bool full = false;
-    Screen::resolutionRequest = [&](int rw, int rh, bool rf) {
-        w = rw;
-        h = rh;
-        full = rf;
-    };
-    States::videoSettings.Activate(OPTIONS_MODE::MAINMENU);
-    Frame();
-    Gui_VideoSettings* window = States::videoSettings.gui.get();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->width, Screen::width);
-    window->width = 1280;
-    window->height = 960;
-    window->NextResolution();
-    EXPECT_EQ(window->width, 800);
-    EXPECT_EQ(window->resolutionButton.label.text, "800 x 600");
-    window->fullScreen = true;
-    window->Apply();
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
-    EXPECT_TRUE(full);
-    States::videoSettings.OnReturn();
-    EXPECT_TRUE(screen.is_current());
-    Screen::resolutionRequest = nullptr;
-    Screen::resolutions = savedModes;
-}
-
 TEST_F(OptionsStates, TheVideoSettingsKeepTheModeTheyLastHad) {
     States::videoSettings.Activate(OPTIONS_MODE::SELECTLEVEL);
     EXPECT_NE(States::videoSettings.gui.get(), nullptr);

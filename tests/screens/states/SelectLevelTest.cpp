@@ -340,7 +340,7 @@ TEST_F(SelectLevel, TheAskToRateWindowsAnswerSetsTheProfileAsChosen) {
         EXPECT_FALSE(map.showAskLike);
         Gui_AskToLike* window = Waited<Gui_AskToLike>();
         ASSERT_NE(window, nullptr);
-        window->Answer(c.answer);
+        window->ProceedButton(c.answer);
         EXPECT_EQ(p->disableAskLike, c.disabled);
         EXPECT_EQ(std::count(events.begin(), events.end(), "like_app"), c.liked ? 1 : 0);
         EXPECT_EQ(gm->forceSaveProfile.load(), c.answer == Gui_AskToLike::RESULT::NEVER_REMIND);
