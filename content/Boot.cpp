@@ -10,6 +10,7 @@
 #include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
 #include "content/art/Art.h"
+#include "content/duel/UpgradesTemplates.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/sound/Sounds.h"
@@ -52,6 +53,7 @@ bool Boot::Start() {
     OptionsTemplates::Register();
     SideScreenTemplates::Register();
     ShopWindowTemplates::Register();
+    UpgradesTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -1,5 +1,6 @@
 // The windows of a level's end and of the shop, drawn offscreen: each one shows its frame and text
-// over the dimmed screen. BD_WINDOW_SHOTS=DIR keeps the pictures.
+// over the dimmed screen (the upgrades window, drawn only while its state is current, has its own picture
+// in the duel tests). BD_WINDOW_SHOTS=DIR keeps the pictures.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -53,7 +54,6 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
                              "Gui_SellBonus",
                              "Gui_SellBundles",
                              "Gui_AddPrize",
-                             "Gui_GetUpgrades",
                              "Gui_DieHeart"}) {
         SCOPED_TRACE(name);
         GameObject* go = Resources::Instantiate(name);
