@@ -18,4 +18,5 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/UpgradesScreenTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellLevelsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartDuelInfoScreenTest.cpp
 )
