@@ -9,10 +9,12 @@
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
+#include "engine/render/SpriteText.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyMap.h"
 #include "profile/Profile.h"
 #include "profile/shop/UpgradesDB.h"
+#include "screens/gui/OverGUICamera.h"
 #include "screens/states/States.h"
 #include "tests/engine/gui/GUITestSupport.h"
 #include "tests/scenario/GameRun.h"
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -220,6 +223,42 @@ TEST_F(UpgradesWindow, InTutorModeTheCloseButtonAppearsAfterTheFirstPurchase) {
     EXPECT_TRUE(w->needCloseBtn);
     EXPECT_FALSE(w->tutorMode);
     EXPECT_FALSE(Skipped(*w, "Close"));
+}
+
+TEST_F(UpgradesWindow, ALevelChangePlaysItsEffectAtTheRowAndTheHeroinesShowsHerLifeStep) {
+    p->crystals = 1000;
+    Gui_GetUpgrades* w = Open(15);
+    ASSERT_NE(w, nullptr);
+    OverGUICamera* root = w->overGuiRoot.get();
+    ASSERT_NE(root, nullptr);
+    // Instances of a template are named after the template's last path part.
+    auto effects = [root](const std::string& name) {
+        const std::string clone = name.substr(name.rfind('/') + 1) + "(Clone)";
+        std::vector<GameObject*> found;
+        for (Transform* child : root->transform().children())
+            if (child->gameObject()->name == clone) found.push_back(child->gameObject());
+        return found;
+    };
+    w->Buy(SpellType::ATTACK);
+    EXPECT_EQ(effects(w->levelUpPS).size(), 1u);
+    struct Case {
+        bool buy;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, "+5"}, Case{false, "-5"}}) {
+        SCOPED_TRACE(c.text);
+        const size_t before = effects(w->addLifePS).size();
+        if (c.buy)
+            w->Buy(SpellType::ULMAHEALTH);
+        else
+            w->Downgrade(SpellType::ULMAHEALTH);
+        const auto made = effects(w->addLifePS);
+        ASSERT_EQ(made.size(), before + 1);
+        const SpriteText* text = made.back()->GetComponentInChildren<SpriteText>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, c.text);
+    }
+    EXPECT_EQ(effects(w->levelUpPS).size(), 1u);
 }
 
 TEST(EnemyStatsPanel, RowsFollowTheFactorsRoundedHalfToEvenAndNotBelowZero) {

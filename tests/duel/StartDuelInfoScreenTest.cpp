@@ -2,6 +2,7 @@
 // odds, the launcher strip under it, and OK handing the duel back to the player. BD_UPGRADES_SHOTS=DIR
 // keeps the picture.
 #include "duel/gui/Gui_StartDuelInfo.h"
+#include "engine/core/Application.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
@@ -87,6 +88,18 @@ TEST(StartDuelInfoScreen, OwnedLaunchersShowBothSidesOddsAndOkHandsTheDuelBack) 
     GUIText::SetBackend(nullptr);
     Graphics::SetDevice(nullptr);
     Input::SetBackend(nullptr);
+}
+
+TEST(StartDuelInfoScreen, ARunWithoutAWindowPressesOkByItself) {
+    GameRun run;
+    ASSERT_TRUE(run.BootGame()) << run.Problems();
+    Profile::current->rockets = "Owned";
+    std::string error;
+    ASSERT_TRUE(LevelBoot::StartLevelFile(kDuelSandbox, &error)) << error;
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::duel_start_info.gui.alive(); }, 30)) << run.Problems();
+    ASSERT_TRUE(Application::isHeadless);
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 3));
+    EXPECT_FALSE(States::duel_start_info.gui.alive());
 }
 
 } // namespace
