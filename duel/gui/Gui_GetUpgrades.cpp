@@ -344,37 +344,7 @@ void Gui_GetUpgrades::Downgrade(SpellType spell) {
 }
 
 Routine Gui_GetUpgrades::TryResetUpgrades() {
-    GameManager* gm = GameManager::instance.get();
-    if (gm) gm->SetMoneyLife(true, false);
-    Gui_ResetUpgradesConfirm* confirm = nullptr;
-    try {
-        confirm = Gui_ResetUpgradesConfirm::Create();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Reset confirmation not shown: ") + e.what());
-    }
-    if (confirm) {
-        // The confirmation clears its answer only in its first frame.
-        Gui_ResetUpgradesConfirm::lastAnswer = false;
-        const Ref<GameObject> shown(confirm->gameObject());
-        auto open = [shown] { return shown.alive(); };
-        co_await WaitWhile{open};
-    }
-    gm = GameManager::instance.get();
-    if (!confirm || !Gui_ResetUpgradesConfirm::lastAnswer) {
-        if (gm) gm->SetMoneyLife(false, false);
-        co_return;
-    }
-    if (gm && (gm->standalone() || PremiumManager::IsPremiumVersion())) {
-        gm->DoResetUpgrades();
-        CommitChanges(true);
-    } else if (gm) {
-        const int price = ShopDB::GetServiceValue(ShopDB::SERVICE_INDEXES::COST_RESET_UPGRADES);
-        bool yes = price <= 0;
-        if (!yes) co_await Gui_GoldWasteConfirm::AskToSpend(price, [&yes] { yes = true; });
-        gm = GameManager::instance.get();
-        if (yes && gm && gm->TryBuyResetUpgrades()) CommitChanges(true);
-    }
-    if (gm) gm->SetMoneyLife(false, false);
+    co_await Gui_ResetUpgradesConfirm::AskToReset([this] { CommitChanges(true); });
 }
 
 // --- Effects --------------------------------------------------------------------------------------

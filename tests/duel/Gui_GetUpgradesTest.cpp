@@ -8,6 +8,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/SpriteText.h"
 #include "foundation/GameManager.h"
@@ -183,6 +184,41 @@ TEST_F(UpgradesWindow, SellingBackTheOnlyBoughtLevelDisablesTheReset) {
     EXPECT_FALSE(w->enableResetUpgrades);
     EXPECT_TRUE(Skipped(*w, "Reset"));
     EXPECT_TRUE(Skipped(*w, "UPGRADES_REFLECTIONDOWN"));
+}
+
+TEST_F(UpgradesWindow, TheResetAsksFirstAndThenGivesTheCrystalsBackFreeInThisEdition) {
+    p->currentShopUpgrades.attackLevel = 2;
+    p->crystals = 0;
+    Gui_GetUpgrades* w = Open(15);
+    ASSERT_NE(w, nullptr);
+    const int refund = db->GetLevelUpCost(SpellType::ATTACK, 0) + db->GetLevelUpCost(SpellType::ATTACK, 1);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        // The client area's corner is where row 0 would start without its offset.
+        const Vec2 client = w->RowRect(0, Rect{}).position() - w->startPos;
+        const Vec2 reset = w->windowRect.position() + client + w->resetUpgrades.buttonRect.center();
+        input->MouseMove(reset);
+        input->MouseDown(reset);
+        Engine::StepFrame(1.0f / 60);
+        input->MouseUp(reset);
+        Engine::StepFrame(1.0f / 60);
+        GameObject* question = States::wait_go.game_object.get();
+        ASSERT_NE(question, nullptr);
+        for (int i = 0; i < 120 && question->GetComponent<Gui_WindowBase2>()->showSlideInProgress; ++i)
+            Engine::StepFrame(1.0f / 60);
+        // Waiting for the answer, nothing changes.
+        EXPECT_EQ(p->currentShopUpgrades.attackLevel, 2);
+        input->KeyDown(yes ? KeyCode::Return : KeyCode::Escape);
+        Engine::StepFrame(1.0f / 60);
+        input->KeyUp(yes ? KeyCode::Return : KeyCode::Escape);
+        for (int i = 0; i < 3; ++i)
+            Engine::StepFrame(1.0f / 60);
+        EXPECT_TRUE(States::get_upgrades.is_current());
+        EXPECT_EQ(p->currentShopUpgrades.attackLevel, yes ? 0 : 2);
+        EXPECT_EQ(p->crystals, yes ? refund : 0);
+        EXPECT_EQ(w->enableResetUpgrades, !yes);
+        EXPECT_EQ(w->dataSpellLevels[static_cast<size_t>(Row(*w, SpellType::ATTACK))], yes ? 0 : 2);
+    }
 }
 
 TEST_F(UpgradesWindow, ATooltipHidesWhenTheMouseIsHeldAndWhenItsHelpButtonIsPressedAgain) {
