@@ -11,6 +11,7 @@
 #include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
 #include "content/art/Art.h"
+#include "content/duel/UpgradesTemplates.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/sound/Sounds.h"
@@ -54,6 +55,7 @@ bool Boot::Start() {
     SideScreenTemplates::Register();
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
+    UpgradesTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -5,6 +5,7 @@
 #include "content/art/Art.h"
 #include "content/art/GuiArt.h"
 #include "content/art/Painter.h"
+#include "content/art/TooltipArt.h"
 #include "content/art/WidgetArt.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/resources/Resources.h"
@@ -150,6 +151,19 @@ std::shared_ptr<GUISkin> Build() {
     bar.fixedWidth = 16;
     bar.stretchWidth = false;
     skin->AddStyle(bar);
+    // The hint bubble: a light box with dark text, and its arrow.
+    GUIStyle tooltip(GameSkin::kTooltipBox);
+    tooltip.normal.background = MakeTexture("Skin/TooltipBox", TooltipArt::DrawBox());
+    tooltip.border = {TooltipArt::kBorder, TooltipArt::kBorder, TooltipArt::kBorder, TooltipArt::kBorder};
+    skin->AddStyle(tooltip);
+    GUIStyle tooltipText(GameSkin::kTooltipText);
+    tooltipText.font = kFont;
+    tooltipText.fontSize = 22;
+    tooltipText.alignment = TextAnchor::UpperLeft;
+    tooltipText.wordWrap = true;
+    tooltipText.normal.textColor = Color{0.3f, 0.18f, 0.08f, 1};
+    skin->AddStyle(tooltipText);
+    MakeTexture(GameSkin::kTooltipArrow, TooltipArt::DrawArrow());
     GUIStyle thumb(std::string(GameSkin::kVerticalScrollbar) + "thumb");
     thumb.normal.background = thumb.hover.background = thumb.active.background = Art::Texture("Gui/Button");
     thumb.border = {10, 10, 10, 10};

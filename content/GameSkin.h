@@ -32,6 +32,10 @@ public:
     static constexpr const char* kInfoPanelFone = "InfoPanelFone";
     static constexpr const char* kInfoPanelText = "InfoPanelText";
     static constexpr const char* kInfoPanelPlus = "InfoPanelPlus";
+    // The hint bubble's box and its text; the arrow picture is the texture kTooltipArrow.
+    static constexpr const char* kTooltipBox = "TooltipBox";
+    static constexpr const char* kTooltipText = "TooltipText";
+    static constexpr const char* kTooltipArrow = "Skin/TooltipArrow";
 
     static std::shared_ptr<GUISkin> Get();
     // The backdrop picture, registered as the texture "Skin/Fone".

@@ -3,7 +3,6 @@
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "duel/gui/Gui_DieHeart.h"
-#include "duel/gui/Gui_GetUpgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "net/Gui_AddPrize.h"
@@ -89,15 +88,6 @@ GameObject* AddPrize() {
         ->gameObject();
 }
 
-GameObject* GetUpgrades() {
-    GameObject* go = GameObject::Create("Gui_GetUpgrades");
-    auto* w = Window<Gui_GetUpgrades>(go, Rect(0, 0, 600, 320), "UPGRADES_HEADER");
-    w->crystalsLabel = Label(Rect(0, 20, 552, 80), "", 28);
-    w->crystalsButton = Button(Rect(46, 150, 220, 64), "UPGRADES_BUY_CRYSTALS");
-    w->resetButton = Button(Rect(286, 150, 220, 64), "UPGRADES_RESET");
-    return go;
-}
-
 GameObject* DieHeart() {
     GameObject* go = GameObject::Create("Gui_DieHeart");
     auto* w = Window<Gui_DieHeart>(go, Rect(0, 0, 480, 320), "RESURRECT_HEADER");
@@ -117,7 +107,6 @@ void ShopTemplates::Register() {
     add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
     add(Gui_DiscountDialog::kTemplate, DiscountDialog);
     add("Gui_AddPrize", AddPrize);
-    add("Gui_GetUpgrades", GetUpgrades);
     add("Gui_DieHeart", DieHeart);
 }
 

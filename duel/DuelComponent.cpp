@@ -413,7 +413,7 @@ void DuelComponent::Update() {
         if (trains && trains->GetTrainsCount() >= 1 && trains->spawn_manager &&
             trains->spawn_manager->netInit) {
             waitGetTrains = false;
-            States::root.ChangeState(&States::duel_start_info);
+            States::duel_start_info.Show(showBallsPrefab);
             return;
         }
     }
@@ -553,7 +553,7 @@ void DuelComponent::StartAi() {
 void DuelComponent::ShowBallsInfoAndRocketSelect() {
     if (showBallsPrefab.empty()) return;
     if (!GameManager::IsActiveNetGame())
-        States::root.ChangeState(&States::duel_start_info);
+        States::duel_start_info.Show(showBallsPrefab);
     else
         waitGetTrains = true;
 }

@@ -32,7 +32,7 @@ void Connector::Release() {
     rocketPlayerQueue.clear();
     rocketEnemyQueue.clear();
     rocketPosX = EMPTY_ROCKET_POS;
-    enemyRocket.clear();
+    enemyRocket.reset();
     botGame = false;
     fullConnect = false;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,8 @@ public:
     std::string dlgMessage;
     // Last network error key.
     std::string error;
-    // The opponent's launcher name.
-    std::string enemyRocket;
+    // The opponent's launcher name: none until it is known, empty for the common launcher.
+    std::optional<std::string> enemyRocket;
     // One queue of ball colours per train id: the network game's ball supply.
     std::vector<std::deque<BALL_TYPE>> trainList;
     // Ball types received for the player's and the opponent's launcher.

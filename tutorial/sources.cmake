@@ -4,4 +4,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IntroOutroSequences.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialTooltip.cpp
 )

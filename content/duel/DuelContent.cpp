@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/art/Painter.h"
 #include "content/duel/BotPersonalities.h"
+#include "content/duel/UpgradesTemplates.h"
 #include "content/fx/Emitter.h"
 #include "duel/DuelComponent.h"
 #include "duel/DuelSpellIcon.h"
@@ -328,6 +329,7 @@ void DuelContent::SetUpDuel(DuelComponent& duel) {
     duel.coinsFromBallPS = kCoinsFromBall;
     duel.addRegenHPFX = kRegenHP;
     duel.addPlusOneFX = kPlusOne;
+    duel.showBallsPrefab = UpgradesTemplates::kStartDuelInfo;
     if (EnemyAI* ai = duel.GetComponent<EnemyAI>()) ai->botParams = BotPersonalities::Pool();
     for (Rocket* rocket : World::FindObjectsOfType<Rocket>(true)) {
         Transform& at = rocket->transform();

@@ -28,7 +28,7 @@ Gui_ResetUpgradesConfirm* Gui_ResetUpgradesConfirm::Create() {
     return window;
 }
 
-Routine Gui_ResetUpgradesConfirm::AskToReset() {
+Routine Gui_ResetUpgradesConfirm::AskToReset(std::function<void()> onReset) {
     GameManager* gm = GameManager::instance.get();
     if (gm) gm->SetMoneyLife(true, false);
     Gui_ResetUpgradesConfirm* window = nullptr;
@@ -37,30 +37,29 @@ Routine Gui_ResetUpgradesConfirm::AskToReset() {
     } catch (const std::exception& e) {
         Log::Error(std::string("Reset confirmation not shown: ") + e.what());
     }
-    if (!window) co_return;
-    // The window's own reset of the answer comes only with its first frame.
-    lastAnswer = false;
-    const Ref<GameObject> shown(window->gameObject());
-    auto open = [shown] { return shown.alive(); };
-    co_await WaitWhile{open};
+    if (window) {
+        // The window's own reset of the answer comes only with its first frame.
+        lastAnswer = false;
+        const Ref<GameObject> shown(window->gameObject());
+        auto open = [shown] { return shown.alive(); };
+        co_await WaitWhile{open};
+    }
     gm = GameManager::instance.get();
-    if (!lastAnswer) {
-        if (gm) gm->SetMoneyLife(false, false);
-        co_return;
+    if (window && lastAnswer && gm) {
+        bool reset = false;
+        const int price = ShopDB::GetServiceValue(ShopDB::SERVICE_INDEXES::COST_RESET_UPGRADES);
+        if (gm->standalone() || PremiumManager::IsPremiumVersion() || price <= 0) {
+            gm->DoResetUpgrades();
+            reset = true;
+        } else {
+            co_await Gui_GoldWasteConfirm::AskToSpend(price, [&reset] {
+                if (GameManager* manager = GameManager::instance.get())
+                    reset = manager->TryBuyResetUpgrades();
+            });
+        }
+        if (reset && onReset) onReset();
     }
-    if (!gm) co_return;
-    if (gm->standalone() || PremiumManager::IsPremiumVersion()) {
-        gm->DoResetUpgrades();
-        co_return;
-    }
-    const int price = ShopDB::GetServiceValue(ShopDB::SERVICE_INDEXES::COST_RESET_UPGRADES);
-    if (price <= 0) {
-        gm->DoResetUpgrades();
-        co_return;
-    }
-    co_await Gui_GoldWasteConfirm::AskToSpend(price, [] {
-        if (GameManager* manager = GameManager::instance.get()) manager->TryBuyResetUpgrades();
-    });
+    if ((gm = GameManager::instance.get())) gm->SetMoneyLife(false, false);
 }
 
 bool Gui_ResetUpgradesConfirm::UsesPricelessButton() const {

@@ -6,6 +6,8 @@
 #include "screens/gui/GuiIcon.h"
 #include "screens/gui/Gui_WindowBase2.h"
 
+#include <functional>
+
 namespace bd {
 
 // The first question before the spell upgrades are reset, shown modally through the
@@ -20,10 +22,11 @@ public:
     // Makes the window, shows it modally and answers it; null when the template holds no window.
     // Throws when another modal window is up.
     static Gui_ResetUpgradesConfirm* Create();
-    // The reset as the upgrades window asks for it, run as a routine of that window: this question,
-    // then free of charge on the desktop build and in the premium edition, else the gold
-    // confirmation of COST_RESET_UPGRADES (a price of 0 or less resets at once).
-    static Routine AskToReset();
+    // The reset as the upgrades window asks for it, run as a routine of that window, with the money
+    // panel shown meanwhile: this question, then free of charge on the desktop build and in the
+    // premium edition, else the gold confirmation of COST_RESET_UPGRADES (a price of 0 or less resets
+    // at once). `onReset` runs once the upgrades were reset.
+    static Routine AskToReset(std::function<void()> onReset = {});
 
     void CloseDialog(bool isConfirm);
     void OnEscape() override { CloseDialog(false); }

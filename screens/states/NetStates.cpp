@@ -100,7 +100,7 @@ void State_NetMain::OnEnter() {
     if (c->gameId > 0) c->Release();
     GameManager::netGame = true;
     c->botGame = false;
-    c->enemyRocket.clear();
+    c->enemyRocket.reset();
     gui_go = StateWindow::Make(IsSteam() ? kSteamTemplate : kTemplate, this, [this] { OnReturn(); });
     bool known = false;
     {

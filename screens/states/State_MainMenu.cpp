@@ -71,7 +71,7 @@ void State_MainMenu::OnEnter() {
             BannersManager::ShowBanner();
         }
         Connector::instance()->botGame = false;
-        Connector::instance()->enemyRocket.clear();
+        Connector::instance()->enemyRocket.reset();
     }
 
     if (endOfMultiplayerGame) {

@@ -26,6 +26,8 @@ public:
     // Buys the next upgrade of `spell`, or undoes its last one; only while the state is current.
     void TryBuy(SpellType spell);
     void TryDowngrade(SpellType spell);
+    // A level of `spell` was bought (one of the six upgradable spells).
+    bool CheckDowngrade(SpellType spell) const;
 
     void OnEnter() override;
     void Update() override;
@@ -41,7 +43,6 @@ public:
 private:
     void BuyNextUpgrade(SpellType spell);
     void Downgrade(SpellType spell);
-    bool CheckDowngrade(SpellType spell) const;
     void DownGradeBySpell(SpellType spell);
 };
 

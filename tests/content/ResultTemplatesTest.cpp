@@ -1,5 +1,6 @@
 // The windows of a level's end and of the shop, drawn offscreen: each one shows its frame and text
-// over the dimmed screen. BD_WINDOW_SHOTS=DIR keeps the pictures.
+// over the dimmed screen (the upgrades window, drawn only while its state is current, has its own picture
+// in the duel tests). BD_WINDOW_SHOTS=DIR keeps the pictures.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,26 +36,12 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
     GameState screen{"Screen"};
     States::root.ChangeState(&States::root_state);
     States::root.PushState(&screen);
-    for (const char* name : {"Gui_LevelWin",
-                             "Gui_MiniGameWin",
-                             "Gui_AddGameWin",
-                             "Gui_LevelLoose",
-                             "Gui_LevelLooseSteam",
-                             "Gui_LevelEndLocalMP",
-                             "Gui_LocalMPStatistic",
-                             "Gui_GoldWasteConfirm",
-                             "Gui_ResetUpgradesConfirm",
-                             "Gui_DiscountDialog",
-                             "Gui_NoLifes",
-                             "Gui_NetNoLifes",
-                             "Gui_RestoreFullLifes",
-                             "Gui_NetRestoreFullLifes",
-                             "Gui_NoStars",
-                             "Gui_SellBonus",
-                             "Gui_SellBundles",
-                             "Gui_AddPrize",
-                             "Gui_GetUpgrades",
-                             "Gui_DieHeart"}) {
+    for (const char* name :
+         {"Gui_LevelWin", "Gui_MiniGameWin", "Gui_AddGameWin", "Gui_LevelLoose", "Gui_LevelLooseSteam",
+          "Gui_LevelEndLocalMP", "Gui_LocalMPStatistic", "Gui_GoldWasteConfirm", "Gui_ResetUpgradesConfirm",
+          "Gui_DiscountDialog", "Gui_NoLifes", "Gui_NetNoLifes", "Gui_RestoreFullLifes",
+          "Gui_NetRestoreFullLifes", "Gui_NoStars", "Gui_SellBonus", "Gui_SellBundles", "Gui_AddPrize",
+          "Gui_DieHeart"}) {
         SCOPED_TRACE(name);
         GameObject* go = Resources::Instantiate(name);
         ASSERT_NE(go, nullptr);

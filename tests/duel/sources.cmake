@@ -13,6 +13,10 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DuelSystemTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelTurnsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnemyAITest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_GetUpgradesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_StartDuelInfoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpgradesScreenTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellLevelsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartDuelInfoScreenTest.cpp
 )

@@ -91,7 +91,7 @@ protected:
         States::play_level.need_skip_intro = false;
         States::net_create_game.winType = 0;
         Connector::instance()->gameId = 0;
-        Connector::instance()->enemyRocket.clear();
+        Connector::instance()->enemyRocket.reset();
         Internet::inetExist = false;
         Application::ClearQuitRequest();
         Cursor::visible = true;
@@ -355,7 +355,7 @@ TEST_F(LevelLifeCycle, LosingFocusLeavesPlayAloneAndRegainingItReleasesTheConnec
     EXPECT_FALSE(level->IsSequenceInProgress());
 
     Application::SetFocus(true);
-    EXPECT_TRUE(net->enemyRocket.empty());
+    EXPECT_FALSE(net->enemyRocket.has_value());
 
     // Inside a multiplayer game the connection is kept.
     net->enemyRocket = "EnemyRocket_Test";

@@ -64,7 +64,7 @@ TEST(Connector, ReleaseEndsTheNetworkGameButKeepsItsId) {
     EXPECT_FALSE(con->botGame);
     EXPECT_FALSE(con->fullConnect);
     EXPECT_EQ(con->enemySplineLen, 0);
-    EXPECT_TRUE(con->enemyRocket.empty());
+    EXPECT_FALSE(con->enemyRocket.has_value());
     EXPECT_EQ(con->rocketPosX, Connector::EMPTY_ROCKET_POS);
     EXPECT_TRUE(con->trainList.empty());
     EXPECT_TRUE(con->rocketPlayerQueue.empty());

@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IntroOutroSequencesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialBaseTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialTooltipTest.cpp
 )

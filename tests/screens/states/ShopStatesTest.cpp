@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -280,10 +281,14 @@ TEST_F(ShopStates, UpgradeAchievementsComeAtLevels3And7AndNoneForTheHeroinesHeal
         p->currentShopUpgrades.attackLevel = c.spell == SpellType::ATTACK ? c.from : 0;
         p->currentShopUpgrades.ulmaHealthLevel = 0;
         const int crystals = p->crystals;
-        const int commits = States::get_upgrades.gui->commits;
         States::get_upgrades.TryBuy(c.spell);
         EXPECT_LT(p->crystals, crystals);
-        EXPECT_EQ(States::get_upgrades.gui->commits, commits + 1);
+        // The window reads the new level back.
+        const Gui_GetUpgrades& window = *States::get_upgrades.gui;
+        const auto row = std::find(window.spellTypes.begin(), window.spellTypes.end(), c.spell);
+        ASSERT_NE(row, window.spellTypes.end());
+        EXPECT_EQ(window.dataSpellLevels[static_cast<size_t>(row - window.spellTypes.begin())],
+                  p->currentShopUpgrades.GetCurrent(c.spell));
         EXPECT_EQ(manager->states[0].obtained, c.to3);
         EXPECT_EQ(manager->states[1].obtained, c.to7);
     }

@@ -1,0 +1,163 @@
+#include "tutorial/TutorialTooltip.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/time/Time.h"
+#include "foundation/GameManager.h"
+#include "foundation/LocDB.h"
+#include "level/BaseLevel.h"
+#include "screens/gui/AspectKeeper.h"
+#include "screens/gui/Gui_WindowBase2.h"
+
+namespace bd {
+
+namespace {
+
+Vec2 PosToLang(const std::vector<ConsoleBtnIcon>& table) {
+    const std::string lang = LocDB::curLangID();
+    for (const ConsoleBtnIcon& entry : table)
+        if (entry.Lang == lang) return entry.position;
+    Log::Info(lang);
+    Log::Error("Gamepad button positions do not match the language count");
+    return {0, 0};
+}
+
+Rect Moved(Rect r, Vec2 by) {
+    return Rect(r.x + by.x, r.y + by.y, r.width, r.height);
+}
+
+} // namespace
+
+Vec3 TutorialTooltip::targetPos() const {
+    return transform().position();
+}
+
+void TutorialTooltip::Awake() {
+    ButtonTexture = nullptr;
+    const GameManager* gm = GameManager::instance.get();
+    if (gm && !gm->IsHD()) {
+        label.style.fontSize = fontSizeMobile;
+        label.rect.width = widthMobile + 50;
+    }
+}
+
+void TutorialTooltip::Start() {
+    FitText();
+}
+
+void TutorialTooltip::FitText() {
+    if (fitted_) return;
+    fitted_ = true;
+    label.Init();
+    label.UpdateStyle();
+    label.rect.height = 0;
+    label.UpdateRectToText();
+    label.rect.height += 20;
+    UpdateWindowPosAndSize();
+}
+
+Rect TutorialTooltip::CalcWindowRect() const {
+    return Rect(0, 0, 2 * label.rect.x + label.rect.width + 40, 2 * label.rect.y + label.rect.height + 50);
+}
+
+void TutorialTooltip::UpdateWindowPosAndSize() {
+    float left = 0, top = 0, width = AspectKeeper::actualNativeSize.x;
+    if (const BaseLevel* level = BaseLevel::instance.get(); usePlayZone && level) {
+        left = level->guiPlayZoneRect.x;
+        top = level->guiPlayZoneRect.y;
+        width = level->guiPlayZoneRect.width;
+    }
+
+    Vec2 anchor;
+    if (overrideGuiPos.Length() < 0.00001f) {
+        const Vec3 gui = AspectKeeper::WorldToGameGUI(targetPos());
+        anchor = {gui.x, gui.y};
+    } else {
+        anchor = overrideGuiPos;
+        if (const Gui_WindowBase2* parent = parentGuiWindow.get())
+            anchor = anchor + parent->windowRect.position();
+    }
+
+    const Rect size = CalcWindowRect();
+    const float w = size.width, h = size.height;
+    float x = anchor.x + fromTargetOffset.x;
+    float y = anchor.y - fromTargetOffset.y - h;
+    bool flipX = false, flipY = false;
+    if (x + w > left + width) {
+        x -= w + 2 * fromTargetOffset.x;
+        flipX = true;
+    }
+    if (y < top) {
+        y += h + 2 * fromTargetOffset.y;
+        flipY = true;
+    }
+    windowRect = Rect(x, y, w, h);
+
+    if (arrowTexture) {
+        const float aw = static_cast<float>(arrowTexture->width());
+        const float ah = static_cast<float>(arrowTexture->height());
+        arrowRect = Rect(x + arrowToWindowOffset.x, y + h + arrowToWindowOffset.y, aw, ah);
+        if (flipX) {
+            arrowRect.x = x + w - arrowToWindowOffset.x - aw;
+            arrowRect.width = -aw;
+        }
+        if (flipY) {
+            arrowRect.y = y - arrowToWindowOffset.y;
+            arrowRect.height = -ah;
+        }
+    }
+    if (ButtonTexture) {
+        const Rect& o = PS4ButtonToWindowOffset;
+        PS4ButtonRect = Rect(x + o.x, y + h + o.y, o.width, o.height);
+        if (flipX) {
+            PS4ButtonRect.x = x + w - o.x - o.width;
+            PS4ButtonRect.width = -o.width;
+        }
+        if (flipY) {
+            PS4ButtonRect.y = y - o.y;
+            PS4ButtonRect.height = -o.height;
+        }
+    }
+}
+
+Vec2 TutorialTooltip::UpdatePS4ButtonPosToLang() const {
+    return PosToLang(PS4ButtonToLangOffset);
+}
+
+Vec2 TutorialTooltip::UpdateXboxOneButtonPosToLang() const {
+    return PosToLang(XboxOneButtonToLangOffset);
+}
+
+void TutorialTooltip::Update() {
+    if (moveAnimator.xRadius != 0 || moveAnimator.yRadius != 0)
+        offset = moveAnimator.Update(useRealTimeDT ? Time::unscaledDeltaTime : GameManager::dt);
+    if (debugRealUpdatePos && Platform::Build().debugBuild) UpdateWindowPosAndSize();
+}
+
+void TutorialTooltip::OnGUI() {
+    GUI::depth = guiDepth;
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->skin()) GUI::skin = gm->skin();
+    GUI::matrix = AspectKeeper::guiMatrix;
+    const GUIStyle* boxStyle = GUI::skin ? GUI::skin->FindStyle(windowStyle) : nullptr;
+    GUI::BeginGroup(Moved(windowRect, offset), {}, boxStyle ? *boxStyle : GUIStyle::none());
+    label.Draw(25, labelTopOffset + 25);
+    GUI::EndGroup();
+    if (arrowTexture) GUI::DrawTexture(Moved(arrowRect, offset), arrowTexture);
+    if (ButtonTexture && (PS4ButtonRect.x != 0 || PS4ButtonRect.y != 0))
+        GUI::DrawTexture(Moved(PS4ButtonRect, offset), ButtonTexture);
+}
+
+void TutorialTooltip::OnDrawGizmos() {
+    const Vec3 p = targetPos();
+    constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+    DebugDraw::Line({p.x - 1, p.y - 0.5f, p.z}, {p.x + 1, p.y - 0.5f, p.z}, kYellow);
+    DebugDraw::Line({p.x + 1, p.y - 0.5f, p.z}, {p.x + 1, p.y + 0.5f, p.z}, kYellow);
+    DebugDraw::Line({p.x + 1, p.y + 0.5f, p.z}, {p.x - 1, p.y + 0.5f, p.z}, kYellow);
+    DebugDraw::Line({p.x - 1, p.y + 0.5f, p.z}, {p.x - 1, p.y - 0.5f, p.z}, kYellow);
+}
+
+} // namespace bd
