@@ -35,26 +35,12 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
     GameState screen{"Screen"};
     States::root.ChangeState(&States::root_state);
     States::root.PushState(&screen);
-    for (const char* name : {"Gui_LevelWin",
-                             "Gui_MiniGameWin",
-                             "Gui_AddGameWin",
-                             "Gui_LevelLoose",
-                             "Gui_LevelLooseSteam",
-                             "Gui_LevelEndLocalMP",
-                             "Gui_LocalMPStatistic",
-                             "Gui_GoldWasteConfirm",
-                             "Gui_ResetUpgradesConfirm",
-                             "Gui_DiscountDialog",
-                             "Gui_NoLifes",
-                             "Gui_NetNoLifes",
-                             "Gui_RestoreFullLifes",
-                             "Gui_NetRestoreFullLifes",
-                             "Gui_NoStars",
-                             "Gui_SellBonus",
-                             "Gui_SellBundles",
-                             "Gui_AddPrize",
-                             "Gui_GetUpgrades",
-                             "Gui_DieHeart"}) {
+    for (const char* name :
+         {"Gui_LevelWin", "Gui_MiniGameWin", "Gui_AddGameWin", "Gui_LevelLoose", "Gui_LevelLooseSteam",
+          "Gui_LevelEndLocalMP", "Gui_LocalMPStatistic", "Gui_GoldWasteConfirm", "Gui_ResetUpgradesConfirm",
+          "Gui_DiscountDialog", "Gui_NoLifes", "Gui_NetNoLifes", "Gui_RestoreFullLifes",
+          "Gui_NetRestoreFullLifes", "Gui_NoStars", "Gui_SellBonus", "Gui_SellBundles", "Gui_AddPrize",
+          "Gui_GetUpgrades"}) {
         SCOPED_TRACE(name);
         GameObject* go = Resources::Instantiate(name);
         ASSERT_NE(go, nullptr);

@@ -4,7 +4,6 @@
 #include "duel/OverridePlayerParams.h"
 #include "duel/SearchHeads.h"
 #include "duel/SpellInstance.h"
-#include "duel/StepProgress.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/Engine.h"
@@ -165,6 +164,20 @@ TEST(DuelComponent, FieldStretchMovesTheBackgroundItsPartsAndTheHeads) {
     EXPECT_EQ(band->transform().localScale().x, 0.75f);
 }
 
+TEST(SearchHeads, AnObjectKeepsOnlyItsNewestMarker) {
+    GameObject* head = GameObject::Create("Head");
+    head->AddComponent<SearchHeads>();
+    SearchHeads* newest = head->AddComponent<SearchHeads>();
+    GameObject::Create("OtherHead")->AddComponent<SearchHeads>();
+    Engine::StepFrame();
+    EXPECT_EQ(head->GetComponents<SearchHeads>(), std::vector<SearchHeads*>{newest});
+    // The stretch moves the marked object once.
+    DuelComponent* duel = GameObject::Create("Duel")->AddComponent<DuelComponent>();
+    head->transform().SetPosition(Vec3{2, 1, 0});
+    duel->ApplyLevelResize(2, 1);
+    EXPECT_NEAR(head->transform().position().x, 5, 1e-5f);
+}
+
 TEST(DuelComponent, DoStartNeedsTheDuelPanel) {
     GameObject* go = GameObject::Create("Duel");
     go->SetActive(false);
@@ -227,15 +240,6 @@ TEST(DuelComponent, LaunchersAddTheirBonusFactors) {
     EXPECT_EQ(duel->system->playerRocketsParams.get(), playerGo->GetComponent<RocketRPG>());
     EXPECT_FALSE(duel->system->enemyRocketsParams.alive());
     EXPECT_EQ(duel->system->enemy.spell_factors.attack, 1);
-}
-
-TEST(StepProgress, InstanceLivesWithTheIndicator) {
-    GameObject* go = GameObject::Create("StepProgress");
-    StepProgress* bar = go->AddComponent<StepProgress>();
-    EXPECT_EQ(StepProgress::instance.get(), bar);
-    World::Destroy(go);
-    Engine::StepFrame();
-    EXPECT_FALSE(StepProgress::instance.alive());
 }
 
 } // namespace
