@@ -11,10 +11,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "foundation/GameManager.h"
 #include "level/FoneToTexture.h"
 #include "level/RocketManager.h"
 #include "level/RocketParams.h"
 #include "level/SlideRocket.h"
+#include "profile/Profile.h"
 #include "road/Graph.h"
 #include "road/NCAddShotSpawner.h"
 #include "road/SplinePath.h"
@@ -217,6 +219,31 @@ TEST(DuelComponent, LevelOverrideReplacesThePlayersLifeAndFactors) {
     duel->OnPlayerRocketChanged();
     EXPECT_EQ(duel->system->player.init_life, 25);
     EXPECT_EQ(duel->system->player.spell_factors.attack, 0);
+}
+
+TEST(DuelComponent, ALevelsStartLifeHoldsWhateverTheHeroineHealthUpgrade) {
+    Profile::current = std::make_shared<Profile>();
+    Profile::current->currentShopUpgrades.ulmaHealthLevel = 8;
+    Profile::current->currentShopUpgrades.attackLevel = 2;
+    GameObject* gmObject = GameObject::Create("GameManager");
+    gmObject->SetActive(false);
+    GameManager::instance = gmObject->AddComponent<GameManager>();
+    const int upgraded = GameManager::instance->GetFullPlayerLife();
+    ASSERT_GT(upgraded, 40);
+    for (const bool overridden : {true, false}) {
+        SCOPED_TRACE(overridden ? "the level's numbers" : "the bought ones");
+        GameObject* go = GameObject::Create("Duel");
+        go->SetActive(false);
+        DuelComponent* duel = go->AddComponent<DuelComponent>();
+        if (overridden) go->AddComponent<OverridePlayerParams>()->startLife = 40;
+        go->SetActive(true);
+        EXPECT_EQ(duel->system->player.init_life, overridden ? 40 : upgraded);
+        EXPECT_EQ(duel->system->player.rpg_params.life, overridden ? 40 : upgraded);
+        EXPECT_EQ(duel->system->player.spell_factors.attack, overridden ? SpellFactors{}.attack : 2);
+        World::Destroy(go);
+        Engine::StepFrame();
+    }
+    Profile::current.reset();
 }
 
 TEST(DuelComponent, LaunchersAddTheirBonusFactors) {
