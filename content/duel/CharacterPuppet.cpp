@@ -62,10 +62,12 @@ void CharacterPuppet::FollowPortrait() {
         const Gui_DuelPanel* panel = duel ? duel->guiPanel.get() : nullptr;
         if (panel) portrait_ = (player ? panel->playerGui : panel->enemyGui).avatar;
     }
-    if (const AvatarIcon* icon = portrait_.get()) {
-        const std::string frame = icon->FrameName();
-        if (!frame.empty()) SetLook(frame);
-    }
+    const AvatarIcon* icon = portrait_.get();
+    const Sprite* picture = icon ? icon->GetSprite() : nullptr;
+    const SpriteFrame* frame = picture ? picture->frame() : nullptr;
+    if (frame == portraitFrame_) return;
+    portraitFrame_ = frame;
+    if (frame && !frame->name.empty()) SetLook(frame->name);
 }
 
 void CharacterPuppet::LateUpdate() {

@@ -11,6 +11,7 @@ namespace bd {
 class AvatarIcon;
 class SkeletonAnimation;
 class Sprite;
+struct SpriteFrame;
 
 // Draws a duel character from body-part sprites posed after its skeleton's current animation ("ouch",
 // "attack", "win", "lose", "idle1"); the last pose of "win" and "lose" is held. The look follows the
@@ -48,6 +49,8 @@ private:
     // +1 faces right, -1 left.
     float dir_ = 1;
     Ref<AvatarIcon> portrait_;
+    // The portrait's frame last followed.
+    const SpriteFrame* portraitFrame_ = nullptr;
 };
 
 } // namespace bd

@@ -4,11 +4,14 @@
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/time/Time.h"
 #include "level/BaseLevel.h"
+#include "profile/Profile.h"
 #include "profile/shop/Gui_BuyGold.h"
+#include "profile/shop/Gui_GoldWasteConfirm.h"
 #include "screens/gui/SpriteButton.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -94,6 +97,26 @@ TEST_F(DieHeart, TheHeartStandsAboveOrBelowThePortraitBySideOfZero) {
         EXPECT_FLOAT_EQ(heart->transform().position().x, -6.5f);
         EXPECT_FLOAT_EQ(heart->transform().position().y, c.heartY) << c.portraitY;
     }
+}
+
+TEST_F(DieHeart, ThePressAsksForTheGoldOnceAndAYesResurrects) {
+    Profile* profile = Profile::current.get();
+    ASSERT_NE(profile, nullptr);
+    profile->goldMoney = 5000;
+    Gui_DieHeart* heart = Offer();
+    ASSERT_NE(heart, nullptr);
+    const int price = heart->priceValue;
+    ASSERT_GT(price, 0);
+    heart->OnPressButton(nullptr);
+    heart->OnPressButton(nullptr);
+    Engine::StepFrame(1.0f / 60);
+    const auto asked = World::FindObjectsOfType<Gui_GoldWasteConfirm>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front()->goldAmmount, price);
+    asked.front()->CloseDialog(true);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::play_level.is_current(); }, 2));
+    EXPECT_TRUE(States::duel_resurrection.need_resurrection);
+    EXPECT_EQ(profile->goldMoney, 5000 - price);
 }
 
 TEST_F(DieHeart, WithoutADiscountNoBadgeAndPausedItHidesAndFallsSilent) {
