@@ -4,12 +4,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "level/LogicEvents.h"
 #include "net/Connector.h"
 #include "net/NetworkDuel.h"
+#include "screens/gui/AspectKeeper.h"
 #include "screens/states/States.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +222,47 @@ TEST_F(BotChat, ASecondChatIsReportedAndTakesOver) {
     ChatControl* second = MakeChat("Second");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Dublicate instance of ChatControl Second"));
     EXPECT_EQ(ChatControl::instance.get(), second);
+}
+
+TEST(ChatControl, ThePressOnTheChatButtonIsNotTheLaunchers) {
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    AspectKeeper::guiScale = Vec3{1, 1, 1};
+    AspectKeeper::actualNativeSize =
+        Vec2{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    ChatControl* chat = GameObject::Create("ChatControl")->AddComponent<ChatControl>();
+    const Rect r = chat->ChatButtonRect();
+    NetworkDuel* net = NetworkDuel::instance();
+    net->is_player = false;
+    // Low edges in, high edges out, in GUI units (y down).
+    const struct {
+        const char* where;
+        Vec2 gui;
+        bool taken;
+    } cases[] = {
+        {"left edge", {r.xMin(), r.center().y}, true},     {"right edge", {r.xMax(), r.center().y}, false},
+        {"top edge", {r.center().x, r.yMin()}, true},      {"bottom edge", {r.center().x, r.yMax()}, false},
+        {"outside", {r.xMax() + 50, r.center().y}, false},
+    };
+    for (const auto& c : cases) {
+        // Window pixels, origin top-left: the GUI point at a GUI scale of 1.
+        const Vec2 screen = c.gui;
+        input->MouseDown(screen);
+        Engine::StepFrame(0.02f);
+        EXPECT_EQ(chat->ProceedControl(), c.taken) << c.where;
+        input->MouseUp(screen);
+        Engine::StepFrame(0.02f);
+        Engine::StepFrame(0.02f);
+        EXPECT_FALSE(chat->ProceedControl()) << "no press: " << c.where;
+    }
+    // During the local player's turn the launcher takes every press.
+    net->is_player = true;
+    input->MouseDown(r.center());
+    Engine::StepFrame(0.02f);
+    EXPECT_FALSE(chat->ProceedControl());
+    Input::SetBackend(nullptr);
+    AspectKeeper::actualNativeSize = Vec2{0, 0};
 }
 
 TEST(ChatControl, OutsideABotDuelTheChatOnlyShows) {
