@@ -104,7 +104,7 @@ void CharacterPuppet::Pose() {
     } else if (anim == "lose") {
         const float k = 1 - (1 - t) * (1 - t);
         lean = 80 * d * k;
-        hipY = -0.2f * k;
+        hipY = -0.24f * k;
         front = d * (8 + 30 * k);
         back = -d * (8 - 20 * k);
         tint = Color::Lerp(Color::White(), kBeaten, k);
