@@ -21,9 +21,15 @@ Image DrawHead(const std::string& frameId) {
     return img;
 }
 
-Image DrawTorso(const AvatarArt::Palette& l) {
-    Image img(56, 64, 0);
+// The legs and the torso around the hip, which is the picture's centre.
+Image DrawBody(const AvatarArt::Palette& l) {
+    Image img(56, 118, 0);
     Painter p(img);
+    const Color trousers = Darker(l.cloth, 0.4f);
+    for (const float x : {13.0f, 29.0f}) {
+        p.FillRoundRect({x, 56, 14, 32}, 6, trousers);
+        p.FillRoundRect({x - 2, 84, 18, 11}, 5, Color{0.22f, 0.14f, 0.1f, 1});
+    }
     p.FillRoundRect({2, 2, 52, 60}, 16, Darker(l.cloth, 0.6f));
     p.FillRoundRectGradient({5, 4, 46, 55}, 14, l.cloth, Darker(l.cloth, 0.8f));
     p.FillRoundRect({5, 40, 46, 7}, 3, Darker(l.hair, 0.7f));
@@ -31,22 +37,14 @@ Image DrawTorso(const AvatarArt::Palette& l) {
     return img;
 }
 
+// An arm hanging from the shoulder, which is the picture's centre.
 Image DrawArm(const AvatarArt::Palette& l) {
-    Image img(20, 48, 0);
+    Image img(20, 96, 0);
     Painter p(img);
-    p.FillRoundRect({2, 1, 16, 34}, 8, Darker(l.cloth, 0.7f));
-    p.FillRoundRect({4, 3, 12, 30}, 6, l.cloth);
-    p.FillCircle({10, 39}, 7.5f, Darker(l.skin, 0.8f));
-    p.FillCircle({9.5f, 38.5f}, 6.5f, l.skin);
-    return img;
-}
-
-Image DrawLeg(const AvatarArt::Palette& l) {
-    Image img(20, 40, 0);
-    Painter p(img);
-    const Color trousers = Darker(l.cloth, 0.4f);
-    p.FillRoundRect({3, 0, 14, 32}, 6, trousers);
-    p.FillRoundRect({1, 28, 18, 11}, 5, Color{0.22f, 0.14f, 0.1f, 1});
+    p.FillRoundRect({2, 45, 16, 34}, 8, Darker(l.cloth, 0.7f));
+    p.FillRoundRect({4, 47, 12, 30}, 6, l.cloth);
+    p.FillCircle({10, 83}, 7.5f, Darker(l.skin, 0.8f));
+    p.FillCircle({9.5f, 82.5f}, 6.5f, l.skin);
     return img;
 }
 
@@ -69,9 +67,8 @@ SpriteAtlasPtr CharacterArt::Atlas(const std::string& frameId) {
     const AvatarArt::Palette look = AvatarArt::PaletteOf(frameId);
     std::vector<std::pair<std::string, Image>> parts;
     parts.emplace_back("Head", DrawHead(frameId));
-    parts.emplace_back("Torso", DrawTorso(look));
+    parts.emplace_back("Body", DrawBody(look));
     parts.emplace_back("Arm", DrawArm(look));
-    parts.emplace_back("Leg", DrawLeg(look));
     parts.emplace_back("Shadow", DrawShadow());
     SpriteAtlasPtr atlas = SpriteAtlas::Pack(name, parts, kPixelsPerUnit, false);
     Resources::Register<SpriteAtlas>(name, atlas);

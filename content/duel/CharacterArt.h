@@ -7,7 +7,8 @@
 namespace bd {
 
 // The duel characters' body parts, drawn in code after the portraits of the avatars table: one atlas
-// "Duel/Characters/<frameId>" per portrait with the frames "Head", "Torso", "Arm", "Leg" and "Shadow";
+// "Duel/Characters/<frameId>" per portrait with the frames "Head", "Body" (legs and
+// torso, centred on the hip), "Arm" (centred on the shoulder) and "Shadow";
 // and the shot counter's badge.
 class CharacterArt final {
 public:

@@ -16,8 +16,7 @@ namespace bd {
 
 namespace {
 
-constexpr const char* kFrames[CharacterPuppet::kParts] = {"Shadow", "Arm",  "Leg", "Leg",
-                                                          "Torso",  "Head", "Arm"};
+constexpr const char* kFrames[CharacterPuppet::kParts] = {"Shadow", "Arm", "Body", "Head", "Arm"};
 constexpr float kHipY = 0.36f;
 constexpr float kIdleLength = 1.8f;
 const Color kHurt{1, 0.45f, 0.45f, 1};
@@ -123,8 +122,6 @@ void CharacterPuppet::Pose() {
     Rotate(head.get(), tilt);
     Place(armFront.get(), 0.19f * d, 0.5f);
     Place(armBack.get(), -0.19f * d, 0.5f);
-    Place(parts[LegFront] ? parts[LegFront]->gameObject() : nullptr, 0.08f * d, -0.17f);
-    Place(parts[LegBack] ? parts[LegBack]->gameObject() : nullptr, -0.08f * d, -0.17f);
     for (int i = ArmBack; i < kParts; ++i)
         if (Sprite* p = parts[static_cast<size_t>(i)].get()) p->color = tint;
 }

@@ -22,7 +22,7 @@ class CharacterPuppet final : public Component {
 public:
     CharacterPuppet() = default;
 
-    enum Part { Shadow, ArmBack, LegBack, LegFront, Torso, Head, ArmFront, kParts };
+    enum Part { Shadow, ArmBack, Body, Head, ArmFront, kParts };
 
     void Start() override;
     void LateUpdate() override;
@@ -35,7 +35,7 @@ public:
     bool player = true;
     Ref<SkeletonAnimation> skeleton;
     std::array<Ref<Sprite>, kParts> parts;
-    // Pivots: the hip carries the body, the arm pivots the shoulders.
+    // Pivots: the hip carries the body, head and arms; the arms turn at the shoulders.
     Ref<GameObject> hip;
     Ref<GameObject> armBack;
     Ref<GameObject> armFront;

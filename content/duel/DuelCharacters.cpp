@@ -77,26 +77,20 @@ GameObject* DuelCharacters::MakeCharacter(bool player) {
     puppet->player = player;
     puppet->skeleton = skeleton;
     Transform& root = go->transform();
-    puppet->parts[CharacterPuppet::Shadow] = AddPart(Child(root, "Shadow", Vec3{0, 0.02f, 0}), kOrder);
+    puppet->parts[CharacterPuppet::Shadow] = AddPart(go, kOrder);
     GameObject* hip = Child(root, "Hip", Vec3{0, 0.36f, 0});
     puppet->hip = hip;
     Transform& body = hip->transform();
     GameObject* armBack = Child(body, "ArmBack", Vec3{-0.19f, 0.5f, 0});
     puppet->armBack = armBack;
-    puppet->parts[CharacterPuppet::ArmBack] =
-        AddPart(Child(armBack->transform(), "Arm", Vec3{0, -0.2f, 0}), kOrder + 1);
-    puppet->parts[CharacterPuppet::LegBack] =
-        AddPart(Child(body, "LegBack", Vec3{-0.08f, -0.17f, 0}), kOrder + 2);
-    puppet->parts[CharacterPuppet::LegFront] =
-        AddPart(Child(body, "LegFront", Vec3{0.08f, -0.17f, 0}), kOrder + 2);
-    puppet->parts[CharacterPuppet::Torso] = AddPart(Child(body, "Torso", Vec3{0, 0.27f, 0}), kOrder + 3);
+    puppet->parts[CharacterPuppet::ArmBack] = AddPart(armBack, kOrder + 1);
+    puppet->parts[CharacterPuppet::Body] = AddPart(hip, kOrder + 2);
     GameObject* head = Child(body, "Head", Vec3{0, 0.8f, 0});
     puppet->head = head;
     puppet->parts[CharacterPuppet::Head] = AddPart(head, kOrder + 4);
     GameObject* armFront = Child(body, "ArmFront", Vec3{0.19f, 0.5f, 0});
     puppet->armFront = armFront;
-    puppet->parts[CharacterPuppet::ArmFront] =
-        AddPart(Child(armFront->transform(), "Arm", Vec3{0, -0.2f, 0}), kOrder + 5);
+    puppet->parts[CharacterPuppet::ArmFront] = AddPart(armFront, kOrder + 5);
     puppet->SetLook(player ? "Avatar_Mira" : "Avatar_Grumble");
 
     if (player)
@@ -120,8 +114,7 @@ GameObject* DuelCharacters::MakeShootCounter(bool player) {
     auto* badge = shown->AddComponent<Sprite>();
     badge->SetSprite(CharacterArt::CounterAtlas(), "Back");
     badge->sortingOrder = kCounterOrder;
-    GameObject* numberGo = Child(shown->transform(), "Number", Vec3{0, 0, -0.01f});
-    auto* number = numberGo->AddComponent<SpriteText>();
+    auto* number = shown->AddComponent<SpriteText>();
     number->size = 0.42f;
     number->topColor = Color::White();
     number->bottomColor = Color{1, 0.92f, 0.6f, 1};
