@@ -87,7 +87,6 @@ private:
     RoutineHandle buying_;
     TweenPtr beat_;
     EventSubscription pressSub_;
-    EventSubscription videoPressSub_;
 };
 
 } // namespace bd
