@@ -2,7 +2,7 @@
 
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
-#include "duel/gui/Gui_DieHeart.h"
+#include "content/duel/DieHeartTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "net/Gui_AddPrize.h"
@@ -88,15 +88,6 @@ GameObject* AddPrize() {
         ->gameObject();
 }
 
-GameObject* DieHeart() {
-    GameObject* go = GameObject::Create("Gui_DieHeart");
-    auto* w = Window<Gui_DieHeart>(go, Rect(0, 0, 480, 320), "RESURRECT_HEADER");
-    w->closeOutsideWindowClick = false;
-    w->timerLabel = Label(Rect(0, 20, 432, 110), "", 64);
-    w->buyButton = Button(Rect(96, 160, 240, 64), "RESURRECT_BUY");
-    return go;
-}
-
 } // namespace
 
 void ShopTemplates::Register() {
@@ -107,7 +98,7 @@ void ShopTemplates::Register() {
     add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
     add(Gui_DiscountDialog::kTemplate, DiscountDialog);
     add("Gui_AddPrize", AddPrize);
-    add("Gui_DieHeart", DieHeart);
+    DieHeartTemplate::Register();
 }
 
 } // namespace bd

@@ -4,21 +4,15 @@ namespace bd {
 
 Ref<StepProgress> StepProgress::instance;
 
-void StepProgress::Awake() {
-    instance = this;
+void StepProgress::SetInstance(bool set) {
+    if (set)
+        instance = this;
+    else if (instance.get() == this)
+        instance.reset();
 }
 
 void StepProgress::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    SetInstance(false);
 }
-
-// Timed turns need the network levels' time pressure, which no duel here turns on.
-void StepProgress::Show() {}
-
-void StepProgress::Hide() {}
-
-void StepProgress::StartProgress(float /*addtime*/) {}
-
-void StepProgress::StopProgress() {}
 
 } // namespace bd

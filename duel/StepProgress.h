@@ -1,30 +1,24 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "duel/StepProgressBase.h"
 
 namespace bd {
 
-// The time bar of the player's turn in timed network duels.
-class StepProgress final : public Component {
-    BD_TYPE(StepProgress, Component)
+// The turn timer of the player's side in network duels with time pressure.
+class StepProgress final : public StepProgressBase {
+    BD_TYPE(StepProgress, StepProgressBase)
 
 public:
     StepProgress() = default;
 
-    // The live indicator, or empty.
+    // The counter of the running duel, set one frame after it starts; empty otherwise.
     static Ref<StepProgress> instance;
 
-    void Awake() override;
     void OnDestroy() override;
 
-    // Shows or hides the counter.
-    void Show();
-    void Hide();
-    // Starts the turn's time, or extends a running one by `addtime` seconds.
-    void StartProgress(float addtime);
-    // Stops the turn's countdown and its blinking.
-    void StopProgress();
+protected:
+    bool IsPlayerSide() const override { return true; }
+    void SetInstance(bool set) override;
 };
 
 } // namespace bd

@@ -4,19 +4,15 @@ namespace bd {
 
 Ref<StepProgressEnemy> StepProgressEnemy::instance;
 
-void StepProgressEnemy::Awake() {
-    instance = this;
+void StepProgressEnemy::SetInstance(bool set) {
+    if (set)
+        instance = this;
+    else if (instance.get() == this)
+        instance.reset();
 }
 
 void StepProgressEnemy::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    SetInstance(false);
 }
-
-// Timed turns need the network levels' time pressure, which no duel here turns on.
-void StepProgressEnemy::Show() {}
-
-void StepProgressEnemy::Hide() {}
-
-void StepProgressEnemy::StartProgress(float /*addtime*/) {}
 
 } // namespace bd

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "duel/StepProgressBase.h"
 
 namespace bd {
 
-// The time bar of the opponent's turn in timed network duels.
-class StepProgressEnemy final : public Component {
-    BD_TYPE(StepProgressEnemy, Component)
+// The turn timer of the opponent's side in network duels with time pressure.
+class StepProgressEnemy final : public StepProgressBase {
+    BD_TYPE(StepProgressEnemy, StepProgressBase)
 
 public:
     StepProgressEnemy() = default;
 
-    // The live indicator, or empty.
+    // The counter of the running duel, set one frame after it starts; empty otherwise.
     static Ref<StepProgressEnemy> instance;
 
-    void Awake() override;
     void OnDestroy() override;
 
-    // Shows or hides the counter.
-    void Show();
-    void Hide();
-    // Starts the turn's time, or extends a running one by `addtime` seconds.
-    void StartProgress(float addtime);
+protected:
+    bool IsPlayerSide() const override { return false; }
+    void SetInstance(bool set) override;
 };
 
 } // namespace bd

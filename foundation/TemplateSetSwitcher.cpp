@@ -157,7 +157,8 @@ void TemplateSetSwitcher::ReplaceDuelRockets(const std::string& playerRocket,
     Rocket* turn = !duel || duel->is_current_player ? player : enemy;
     Rocket::current = turn;
     turn->OnActiveteRocket();
-    if (ChatControl* chat = player->chatControl.get()) chat->Init();
+    // The new player launcher does not know the chat yet: the chat takes both launchers again.
+    if (ChatControl* chat = ChatControl::instance.get()) chat->Init();
     if (duel) duel->StartAi();
 }
 

@@ -47,6 +47,9 @@ public:
     std::deque<int> balls;
     // A step has been reported but not finished.
     bool notEndTurn = false;
+    // The chat message each side shows, an index into the chat catalogue; -1 for none.
+    int chatPlayerMessageIndex = -1;
+    int chatEnemyMessageIndex = -1;
 
 private:
     NetworkDuel() = default;

@@ -63,18 +63,29 @@ Image AvatarArt::DrawPortrait(const std::string& frameId) {
     const float s = kSize;
     Image img(kSize, kSize, 0);
     Painter p(img);
-    const Vec2 head{s * 0.5f, s * 0.45f};
     // Shoulders.
     p.FillRoundRect({s * 0.16f, s * 0.72f, s * 0.68f, s * 0.4f}, s * 0.2f, Darker(l.cloth, 0.7f));
     p.FillRoundRect({s * 0.2f, s * 0.75f, s * 0.6f, s * 0.4f}, s * 0.18f, l.cloth);
+    DrawHead(img, frameId, {s * 0.5f, s * 0.45f}, s);
+    return img;
+}
+
+AvatarArt::Palette AvatarArt::PaletteOf(const std::string& frameId) {
+    const Look& l = LookOf(frameId);
+    return Palette{l.skin, l.hair, l.cloth, l.gaze, l.style};
+}
+
+void AvatarArt::DrawHead(Image& img, const std::string& frameId, Vec2 head, float s) {
+    const Look& l = LookOf(frameId);
+    Painter p(img);
     // Hair behind the head.
     if (l.style == 2)
-        p.FillCircle({head.x, head.y - 2}, s * 0.33f, Darker(l.hair, 0.8f));
+        p.FillCircle({head.x, head.y - s / 64}, s * 0.33f, Darker(l.hair, 0.8f));
     else
         p.FillCircle({head.x, head.y - s * 0.05f}, s * 0.27f, l.hair);
     // The face.
     p.FillCircle(head, s * 0.23f, Darker(l.skin, 0.85f));
-    p.FillCircle({head.x - 1, head.y - 1}, s * 0.215f, l.skin);
+    p.FillCircle({head.x - s / 128, head.y - s / 128}, s * 0.215f, l.skin);
     // Eyes and mouth, turned by the gaze.
     const float g = l.gaze * s * 0.025f;
     for (float side : {-1.0f, 1.0f}) {
@@ -82,8 +93,8 @@ Image AvatarArt::DrawPortrait(const std::string& frameId) {
         p.FillCircle(eye, s * 0.04f, Color{1, 1, 1, 1});
         p.FillCircle({eye.x + g * 0.8f, eye.y}, s * 0.022f, Color{0.1f, 0.1f, 0.15f, 1});
     }
-    p.Line({head.x - s * 0.06f + g, head.y + s * 0.11f}, {head.x + s * 0.06f + g, head.y + s * 0.11f}, 2.5f,
-           Darker(l.skin, 0.5f));
+    p.Line({head.x - s * 0.06f + g, head.y + s * 0.11f}, {head.x + s * 0.06f + g, head.y + s * 0.11f},
+           s * 2.5f / 128, Darker(l.skin, 0.5f));
     // Hair and headwear in front.
     switch (l.style) {
     case 1:
@@ -123,7 +134,6 @@ Image AvatarArt::DrawPortrait(const std::string& frameId) {
         p.FillRoundRect({head.x - s * 0.21f, head.y - s * 0.25f, s * 0.42f, s * 0.12f}, s * 0.06f, l.hair);
         break;
     }
-    return img;
 }
 
 Image AvatarArt::DrawFone(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -25,6 +26,18 @@ public:
     static SpriteAtlasPtr Atlas();
     // The portrait of a frame id of the table; a plain face for any other name.
     static Image DrawPortrait(const std::string& frameId);
+    // The colours of a portrait, the side its eyes look to (+1 right, -1 left) and its headwear style.
+    struct Palette {
+        Color skin;
+        Color hair;
+        Color cloth;
+        float gaze;
+        int style;
+    };
+    static Palette PaletteOf(const std::string& frameId);
+    // The head of a portrait (hair, face, headwear) centred at `centre`, drawn for a picture `size`
+    // pixels wide.
+    static void DrawHead(Image& img, const std::string& frameId, Vec2 centre, float size);
     // Background frame `index` (1 to kFoneCount).
     static Image DrawFone(int index);
 };

@@ -4,6 +4,7 @@
 #include "content/OptionsTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
+#include "content/duel/DuelCharacters.h"
 #include "content/duel/DuelContent.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
@@ -307,6 +308,9 @@ void MakeDuelObjects(const char* slideTemplate) {
     DuelContent::SetUpDuel(*rules);
     rules->turnShowerPrefab = DuelTemplates::kTurnShower;
     rules->ballSelectorPrefab = DuelTemplates::kBallSelector;
+
+    // Both characters beside the field, and a shot counter beside each launcher.
+    DuelCharacters::AddToScene();
 }
 
 // The road look on every road that no road mesh follows.

@@ -1,10 +1,13 @@
 #include "content/levels/LevelScenes.h"
 
+#include "content/duel/NetDuelExtras.h"
 #include "content/levels/ClassicLevelScene.h"
 #include "content/levels/GroundTemplates.h"
 #include "content/levels/LevelSource.h"
 #include "content/levels/SpecialLevelScene.h"
 #include "content/levels/SpecialLevelSource.h"
+#include "duel/DuelComponent.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -105,6 +108,12 @@ void BuildEmptyLevel() {
     if (level && num > 0) level->overrideLevelNum = num;
 }
 
+// The network duel's level: the blob level, and on a duel the turn timers and the chat.
+void BuildEmptyNetLevel() {
+    BuildEmptyLevel();
+    if (World::FindObjectOfType<DuelComponent>(true)) NetDuelExtras::AddToScene();
+}
+
 } // namespace
 
 void LevelScenes::Register() {
@@ -112,6 +121,8 @@ void LevelScenes::Register() {
     GroundTemplates::Register();
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
         SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
+    if (!SceneManager::HasScene(kEmptyNetLevelSceneIndex))
+        SceneManager::RegisterScene(kEmptyNetLevelSceneIndex, kEmptyNetLevelScene, BuildEmptyNetLevel);
     RegisterSpecialScenes();
     // A level's scene is registered again when its index holds another scene: the game manager's
     // numbering moved the indexes, or another scene took that index.

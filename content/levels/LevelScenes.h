@@ -11,7 +11,8 @@ struct SpecialLevelSource;
 // The level scenes, registered with the scene manager: scene levels 1 to 91 at the scene index of
 // their level number (level 1 at the game's first level scene index), each built from its
 // source; the special levels 135, 152, 165 and 177 whose source is built in, at scene indices 100
-// to 103; and "EmptyLevel", which builds the blob level the blob loader holds (or a level file).
+// to 103; "EmptyLevel", which builds the blob level the blob loader holds (or a level file); and
+// "EmptyNetLevel", the same for the network duel.
 class LevelScenes final {
 public:
     LevelScenes() = delete;
@@ -20,6 +21,9 @@ public:
     // After the special levels' scenes.
     static constexpr int kEmptyLevelSceneIndex = 190;
     static constexpr const char* kEmptyLevelScene = "EmptyLevel";
+    // The network duel's blob level: the same with the turn timers and the chat.
+    static constexpr int kEmptyNetLevelSceneIndex = 191;
+    static constexpr const char* kEmptyNetLevelScene = "EmptyNetLevel";
 
     // Registers every level scene and the templates they use; later calls re-register only when
     // the game manager's numbering moved the indexes.

@@ -40,6 +40,10 @@ bool SkeletonAnimation::Play(std::string_view name, int playTimes) {
     playing_ = true;
     fresh_ = true;
     ++generation_;
+    if (onStart) {
+        const std::string started = lastName_;
+        World::SafeCall(this, "SkeletonStart", [&] { onStart(started); });
+    }
     return true;
 }
 

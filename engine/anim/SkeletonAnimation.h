@@ -43,7 +43,9 @@ public:
         return data && !data->atlasMaterials.empty() ? data->atlasMaterials.front() : nullptr;
     }
     float timeScale = 1;
-    // Callbacks: an event (animation, event name), the end of each loop, the end of the last one.
+    // Callbacks: the start of an animation, an event (animation, event name), the end of each loop,
+    // the end of the last one.
+    std::function<void(const std::string&)> onStart;
     std::function<void(const std::string&, const std::string&)> onEvent;
     std::function<void(const std::string&)> onLoopComplete;
     std::function<void(const std::string&)> onComplete;

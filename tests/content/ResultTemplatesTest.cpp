@@ -40,8 +40,7 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
          {"Gui_LevelWin", "Gui_MiniGameWin", "Gui_AddGameWin", "Gui_LevelLoose", "Gui_LevelLooseSteam",
           "Gui_LevelEndLocalMP", "Gui_LocalMPStatistic", "Gui_GoldWasteConfirm", "Gui_ResetUpgradesConfirm",
           "Gui_DiscountDialog", "Gui_NoLifes", "Gui_NetNoLifes", "Gui_RestoreFullLifes",
-          "Gui_NetRestoreFullLifes", "Gui_NoStars", "Gui_SellBonus", "Gui_SellBundles", "Gui_AddPrize",
-          "Gui_DieHeart"}) {
+          "Gui_NetRestoreFullLifes", "Gui_NoStars", "Gui_SellBonus", "Gui_SellBundles", "Gui_AddPrize"}) {
         SCOPED_TRACE(name);
         GameObject* go = Resources::Instantiate(name);
         ASSERT_NE(go, nullptr);

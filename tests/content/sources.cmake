@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ArtTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArtTestSceneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CandlesSectionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelCharactersTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EveryLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkinTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplatesTest.cpp

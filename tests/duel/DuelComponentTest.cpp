@@ -4,7 +4,6 @@
 #include "duel/OverridePlayerParams.h"
 #include "duel/SearchHeads.h"
 #include "duel/SpellInstance.h"
-#include "duel/StepProgress.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/Engine.h"
@@ -12,10 +11,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
+#include "foundation/GameManager.h"
 #include "level/FoneToTexture.h"
 #include "level/RocketManager.h"
 #include "level/RocketParams.h"
 #include "level/SlideRocket.h"
+#include "profile/Profile.h"
 #include "road/Graph.h"
 #include "road/NCAddShotSpawner.h"
 #include "road/SplinePath.h"
@@ -165,6 +166,20 @@ TEST(DuelComponent, FieldStretchMovesTheBackgroundItsPartsAndTheHeads) {
     EXPECT_EQ(band->transform().localScale().x, 0.75f);
 }
 
+TEST(SearchHeads, AnObjectKeepsOnlyItsNewestMarker) {
+    GameObject* head = GameObject::Create("Head");
+    head->AddComponent<SearchHeads>();
+    SearchHeads* newest = head->AddComponent<SearchHeads>();
+    GameObject::Create("OtherHead")->AddComponent<SearchHeads>();
+    Engine::StepFrame();
+    EXPECT_EQ(head->GetComponents<SearchHeads>(), std::vector<SearchHeads*>{newest});
+    // The stretch moves the marked object once.
+    DuelComponent* duel = GameObject::Create("Duel")->AddComponent<DuelComponent>();
+    head->transform().SetPosition(Vec3{2, 1, 0});
+    duel->ApplyLevelResize(2, 1);
+    EXPECT_NEAR(head->transform().position().x, 5, 1e-5f);
+}
+
 TEST(DuelComponent, DoStartNeedsTheDuelPanel) {
     GameObject* go = GameObject::Create("Duel");
     go->SetActive(false);
@@ -206,6 +221,31 @@ TEST(DuelComponent, LevelOverrideReplacesThePlayersLifeAndFactors) {
     EXPECT_EQ(duel->system->player.spell_factors.attack, 0);
 }
 
+TEST(DuelComponent, ALevelsStartLifeHoldsWhateverTheHeroineHealthUpgrade) {
+    Profile::current = std::make_shared<Profile>();
+    Profile::current->currentShopUpgrades.ulmaHealthLevel = 8;
+    Profile::current->currentShopUpgrades.attackLevel = 2;
+    GameObject* gmObject = GameObject::Create("GameManager");
+    gmObject->SetActive(false);
+    GameManager::instance = gmObject->AddComponent<GameManager>();
+    const int upgraded = GameManager::instance->GetFullPlayerLife();
+    ASSERT_GT(upgraded, 40);
+    for (const bool overridden : {true, false}) {
+        SCOPED_TRACE(overridden ? "the level's numbers" : "the bought ones");
+        GameObject* go = GameObject::Create("Duel");
+        go->SetActive(false);
+        DuelComponent* duel = go->AddComponent<DuelComponent>();
+        if (overridden) go->AddComponent<OverridePlayerParams>()->startLife = 40;
+        go->SetActive(true);
+        EXPECT_EQ(duel->system->player.init_life, overridden ? 40 : upgraded);
+        EXPECT_EQ(duel->system->player.rpg_params.life, overridden ? 40 : upgraded);
+        EXPECT_EQ(duel->system->player.spell_factors.attack, overridden ? SpellFactors{}.attack : 2);
+        World::Destroy(go);
+        Engine::StepFrame();
+    }
+    Profile::current.reset();
+}
+
 TEST(DuelComponent, LaunchersAddTheirBonusFactors) {
     auto params = std::make_unique<RocketParams>();
     params->spellsAdd.attack = 2;
@@ -227,15 +267,6 @@ TEST(DuelComponent, LaunchersAddTheirBonusFactors) {
     EXPECT_EQ(duel->system->playerRocketsParams.get(), playerGo->GetComponent<RocketRPG>());
     EXPECT_FALSE(duel->system->enemyRocketsParams.alive());
     EXPECT_EQ(duel->system->enemy.spell_factors.attack, 1);
-}
-
-TEST(StepProgress, InstanceLivesWithTheIndicator) {
-    GameObject* go = GameObject::Create("StepProgress");
-    StepProgress* bar = go->AddComponent<StepProgress>();
-    EXPECT_EQ(StepProgress::instance.get(), bar);
-    World::Destroy(go);
-    Engine::StepFrame();
-    EXPECT_FALSE(StepProgress::instance.alive());
 }
 
 } // namespace

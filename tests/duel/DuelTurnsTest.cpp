@@ -35,6 +35,7 @@
 #include "road/NestedCollapseWatcher.h"
 #include "road/TrainManager.h"
 #include "screens/gui/AspectKeeper.h"
+#include "screens/states/States.h"
 #include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -412,8 +413,13 @@ TEST_F(DuelRules, NoRoutineIsLeftAfterManyChangesOfSide) {
 TEST_F(DuelRules, TimedTurnsWaitForTheShotsBeforeStartingTheTimers) {
     StartNetGame(true);
     Connector::instance()->firstStep = true;
+    States::net_levels.TimePressing = true;
     GameObject::Create("Timer")->AddComponent<StepProgress>();
     GameObject::Create("Enemy Timer")->AddComponent<StepProgressEnemy>();
+    Engine::StepFrame();
+    Engine::StepFrame();
+    States::net_levels.TimePressing = false;
+    ASSERT_TRUE(StepProgress::instance && StepProgressEnemy::instance);
     duel->OnPlayerRocketChangedMulti();
     LogCapture log;
     duel->SetShootCounter(0);

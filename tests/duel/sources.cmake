@@ -1,10 +1,13 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AIBonusesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallFinder_VeryHardTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BattleAnimationsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BestBallFinderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChatControlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DieHeartTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelComponentTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DuelEnemyRocketSlideTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelEndTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelEnemyRocketSlideTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelPanelPictureTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelRowsTest.cpp
@@ -15,8 +18,9 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EnemyAITest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_GetUpgradesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_StartDuelInfoTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UpgradesScreenTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpellLevelsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartDuelInfoScreenTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StepProgressTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpgradesScreenTest.cpp
 )

@@ -286,7 +286,10 @@ TEST(ShippedLanguages, EveryKeyInEnglishAndRussian) {
     for (const std::string& key : enKeys) {
         ASSERT_TRUE(en.GetValue(key) && ru.GetValue(key));
         EXPECT_FALSE(en.GetValue(key)->empty()) << key;
-        EXPECT_NE(*en.GetValue(key), *ru.GetValue(key)) << key;
+        // The chat's smiles read the same in every language.
+        const std::string& text = *en.GetValue(key);
+        if (text == ":)" || text == ":(" || text == ":P" || text == ":0") continue;
+        EXPECT_NE(text, *ru.GetValue(key)) << key;
     }
     // The holiday message has one "0", which the level number replaces.
     for (const LangTable* t : {&en, &ru})

@@ -262,7 +262,7 @@ TEST_F(TemplateSetSwitcherTest, ADuelGetsTheSetsPanelWithTheOldAvatarsAndBallSiz
     Gui_DuelPanel* old = Resources::Instantiate("Test/DuelPanel")->GetComponent<Gui_DuelPanel>();
     old->playerGui.avatar->SetSprite("Avatar_Mira");
     old->enemyGui.avatar->SetSprite("Avatar_Grumble");
-    GameObject::Create("StepProgress")->AddComponent<StepProgress>();
+    StepProgress::instance = GameObject::Create("StepProgress")->AddComponent<StepProgress>();
     GameObject::Create("Options")->AddComponent<Gui_OptionsCallButton>();
     TemplateSetSwitcher* s = MakeSwitcher();
     ASSERT_NE(s->ActivateTemplates(LEVEL_TYPE::DUEL), nullptr);

@@ -1,5 +1,6 @@
 #include "tests/support/GameStatics.h"
 
+#include "duel/gui/ChatControl.h"
 #include "engine/core/World.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
@@ -36,6 +37,7 @@ void ResetGameStatics() {
     DebugDraw::Clear();
     Graphics::vSyncCount = 1;
     CausticSequencer::Reset();
+    ChatControl::oldBotChatParams.reset();
 }
 
 void ResetStatics() {

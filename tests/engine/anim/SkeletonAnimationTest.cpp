@@ -95,10 +95,18 @@ TEST(SkeletonAnimation, TimeScaleZeroHoldsIt) {
     EXPECT_TRUE(f.log.empty());
 }
 
-TEST(SkeletonAnimation, UnknownAnimationIsRefused) {
+TEST(SkeletonAnimation, EveryStartIsReportedAndAnUnknownNameIsRefused) {
     Fixture f;
+    std::vector<std::string> started;
+    f.skel->onStart = [&](const std::string& a) { started.push_back(a); };
     LogCapture log;
+    f.skel->Play("ouch");
+    f.skel->Play("ouch");
+    f.skel->Play("attack");
+    EXPECT_EQ(started, (std::vector<std::string>{"ouch", "ouch", "attack"}));
+    f.skel->Stop();
     EXPECT_FALSE(f.skel->Play("dance"));
+    EXPECT_EQ(started.size(), 3u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Skeleton animation not found: dance"));
     EXPECT_FALSE(f.skel->IsPlaying());
 }

@@ -341,13 +341,13 @@ TEST_F(ShopStates, TheResurrectionsCancelAndItsCountdownResetAfterMoreGold) {
     p->goldMoney = 0;
     States::duel_resurrection.OnTryResurrect(false, 0);
     EXPECT_TRUE(States::duel_resurrection.checkBalanceToRessurect);
-    heart->timeLeft = 1;
+    heart->curTimer = heart->time - 1;
     Frame();
-    EXPECT_FLOAT_EQ(heart->timeLeft, 1 - 1.0f / 60); // no more gold: the countdown runs on
+    EXPECT_FLOAT_EQ(heart->curTimer, heart->time - 1 + 1.0f / 60); // no more gold: the countdown runs on
     States::duel_resurrection.OnTryResurrect(false, 0);
     p->goldMoney = 5000;
     Frame();
-    EXPECT_GT(heart->timeLeft, heart->countdownTime - 0.1f);
+    EXPECT_LT(heart->curTimer, 0.1f);
     EXPECT_FALSE(States::duel_resurrection.need_resurrection);
 
     States::duel_resurrection.OnTryResurrect(false, 0);
@@ -359,7 +359,7 @@ TEST_F(ShopStates, TheResurrectionsCancelAndItsCountdownResetAfterMoreGold) {
     States::root.ChangeState(&States::duel_resurrection);
     EXPECT_FALSE(States::duel_resurrection.need_resurrection);
     Frame();
-    States::duel_resurrection.gui->timeLeft = 0.001f;
+    States::duel_resurrection.gui->curTimer = States::duel_resurrection.gui->time - 0.001f;
     Frame();
     Frame();
     EXPECT_TRUE(States::play_level.is_current());
