@@ -284,22 +284,26 @@ std::shared_ptr<AnimationClip> TurnClip(const char* name, const char* alphaPrope
     return clip;
 }
 
+// The two announcements stand apart, the player's nearer the player's launcher: the opponent's text stays
+// until the player's first input, so both may show at once.
+constexpr float kTurnTextOffset = 0.6f;
+
 GameObject* MakeTurnShower() {
     GameObject* go = GameObject::Create("TurnShower");
     go->SetActive(false);
     go->transform().SetPosition(Vec3{0, 0, -2});
     const SpriteAtlasPtr banners = BannerAtlas();
     auto* shower = go->AddComponent<Gui_TurnShower>();
-    Sprite* player =
-        AddSprite(Child(go->transform(), "PlayerBanner", Vec3{0, -0.2f, 0}), banners, "Player", kOrder + 20);
-    Sprite* enemy =
-        AddSprite(Child(go->transform(), "EnemyBanner", Vec3{0, 0.2f, 0}), banners, "Enemy", kOrder + 20);
+    Sprite* player = AddSprite(Child(go->transform(), "PlayerBanner", Vec3{0, -kTurnTextOffset, 0}), banners,
+                               "Player", kOrder + 20);
+    Sprite* enemy = AddSprite(Child(go->transform(), "EnemyBanner", Vec3{0, kTurnTextOffset, 0}), banners,
+                              "Enemy", kOrder + 20);
     shower->playerSprite = player;
     shower->enemySprite = enemy;
-    SpriteText* mine = AddText(Child(go->transform(), "PlayerText", Vec3{0, -0.2f, -0.01f}), 0.7f,
+    SpriteText* mine = AddText(Child(go->transform(), "PlayerText", Vec3{0, -kTurnTextOffset, -0.01f}), 0.7f,
                                Color::White(), Color{0.7f, 0.85f, 1, 1}, kOrder + 21);
     mine->text = LocDB::Get(DuelTemplates::kPlayerTurnKey);
-    SpriteText* theirs = AddText(Child(go->transform(), "EnemyText", Vec3{0, 0.2f, -0.01f}), 0.7f,
+    SpriteText* theirs = AddText(Child(go->transform(), "EnemyText", Vec3{0, kTurnTextOffset, -0.01f}), 0.7f,
                                  Color::White(), Color{1, 0.75f, 0.7f, 1}, kOrder + 21);
     theirs->text = LocDB::Get(DuelTemplates::kEnemyTurnKey);
     shower->playerTurnText = mine;
