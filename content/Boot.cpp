@@ -1,5 +1,6 @@
 #include "content/Boot.h"
 
+#include "content/FinalComics.h"
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/MapTemplates.h"
@@ -52,6 +53,7 @@ bool Boot::Start() {
     OptionsTemplates::Register();
     SideScreenTemplates::Register();
     ShopWindowTemplates::Register();
+    FinalComics::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -16,4 +16,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShopWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FinalComics.cpp
 )

@@ -25,4 +25,10 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsDesctop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_VideoSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Credits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlockIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelMapIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelPointOverFx.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketLPExtension.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevels.cpp
 )

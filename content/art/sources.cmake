@@ -14,4 +14,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RollingBall.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaterArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapArt.cpp
 )
