@@ -112,8 +112,8 @@ constexpr float kStepX = 1.7f;
 constexpr float kStepY = 1.9f;
 // Margins around the points' extent: the view stays inside the outer one, glides back inside the
 // inner one.
-constexpr float kHardMargin = 3.0f;
-constexpr float kSoftMargin = 1.2f;
+constexpr float kHardMargin = 3.5f;
+constexpr float kSoftMargin = 2.2f;
 // About 8 screen pixels at the desktop density factor (90 / 260).
 constexpr float kMinDistToDrag = 23.1f;
 
@@ -205,8 +205,7 @@ LevelPoint* AddPoint(int level, Vec3 at, const SpriteAtlasPtr& atlas) {
 
 // Dots along the road from one point to the next.
 void AddPathDots(Vec3 from, Vec3 to, const SpriteAtlasPtr& atlas) {
-    for (int i = 1; i <= 3; ++i) {
-        const float k = static_cast<float>(i) / 4;
+    for (float k : {0.34f, 0.5f, 0.66f}) {
         GameObject* dot = GameObject::Create("Path");
         dot->transform().SetPosition(Vec3{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, 0.5f});
         AddSprite(dot, atlas, "PathDot");
@@ -222,6 +221,8 @@ GotoMapPoint* AddGoto(const char* target, Vec3 at, LevelPoint* parent, const Spr
     gate->parentPoint = parent;
     gate->enabledSprite = AddSprite(Child(go, "Enabled", Vec3{0, 0, 0}), atlas, "GotoEnabled");
     gate->disabledSprite = AddSprite(Child(go, "Disabled", Vec3{0, 0, 0}), atlas, "GotoDisabled");
+    // The way back to the first map points back.
+    gate->enabledSprite->flipX = gate->disabledSprite->flipX = !*target;
     auto* pulse = gate->enabledSprite->gameObject()->AddComponent<SpriteScaleFX>();
     pulse->sprite = gate->enabledSprite;
     pulse->fromScale = 1;
@@ -333,6 +334,16 @@ void BuildMap(int first, int last, const char* otherMap) {
     map->shareWindowTemplate = "Gui_ShareWindow";
     map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
+    // The gamepad's map: its cursor goes along the points' links and to the way to the other map.
+    GameObject* pad = GameObject::Create("JMap_SelectLevel");
+    auto* joy = pad->AddComponent<JoyMapSelectLevel>();
+    joy->stateName = "SelectLevel";
+    ControlEntry cursor;
+    cursor.name = "LevelCursor";
+    cursor.position = pad;
+    joy->controls.push_back(cursor);
+    if (gate) (*otherMap ? joy->nextMap : joy->prevMap) = gate;
+    map->joyMap = joy;
     OptionsTemplates::AddCallButton(OPTIONS_MODE::SELECTLEVEL);
 }
 

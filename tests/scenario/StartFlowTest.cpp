@@ -201,6 +201,7 @@ TEST_F(StartFlow, TheMapPointsLeadBetweenTheMaps) {
     EXPECT_EQ(Gui_SelectLevel::instance->points.front()->levelNumber, 92);
     EXPECT_EQ(Gui_SelectLevel::instance->points.back()->levelNumber, 180);
     GameRun::Run(1);
+    Picture("map2");
     GotoMapPoint* back = World::FindObjectOfType<GotoMapPoint>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetLevelMap(), "SelectLevel");
