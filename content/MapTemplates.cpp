@@ -189,7 +189,7 @@ LevelPoint* AddPoint(int level, Vec3 at, const SpriteAtlasPtr& atlas) {
     lp->notExistLevelColor = Color{0.25f, 0.25f, 0.28f, 1};
 
     auto* number = Child(go, "Number", Vec3{0, 0, -0.1f})->AddComponent<SpriteText>();
-    number->size = 0.4f;
+    number->size = level >= 100 ? 0.31f : 0.4f;
     number->topColor = Color{1, 1, 1, 1};
     number->bottomColor = Color{1, 0.93f, 0.7f, 1};
     number->outline = true;

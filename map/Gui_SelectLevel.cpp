@@ -15,6 +15,7 @@
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
 #include "map/SpecialLevels.h"
+#include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
@@ -326,7 +327,9 @@ void Gui_SelectLevel::UpdateButtonNumbers(int freshAch, int howToBuy) {
     upgradesToBuy = howToBuy;
 }
 
-void Gui_SelectLevel::OnApplicationPause(bool /*paused*/) {}
+void Gui_SelectLevel::OnApplicationPause(bool paused) {
+    RequestObject::CheckOnPause(paused);
+}
 
 // The map stays drawn under other screens but answers only while its state is current.
 void Gui_SelectLevel::Update() {

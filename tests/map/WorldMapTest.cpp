@@ -326,12 +326,29 @@ TEST_F(WorldMap, ShippedMapsHoldTheirLevelsWithoutGatesOrAdditionalPoints) {
 }
 
 TEST_F(WorldMap, TheFirstMapsWayOnShowsOnceItsLastLevelIsCompleted) {
-    const GotoMapPoint* gate = World::FindObjectOfType<GotoMapPoint>(true);
+    GotoMapPoint* gate = World::FindObjectOfType<GotoMapPoint>(true);
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(gate->gameObject()->activeSelf());
     p->cur_level = 92;
     Map().InitPoints();
     EXPECT_TRUE(gate->gameObject()->activeSelf());
+    EXPECT_TRUE(gate->enabledSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(gate->disabledSprite->gameObject()->activeSelf());
+    // A map without levels shows the disabled look, and a press tells that its levels do not exist.
+    gate->SetEnabled(false);
+    gate->OnMouseDown();
+    ASSERT_TRUE(States::wait_go.is_current());
+    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_NotExistLevel", 0), 0u);
+    BackToMap();
+    gate->SetEnabled(true);
+    gate->OnMouseDown();
+    EXPECT_EQ(state.mapSceneToLoad, "SelectLevel2");
+    ASSERT_TRUE(GameRun::RunUntil(
+        [] {
+            return Gui_SelectLevel::instance && States::select_level.is_current() &&
+                   Gui_SelectLevel::instance->IsLastLevelOnMap(180);
+        },
+        10));
 }
 
 TEST_F(WorldMap, TheSeasonalSwitchOpensFromItsLevelOn) {
