@@ -16,6 +16,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/SpriteExtension.h"
 #include "level/LevelsDB.h"
+#include "level/RocketParams.h"
 #include "map/GotoMapPoint.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_SelectLevel.h"
@@ -26,6 +27,7 @@
 #include "map/MapController.h"
 #include "map/SpecialLevels.h"
 #include "profile/Profile.h"
+#include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 
@@ -217,6 +219,41 @@ TEST_F(WorldMap, AnAdditionalPointOpensOnceItsParentIsCompleted) {
     EXPECT_TRUE(Map().TryStartLevel(open));
     EXPECT_TRUE(InfoShown());
     BackToMap();
+}
+
+TEST_F(WorldMap, LauncherRewardPointsLeaveTheMapWhenTheShopSaysSo) {
+    const auto savedRockets = ShopDB::adwancedRockets;
+    const auto savedParams = ShopDB::intParamsArray;
+    auto rocket = std::make_unique<RocketParams>();
+    rocket->rocketName = "RewardRocket";
+    rocket->rewardForLevel = 20003;
+    ShopDB::adwancedRockets.push_back(Ref<RocketParams>(rocket.get()));
+    const size_t index = static_cast<size_t>(ShopDB::SERVICE_INDEXES::DISABLE_ROCKET_LEVELS);
+    if (ShopDB::intParamsArray.size() <= index) ShopDB::intParamsArray.resize(index + 1);
+    // A second map screen over the scene's points and two fixture points hung on level 2.
+    LevelPoint* parent = &Point(2);
+    struct Case {
+        int flag;
+        bool kept;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.flag);
+        ShopDB::intParamsArray[index] = c.flag;
+        LevelPoint* reward = FixturePoint(20003, parent);
+        LevelPoint* plain = FixturePoint(20004, parent);
+        auto* map = GameObject::Create("FixtureMap")->AddComponent<Gui_SelectLevel>();
+        Engine::StepFrame(1.0f / 60);
+        EXPECT_EQ(map->GetLevelPoint(20003, true) != nullptr, c.kept);
+        EXPECT_EQ(reward->gameObject()->activeSelf(), c.kept);
+        EXPECT_EQ(map->GetLevelPoint(20004, true), plain);
+        EXPECT_EQ(map->FindAddLevelPoint(2), c.kept ? reward : plain);
+        World::Destroy(map->gameObject());
+        World::Destroy(reward->gameObject());
+        World::Destroy(plain->gameObject());
+        Engine::StepFrame(1.0f / 60);
+    }
+    ShopDB::adwancedRockets = savedRockets;
+    ShopDB::intParamsArray = savedParams;
 }
 
 TEST_F(WorldMap, AWrongStarCountIsLoggedAndChangesNothing) {
