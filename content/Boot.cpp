@@ -1,5 +1,6 @@
 #include "content/Boot.h"
 
+#include "content/FinalComics.h"
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/LevelWindowTemplates.h"
@@ -56,6 +57,7 @@ bool Boot::Start() {
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();
+    FinalComics::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

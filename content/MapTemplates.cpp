@@ -3,28 +3,42 @@
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
+#include "content/art/MapArt.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Ease.h"
+#include "foundation/GameManager.h"
+#include "foundation/JoyMapSelectLevel.h"
+#include "level/LevelsDB.h"
+#include "level/SpriteScaleFX.h"
+#include "map/GotoMapPoint.h"
 #include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_AskToLike.h"
 #include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
+#include "map/LevelMapIcon.h"
+#include "map/LevelPoint.h"
+#include "map/LevelPointOverFx.h"
+#include "map/MapController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace bd {
 
 namespace {
 
 using namespace kit;
-
-// The gold of the stars.
-constexpr Color kStars{1.0f, 0.82f, 0.2f, 1};
 
 // The look an info window shares: its text lines and the button at the bottom.
 template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& buttonKey) {
@@ -83,28 +97,244 @@ GameObject* AskToLike() {
 
 // --- Scenes
 
-void BuildMap(const char* scene) {
+// The map's points lie along a winding road: rows of kColumns points, each row turning back.
+constexpr int kColumns = 10;
+constexpr float kStepX = 1.7f;
+constexpr float kStepY = 1.9f;
+// Margins around the points' extent: the view stays inside the outer one, glides back inside the
+// inner one.
+constexpr float kHardMargin = 3.5f;
+constexpr float kSoftMargin = 2.2f;
+// About 8 screen pixels at the desktop density factor (90 / 260).
+constexpr float kMinDistToDrag = 23.1f;
+
+// The place of the k-th point of a map (k from 0; -1 is the slot before the first).
+Vec3 PathPlace(int k) {
+    const int row = k >= 0 ? k / kColumns : -1;
+    int col = k >= 0 ? k % kColumns : 0;
+    if (row % 2 != 0) col = kColumns - 1 - col;
+    if (k < 0) col = -1;
+    const float x = (static_cast<float>(col) - (kColumns - 1) * 0.5f) * kStepX;
+    const float y = static_cast<float>(row) * kStepY + 0.35f * std::sin(static_cast<float>(k) * 1.3f);
+    return Vec3{x, y, 0};
+}
+
+LEVEL_TYPE TypeOfLevel(int level) {
+    const GameManager* gm = GameManager::instance.get();
+    const LevelDesc* desc = gm ? gm->GetLevelDesc(level) : nullptr;
+    if (!desc) {
+        const LevelsDB* db = Resources::LoadAsset<LevelsDB>("LevelsDB");
+        if (db && level >= 1 && level <= static_cast<int>(db->descArray.size()))
+            desc = &db->descArray[static_cast<size_t>(level - 1)];
+    }
+    return desc && desc->levelType != LEVEL_TYPE::NOTINIT ? desc->levelType : LEVEL_TYPE::DUEL;
+}
+
+Sprite* AddSprite(GameObject* go, const SpriteAtlasPtr& atlas, const char* frame) {
+    auto* s = go->AddComponent<Sprite>();
+    s->SetSprite(atlas, frame);
+    return s;
+}
+
+GameObject* Child(GameObject* parent, const std::string& name, Vec3 local) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&parent->transform(), false);
+    go->transform().SetLocalPosition(local);
+    return go;
+}
+
+// The icon of a special level's kind, down right of its point.
+void AddKindIcon(GameObject* point, const SpriteAtlasPtr& atlas, LEVEL_TYPE type) {
+    GameObject* go = Child(point, "Icon", Vec3{0.5f, -0.45f, -0.2f});
+    auto* icon = go->AddComponent<LevelMapIcon>();
+    icon->fone = AddSprite(Child(go, "Fone", Vec3{0, 0, 0}), atlas, "IconFone");
+    icon->ring = AddSprite(Child(go, "Ring", Vec3{0, 0, -0.01f}), atlas, "IconRing");
+    icon->icon = AddSprite(Child(go, "Picture", Vec3{0, 0, -0.02f}), atlas,
+                           (std::string("Icon") + std::string(EnumTableOf(type).Name(type))).c_str());
+}
+
+LevelPoint* AddPoint(int level, Vec3 at, const SpriteAtlasPtr& atlas) {
+    GameObject* go = GameObject::Create("Level " + std::to_string(level));
+    go->transform().SetPosition(at);
+    auto* lp = go->AddComponent<LevelPoint>();
+    lp->sprite = AddSprite(go, atlas, "PointDisabled");
+    go->AddComponent<SphereCollider>()->SetRadius(0.46f);
+    auto* fx = go->AddComponent<LevelPointOverFx>();
+    fx->sprite = lp->sprite;
+    fx->scale = 1.2f;
+    fx->fadeInTime = 0.15f;
+    fx->fadeOutTime = 0.15f;
+    fx->easyIn = Ease::OutSine;
+    fx->easyOut = Ease::OutSine;
+    fx->curScale = 1.1f;
+    fx->curScalePeriod = 0.7f;
+    lp->fx = fx;
+    lp->levelNumber = level;
+    lp->levelType = TypeOfLevel(level);
+    lp->completedFrame = "PointCompleted";
+    lp->currentFrame = "PointCurrent";
+    lp->nextFrame = "PointDisabled";
+    lp->oneStarFrame = "Stars1";
+    lp->twoStarFrame = "Stars2";
+    lp->threeStarFrame = "Stars3";
+    lp->notExistLevelColor = Color{0.25f, 0.25f, 0.28f, 1};
+
+    auto* number = Child(go, "Number", Vec3{0, 0, -0.1f})->AddComponent<SpriteText>();
+    number->size = level >= 100 ? 0.31f : 0.4f;
+    number->topColor = Color{1, 1, 1, 1};
+    number->bottomColor = Color{1, 0.93f, 0.7f, 1};
+    number->outline = true;
+    number->outlineColor = Color{0.1f, 0.08f, 0.05f, 1};
+    lp->numberSprite = number;
+    Sprite* stars = AddSprite(Child(go, "Stars", Vec3{0, 0.58f, -0.1f}), atlas, "Stars3");
+    stars->gameObject()->SetActive(false);
+    lp->starSprite = stars;
+    lp->avatar = Child(go, "Avatars", Vec3{0.6f, 0.45f, -0.15f});
+    if (lp->levelType != LEVEL_TYPE::DUEL) AddKindIcon(go, atlas, lp->levelType);
+    return lp;
+}
+
+// Dots along the road from one point to the next.
+void AddPathDots(Vec3 from, Vec3 to, const SpriteAtlasPtr& atlas) {
+    for (float k : {0.34f, 0.5f, 0.66f}) {
+        GameObject* dot = GameObject::Create("Path");
+        dot->transform().SetPosition(Vec3{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, 0.5f});
+        AddSprite(dot, atlas, "PathDot");
+    }
+}
+
+GotoMapPoint* AddGoto(const char* target, Vec3 at, LevelPoint* parent, const SpriteAtlasPtr& atlas) {
+    GameObject* go = GameObject::Create(std::string("Goto ") + (*target ? target : "SelectLevel"));
+    go->transform().SetPosition(at);
+    go->AddComponent<SphereCollider>()->SetRadius(0.6f);
+    auto* gate = go->AddComponent<GotoMapPoint>();
+    gate->mapName = target;
+    gate->parentPoint = parent;
+    gate->enabledSprite = AddSprite(Child(go, "Enabled", Vec3{0, 0, 0}), atlas, "GotoEnabled");
+    gate->disabledSprite = AddSprite(Child(go, "Disabled", Vec3{0, 0, 0}), atlas, "GotoDisabled");
+    // The way back to the first map points back.
+    gate->enabledSprite->flipX = gate->disabledSprite->flipX = !*target;
+    auto* pulse = gate->enabledSprite->gameObject()->AddComponent<SpriteScaleFX>();
+    pulse->sprite = gate->enabledSprite;
+    pulse->fromScale = 1;
+    pulse->toScale = 1.08f;
+    pulse->startOnEnable = true;
+    pulse->easeType = Ease::InOutSine;
+    pulse->timePeriod = 0.8f;
+    gate->enabledFX = pulse;
+    return gate;
+}
+
+// A map of the levels first to last: the points along the road with their gamepad links, the
+// switch to the other map, the backdrop, and the camera inside the points' extent.
+void BuildMap(int first, int last, const char* otherMap) {
+    const SpriteAtlasPtr atlas = MapArt::Atlas();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetPosition(Vec3{0, 0, -10});
-    cam->AddComponent<Camera>()->backgroundColor = Color{0.06f, 0.16f, 0.2f, 1};
+    auto* camera = cam->AddComponent<Camera>();
+    camera->backgroundColor = Color{0.06f, 0.16f, 0.2f, 1};
+    camera->orthographicSize = 5;
     cam->AddComponent<AudioListener>();
+
+    std::vector<LevelPoint*> made;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int level = first; level <= last; ++level) {
+        const int k = level - first;
+        const Vec3 at = PathPlace(k);
+        if (k > 0) AddPathDots(PathPlace(k - 1), at, atlas);
+        made.push_back(AddPoint(level, at, atlas));
+        x0 = k == 0 ? at.x : std::min(x0, at.x);
+        x1 = k == 0 ? at.x : std::max(x1, at.x);
+        y0 = k == 0 ? at.y : std::min(y0, at.y);
+        y1 = k == 0 ? at.y : std::max(y1, at.y);
+    }
+    // Gamepad links: along the row, and to the same column of the rows above and below.
+    const int count = static_cast<int>(made.size());
+    auto levelAt = [&](int k) { return k >= 0 && k < count ? first + k : 0; };
+    for (int k = 0; k < count; ++k) {
+        LevelPoint* p = made[static_cast<size_t>(k)];
+        const int row = k / kColumns, col = k % kColumns;
+        const bool forward = row % 2 == 0;
+        const int next = col + 1 < kColumns ? levelAt(k + 1) : 0;
+        const int prev = col > 0 ? levelAt(k - 1) : 0;
+        p->rightJumpLevelNum = forward ? next : prev;
+        p->leftJumpLevelNum = forward ? prev : next;
+        // The point of the same column in the next row up, and down.
+        p->upJumpLevelNum = levelAt((row + 1) * kColumns + (kColumns - 1 - col));
+        p->downJumpLevelNum = row > 0 ? levelAt((row - 1) * kColumns + (kColumns - 1 - col)) : 0;
+    }
+
+    GotoMapPoint* gate = nullptr;
+    if (*otherMap && last > first) {
+        // On to the next map after the last point, hung on it.
+        LevelPoint* lastPoint = made.back();
+        gate = AddGoto(otherMap, PathPlace(count), lastPoint, atlas);
+        AddPathDots(lastPoint->transform().position(), PathPlace(count), atlas);
+        lastPoint->upJumpLevelNum = JoyMapSelectLevel::kNextMapPoint;
+        gate->downJumpLevelNum = last;
+    } else if (!made.empty()) {
+        // Back to the first map before the first point.
+        gate = AddGoto("", PathPlace(-1), nullptr, atlas);
+        AddPathDots(PathPlace(-1), made.front()->transform().position(), atlas);
+        made.front()->leftJumpLevelNum = JoyMapSelectLevel::kPrevMapPoint;
+        gate->rightJumpLevelNum = first;
+    }
+    if (gate) {
+        const Vec3 g = gate->transform().position();
+        x0 = std::min(x0, g.x), x1 = std::max(x1, g.x), y0 = std::min(y0, g.y), y1 = std::max(y1, g.y);
+    }
+
+    const Rect extent = Rect::MinMax(x0, y0, x1, y1);
+    auto grown = [&](float m) {
+        return Rect(extent.x - m, extent.y - m, extent.width + 2 * m, extent.height + 2 * m);
+    };
+    GameObject* fone = GameObject::Create("MapFone");
+    const Rect hard = grown(kHardMargin);
+    fone->transform().SetPosition(Vec3{hard.center().x, hard.center().y, 5});
+    Sprite* backdrop = AddSprite(fone, atlas, "Backdrop");
+    backdrop->scale = Vec3{hard.width / 2.56f, hard.height / 2.56f, 1};
+
+    auto* controller = cam->AddComponent<MapController>();
+    controller->targetCamera = camera;
+    controller->maxLimitRect = hard;
+    controller->softLimitRect = grown(kSoftMargin);
+    controller->minMaxCameraSize = Vec2{3, 7};
+    controller->steamCameraSizeY = 5;
+    controller->minDistToDrag = kMinDistToDrag;
+    controller->softElasticSpeed = 4;
+    controller->moveElasticSpeed = 1.5f;
+    controller->moveDropSpeed = 1;
+    controller->moveDropMaxSpeed = 0.6f;
+    controller->zoomElasticSpeed = 6;
+    controller->zoomSpeed = 1;
+    controller->touchZoomFactor = 0.02f;
 
     GameObject* go = GameObject::Create("SelectLevel");
     auto* map = go->AddComponent<Gui_SelectLevel>();
-    map->mapScene = scene;
     map->windowRect = Rect(0, 0, 1024, 768);
     map->windowStyle.clear();
     map->needCloseBtn = false;
     map->disableShowSlide = true;
     map->closeOutsideWindowClick = false;
     map->backFoneColor = Color{0, 0, 0, 0};
-    map->titleLabel = Label(Rect(0, 24, 1024, 72), "MAP_TITLE", 44, TextAnchor::MiddleCenter, kText);
-    map->levelButton = Button(Rect(0, 0, 76, 74), "", 26);
-    map->levelButton.label.rect = Rect(0, 4, 76, 44);
-    map->starsLabel = Label(Rect(0, 44, 76, 26), "", 19, TextAnchor::MiddleCenter, kStars);
+    map->levelInfoTemplate = "Gui_LevelInfo";
+    map->miniGameInfoTemplate = "Gui_MiniGameInfo";
+    map->addLevelInfoTemplate = "Gui_AddLevelInfo";
+    map->notExistLevelTemplate = "Gui_NotExistLevel";
+    map->shareWindowTemplate = "Gui_ShareWindow";
+    map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
-    map->mapButton = Button(Rect(784, 680, 200, 64), "MAP_NEXT");
+    // The gamepad's map: its cursor goes along the points' links and to the way to the other map.
+    GameObject* pad = GameObject::Create("JMap_SelectLevel");
+    auto* joy = pad->AddComponent<JoyMapSelectLevel>();
+    joy->stateName = "SelectLevel";
+    ControlEntry cursor;
+    cursor.name = "LevelCursor";
+    cursor.position = pad;
+    joy->controls.push_back(cursor);
+    if (gate) (*otherMap ? joy->nextMap : joy->prevMap) = gate;
+    map->joyMap = joy;
     OptionsTemplates::AddCallButton(OPTIONS_MODE::SELECTLEVEL);
 }
 
@@ -120,9 +350,9 @@ void MapTemplates::Register() {
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);
     if (!SceneManager::HasScene(kFirstMapScene))
-        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel", [] { BuildMap("SelectLevel"); });
+        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel", [] { BuildMap(1, 91, "SelectLevel2"); });
     if (!SceneManager::HasScene(kSecondMapScene))
-        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2", [] { BuildMap("SelectLevel2"); });
+        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2", [] { BuildMap(92, 180, ""); });
 }
 
 } // namespace bd

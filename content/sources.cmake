@@ -3,19 +3,20 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallVisual.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Boot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FinalComics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ResultTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MenuBackdrop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResultTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopWindowTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
 )

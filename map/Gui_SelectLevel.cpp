@@ -1,15 +1,24 @@
 #include "map/Gui_SelectLevel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GUI.h"
-#include "engine/resources/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
+#include "foundation/JoyMapSelectLevel.h"
 #include "foundation/PremiumManager.h"
-#include "level/LevelsDB.h"
+#include "map/LevelPoint.h"
+#include "map/LevelPointOverFx.h"
+#include "map/MapController.h"
 #include "map/SpecialLevels.h"
+#include "net/RequestObject.h"
 #include "profile/Profile.h"
+#include "profile/achievements/AchievementManager.h"
+#include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
 
 #include <algorithm>
@@ -19,30 +28,24 @@ namespace bd {
 
 namespace {
 
-const LevelsDB* Levels() {
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->levelsDB) return gm->levelsDB.get();
-    return Resources::LoadAsset<LevelsDB>("LevelsDB");
-}
-
-int AllLevels() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm ? gm->allLevelsCount() : 0;
-}
-
-// "★★☆" for two stars of three.
-std::string StarsText(int stars) {
-    std::string text;
-    for (int i = 0; i < 3; ++i)
-        text += i < stars ? "\u2605" : "\u2606";
-    return text;
-}
+// The last level of the first map: where the focus goes when the edition has no second map.
+constexpr int kLastFirstMapLevel = 91;
+constexpr int kFirstSecondMapLevel = 92;
+constexpr int kLastNumberedLevel = 999;
+// The focus glide.
+constexpr float kFocusTime = 0.5f;
+// Right of the upgrade button's centre, GUI units.
+constexpr float kUpgradeControlShift = 237;
 
 } // namespace
 
 void Gui_SelectLevel::Awake() {
     Gui_WindowBase2::Awake();
     instance = this;
+    States::select_level.needReloadMap = false;
+    AchievementManager* achievements = AchievementManager::instance();
+    disableAchievements = !achievements || achievements->disableAchMngr;
+    specialLevels = gameObject()->GetComponent<SpecialLevels>();
 }
 
 void Gui_SelectLevel::OnDestroy() {
@@ -53,72 +56,216 @@ void Gui_SelectLevel::OnDestroy() {
 void Gui_SelectLevel::Start() {
     const GameManager* gm = GameManager::instance.get();
     shopEnabled = !(gm && gm->standalone()) && !PremiumManager::ShouldDisableShop();
+    if (!specialLevels) specialLevels = gameObject()->GetComponent<SpecialLevels>();
 
-    const int all = AllLevels();
-    lastLevel_ = 0;
-    otherMaps_.clear();
-    mapButtons_.clear();
-    if (const LevelsDB* levels = Levels()) {
-        int first = 1;
-        size_t own = levels->mapScenes.size();
-        for (size_t i = 0; i < levels->mapScenes.size(); ++i) {
-            const MapScene& map = levels->mapScenes[i];
-            if (own == levels->mapScenes.size() && map.GetSceneName() == mapScene) {
-                own = i;
-                firstLevel_ = first;
-                lastLevel_ = std::min(map.lastLevel, all);
-            }
-            first = map.lastLevel + 1;
-        }
-        for (size_t i = 0; i < levels->mapScenes.size(); ++i) {
-            const std::string scene = levels->mapScenes[i].GetSceneName();
-            if (i == own || !State_SelectLevel::IsMapSceneHaveLevels(scene)) continue;
-            otherMaps_.push_back(scene);
-            GuiExButton button = mapButton.Cloned();
-            button.buttonRect.x -= static_cast<float>(mapButtons_.size()) * (mapButton.buttonRect.width + 20);
-            button.label.locID = i > own ? "MAP_NEXT" : "MAP_PREV";
-            button.InitUpdate();
-            mapButtons_.push_back(std::move(button));
+    mapController = World::FindObjectOfType<MapController>();
+    points.clear();
+    addPoints.clear();
+    const bool noRocketLevels = ShopDB::GetServiceParam(ShopDB::SERVICE_INDEXES::DISABLE_ROCKET_LEVELS) != 0;
+    for (LevelPoint* p : World::FindObjectsOfType<LevelPoint>()) {
+        if (!p->IsAdditionalLevel()) {
+            points.emplace_back(p);
+        } else if (noRocketLevels && IsRocketLevel(*p)) {
+            p->gameObject()->SetActive(false);
+        } else {
+            addPoints.emplace_back(p);
         }
     }
+    std::stable_sort(points.begin(), points.end(), [](const Ref<LevelPoint>& a, const Ref<LevelPoint>& b) {
+        return a->levelNumber < b->levelNumber;
+    });
+    InitPoints();
 
+    if (JoyMapSelectLevel* joy = joyMap.get()) {
+        std::vector<LevelPoint*> all;
+        for (const Ref<LevelPoint>& p : points)
+            all.push_back(p.get());
+        joy->Init(this, all);
+    }
     titleLabel.InitUpdate();
-    starsLabel.InitUpdate();
     btnBack.InitUpdate();
-    buttons_.clear();
-    for (int level = firstLevel_; level <= lastLevel_; ++level) {
-        const int k = level - firstLevel_;
-        GuiExButton button = levelButton.Cloned();
-        button.buttonRect = Rect(gridOrigin.x + static_cast<float>(k % columns) * cellPitch.x,
-                                 gridOrigin.y + static_cast<float>(k / columns) * cellPitch.y, cellSize.width,
-                                 cellSize.height);
-        button.label.locID.clear();
-        button.label.text = std::to_string(level);
-        button.InitUpdate();
-        buttons_.push_back(std::move(button));
-    }
     Gui_WindowBase2::Start();
+    if (MapController* camera = mapController.get()) camera->Init();
+    FocusToLastPlayedLevel();
+}
+
+// --- Queries
+
+int Gui_SelectLevel::GetMapCurrentLevel() const {
+    const Profile* p = Profile::current.get();
+    if (!p) return 0;
+    return isSpecialLevels() ? p->christmasLevels.cur_level : p->cur_level;
+}
+
+int Gui_SelectLevel::GetLastMapPlayedLevel() const {
+    const Profile* p = Profile::current.get();
+    if (!p) return 0;
+    return isSpecialLevels() ? p->christmasLevels.GetLastPlayedLevel() : p->GetLastPlayedLevel();
+}
+
+LevelPoint* Gui_SelectLevel::GetLevelPoint(int levelNum, bool allowNullResult) const {
+    const bool additional = SpecialLevels::IsAdditional(levelNum);
+    if (additional) Log::Info("addLevelPoint");
+    const std::vector<Ref<LevelPoint>>& list = additional ? addPoints : points;
+    for (const Ref<LevelPoint>& p : list)
+        if (p && p->levelNumber == levelNum) return p.get();
+    if (allowNullResult || list.empty()) return nullptr;
+    return list.back().get();
+}
+
+LevelPoint* Gui_SelectLevel::FindAddLevelPoint(int levelNum) const {
+    for (const Ref<LevelPoint>& p : addPoints)
+        if (p && p->additionalParent && p->additionalParent->levelNumber == levelNum) return p.get();
+    return nullptr;
+}
+
+bool Gui_SelectLevel::IsLastLevelOnMap(int level) const {
+    return !points.empty() && points.back() && points.back()->levelNumber == level;
+}
+
+LEVEL_TYPE Gui_SelectLevel::GetLevelType(int level) const {
+    const LevelPoint* p = GetLevelPoint(level, true);
+    return p ? p->levelType : LEVEL_TYPE::NOTINIT;
+}
+
+bool Gui_SelectLevel::IsRocketLevel(const LevelPoint& point) {
+    return ShopDB::GetRocketFromLevel(point.levelNumber) != nullptr;
+}
+
+bool Gui_SelectLevel::IsCurrent(const LevelPoint& point) const {
+    if (point.IsAdditionalLevel()) return false;
+    Profile* p = Profile::current.get();
+    return p && point.levelNumber == p->GetCurrentLevelForLevel(point.levelNumber);
+}
+
+int Gui_SelectLevel::ConvertToMapLocalIndex(int levelNumber) {
+    return SpecialLevels::ConvertToLocalLevelNumber(levelNumber);
 }
 
 bool Gui_SelectLevel::IsNotBusy() const {
-    return !waitDieGO.alive();
+    return !busyFlag && !waitDieGO.alive();
 }
 
-void Gui_SelectLevel::FocusToPos(Transform* /*target*/) {}
-
-void Gui_SelectLevel::OnSelectLevelPoint(LevelPoint* /*point*/) {}
-
-void Gui_SelectLevel::ActivateLevlPoint(LevelPoint* /*point*/) {}
-
-void Gui_SelectLevel::SetUpgradeButtonPos() {}
-
-bool Gui_SelectLevel::IsHaveLetters() const {
-    return false;
+bool Gui_SelectLevel::CanStartLevel() const {
+    if (!States::select_level.is_current()) return false;
+    const MapController* camera = mapController.get();
+    return !camera || (IsNotBusy() && !camera->IsBusy());
 }
 
 bool Gui_SelectLevel::isSpecialLevels() const {
     return gameObject()->GetComponent<SpecialLevels>() != nullptr;
 }
+
+bool Gui_SelectLevel::IsHaveLetters() const {
+    return false;
+}
+
+// --- Camera
+
+void Gui_SelectLevel::FocusToLevel(int levelNum) {
+    Log::Info("FOCUS TO: " + std::to_string(levelNum) + " at: " + std::to_string(Time::frameCount));
+    LevelPoint* point = GetLevelPoint(levelNum, true);
+    if (!point) point = GetLevelPoint(levelNum, false);
+    if (point && point->state == LevelPoint::State::DISABLED && !points.empty()) point = points.front().get();
+    if (!point) return;
+    lastFocusLevelNum = point->levelNumber;
+    FocusToPos(&point->transform());
+    if (JoyMapSelectLevel* joy = joyMap.get()) {
+        const LevelPoint* parent = point->IsAdditionalLevel() ? point->additionalParent.get() : nullptr;
+        joy->OnFocusToLevel(parent ? parent->levelNumber : point->levelNumber);
+    }
+}
+
+void Gui_SelectLevel::FocusToPos(Transform* target) {
+    if (target) MoveCameraFocusTo(target->position(), kFocusTime, Ease::InOutSine);
+}
+
+TweenPtr Gui_SelectLevel::MoveCameraFocusTo(Vec3 to, float time_or_speed, Ease easyType) {
+    MapController* camera = mapController.get();
+    if (!camera) return nullptr;
+    Tweens::Kill(camera);
+    to.z = 0;
+    auto tween = Tweens::To<Vec3>(
+        TweenTarget(camera), [camera] { return camera->focusPointer(); },
+        [camera](const Vec3& v) { camera->focusPointer(v); }, to, std::abs(time_or_speed));
+    tween->SetEase(easyType);
+    if (time_or_speed < 0) tween->SetSpeedBased(true);
+    return tween;
+}
+
+void Gui_SelectLevel::FocusToLastPlayedLevel() {
+    int target = States::play_level.lastPlayedLevel;
+    if (target == 0) target = GetMapCurrentLevel();
+    if (PremiumManager::ShouldDisableSecondMap() && target >= kFirstSecondMapLevel &&
+        target <= kLastNumberedLevel)
+        target = kLastFirstMapLevel;
+    FocusToLevel(target);
+}
+
+// --- Points
+
+void Gui_SelectLevel::OnOverLevelPoint(LevelPoint* point) {
+    const MapController* camera = mapController.get();
+    if (!point || (camera && camera->IsBusy()) || !States::select_level.is_current()) return;
+    if (LevelPointOverFx* fx = point->fx.get()) fx->Select(false);
+}
+
+void Gui_SelectLevel::OnOverLostLevelPoint(LevelPoint* point) {
+    if (!point) return;
+    if (LevelPointOverFx* fx = point->fx.get()) fx->Deselect(IsCurrent(*point));
+}
+
+void Gui_SelectLevel::OnSelectLevelPoint(LevelPoint* point) {
+    if (!point || !States::select_level.is_current()) return;
+    if (JoyMapSelectLevel* joy = joyMap.get()) joy->SwitchOffGuiMode();
+    if (LevelPointOverFx* fx = point->fx.get()) fx->Select(IsCurrent(*point));
+    curLevelPoint = point;
+    if (JoyMapSelectLevel* joy = joyMap.get()) joy->OnSelectLevel(point);
+}
+
+void Gui_SelectLevel::ActivateLevlPoint(LevelPoint* point) {
+    if (!point) return;
+    if (LevelPointOverFx* fx = point->fx.get()) fx->Deselect(IsCurrent(*point));
+    if (curLevelPoint.get() == point && CanStartLevel()) TryStartLevel(point);
+    FreeCurLevelPoint(false);
+}
+
+bool Gui_SelectLevel::TryStartLevel(LevelPoint* point) {
+    if (!point) return false;
+    if (Input::GetKey(KeyCode::LeftControl)) {
+        FocusToLevel(point->levelNumber);
+        return false;
+    }
+    if (point->notLoaded) {
+        States::select_level.ShowNotExistLevelInfo();
+        return false;
+    }
+    const LevelPoint* parent = point->additionalParent.get();
+    if (parent && !parent->IsCompleeted()) return false;
+    if (!States::select_level.TryStartLevel(point->levelNumber)) return false;
+    if (MapController* camera = mapController.get()) camera->Stop();
+    return true;
+}
+
+void Gui_SelectLevel::FreeCurLevelPoint(bool activeAtEnd) {
+    LevelPoint* point = curLevelPoint.get();
+    curLevelPoint.reset();
+    if (!point) return;
+    if (LevelPointOverFx* fx = point->fx.get()) fx->Deselect(activeAtEnd && IsCurrent(*point));
+}
+
+void Gui_SelectLevel::InitPoints() {
+    for (const Ref<LevelPoint>& p : points)
+        if (p) p->InitStateFromLevelNum();
+    for (const Ref<LevelPoint>& p : addPoints)
+        if (p) p->InitStateFromLevelNum();
+}
+
+void Gui_SelectLevel::UpdateCurPointBlockStatus() {
+    if (LevelPoint* p = GetLevelPoint(GetMapCurrentLevel(), true)) p->CheckAndUpdateBlockIcon();
+}
+
+// --- The state and the overlay
 
 void Gui_SelectLevel::CheckShowMethods() {
     State_SelectLevel& map = States::select_level;
@@ -126,7 +273,10 @@ void Gui_SelectLevel::CheckShowMethods() {
     if (map.lastCompletedLevel > 0) map.lastCompletedLevel = -1;
     map.showKeyLetter = false;
     map.showUnblockLevel = false;
-    map.updatePoints = false;
+    if (map.updatePoints) {
+        map.updatePoints = false;
+        InitPoints();
+    }
     map.loadUsers = false;
     if (map.showLetters) {
         map.showLetters = false;
@@ -146,96 +296,80 @@ void Gui_SelectLevel::CheckShowMethods() {
     }
 }
 
-LEVEL_TYPE Gui_SelectLevel::GetLevelType(int level) const {
-    const GameManager* gm = GameManager::instance.get();
-    const LevelDesc* desc = gm ? gm->GetLevelDesc(level) : nullptr;
-    return desc ? desc->levelType : LEVEL_TYPE::DUEL;
+void Gui_SelectLevel::OnStateResume() {
+    FreeCurLevelPoint(false);
 }
 
-bool Gui_SelectLevel::IsLastLevelOnMap(int level) const {
-    return lastLevel_ > 0 && level == lastLevel_;
+void Gui_SelectLevel::Return() {
+    States::select_level.ReturnToMainMenu();
 }
 
-void Gui_SelectLevel::OnStateResume() {}
+void Gui_SelectLevel::OnEscapeInSteam() {
+    JoyMapSelectLevel* joy = joyMap.get();
+    if (joy && joy->SwitchOffGuiMode()) return;
+    States::descOptions.Activate(OPTIONS_MODE::SELECTLEVEL);
+}
 
-void Gui_SelectLevel::UpdateCurPointBlockStatus() {}
+void Gui_SelectLevel::OnOptionsPressEsc(bool needClose) {
+    if (JoyMapSelectLevel* joy = joyMap.get()) joy->OnSwitchGuiJoyMap(needClose);
+}
+
+void Gui_SelectLevel::SetUpgradeButtonPos() {
+    JoyMapSelectLevel* joy = joyMap.get();
+    JoyMap* buttons = joy ? joy->jmapGui.get() : nullptr;
+    if (!buttons) return;
+    const Vec2 c = upgradeButtonRect.center();
+    buttons->SetGuiPosition("Upgrade", Vec2{c.x + kUpgradeControlShift, c.y});
+}
 
 void Gui_SelectLevel::UpdateButtonNumbers(int freshAch, int howToBuy) {
     freshAchievements = freshAch;
     upgradesToBuy = howToBuy;
 }
 
-void Gui_SelectLevel::OnLevelButton(int level) {
-    const Profile* p = Profile::current.get();
-    if (!p || level > p->cur_level) return;
-    States::select_level.TryStartLevel(level);
-}
-
-void Gui_SelectLevel::OnMapButton(const std::string& scene) {
-    State_SelectLevel& map = States::select_level;
-    if (!map.is_current()) return;
-    map.SetSceneMap(scene);
-    map.ChangeToThis();
+void Gui_SelectLevel::OnApplicationPause(bool paused) {
+    RequestObject::CheckOnPause(paused);
 }
 
 // The map stays drawn under other screens but answers only while its state is current.
 void Gui_SelectLevel::Update() {
-    if (!States::select_level.is_current()) return;
+    State_SelectLevel& state = States::select_level;
+    if (!state.is_current()) return;
     Gui_WindowBase2::Update();
-    if (!InputManager::IsUserCancel()) return;
-    // The desktop store build offers its options on cancel; the back button still leaves the map.
-    if (const GameManager* gm = GameManager::instance.get(); gm && gm->steam()) {
-        States::descOptions.Activate(OPTIONS_MODE::SELECTLEVEL);
-    } else {
-        OnEscape();
+    if (InputManager::IsUserCancel()) {
+        if (const GameManager* gm = GameManager::instance.get(); gm && gm->steam())
+            OnEscapeInSteam();
+        else
+            OnEscape();
+        return;
     }
+    if (!state.IsStateReady()) return;
+    if (const bool letters = IsHaveLetters(); letters != haveLetters_) {
+        haveLetters_ = letters;
+        if (JoyMapSelectLevel* joy = joyMap.get()) joy->SetSkipLetterPoint(!letters);
+    }
+    MapController* camera = mapController.get();
+    if (!busyFlag && camera) camera->UpdateController();
+    if (curLevelPoint && camera && camera->IsBusy()) FreeCurLevelPoint(true);
+    if (InputManager::IsJoyX3ButtonDown() || Input::GetKeyDown(KeyCode::F2)) {
+        state.OpenUpgradesWindow();
+        return;
+    }
+    if (shopEnabled && (InputManager::IsJoyY4ButtonDown() || Input::GetKeyDown(KeyCode::Menu)))
+        States::buy_bundles.Show(false);
 }
 
 void Gui_SelectLevel::OnEscape() {
-    if (States::select_level.is_current()) States::select_level.ReturnToMainMenu();
+    if (States::select_level.is_current()) Return();
 }
 
 void Gui_SelectLevel::OnClientRect() {
     titleLabel.Draw();
-    const Profile* p = Profile::current.get();
-    const int open = p ? p->cur_level : 0;
-    const GameManager* gm = GameManager::instance.get();
     const bool wasEnabled = GUI::enabled;
     GUI::enabled = wasEnabled && States::select_level.is_current();
-    const bool active = GUI::enabled;
-    for (size_t k = 0; k < buttons_.size(); ++k) {
-        const int level = firstLevel_ + static_cast<int>(k);
-        GuiExButton& button = buttons_[k];
-        GUI::enabled = active && level <= open;
-        button.Draw();
-        const bool pressed = button.lastPressed;
-        GUI::enabled = active;
-        // The levels below the current one are finished.
-        if (level < open) {
-            const int stars = gm ? gm->GetStarsForCompletedLevel(level) : 0;
-            starsLabel.Draw(StarsText(stars), Vec2{button.buttonRect.x, button.buttonRect.y});
-        }
-        if (pressed) {
-            GUI::enabled = wasEnabled;
-            OnLevelButton(level);
-            return;
-        }
-    }
     btnBack.Draw();
-    if (btnBack.lastPressed) {
-        GUI::enabled = wasEnabled;
-        OnEscape();
-        return;
-    }
-    for (size_t i = 0; i < mapButtons_.size(); ++i) {
-        mapButtons_[i].Draw();
-        if (mapButtons_[i].lastPressed) {
-            GUI::enabled = wasEnabled;
-            OnMapButton(otherMaps_[i]);
-            return;
-        }
-    }
     GUI::enabled = wasEnabled;
+    if (btnBack.lastPressed) OnEscape();
 }
 
 } // namespace bd

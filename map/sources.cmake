@@ -5,6 +5,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddLevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AskToLike.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Credits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_HelpBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
@@ -12,24 +14,28 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MainHelp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MainMenuSteam.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MobileMainMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Options.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsCallButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsDesctop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_PlaneHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_RecordsPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ShareWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SplashScreens.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Star.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MoneyPanel.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_Options.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_OptionsDesctop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_VideoSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_Credits.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_HelpBase.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_MainHelp.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_PlaneHelp.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_MainMenuSteam.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBlockIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelMapIcon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelPointOverFx.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MoneyPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RocketLPExtension.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp
 )

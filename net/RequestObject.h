@@ -39,6 +39,8 @@ public:
     static inline std::atomic<bool> HideConnect{false};
     // The network's main cycle once connected; the connector never connects, so nothing starts.
     static void StartMainCycle() {}
+    // The map's pause and resume check; with no connection there is nothing to resume.
+    static void CheckOnPause(bool /*pause*/) {}
     // Social ids whose user info is to be asked for, each followed by ",", and the delay in seconds.
     static inline std::string userInfoUids;
     static inline float userInfoUidTimer = 0;

@@ -15,4 +15,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TooltipArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaterArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapArt.cpp
 )

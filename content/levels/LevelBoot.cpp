@@ -24,7 +24,7 @@ namespace bd {
 
 namespace {
 
-// The special levels lie above the numbered ones, up to this one.
+// The highest special level, listed apart when the numbered levels stop below it.
 constexpr int kHighestSpecialLevel = 177;
 
 struct BootState {
@@ -183,7 +183,8 @@ int LevelBoot::LevelNumberOfFile(const std::string& path) {
 int LevelBoot::LastLevel() {
     LevelScenes::Register();
     int last = LevelScenes::kLastSceneLevel;
-    while (!SpecialLevelSource::IsSpecialLevel(last + 1) && LevelScenes::HasLevel(last + 1))
+    // The special levels are numbered among the blob levels.
+    while (LevelScenes::HasLevel(last + 1))
         ++last;
     return last;
 }

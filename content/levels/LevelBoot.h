@@ -23,11 +23,12 @@ public:
     // The level number a file stands for: N for "Level<N>.xml" or "Level<N>.lb", else 1. A file whose
     // number is not a level's plays as level 1, with a warning.
     static int LevelNumberOfFile(const std::string& path);
-    // The last of the numbered levels (1 to it exist); the special levels lie beyond.
+    // The last of the numbered levels (1 to it exist, the special levels among them).
     static int LastLevel();
     // Whether level `n` exists: one of the numbered levels or a built special level.
     static bool HasLevelNumber(int n);
-    // The levels that exist, for messages: "1 to 101, 135, 152, 165, 177".
+    // The levels that exist, for messages: "1 to 180" (with the special levels above a gap listed
+    // after it).
     static std::string LevelRange();
     // Asks the application to quit once the result is known and the next frame has run (headless
     // runs).

@@ -78,8 +78,11 @@ run --level 95
 [ "$out" = "level 95: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 95: \"$out\" exit $rc"
 run --level-file "$levels/Level5.xml"
 [ "$out" = "level 5: LOOSE" ] && [ "$rc" = 0 ] || fail "--level-file Level5.xml: \"$out\" exit $rc"
-run --level 102
-[ "$rc" = 1 ] && [ -z "$out" ] || fail "--level 102: exit $rc, \"$out\""
+run --level 150 --frames 36000
+[ "$out" = "level 150: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 150 --frames 36000: \"$out\" exit $rc"
+run --level 181
+[ "$rc" = 1 ] && [ -z "$out" ] || fail "--level 181: exit $rc, \"$out\""
+grep -q "there is no level 181 (levels are 1 to 180)" <<<"$err" || fail "--level 181: $err"
 
 # A link to a level file plays the file; a number outside the levels plays as level 1.
 ln -s "$levels/Level3.xml" "$tmp/Level3.xml"

@@ -123,11 +123,19 @@ INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevels(
                              return "Level" + std::to_string(info.param);
                          });
 
+// Levels 1 to 180 ship: the scene levels and the blob levels packed, the four special levels as
+// scenes of their own; `--level N` takes each of them.
 TEST(EveryLevelSet, AllSceneLevelsAndTheBlobLevelsShip) {
     const std::vector<int> numbers = LevelBlobBuiltIns::Numbers();
-    for (int n = 1; n <= LevelScenes::kLastSceneLevel; ++n)
-        EXPECT_NE(std::find(numbers.begin(), numbers.end(), n), numbers.end()) << "level " << n;
-    EXPECT_GE(numbers.size(), 101u);
+    for (int n = 1; n <= 180; ++n) {
+        const bool special = n == 135 || n == 152 || n == 165 || n == 177;
+        EXPECT_EQ(std::find(numbers.begin(), numbers.end(), n) != numbers.end(), !special) << "level " << n;
+    }
+    EXPECT_EQ(numbers.size(), 176u);
+    EXPECT_EQ(LevelBoot::LastLevel(), 180);
+    EXPECT_EQ(LevelBoot::LevelRange(), "1 to 180");
+    EXPECT_TRUE(LevelBoot::HasLevelNumber(180));
+    EXPECT_FALSE(LevelBoot::HasLevelNumber(181));
 }
 
 // A scene registered at a level's index (a test's stand-in, say) gives way to the level again.

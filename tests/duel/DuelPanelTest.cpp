@@ -167,10 +167,11 @@ TEST_F(DuelPanel, TheOpponentsPortraitComesFromTheLevelTableWithinIt) {
     const LevelsDB* db = Resources::LoadAsset<LevelsDB>("LevelsDB");
     ASSERT_TRUE(db && !db->descArray.empty());
     AvatarIcon* enemy = panel->enemyGui.avatar.get();
-    enemy->SetSprite("Avatar_Nox");
+    // The player's own portrait, which no opponent wears.
+    enemy->SetSprite("Avatar_Mira");
     for (int outside : {0, static_cast<int>(db->descArray.size()) + 1}) {
         LogicEvents::OnLevelLoaded.Raise(outside);
-        EXPECT_EQ(enemy->FrameName(), "Avatar_Nox") << outside;
+        EXPECT_EQ(enemy->FrameName(), "Avatar_Mira") << outside;
         EXPECT_EQ(States::get_upgrades.avatarName, "");
     }
     // The last level that names its opponent.
@@ -178,7 +179,7 @@ TEST_F(DuelPanel, TheOpponentsPortraitComesFromTheLevelTableWithinIt) {
     while (level > 1 && db->descArray[static_cast<size_t>(level - 1)].enemyAvatarName.empty())
         --level;
     const std::string& name = db->descArray[static_cast<size_t>(level - 1)].enemyAvatarName;
-    ASSERT_NE(name, "Avatar_Nox");
+    ASSERT_NE(name, "Avatar_Mira");
     LogicEvents::OnLevelLoaded.Raise(level);
     EXPECT_EQ(enemy->FrameName(), name);
     EXPECT_EQ(States::get_upgrades.avatarName, name);

@@ -132,9 +132,9 @@ TEST_F(GameManagerFrame, CheckLoadedLevelsRequestRecountsTheLevels) {
     Engine::StepFrame();
     GamePrefs::instance()->DEBUG_ADDITIONAL_LOGS = false;
     EXPECT_FALSE(gm->forceCheckLoadedLevels);
-    // The level table lists 91 scene levels and 10 blob levels.
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 101"));
-    EXPECT_EQ(GameManager::lbLevelsCount, 10);
+    // The level table lists 91 scene levels and 89 blob levels.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 180"));
+    EXPECT_EQ(GameManager::lbLevelsCount, 89);
 }
 
 TEST_F(GameManagerFrame, SaveProgressRequestWaitsForOneOfItsScreens) {

@@ -83,7 +83,7 @@ TEST_F(GameManagerServices, TheLevelNumberComesFromTheSceneUnlessTheLevelSetsIts
     EXPECT_EQ(gm->CalculateLevelNumber(), 3);
     level->overrideLevelNum = 135;
     EXPECT_EQ(gm->CalculateLevelNumber(), 135);
-    EXPECT_EQ(GameManager::lbLevelsCount, 10);
+    EXPECT_EQ(GameManager::lbLevelsCount, 89);
 }
 
 TEST_F(GameManagerServices, QualityLevelChangesOnlyOutsideMobileBuilds) {

@@ -80,10 +80,10 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderAndLeavesEachPartReady) {
     EXPECT_NE(gm->profile_manager, nullptr);
     ASSERT_TRUE(Profile::current);
     EXPECT_EQ(gm->currentProfile, Profile::current);
-    // The levels are counted from the build's start index: 91 scene levels and 10 blob levels.
+    // The levels are counted from the build's start index: 91 scene levels and 89 blob levels.
     EXPECT_EQ(gm->levelNumbering.levelsStartIndex, 6);
-    EXPECT_EQ(gm->allLevelsCount(), 101);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 101"));
+    EXPECT_EQ(gm->allLevelsCount(), 180);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Count all level: 180"));
     // Sound: the manager on the object, the stored switches, the tunables' volumes.
     ASSERT_TRUE(gm->sound_manager);
     EXPECT_EQ(SoundManager::instance.get(), gm->sound_manager.get());

@@ -201,7 +201,8 @@ TEST_F(LevelBlobLoaderTest, CacheLoadsOnceAndAnotherNumberReplacesIt) {
     EXPECT_EQ(other->name, "Hundred and one");
     EXPECT_EQ(LevelBlobLoader::GetCurLevelBlobNum(), 101);
     EXPECT_EQ(LevelBlobLoader::GetLevelBlob(100)->name, "Changed");
-    EXPECT_FALSE(LevelBlobLoader::GetLevelBlob(102));
+    // Past the last built-in blob, with none downloaded.
+    EXPECT_FALSE(LevelBlobLoader::GetLevelBlob(181));
     EXPECT_EQ(LevelBlobLoader::GetCurLevelBlobNum(), -1);
     LevelBlobLoader::GetLevelBlob(101);
     LevelBlobLoader::ClearLevelBlob();

@@ -90,19 +90,18 @@ std::set<std::string> ChainColours(int level, const std::string& text, const Lev
 
 TEST(LevelSources, EveryLevelOfTheTableHasASource) {
     ASSERT_EQ(Table().levelsCount, levelgen::kLastLevel);
-    // Entry n - 1 is level n, up to the last special level; between them only the four specials.
-    ASSERT_EQ(int(Table().descArray.size()), 177);
-    for (int level = levelgen::kLastLevel + 1; level <= 177; ++level) {
+    // Entry n - 1 is level n; the four specials are scene levels of their own kinds, the rest duels.
+    ASSERT_EQ(int(Table().descArray.size()), levelgen::kLastLevel);
+    for (int level = 1; level <= levelgen::kLastLevel; ++level) {
         const LEVEL_TYPE kind = Table().descArray[size_t(level - 1)].levelType;
         const LEVEL_TYPE want = level == 135   ? LEVEL_TYPE::PLANE
                                 : level == 152 ? LEVEL_TYPE::ROULETTE
                                 : level == 165 ? LEVEL_TYPE::MELODY
                                 : level == 177 ? LEVEL_TYPE::CANDLES
-                                               : LEVEL_TYPE::NOTINIT;
+                                               : LEVEL_TYPE::DUEL;
         EXPECT_EQ(kind, want) << "level " << level;
+        EXPECT_EQ(Sources().count(level), levelgen::IsSpecialLevel(level) ? 0u : 1u) << "level " << level;
     }
-    for (int level = 1; level <= levelgen::kLastLevel; ++level)
-        EXPECT_TRUE(Sources().count(level)) << "no source for level " << level;
     for (const auto& [level, text] : Sources())
         EXPECT_TRUE(level >= 1 && level <= levelgen::kLastLevel)
             << "Level" << level << ".xml has no table entry";
@@ -276,7 +275,12 @@ TEST(LevelSources, TheCurveRisesWithTheLevel) {
         const levelgen::LevelPlan before = PlanOf(level - 1), plan = PlanOf(level);
         EXPECT_GE(plan.colors, before.colors) << level;
         EXPECT_GE(plan.speed, before.speed) << level;
-        EXPECT_GT(plan.balls, before.balls) << level;
+        // The balls rise up to the curve's top and hold after it.
+        if (level <= levelgen::kCurveTop) {
+            EXPECT_GT(plan.balls, before.balls) << level;
+        } else {
+            EXPECT_EQ(plan.balls, before.balls) << level;
+        }
     }
     EXPECT_EQ(PlanOf(1).colors, 3);
     EXPECT_EQ(PlanOf(levelgen::kSceneLevels).colors, 6);

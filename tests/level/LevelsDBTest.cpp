@@ -91,29 +91,33 @@ protected:
 };
 
 TEST_F(AuthoredLevels, DescribesTheSceneLevelsAndTheBuiltInBlobs) {
-    EXPECT_EQ(levels->buildInLBCount, 10);
+    EXPECT_EQ(levels->buildInLBCount, 89);
     EXPECT_EQ(levels->levelsCount, LevelNumbering::GetBuidlInScenes() + levels->buildInLBCount);
-    // Entry n - 1 is level n up to the last special level, 177; the common levels come first.
-    ASSERT_EQ(static_cast<int>(levels->descArray.size()), 177);
+    // Entry n - 1 is level n, up to level 180; the four special levels are among them.
+    ASSERT_EQ(static_cast<int>(levels->descArray.size()), 180);
     const std::vector<LevelDesc> common(levels->descArray.begin(),
                                         levels->descArray.begin() + levels->levelsCount);
     std::set<std::string> names;
     for (const LevelDesc& d : common) {
         EXPECT_FALSE(d.levelName.empty());
         names.insert(d.levelName);
-        EXPECT_EQ(d.levelType, LEVEL_TYPE::DUEL) << d.levelName;
+        if (d.levelType != LEVEL_TYPE::DUEL) continue;
         EXPECT_GT(d.playerStepsCount, 0) << d.levelName;
         EXPECT_GT(d.enemyStepsCount, 0) << d.levelName;
     }
     EXPECT_EQ(names.size(), common.size()); // no two levels share a name
     EXPECT_EQ(levels->descArray[151].levelType, LEVEL_TYPE::ROULETTE);
     EXPECT_EQ(levels->descArray[151].levelName, "Wheel of Lanterns");
-    EXPECT_EQ(levels->descArray[150].levelType, LEVEL_TYPE::NOTINIT);
+    EXPECT_EQ(levels->descArray[150].levelType, LEVEL_TYPE::DUEL);
+    for (int special : {135, 152, 165, 177})
+        EXPECT_NE(levels->descArray[static_cast<size_t>(special - 1)].levelType, LEVEL_TYPE::DUEL) << special;
 }
 
 TEST_F(AuthoredLevels, EveryAvatarNamedIsInTheAvatarsTable) {
     for (int i = 0; i < levels->levelsCount; ++i) {
         const LevelDesc& d = levels->descArray[static_cast<size_t>(i)];
+        // The special levels are no duels and name no opponent.
+        if (d.levelType != LEVEL_TYPE::DUEL) continue;
         const AvatarsDB::Avatar* player = avatars->FindByFrameId(d.playerAvatarName);
         const AvatarsDB::Avatar* enemy = avatars->FindByFrameId(d.enemyAvatarName);
         ASSERT_NE(player, nullptr) << d.levelName;

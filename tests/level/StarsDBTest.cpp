@@ -104,7 +104,7 @@ protected:
 
 TEST_F(AuthoredStars, EveryShippedLevelHasAValidEntryAndLevelZeroNone) {
     EXPECT_FALSE(stars->IsStarsPresented(0));
-    for (int level = 1; level <= 101; ++level) {
+    for (int level = 1; level <= 180; ++level) {
         const StarsDB::LevelStars* e = stars->GetStars(level);
         ASSERT_NE(e, nullptr) << level;
         EXPECT_TRUE(e->IsValid()) << level;
@@ -112,13 +112,13 @@ TEST_F(AuthoredStars, EveryShippedLevelHasAValidEntryAndLevelZeroNone) {
         EXPECT_LT(e->stepsTo2Stars, e->stepsTo1Stars) << level;
         EXPECT_LT(e->reward2Stars, e->reward3Stars) << level;
     }
-    EXPECT_FALSE(stars->IsStarsPresented(102));
+    EXPECT_FALSE(stars->IsStarsPresented(181));
     EXPECT_FALSE(stars->IsStarsPresented(10010));
 }
 
 TEST_F(AuthoredStars, ThresholdsAndRewardsRiseWithTheLevels) {
     // Region ends allow a few more shots, so compare level n with the same place a region later.
-    for (int level = 1; level + 12 <= 101; ++level) {
+    for (int level = 1; level + 12 <= 180; ++level) {
         const StarsDB::LevelStars* a = stars->GetStars(level);
         const StarsDB::LevelStars* b = stars->GetStars(level + 12);
         EXPECT_LE(a->stepsTo3Stars, b->stepsTo3Stars) << level;

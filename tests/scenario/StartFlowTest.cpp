@@ -5,21 +5,25 @@
 #include "content/levels/LevelScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
+#include "map/GotoMapPoint.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_LevelLoose.h"
 #include "map/Gui_SelectLevel.h"
+#include "map/LevelPoint.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -65,14 +69,17 @@ protected:
         GameRun::Run(1.0f / 60);
     }
     void ClickPlay() { Click({512, 470}); }
-    // The centre of level `level`'s button on the first map.
+    // Where an object of the map scene shows on the 1024 × 768 screen (origin top-left).
+    static Vec2 OnScreen(const Transform& t) {
+        const Camera* cam = Camera::main();
+        const Vec3 s = cam->WorldToScreenPoint(t.position());
+        return {s.x, static_cast<float>(Screen::height) - s.y};
+    }
+    // The centre of level `level`'s point on the shown map.
     static Vec2 LevelButton(int level) {
-        const Gui_SelectLevel* map = Gui_SelectLevel::instance.get();
-        const int k = level - map->FirstLevel();
-        return {map->gridOrigin.x + static_cast<float>(k % map->columns) * map->cellPitch.x +
-                    map->cellSize.width / 2,
-                map->gridOrigin.y + static_cast<float>(k / map->columns) * map->cellPitch.y +
-                    map->cellSize.height / 2};
+        const LevelPoint* point = Gui_SelectLevel::instance->GetLevelPoint(level, true);
+        EXPECT_NE(point, nullptr) << level;
+        return point ? OnScreen(point->transform()) : Vec2{-1, -1};
     }
     static bool LevelStarted(int level) {
         const KobkobLevel* running = KobkobLevel::instance.get();
@@ -122,8 +129,10 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     p->cur_level = 5;
     ClickPlay();
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 10)) << run.Problems();
-    EXPECT_EQ(Gui_SelectLevel::instance->FirstLevel(), 1);
-    EXPECT_EQ(Gui_SelectLevel::instance->LastLevel(), 48);
+    ASSERT_EQ(Gui_SelectLevel::instance->points.size(), 91u);
+    EXPECT_TRUE(Gui_SelectLevel::instance->IsLastLevelOnMap(91));
+    // The camera glides to the current level.
+    GameRun::Run(1);
     Picture("map");
 
     // A level above the player's current one is closed.
@@ -183,15 +192,23 @@ TEST_F(StartFlow, MapInfoWindowStartsLevel) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
-TEST_F(StartFlow, TheNextMapButtonLeadsToTheSecondMap) {
+TEST_F(StartFlow, TheMapPointsLeadBetweenTheMaps) {
     p->intro_showed = true;
-    p->cur_level = 60;
+    p->cur_level = 95;
     ClickPlay();
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 10)) << run.Problems();
-    EXPECT_EQ(Gui_SelectLevel::instance->FirstLevel(), 49);
-    EXPECT_EQ(Gui_SelectLevel::instance->LastLevel(), 101);
-    ASSERT_EQ(Gui_SelectLevel::instance->OtherMaps(), std::vector<std::string>{"SelectLevel"});
-    Click({884, 712});
+    ASSERT_FALSE(Gui_SelectLevel::instance->points.empty());
+    EXPECT_EQ(Gui_SelectLevel::instance->points.front()->levelNumber, 92);
+    EXPECT_EQ(Gui_SelectLevel::instance->points.back()->levelNumber, 180);
+    GameRun::Run(1);
+    Picture("map2");
+    GotoMapPoint* back = World::FindObjectOfType<GotoMapPoint>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetLevelMap(), "SelectLevel");
+    // The camera is at 95; the way back sits before 92, a drag away: focus it first.
+    Gui_SelectLevel::instance->FocusToPos(&back->transform());
+    GameRun::Run(1);
+    Click(OnScreen(back->transform()));
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 10)) << run.Problems();
     // Escape and Back lead to the main menu. Escape counts once the loading screen is gone.
     ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));

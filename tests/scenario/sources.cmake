@@ -9,4 +9,5 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlaneLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RouletteLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartFlowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorldMapFlowTest.cpp
 )

@@ -92,9 +92,18 @@ constexpr int RoadCountOf(RoadFamily family) {
     }
 }
 
-// The scene levels are 1 to kSceneLevels; the built-in blob levels follow up to kLastLevel.
+// The scene levels are 1 to kSceneLevels; the built-in blob levels follow up to kLastLevel. The
+// curve rises up to kCurveTop and holds its numbers after it.
 constexpr int kSceneLevels = 91;
-constexpr int kLastLevel = 101;
+constexpr int kCurveTop = 101;
+constexpr int kLastLevel = 180;
+
+// The special levels among the blob numbers: scene levels of their own kinds, with no generated source.
+constexpr std::array<int, 4> kSpecialLevels{135, 152, 165, 177};
+
+constexpr bool IsSpecialLevel(int level) {
+    return std::find(kSpecialLevels.begin(), kSpecialLevels.end(), level) != kSpecialLevels.end();
+}
 
 // The levels whose left strip is 230 GUI units wide whatever the screen: their roads keep out of it.
 constexpr std::array<int, 6> kWideLeftStripLevels{5, 19, 49, 56, 64, 86};
@@ -144,13 +153,13 @@ constexpr int ColorsOf(int level) {
 // Speed factor rising from 0.1 at level 1 to 0.15 at level 101, in steps of 0.01: the chains'
 // normal speed from 0.15 to 0.225 world units a second, slow enough for the duel's turns.
 constexpr float SpeedOf(int level) {
-    const int hundredths = 10 + (std::clamp(level, 1, kLastLevel) - 1) * 5 / (kLastLevel - 1);
+    const int hundredths = 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
     return static_cast<float>(hundredths) / 100.0f;
 }
 
 // Balls of all trains together, from 30 at level 1 to 130 at level 101.
 constexpr int BallsOf(int level) {
-    return 30 + (std::clamp(level, 1, kLastLevel) - 1);
+    return 30 + (std::clamp(level, 1, kCurveTop) - 1);
 }
 
 // The road family: the hand-written levels have theirs; the others take turns within the families
@@ -248,12 +257,12 @@ constexpr int kFirstAIBonusLevel = 34;
 constexpr int kSecondAIBonusLevel = 68;
 
 constexpr DuelPlan DuelOf(int level) {
-    const int l = std::clamp(level, 1, kLastLevel);
+    const int l = std::clamp(level, 1, kCurveTop);
     DuelPlan plan;
     plan.finder = FinderOf(l);
     // Caps rising from 30 and 20 at level 1 to 70 and 60 at level 101.
-    plan.maxEnemyShield = 30 + (l - 1) * 40 / (kLastLevel - 1);
-    plan.maxEnemyReflect = 20 + (l - 1) * 40 / (kLastLevel - 1);
+    plan.maxEnemyShield = 30 + (l - 1) * 40 / (kCurveTop - 1);
+    plan.maxEnemyReflect = 20 + (l - 1) * 40 / (kCurveTop - 1);
     // 1 up to level 25, then a quarter more every 25 levels: 2 on level 101.
     plan.blackSpellFactor = 1 + 0.25f * static_cast<float>((l - 1) / 25);
     if (l >= kFirstAIBonusLevel) {

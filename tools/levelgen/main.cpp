@@ -522,7 +522,7 @@ int main(int argc, char** argv) {
     }
     bool failed = false;
     for (int level = 1; level <= bd::levelgen::kLastLevel; ++level) {
-        if (bd::levelgen::IsHandWritten(level)) continue;
+        if (bd::levelgen::IsHandWritten(level) || bd::levelgen::IsSpecialLevel(level)) continue;
         const std::string path = outDir + "/Level" + std::to_string(level) + ".xml";
         const std::string source = Source(bd::levelgen::PlanOf(level), descs[size_t(level - 1)]);
         if (check) {

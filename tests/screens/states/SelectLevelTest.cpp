@@ -19,6 +19,7 @@
 #include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
+#include "map/LevelPoint.h"
 #include "map/SpecialLevels.h"
 #include "net/EnemyInfo.h"
 #include "profile/AnalyticManager.h"
@@ -129,10 +130,12 @@ TEST_F(SelectLevel, TryStartLevelOpensTheRightWindowOrStopsAtItsGate) {
     EXPECT_FALSE(map.TryStartLevel(2));
     BackToMap();
 
-    // Another kind of level: the mini-game window, parented the same way.
-    gm->levelsDB->descArray[2].levelType = LEVEL_TYPE::PLANE;
+    // Another kind of level on its point: the mini-game window, parented the same way.
+    LevelPoint* point = map.gui->GetLevelPoint(3, true);
+    ASSERT_NE(point, nullptr);
+    point->levelType = LEVEL_TYPE::PLANE;
     EXPECT_TRUE(map.TryStartLevel(3));
-    gm->levelsDB->descArray[2].levelType = LEVEL_TYPE::DUEL;
+    point->levelType = LEVEL_TYPE::DUEL;
     Gui_MiniGameInfo* mini = Waited<Gui_MiniGameInfo>();
     ASSERT_NE(mini, nullptr);
     EXPECT_EQ(mini->levelNum, 3);
@@ -199,8 +202,11 @@ TEST_F(SelectLevel, OnTheSpecialMapALevelStartsAtOnce) {
 }
 
 TEST_F(SelectLevel, ADuelLevelOutsideTheBuiltScenesOpensWithItsBlobOrNotAtAll) {
-    gm->levelsDB->descArray[94].levelType = LEVEL_TYPE::DUEL;
-    gm->levelsDB->descArray[95].levelType = LEVEL_TYPE::DUEL;
+    // The blob levels' points are on the second map.
+    map.SetSceneMap("SelectLevel2");
+    map.ChangeToThis();
+    ASSERT_TRUE(GameRun::RunUntil([this] { return map.is_current() && map.gui; }, 10));
+    ASSERT_EQ(map.gui->GetLevelType(95), LEVEL_TYPE::DUEL);
     map.ShowLevelInfo(95);
     Gui_LevelInfo* info = Waited<Gui_LevelInfo>();
     ASSERT_NE(info, nullptr);
@@ -226,16 +232,16 @@ TEST_F(SelectLevel, TheMapSceneFollowsTheLevelsTable) {
         int level;
         const char* scene;
     };
-    for (const Case c : {Case{1, "SelectLevel"}, Case{48, "SelectLevel"}, Case{49, "SelectLevel2"},
-                         Case{101, "SelectLevel2"}, Case{500, "SelectLevel"}}) {
+    for (const Case c : {Case{1, "SelectLevel"}, Case{91, "SelectLevel"}, Case{92, "SelectLevel2"},
+                         Case{180, "SelectLevel2"}, Case{500, "SelectLevel"}}) {
         map.relevantLevel = c.level;
         EXPECT_EQ(map.FindMapSceneForCurrentLevel(), c.scene) << c.level;
     }
     EXPECT_TRUE(State_SelectLevel::IsMapSceneHaveLevels("SelectLevel"));
     EXPECT_TRUE(State_SelectLevel::IsMapSceneHaveLevels("SelectLevel2"));
     EXPECT_FALSE(State_SelectLevel::IsMapSceneHaveLevels("MainMenuMobile"));
-    EXPECT_TRUE(map.gui->IsLastLevelOnMap(48));
-    EXPECT_FALSE(map.gui->IsLastLevelOnMap(47));
+    EXPECT_TRUE(map.gui->IsLastLevelOnMap(91));
+    EXPECT_FALSE(map.gui->IsLastLevelOnMap(90));
 
     // Current: the map pops itself and its scene is loaded again.
     map.SetSceneMap("SelectLevel2");
@@ -243,7 +249,9 @@ TEST_F(SelectLevel, TheMapSceneFollowsTheLevelsTable) {
     EXPECT_TRUE(States::async_loader.is_current());
     EXPECT_FALSE(States::root.IsInStack(&map));
     ASSERT_TRUE(GameRun::RunUntil([this] { return map.is_current() && map.gui; }, 10));
-    EXPECT_EQ(map.gui->FirstLevel(), 49);
+    ASSERT_FALSE(map.gui->points.empty());
+    EXPECT_EQ(map.gui->points.front()->levelNumber, 92);
+    EXPECT_EQ(map.gui->points.back()->levelNumber, 180);
     // Paused under a window: resumed without a load, even with another map chosen.
     States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
     map.SetSceneMap("SelectLevel");
@@ -272,7 +280,7 @@ TEST_F(SelectLevel, TheFrameKeepsItsPriorities) {
     BackToMap();
 
     // The first level of the next map is not offered from this one.
-    map.showTryStartLevel = 49;
+    map.showTryStartLevel = 92;
     map.Update();
     EXPECT_EQ(map.showTryStartLevel, -1);
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));

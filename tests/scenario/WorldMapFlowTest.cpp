@@ -1,0 +1,178 @@
+// A new player's road through the world map, driven by clicks on a data folder of its own: the first
+// Play leads through the intro into level 1, its result window's Exit to the map, a click on level 1's
+// point to its info window and Start into the level; the game started again on the folder opens the
+// map from Play. A player at level 92 gets the second map, starts 92 from its point, and its way
+// back leads to the first map.
+#include "content/levels/LevelScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/LoadingProgress.h"
+#include "level/KobkobLevel.h"
+#include "map/GotoMapPoint.h"
+#include "map/Gui_LevelInfo.h"
+#include "map/Gui_LevelLoose.h"
+#include "map/Gui_SelectLevel.h"
+#include "map/LevelPoint.h"
+#include "profile/Profile.h"
+#include "screens/states/States.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/support/Statics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace bd {
+namespace {
+
+class WorldMapFlow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
+    void TearDown() override {
+        Input::SetBackend(nullptr);
+        Prefs::Close();
+    }
+    // The game from its root scene on the test's data folder, up to the main menu.
+    void Start() {
+        Screen::Reset();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        LevelScenes::Register();
+        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+    }
+    // As the player quits and starts the game again: the settings are on disk, the rest is new.
+    void Restart() {
+        Prefs::Save();
+        Prefs::Close();
+        Input::SetBackend(nullptr);
+        test::ResetStatics();
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+    void Click(Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(pos);
+        GameRun::Run(1.0f / 60);
+    }
+    void ClickPlay() { Click({512, 470}); }
+    // The info window's Start on the 1024 × 768 screen.
+    void ClickStart() { Click({512, 508}); }
+    // Leaves the lose window by its Exit (the cancel key's answer).
+    void ClickExit() {
+        input->KeyDown(KeyCode::Escape);
+        GameRun::Run(1.0f / 60);
+        input->KeyUp(KeyCode::Escape);
+        GameRun::Run(1.0f / 60);
+    }
+    static Vec2 OnScreen(const Transform& t) {
+        const Vec3 s = Camera::main()->WorldToScreenPoint(t.position());
+        return {s.x, static_cast<float>(Screen::height) - s.y};
+    }
+    static LevelPoint* Point(int level) {
+        return Gui_SelectLevel::instance ? Gui_SelectLevel::instance->GetLevelPoint(level, true) : nullptr;
+    }
+    static bool LevelStarted(int level) {
+        const KobkobLevel* running = KobkobLevel::instance.get();
+        return States::play_level.is_current() && running && running->level_loaded &&
+               running->level_state.level_num == level;
+    }
+    static bool MapShown(const std::string& scene) {
+        return States::select_level.is_current() && Gui_SelectLevel::instance &&
+               SceneManager::GetActiveSceneName() == scene && !LoadingProgress::is_exist;
+    }
+    // Loses the running level and waits for its lose window.
+    void LoseLevel() {
+        KobkobLevel::instance->SetLevelLoose();
+        ASSERT_TRUE(GameRun::RunUntil(
+            [] {
+                GameObject* window = States::level_result.gui_go.get();
+                const Gui_LevelLoose* lose = window ? window->GetComponent<Gui_LevelLoose>() : nullptr;
+                return lose && !lose->showSlideInProgress;
+            },
+            60))
+            << run.Problems();
+    }
+    // Clicks the point of `level` once the camera has come to rest, and waits for its info window.
+    void OpenInfo(int level) {
+        GameRun::Run(1);
+        const LevelPoint* point = Point(level);
+        ASSERT_NE(point, nullptr) << level;
+        Click(OnScreen(point->transform()));
+        ASSERT_TRUE(States::wait_go.is_current()) << run.Problems();
+        const Gui_LevelInfo* info = States::wait_go.game_object->GetComponent<Gui_LevelInfo>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->data_levelNum, level);
+        ASSERT_TRUE(GameRun::RunUntil([info] { return !info->showSlideInProgress; }, 3));
+    }
+
+    GameRun run;
+    RecordingInputBackend* input = nullptr;
+};
+
+TEST_F(WorldMapFlow, ANewPlayersFirstLevelLeadsToTheMapAndItsPoints) {
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10)) << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(1); }, 30)) << run.Problems();
+    ASSERT_NO_FATAL_FAILURE(LoseLevel());
+    ClickExit();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 20)) << run.Problems();
+    EXPECT_TRUE(run.log.Contains(LogLevel::Info, "FOCUS TO: 1 at: "));
+    ASSERT_NE(Point(1), nullptr);
+    EXPECT_EQ(Point(1)->state, LevelPoint::State::CURRENT);
+    ASSERT_NO_FATAL_FAILURE(OpenInfo(1));
+    ClickStart();
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(1); }, 20)) << run.Problems();
+
+    // Started again on the same folder, Play opens the map.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 20)) << run.Problems();
+    EXPECT_FALSE(States::root.IsInStack(&States::intro));
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(WorldMapFlow, APlayerAtLevel92PlaysItOnTheSecondMapAndFindsTheWayBack) {
+    Profile* p = Profile::current.get();
+    ASSERT_NE(p, nullptr);
+    p->intro_showed = true;
+    p->cur_level = 92;
+    ClickPlay();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 20)) << run.Problems();
+    ASSERT_NO_FATAL_FAILURE(OpenInfo(92));
+    ClickStart();
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(92); }, 20)) << run.Problems();
+    ASSERT_NO_FATAL_FAILURE(LoseLevel());
+    ClickExit();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 20)) << run.Problems();
+    GameRun::Run(1);
+    const GotoMapPoint* back = World::FindObjectOfType<GotoMapPoint>();
+    ASSERT_NE(back, nullptr);
+    Click(OnScreen(back->transform()));
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel"); }, 20)) << run.Problems();
+    // The first map's way on hangs on level 91, which is completed.
+    const GotoMapPoint* on = World::FindObjectOfType<GotoMapPoint>();
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->GetLevelMap(), "SelectLevel2");
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+} // namespace
+} // namespace bd
