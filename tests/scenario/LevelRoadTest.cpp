@@ -14,6 +14,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
@@ -27,6 +28,7 @@
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_LevelWin.h"
 #include "map/Gui_SelectLevel.h"
+#include "map/LevelPoint.h"
 #include "map/StarsProgress.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
@@ -83,13 +85,13 @@ public:
             },
             15);
     }
+    // The centre of level `level`'s point on the shown map (origin top-left).
     static Vec2 LevelButton(int level) {
-        const Gui_SelectLevel* map = Gui_SelectLevel::instance.get();
-        const int k = level - map->FirstLevel();
-        return {map->gridOrigin.x + static_cast<float>(k % map->columns) * map->cellPitch.x +
-                    map->cellSize.width / 2,
-                map->gridOrigin.y + static_cast<float>(k / map->columns) * map->cellPitch.y +
-                    map->cellSize.height / 2};
+        const LevelPoint* point = Gui_SelectLevel::instance->GetLevelPoint(level, true);
+        EXPECT_NE(point, nullptr) << level;
+        if (!point) return {-1, -1};
+        const Vec3 s = Camera::main()->WorldToScreenPoint(point->transform().position());
+        return {s.x, static_cast<float>(Screen::height) - s.y};
     }
     // The centre of a rectangle of `window`'s client area on the screen.
     static Vec2 OnScreen(const Gui_WindowBase2& window, Rect client, Rect r) {

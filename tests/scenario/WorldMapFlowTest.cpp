@@ -74,7 +74,14 @@ protected:
     }
     void ClickPlay() { Click({512, 470}); }
     // The info window's Start on the 1024 × 768 screen.
-    void ClickStart() { Click({512, 508}); }
+    // The info window's Start button (its client area starts 24, 64 into the window).
+    void ClickStart() {
+        GameObject* go = States::wait_go.game_object.get();
+        const Gui_LevelInfo* info = go ? go->GetComponent<Gui_LevelInfo>() : nullptr;
+        ASSERT_NE(info, nullptr);
+        const Rect& r = info->buttonRect;
+        Click({info->windowRect.x + 24 + r.x + r.width / 2, info->windowRect.y + 64 + r.y + r.height / 2});
+    }
     // Leaves the lose window by its Exit (the cancel key's answer).
     void ClickExit() {
         input->KeyDown(KeyCode::Escape);
