@@ -1,5 +1,6 @@
 #include "content/JoyTemplates.h"
 
+#include "content/WindowKit.h"
 #include "content/art/JoyArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 // The over-GUI camera's layer, away from the scene's own layers.
-constexpr uint32_t kOverGuiLayer = 1u << 30;
 // The legend's X row: its text right of its picture; the panel's width.
 constexpr Rect kLegendIcon{10, 10, JoyArt::kButtonSize, JoyArt::kButtonSize};
 constexpr Rect kLegendLabel{60, 10, 180, JoyArt::kButtonSize};
@@ -73,15 +73,9 @@ GameObject* Icon(const char* name, const char* frame) {
 }
 
 GameObject* OverGuiCamera() {
-    GameObject* go = GameObject::Create(JoyTemplates::kOverGuiCamera);
-    go->transform().SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Camera>();
-    camera->clearFlags = CameraClear::Nothing;
-    camera->cullingMask = kOverGuiLayer;
-    camera->depth = 50;
-    auto* over = go->AddComponent<OverGUICamera>();
-    over->overGuiLayer = kOverGuiLayer;
+    OverGUICamera* over = kit::EffectsCamera(nullptr, JoyTemplates::kOverGuiCamera);
     over->autoSetLayetToChild = true;
+    GameObject* go = over->gameObject();
     go->SetActive(false);
     return go;
 }

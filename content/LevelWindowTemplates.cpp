@@ -34,7 +34,6 @@ namespace {
 using namespace kit;
 
 // The layer of the effects drawn over the GUI.
-constexpr uint32_t kOverGuiLayer = 1u << 30;
 // The bar draws over the field and the balls, under the duel panel.
 constexpr int kOrderBar = 45;
 constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
@@ -478,15 +477,7 @@ GameObject* MakeLevelWin() {
     }
 
     // The effects and the bar are drawn over the windows by a camera of the window's own.
-    GameObject* cam = GameObject::Create("OverGUICamera", &go->transform());
-    cam->transform().SetLocalPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags = CameraClear::Nothing;
-    camera->cullingMask = kOverGuiLayer;
-    camera->depth = 50;
-    auto* over = cam->AddComponent<OverGUICamera>();
-    over->overGuiLayer = kOverGuiLayer;
-    w->overGUICamera = over;
+    w->overGUICamera = EffectsCamera(go);
     return go;
 }
 

@@ -30,7 +30,6 @@ using namespace kit;
 
 constexpr Color kGold{0.85f, 0.55f, 0.05f, 1};
 // The layer of the effects drawn over the GUI.
-constexpr uint32_t kOverGuiLayer = 1u << 30;
 
 TextStyle Style(int fontSize, TextAnchor anchor, Color color, FontStyle fontStyle = FontStyle::Normal) {
     TextStyle s;
@@ -212,20 +211,6 @@ GameObject* AddFx(const char* name, Color color) {
     fly->yMove = 0.8f;
     fly->time = 1.2f;
     return go;
-}
-
-// A child camera drawing the effects over the GUI.
-Ref<OverGUICamera> EffectsCamera(GameObject* parent) {
-    GameObject* go = GameObject::Create("OverGUICamera");
-    go->transform().SetParent(&parent->transform(), false);
-    go->transform().SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Camera>();
-    camera->clearFlags = CameraClear::Nothing;
-    camera->cullingMask = kOverGuiLayer;
-    camera->depth = 50;
-    auto* over = go->AddComponent<OverGUICamera>();
-    over->overGuiLayer = kOverGuiLayer;
-    return Ref<OverGUICamera>(over);
 }
 
 // The look of a button's label with a gold coin left of the price.
@@ -423,7 +408,7 @@ GameObject* SellBundles() {
     row.backlightFone.color = Color{1, 0.8f, 0.2f, 0.35f};
     row.backlightLabel = Label(Rect(652, 100, 190, 24), "", 16, TextAnchor::MiddleCenter, kWarning);
     row.backlightLabel.style.fontStyle = FontStyle::Bold;
-    w->overGuiCamera = EffectsCamera(go);
+    w->overGuiCamera = Ref<OverGUICamera>(EffectsCamera(go));
     return go;
 }
 

@@ -2,9 +2,11 @@
 
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/GuiIcon.h"
+#include "screens/gui/OverGUICamera.h"
 
 #include <string>
 #include <utility>
@@ -17,6 +19,22 @@ namespace bd::kit {
 inline constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
 inline constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
 inline constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
+
+// The layer of effects drawn over the GUI, and the camera drawing it: under `parent` (none for a
+// camera of its own), in front of the scene, clearing nothing.
+inline constexpr uint32_t kOverGuiLayer = 1u << 30;
+
+inline OverGUICamera* EffectsCamera(GameObject* parent, const std::string& name = "OverGUICamera") {
+    GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+    go->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = go->AddComponent<Camera>();
+    camera->clearFlags = CameraClear::Nothing;
+    camera->cullingMask = kOverGuiLayer;
+    camera->depth = 50;
+    auto* over = go->AddComponent<OverGUICamera>();
+    over->overGuiLayer = kOverGuiLayer;
+    return over;
+}
 
 inline GuiExLabel Label(Rect rect, const std::string& locID, int fontSize,
                         TextAnchor anchor = TextAnchor::MiddleCenter, Color color = kInk) {

@@ -34,7 +34,6 @@ namespace {
 
 using namespace kit;
 
-constexpr uint32_t kOverGuiLayer = 1u << 30;
 constexpr int kWindowDepth = -100;
 constexpr int kTooltipDepth = -150;
 
@@ -160,19 +159,6 @@ SpriteAtlasPtr RamkaAtlas() {
     return atlas;
 }
 
-// A camera under the window drawing the effects over the GUI.
-Ref<OverGUICamera> EffectsCamera(GameObject* parent) {
-    GameObject* go = GameObject::Create("OverGUICamera", &parent->transform());
-    go->transform().SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Camera>();
-    camera->clearFlags = CameraClear::Nothing;
-    camera->cullingMask = kOverGuiLayer;
-    camera->depth = 50;
-    auto* over = go->AddComponent<OverGUICamera>();
-    over->overGuiLayer = kOverGuiLayer;
-    return Ref<OverGUICamera>(over);
-}
-
 GuiExButton IconButton(Rect rect, const std::string& locID, const char* icon, Rect iconRect, int fontSize) {
     GuiExButton b = Button(rect, locID, fontSize);
     b.icon = Icon(iconRect, icon);
@@ -289,7 +275,7 @@ GameObject* GetUpgrades() {
     w->healthStyle.textColor = Color{0.8f, 0.12f, 0.15f, 1};
     w->healthStyle.textAnchor = TextAnchor::MiddleLeft;
 
-    w->overGuiRoot = EffectsCamera(go);
+    w->overGuiRoot = Ref<OverGUICamera>(EffectsCamera(go));
     w->levelUpPS = UpgradesTemplates::kLevelUpFx;
     w->addLifePS = UpgradesTemplates::kAddLifeFx;
     w->EnemyStatsPanelPrefub = UpgradesTemplates::kEnemyStatsPanel;
