@@ -16,6 +16,7 @@
 #include "foundation/LevelNumbering.h"
 #include "level/KobkobLevel.h"
 #include "level/LevelBlobLoader.h"
+#include "screens/states/States.h"
 
 namespace bd {
 
@@ -39,6 +40,18 @@ std::shared_ptr<const SpecialLevelSource>& SpecialFileSource() {
     return source;
 }
 
+// A level file started from the command line stands in for its own level number only: a replay
+// plays it again, another level plays the game's own.
+const LevelSource* FileSourceFor(int levelNum) {
+    const LevelSource* file = FileSource().get();
+    return file && file->levelNum == levelNum ? file : nullptr;
+}
+
+const SpecialLevelSource* SpecialFileSourceFor(int levelNum) {
+    const SpecialLevelSource* file = SpecialFileSource().get();
+    return file && file->levelNum == levelNum ? file : nullptr;
+}
+
 constexpr int kSpecialLevels[] = {135, 152, 165, 177};
 
 // A special level whose source is built in.
@@ -52,6 +65,10 @@ int SpecialSceneIndexOf(int levelNum) {
 }
 
 void BuildSpecial(int levelNum) {
+    if (const SpecialLevelSource* file = SpecialFileSourceFor(levelNum)) {
+        SpecialLevelScene::Build(*file);
+        return;
+    }
     std::string error;
     if (std::optional<SpecialLevelSource> source = SpecialLevelSource::ForLevel(levelNum, &error))
         SpecialLevelScene::Build(*source);
@@ -76,6 +93,10 @@ bool IsSceneLevel(int levelNum) {
 std::vector<SceneManager::Step> SourceSteps(int levelNum) {
     auto source = std::make_shared<std::optional<LevelSource>>();
     return {[levelNum, source] {
+                if (const LevelSource* file = FileSourceFor(levelNum)) {
+                    *source = *file;
+                    return;
+                }
                 std::string error;
                 *source = LevelSource::ForLevel(levelNum, &error);
                 if (!*source) Log::Error("Level " + std::to_string(levelNum) + " cannot be built: " + error);
@@ -87,13 +108,14 @@ std::vector<SceneManager::Step> SourceSteps(int levelNum) {
 
 // The empty level scene's index says nothing of its level: the level object carries the number.
 void BuildEmptyLevel() {
-    if (const std::shared_ptr<const SpecialLevelSource>& special = SpecialFileSource()) {
+    const int wanted = States::play_level.loadLevelNum;
+    if (const SpecialLevelSource* special = SpecialFileSourceFor(wanted)) {
         SpecialLevelScene::Build(*special);
         return;
     }
     KobkobLevel* level = nullptr;
     int num = LevelBlobLoader::GetCurLevelBlobNum();
-    if (const std::shared_ptr<const LevelSource>& file = FileSource()) {
+    if (const LevelSource* file = FileSourceFor(wanted)) {
         level = ClassicLevelScene::Build(*file);
         num = file->levelNum;
     } else if (num > 0) {
