@@ -27,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
+#include "screens/states/States.h"
 #include "tests/duel/DuelSandbox.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
@@ -131,6 +132,8 @@ TEST(DuelLevelScenes, OnlyTheNetworkLevelHasTheTurnTimersAndTheChat) {
     ASSERT_TRUE(source) << error;
     LevelScenes::Register();
     LevelScenes::SetFileSource(std::make_shared<const LevelSource>(std::move(*source)));
+    // The level the play-level state asks the empty scenes for.
+    States::play_level.loadLevelNum = 1;
     for (const bool net : {true, false}) {
         SCOPED_TRACE(net ? LevelScenes::kEmptyNetLevelScene : LevelScenes::kEmptyLevelScene);
         ASSERT_TRUE(SceneManager::LoadSceneNow(net ? LevelScenes::kEmptyNetLevelSceneIndex
