@@ -252,7 +252,9 @@ TEST(StarsProgress, ALevelWithAStarsEntryShowsItsBarAndOneWithoutHidesIt) {
         const StarsDB::LevelStars* entry = BaseLevel::GetCurLevelStarsInfo();
         EXPECT_EQ(bar->gameObject()->activeSelf(), entry != nullptr);
         EXPECT_EQ(entry != nullptr, n == 3);
-        if (entry) EXPECT_EQ(bar->stepsTo3Stars->text, std::to_string(entry->stepsTo3Stars));
+        if (entry) {
+            EXPECT_EQ(bar->stepsTo3Stars->text, std::to_string(entry->stepsTo3Stars));
+        }
         EXPECT_EQ(level->GetStarsProgress(), bar);
     }
 }
