@@ -5,6 +5,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddGameWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddLevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AskToLike.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_ExitLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_GameEndInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
