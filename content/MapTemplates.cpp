@@ -9,9 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_AskToLike.h"
-#include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
 
@@ -38,20 +36,6 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& b
     w->buttonButLocId = buttonKey;
     w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
     return w;
-}
-
-GameObject* MiniGameInfo() {
-    GameObject* go = GameObject::Create("Gui_MiniGameInfo");
-    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->label1Id = "MINIGAME_INFO";
-    return go;
-}
-
-GameObject* AddLevelInfo() {
-    GameObject* go = GameObject::Create("Gui_AddLevelInfo");
-    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->label1Id = "ADD_LEVEL_INFO";
-    return go;
 }
 
 GameObject* NotExistLevel() {
@@ -114,8 +98,6 @@ void MapTemplates::Register() {
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
-    add("Gui_MiniGameInfo", MiniGameInfo);
-    add("Gui_AddLevelInfo", AddLevelInfo);
     add("Gui_NotExistLevel", NotExistLevel);
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);

@@ -2,18 +2,26 @@
 
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
+#include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/JoyMap.h"
 #include "map/Gui_AddGameWin.h"
+#include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_ExitLevel.h"
 #include "map/Gui_GameEndInfo.h"
 #include "map/Gui_LevelEndLocalMP.h"
 #include "map/Gui_LevelLoose.h"
 #include "map/Gui_LocalMPStatistic.h"
+#include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_MiniGameWin.h"
 
+#include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +71,139 @@ void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const cha
         map->controls.push_back(std::move(entry));
     }
     map->StartState = names.size() > 1 ? names[names.size() - 1] : names.front();
+}
+
+// --- Pictures
+
+// A picture drawn once and registered as "Art/ResultWindows/<name>".
+TexturePtr Picture(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw) {
+    const std::string path = "Art/ResultWindows/" + name;
+    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
+    Image img(w, h, 0);
+    Painter painter(img);
+    draw(painter);
+    auto t = std::make_shared<Texture>(path, std::move(img));
+    Resources::Register<Texture>(path, t);
+    return t;
+}
+
+// A round badge of 128 pixels in colour c.
+void Disc(Painter& p, Color c) {
+    p.FillCircle({66, 68}, 60, Color{0, 0, 0, 0.3f});
+    p.FillCircle({64, 64}, 60, Color{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1});
+    p.FillCircle({64, 64}, 55, c);
+}
+
+const Color kLight{1, 1, 1, 0.95f};
+
+TexturePtr PlanePicture() {
+    return Picture("Plane", 128, 128, [](Painter& p) {
+        Disc(p, Color{0.25f, 0.55f, 0.9f, 1});
+        p.FillPolygon({{24, 66}, {104, 56}, {110, 62}, {104, 68}}, kLight);
+        p.FillPolygon({{56, 62}, {78, 62}, {62, 30}, {54, 30}}, kLight);
+        p.FillPolygon({{56, 64}, {78, 64}, {62, 98}, {54, 98}}, kLight);
+        p.FillPolygon({{26, 64}, {36, 64}, {30, 46}, {24, 46}}, kLight);
+    });
+}
+
+TexturePtr MelodyPicture() {
+    return Picture("Melody", 128, 128, [](Painter& p) {
+        Disc(p, Color{0.6f, 0.3f, 0.8f, 1});
+        p.FillCircle({46, 88}, 12, kLight);
+        p.FillCircle({86, 80}, 12, kLight);
+        p.Line({56, 88}, {56, 34}, 6, kLight);
+        p.Line({96, 80}, {96, 26}, 6, kLight);
+        p.Line({56, 36}, {96, 28}, 9, kLight);
+    });
+}
+
+TexturePtr RoulettePicture() {
+    return Picture("Roulette", 128, 128, [](Painter& p) {
+        Disc(p, Color{0.15f, 0.55f, 0.3f, 1});
+        p.FillCircle({64, 64}, 40, Color{0.75f, 0.15f, 0.1f, 1});
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;
+            p.Line({64, 64}, {64 + 40 * std::cos(a), 64 + 40 * std::sin(a)}, 3, kLight);
+        }
+        p.FillCircle({64, 64}, 10, Color{0.95f, 0.8f, 0.2f, 1});
+    });
+}
+
+TexturePtr CandlesPicture() {
+    return Picture("Candles", 128, 128, [](Painter& p) {
+        Disc(p, Color{0.3f, 0.2f, 0.45f, 1});
+        for (int i = 0; i < 3; ++i) {
+            const float x = 38 + 26 * static_cast<float>(i);
+            const float top = i == 1 ? 48.0f : 60.0f;
+            p.FillRoundRect(Rect(x - 8, top, 16, 100 - top), 3, Color{0.95f, 0.92f, 0.8f, 1});
+            p.FillPolygon({{x, top - 22}, {x + 7, top - 8}, {x, top - 2}, {x - 7, top - 8}},
+                          Color{1.0f, 0.7f, 0.15f, 1});
+        }
+    });
+}
+
+TexturePtr StatuePicture() {
+    return Picture("Statue", 128, 128, [](Painter& p) {
+        Disc(p, Color{0.55f, 0.5f, 0.45f, 1});
+        const Color stone{0.85f, 0.82f, 0.75f, 1};
+        p.FillRoundRect(Rect(36, 96, 56, 12), 2, stone);
+        p.FillRoundRect(Rect(50, 54, 28, 44), 6, stone);
+        p.FillCircle({64, 40}, 14, stone);
+        p.Line({50, 62}, {34, 44}, 7, stone);
+    });
+}
+
+TexturePtr SwordsPicture() {
+    return Picture("Swords", 80, 80, [](Painter& p) {
+        const Color blade{0.9f, 0.9f, 0.95f, 1}, hilt{0.65f, 0.4f, 0.12f, 1};
+        p.Line({14, 14}, {62, 62}, 7, Color{0.2f, 0.2f, 0.25f, 1});
+        p.Line({66, 14}, {18, 62}, 7, Color{0.2f, 0.2f, 0.25f, 1});
+        p.Line({14, 14}, {58, 58}, 4, blade);
+        p.Line({66, 14}, {22, 58}, 4, blade);
+        p.Line({50, 62}, {62, 50}, 5, hilt);
+        p.Line({30, 62}, {18, 50}, 5, hilt);
+    });
+}
+
+// The look the map's info windows share: their text lines and the button at the bottom.
+template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& header) {
+    T* w = Window<T>(go, size, header);
+    w->labelStyle.fontSize = 24;
+    w->labelStyle.textColor = kInk;
+    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
+    const float inner = size.width - 48;
+    w->label1Rect = Rect(0, 6, inner, 50);
+    w->label2Rect = Rect(0, 216, inner, 40);
+    // The kind's picture is centred on this point.
+    w->iconRect = Rect(inner / 2, 136, 0, 0);
+    w->swordsRect = Rect(inner - 100, 60, 80, 80);
+    w->swordsIcon = SwordsPicture();
+    w->lifeLostInfo =
+        Label(Rect(0, 256, inner, 40), "INFO_REPLAY_COSTS_LIFE", 18, TextAnchor::MiddleCenter, kWarning);
+    w->buttonButLocId = "LEVEL_INFO_START";
+    w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
+    AddJoyMap(go, "JoyMap", {"Ok"});
+    return w;
+}
+
+GameObject* MiniGameInfo() {
+    GameObject* go = GameObject::Create("Gui_MiniGameInfo");
+    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 440), "MINIGAME_INFO_HEADER");
+    w->label1Id = "MINIGAME_INFO";
+    w->planeIcon = PlanePicture();
+    w->melodyIcon = MelodyPicture();
+    w->ruletteIcon = RoulettePicture();
+    w->candlesIcon = CandlesPicture();
+    w->statuyaIcon = StatuePicture();
+    return go;
+}
+
+GameObject* AddLevelInfo() {
+    GameObject* go = GameObject::Create("Gui_AddLevelInfo");
+    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 440), "");
+    w->label1Id = "ADD_LEVEL_INFO";
+    w->descLabel = Label(Rect(0, 216, 512, 40), "", 24);
+    return go;
 }
 
 GameObject* LevelLoose(const char* name) {
@@ -119,6 +260,8 @@ void ResultTemplates::Register() {
     add("Gui_LevelLoose", [] { return LevelLoose("Gui_LevelLoose"); });
     add("Gui_LevelLooseSteam", [] { return LevelLoose("Gui_LevelLooseSteam"); });
     add("Gui_ExitLevel", ExitLevel);
+    add("Gui_MiniGameInfo", MiniGameInfo);
+    add("Gui_AddLevelInfo", AddLevelInfo);
     add("Gui_GameEndInfo", GameEndInfo);
     add("Gui_LevelEndLocalMP",
         [] { return LocalMPWindow<Gui_LevelEndLocalMP>("Gui_LevelEndLocalMP", "RESULT_MP_HEADER", 1); });

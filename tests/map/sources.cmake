@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLooseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapWidgetsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_SpecialLevelInfoTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgressTest.cpp
 )
