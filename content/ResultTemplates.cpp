@@ -4,6 +4,7 @@
 #include "content/art/Art.h"
 #include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,7 @@
 #include "map/Gui_LocalMPStatistic.h"
 #include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_MiniGameWin.h"
+#include "screens/gui/OverGUICamera.h"
 
 #include <cmath>
 #include <functional>
@@ -47,18 +49,10 @@ T* ResultWindow(const char* name, const std::string& header, int rows, const std
     return w;
 }
 
-GameObject* MiniGameWin() {
-    auto* w = ResultWindow<Gui_MiniGameWin>("Gui_MiniGameWin", "RESULT_WIN_HEADER", 5, "RESULT_CONTINUE");
-    return w->gameObject();
-}
-
-GameObject* AddGameWin() {
-    auto* w = ResultWindow<Gui_AddGameWin>("Gui_AddGameWin", "RESULT_WIN_HEADER", 2, "RESULT_CONTINUE");
-    return w->gameObject();
-}
-
-// A gamepad map under the window with the named controls side by side (left to right).
-void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const char*> controls) {
+// A gamepad map under the window with the named controls side by side (left to right); the cursor
+// starts on `start`.
+void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const char*> controls,
+               const char* start) {
     GameObject* mapObject = GameObject::Create(name, &go->transform());
     auto* map = mapObject->AddComponent<JoyMap>();
     std::vector<std::string> names(controls.begin(), controls.end());
@@ -70,7 +64,7 @@ void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const cha
         if (i + 1 < names.size()) entry.right = names[i + 1];
         map->controls.push_back(std::move(entry));
     }
-    map->StartState = names.size() > 1 ? names[names.size() - 1] : names.front();
+    map->StartState = start;
 }
 
 // --- Pictures
@@ -165,6 +159,15 @@ TexturePtr SwordsPicture() {
     });
 }
 
+TexturePtr OkMarkPicture() {
+    return Picture("OkMark", 64, 64, [](Painter& p) {
+        p.FillCircle({32, 32}, 29, Color{0.1f, 0.45f, 0.15f, 1});
+        p.FillCircle({32, 32}, 26, Color{0.2f, 0.7f, 0.3f, 1});
+        p.Line({18, 33}, {28, 43}, 7, kLight);
+        p.Line({28, 43}, {47, 22}, 7, kLight);
+    });
+}
+
 // The look the map's info windows share: their text lines and the button at the bottom.
 template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& header) {
     T* w = Window<T>(go, size, header);
@@ -182,7 +185,7 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& h
         Label(Rect(0, 256, inner, 40), "INFO_REPLAY_COSTS_LIFE", 18, TextAnchor::MiddleCenter, kWarning);
     w->buttonButLocId = "LEVEL_INFO_START";
     w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
-    AddJoyMap(go, "JoyMap", {"Ok"});
+    AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
     return w;
 }
 
@@ -206,6 +209,68 @@ GameObject* AddLevelInfo() {
     return go;
 }
 
+GameObject* AddGameWin() {
+    GameObject* go = GameObject::Create("Gui_AddGameWin");
+    auto* w = Window<Gui_AddGameWin>(go, Rect(0, 0, 560, 420), "RESULT_WIN_HEADER");
+    const float inner = 560 - 48;
+    w->labelStyle.fontSize = 26;
+    w->labelStyle.textColor = kInk;
+    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
+    w->label1Rect = Rect(0, 6, inner, 56);
+    w->label1Id = "ADD_GAME_WIN_TEXT";
+    w->buttonButLocId = "DIALOG_OK";
+    w->buttonRect = Rect((inner - 220) * 0.5f, 420 - 48 - 84, 220, 64);
+    AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
+    w->rocketIcon = Icon(Rect(inner / 2 - 64, 72, 128, 128), Art::Texture("Launchers/Player"));
+    w->iconOk = OkMarkPicture();
+    w->iconOkRect = Rect(inner / 2 + 30, 150, 56, 56);
+    return go;
+}
+
+// The layer of the effects drawn over the GUI.
+constexpr uint32_t kOverGuiLayer = 1u << 30;
+
+// A camera of the window's own that draws its rays over the windows.
+Ref<OverGUICamera> AddOverGuiCamera(GameObject* go) {
+    GameObject* cam = GameObject::Create("OverGUICamera", &go->transform());
+    cam->transform().SetLocalPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClear::Nothing;
+    camera->cullingMask = kOverGuiLayer;
+    camera->depth = 50;
+    auto* over = cam->AddComponent<OverGUICamera>();
+    over->overGuiLayer = kOverGuiLayer;
+    return Ref<OverGUICamera>(over);
+}
+
+GameObject* MiniGameWin() {
+    GameObject* go = GameObject::Create("Gui_MiniGameWin");
+    auto* w = Window<Gui_MiniGameWin>(go, Rect(0, 0, 560, 420), "RESULT_WIN_HEADER");
+    const float inner = 560 - 48;
+    w->planeIcon = PlanePicture();
+    w->melodyIcon = MelodyPicture();
+    w->ruletteIcon = RoulettePicture();
+    w->candlesIcon = CandlesPicture();
+    w->statuyaIcon = StatuePicture();
+    w->minigameIconRect = Rect(inner / 2, 80, 0, 0);
+    const float y = 170;
+    w->moneyLabel = Label(Rect(60, y, 120, 50), "", 30, TextAnchor::MiddleRight);
+    w->moneyIcon = Icon(Rect(190, y + 3, 44, 44), "Gui/GoldIcon");
+    w->separator = Icon(Rect(inner / 2 - 2, y, 4, 50), Art::Texture("Gui/WhiteBox"));
+    w->separator.color = Color{0.55f, 0.38f, 0.2f, 0.7f};
+    w->crystalLabel = Label(Rect(inner / 2 + 40, y, 120, 50), "", 30, TextAnchor::MiddleRight);
+    w->crystalIcon = Icon(Rect(inner / 2 + 170, y + 3, 44, 44), "Icons/Crystal");
+    w->okButton = Button(Rect((inner - 220) * 0.5f, 420 - 48 - 84, 220, 64), "DIALOG_OK");
+    w->plainRayPS = "LevelWin/FX/PlainRay";
+    w->moneyRayPS = "LevelWin/FX/ScoreRayGold";
+    w->timePlainRay = 0.8f;
+    w->timeAnimDigits = 1;
+    w->delayAfterCount = 0.5f;
+    w->overGUICamera = AddOverGuiCamera(go);
+    AddJoyMap(go, "JoyMap", {"Ok", "Close"}, "Ok");
+    return go;
+}
+
 GameObject* LevelLoose(const char* name) {
     GameObject* go = GameObject::Create(name);
     const Rect size(0, 0, kWidth, 380);
@@ -220,7 +285,7 @@ GameObject* LevelLoose(const char* name) {
     const float buttonsY = size.height - 48 - 84;
     w->exitButton = Button(Rect(kInner * 0.5f - 230, buttonsY, 200, 64), "RESULT_EXIT");
     w->replayButton = Button(Rect(kInner * 0.5f + 30, buttonsY, 200, 64), "RESULT_REPLAY");
-    AddJoyMap(go, "JMap_LevelLoose", {"Exit", "Replay", "Close"});
+    AddJoyMap(go, "JMap_LevelLoose", {"Exit", "Replay", "Close"}, "Replay");
     return go;
 }
 
