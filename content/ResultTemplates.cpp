@@ -2,6 +2,8 @@
 
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
+#include "content/art/AvatarArt.h"
+#include "content/art/BallArt.h"
 #include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/JoyMap.h"
+#include "level/AvatarsDB.h"
 #include "map/Gui_AddGameWin.h"
 #include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_ExitLevel.h"
@@ -35,19 +38,6 @@ using namespace kit;
 
 constexpr float kWidth = 600;
 constexpr float kInner = kWidth - 48;
-constexpr float kRow = 44;
-
-// A result window: rows of a label and a value, and the button that goes on at the bottom.
-template <class T>
-T* ResultWindow(const char* name, const std::string& header, int rows, const std::string& buttonKey) {
-    GameObject* go = GameObject::Create(name);
-    const float height = 48 + 30 + kRow * static_cast<float>(rows) + 30 + 64 + 20;
-    auto* w = Window<T>(go, Rect(0, 0, kWidth, height), header);
-    w->lineLabel = Label(Rect(20, 30, kInner * 0.6f - 20, kRow), "", 24, TextAnchor::MiddleLeft);
-    w->lineValue = Label(Rect(kInner * 0.6f, 30, kInner * 0.4f - 20, kRow), "", 24, TextAnchor::MiddleRight);
-    w->continueButton = Button(Rect((kInner - 220) * 0.5f, height - 48 - 84, 220, 64), buttonKey);
-    return w;
-}
 
 // A gamepad map under the window with the named controls side by side (left to right); the cursor
 // starts on `start`.
@@ -305,13 +295,90 @@ GameObject* GameEndInfo() {
     return go;
 }
 
-// The two-player windows: replay on the left, exit on the right.
-template <class T> GameObject* LocalMPWindow(const char* name, const std::string& header, int rows) {
-    auto* w = ResultWindow<T>(name, header, rows, "RESULT_REPLAY");
-    const float y = w->continueButton.buttonRect.y;
-    w->continueButton.buttonRect = Rect(kInner * 0.5f - 230, y, 200, 64);
-    w->exitButton = Button(Rect(kInner * 0.5f + 30, y, 200, 64), "RESULT_EXIT");
-    return w->gameObject();
+// The two-player windows.
+GameObject* LevelEndLocalMP() {
+    GameObject* go = GameObject::Create("Gui_LevelEndLocalMP");
+    auto* w = Window<Gui_LevelEndLocalMP>(go, Rect(0, 0, kWidth, 240), "RESULT_MP_HEADER");
+    // The cancel input exits; there is no close button.
+    w->needCloseBtn = false;
+    const float y = 240 - 48 - 84;
+    w->exitButton = Button(Rect(kInner * 0.5f - 230, y, 200, 64), "RESULT_EXIT");
+    w->replayButton = Button(Rect(kInner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");
+    AddJoyMap(go, "JoyMap", {"Exit", "Replay", "Close"}, "Replay");
+    return go;
+}
+
+// A portrait of the avatars table as a texture, drawn once.
+TexturePtr AvatarPicture(const std::string& frameId) {
+    const std::string path = "Art/ResultWindows/Avatar_" + frameId;
+    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
+    auto t = std::make_shared<Texture>(path, AvatarArt::DrawPortrait(frameId));
+    Resources::Register<Texture>(path, t);
+    return t;
+}
+
+GameObject* LocalMPStatistic() {
+    GameObject* go = GameObject::Create("Gui_LocalMPStatistic");
+    const float width = 760, height = 700, inner = width - 48;
+    auto* w = Window<Gui_LocalMPStatistic>(go, Rect(0, 0, width, height), "STAT_HEADER");
+    w->needCloseBtn = false;
+    w->AvatarP1 = Icon(Rect(20, 10, 96, 96), TexturePtr{});
+    w->AvatarP2 = Icon(Rect(inner - 116, 10, 96, 96), TexturePtr{});
+    for (GuiIcon* fone : {&w->FoneAvatarP1, &w->FoneAvatarP2})
+        *fone = Icon(Rect(), "Gui/WhiteBox");
+    w->FoneAvatarP1.color = w->FoneAvatarP2.color = Color{0.55f, 0.75f, 0.9f, 1};
+    for (GuiIcon* frame : {&w->RamkaAvatarP1, &w->RamkaAvatarP2})
+        *frame = Icon(Rect(), Picture("AvatarFrame", 108, 108, [](Painter& p) {
+                          p.StrokeRoundRect(Rect(2, 2, 104, 104), 10, 6, Color{0.65f, 0.45f, 0.2f, 1});
+                      }));
+    w->PipeWin = Icon(Rect(), Picture("WinRibbon", 213, 113, [](Painter& p) {
+                          p.FillPolygon({{0, 20}, {213, 20}, {196, 56}, {213, 92}, {0, 92}, {17, 56}},
+                                        Color{0.85f, 0.2f, 0.15f, 0.5f});
+                      }));
+    w->RamkaWin = Icon(Rect(), Picture("WinFrame", 178, 168, [](Painter& p) {
+                           p.StrokeRoundRect(Rect(4, 4, 170, 160), 16, 8, Color{1.0f, 0.8f, 0.15f, 1});
+                       }));
+    w->SeparatorLine = Icon(Rect(20, 160, inner - 40, 3), "Gui/WhiteBox");
+    w->miniSeparatorLine = Icon(Rect(120, 372, inner - 240, 2), "Gui/WhiteBox");
+    w->SeparatorLine.color = w->miniSeparatorLine.color = Color{0.55f, 0.38f, 0.2f, 0.7f};
+    w->StatisticLabel = Label(Rect(140, 10, inner - 280, 50), "STAT_TITLE", 30);
+    w->TimeOfGameLabel = Label(Rect(140, 70, inner - 280, 50), "STAT_TIME", 24);
+    const float colP1 = 300, colP2 = 470, rowH = 42;
+    struct Row {
+        GuiExLabel Gui_LocalMPStatistic::*caption;
+        GuiExLabel Gui_LocalMPStatistic::*p1;
+        GuiExLabel Gui_LocalMPStatistic::*p2;
+        const char* key;
+        float y;
+    };
+    using S = Gui_LocalMPStatistic;
+    for (const Row& r :
+         {Row{&S::CountShootLabel, &S::CountShootP1, &S::CountShootP2, "STAT_SHOTS", 176},
+          Row{&S::DamageLabel, &S::DamageP1, &S::DamageP2, "STAT_DAMAGE", 176 + rowH},
+          Row{&S::CountComboLabel, &S::CountComboP1, &S::CountComboP2, "STAT_COMBO", 176 + 2 * rowH},
+          Row{&S::DefenseLabel, &S::DefenseP1, &S::DefenseP2, "STAT_DEFENSE", 430},
+          Row{&S::AmplifyLabel, &S::AmplifyP1, &S::AmplifyP2, "STAT_AMPLIFY", 430 + rowH},
+          Row{&S::HealLabel, &S::HealP1, &S::HealP2, "STAT_HEAL", 430 + 2 * rowH},
+          Row{&S::ReflectLabel, &S::ReflectP1, &S::ReflectP2, "STAT_REFLECT", 430 + 3 * rowH}}) {
+        w->*r.caption = Label(Rect(20, r.y, 260, rowH), r.key, 22, TextAnchor::MiddleLeft);
+        w->*r.p1 = Label(Rect(colP1, r.y, 120, rowH), "", 24);
+        w->*r.p2 = Label(Rect(colP2, r.y, 120, rowH), "", 24);
+    }
+    w->LikeBallColorLabel =
+        Label(Rect(20, 176 + 3 * rowH, 260, 56), "STAT_LIKE_BALL", 22, TextAnchor::MiddleLeft);
+    w->LikeBallColorP1 = Icon(Rect(colP1 + 36, 176 + 3 * rowH + 4, 48, 48), TexturePtr{});
+    w->LikeBallColorP2 = Icon(Rect(colP2 + 36, 176 + 3 * rowH + 4, 48, 48), TexturePtr{});
+    w->GetBonusLabel = Label(Rect(20, 382, inner - 40, 44), "STAT_SPELLS", 24);
+    for (int i = 0; i < Gui_LocalMPStatistic::kBallPictures; ++i)
+        w->LikeBallsAll[static_cast<size_t>(i)] = Art::Texture(std::string("Balls/") + BallArt::ColorName(i));
+    if (const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB"))
+        for (const AvatarsDB::Avatar& a : db->avatars)
+            w->avatars.push_back(AvatarPicture(a.frameId));
+    const float y = height - 48 - 84;
+    w->exitButton = Button(Rect(inner * 0.5f - 230, y, 200, 64), "RESULT_EXIT");
+    w->replayButton = Button(Rect(inner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");
+    AddJoyMap(go, "JoyMap", {"Exit", "Replay", "Close"}, "Replay");
+    return go;
 }
 
 } // namespace
@@ -328,10 +395,8 @@ void ResultTemplates::Register() {
     add("Gui_MiniGameInfo", MiniGameInfo);
     add("Gui_AddLevelInfo", AddLevelInfo);
     add("Gui_GameEndInfo", GameEndInfo);
-    add("Gui_LevelEndLocalMP",
-        [] { return LocalMPWindow<Gui_LevelEndLocalMP>("Gui_LevelEndLocalMP", "RESULT_MP_HEADER", 1); });
-    add("Gui_LocalMPStatistic",
-        [] { return LocalMPWindow<Gui_LocalMPStatistic>("Gui_LocalMPStatistic", "STAT_HEADER", 7); });
+    add("Gui_LevelEndLocalMP", LevelEndLocalMP);
+    add("Gui_LocalMPStatistic", LocalMPStatistic);
 }
 
 } // namespace bd
