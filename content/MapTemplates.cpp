@@ -5,7 +5,6 @@
 #include "content/art/Art.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -38,15 +37,6 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& b
     return w;
 }
 
-GameObject* NotExistLevel() {
-    GameObject* go = GameObject::Create("Gui_NotExistLevel");
-    auto* w = InfoWindow<Gui_BaseInfoWindow>(go, Rect(0, 0, 560, 320), "DIALOG_OK");
-    w->label1Id = "LEVEL_NOT_EXIST";
-    w->label1Rect = Rect(0, 10, 512, 120);
-    w->OnButtonClick.Add([go] { World::Destroy(go); });
-    return go;
-}
-
 GameObject* ShareWindow() {
     GameObject* go = GameObject::Create("Gui_ShareWindow");
     auto* w = InfoWindow<Gui_ShareWindow>(go, Rect(0, 0, 620, 380), "DIALOG_OK");
@@ -77,6 +67,7 @@ void BuildMap(const char* scene) {
     GameObject* go = GameObject::Create("SelectLevel");
     auto* map = go->AddComponent<Gui_SelectLevel>();
     map->mapScene = scene;
+    map->notExistLevelTemplate = "Gui_GameEndInfo";
     map->windowRect = Rect(0, 0, 1024, 768);
     map->windowStyle.clear();
     map->needCloseBtn = false;
@@ -98,7 +89,6 @@ void MapTemplates::Register() {
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
-    add("Gui_NotExistLevel", NotExistLevel);
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);
     if (!SceneManager::HasScene(kFirstMapScene))

@@ -10,7 +10,6 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp
