@@ -165,14 +165,14 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& h
     w->labelStyle.textColor = kInk;
     w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
     const float inner = size.width - 48;
-    w->label1Rect = Rect(0, 6, inner, 50);
-    w->label2Rect = Rect(0, 216, inner, 40);
+    w->label1Rect = Rect(0, 40, inner, 44);
+    w->label2Rect = Rect(0, 236, inner, 40);
     // The kind's picture is centred on this point.
-    w->iconRect = Rect(inner / 2, 136, 0, 0);
-    w->swordsRect = Rect(inner - 100, 60, 80, 80);
+    w->iconRect = Rect(inner / 2, 160, 0, 0);
+    w->swordsRect = Rect(inner - 100, 100, 80, 80);
     w->swordsIcon = SwordsPicture();
     w->lifeLostInfo =
-        Label(Rect(0, 256, inner, 40), "INFO_REPLAY_COSTS_LIFE", 18, TextAnchor::MiddleCenter, kWarning);
+        Label(Rect(0, 272, inner, 36), "INFO_REPLAY_COSTS_LIFE", 18, TextAnchor::MiddleCenter, kWarning);
     w->buttonButLocId = "LEVEL_INFO_START";
     w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
     AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
@@ -181,7 +181,7 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& h
 
 GameObject* MiniGameInfo() {
     GameObject* go = GameObject::Create("Gui_MiniGameInfo");
-    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 440), "MINIGAME_INFO_HEADER");
+    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 470), "MINIGAME_INFO_HEADER");
     w->label1Id = "MINIGAME_INFO";
     w->planeIcon = PlanePicture();
     w->melodyIcon = MelodyPicture();
@@ -193,9 +193,9 @@ GameObject* MiniGameInfo() {
 
 GameObject* AddLevelInfo() {
     GameObject* go = GameObject::Create("Gui_AddLevelInfo");
-    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 440), "");
+    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 470), "");
     w->label1Id = "ADD_LEVEL_INFO";
-    w->descLabel = Label(Rect(0, 216, 512, 40), "", 24);
+    w->descLabel = Label(Rect(0, 236, 512, 40), "", 24);
     return go;
 }
 
@@ -206,14 +206,14 @@ GameObject* AddGameWin() {
     w->labelStyle.fontSize = 26;
     w->labelStyle.textColor = kInk;
     w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
-    w->label1Rect = Rect(0, 6, inner, 56);
+    w->label1Rect = Rect(0, 40, inner, 50);
     w->label1Id = "ADD_GAME_WIN_TEXT";
     w->buttonButLocId = "DIALOG_OK";
     w->buttonRect = Rect((inner - 220) * 0.5f, 420 - 48 - 84, 220, 64);
     AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
-    w->rocketIcon = Icon(Rect(inner / 2 - 64, 72, 128, 128), Art::Texture("Launchers/Player"));
+    w->rocketIcon = Icon(Rect(inner / 2 - 64, 96, 128, 128), Art::Texture("Launchers/Player"));
     w->iconOk = OkMarkPicture();
-    w->iconOkRect = Rect(inner / 2 + 30, 150, 56, 56);
+    w->iconOkRect = Rect(inner / 2 + 30, 174, 56, 56);
     return go;
 }
 
@@ -319,9 +319,11 @@ TexturePtr AvatarPicture(const std::string& frameId) {
 
 GameObject* LocalMPStatistic() {
     GameObject* go = GameObject::Create("Gui_LocalMPStatistic");
-    const float width = 760, height = 700, inner = width - 48;
+    const float width = 760, height = 740, inner = width - 48;
     auto* w = Window<Gui_LocalMPStatistic>(go, Rect(0, 0, width, height), "STAT_HEADER");
     w->needCloseBtn = false;
+    // The client area starts below the header line.
+    w->clientAreaOffset = RectOffset(-24, -24, -64, -24);
     w->AvatarP1 = Icon(Rect(20, 10, 96, 96), TexturePtr{});
     w->AvatarP2 = Icon(Rect(inner - 116, 10, 96, 96), TexturePtr{});
     for (GuiIcon* fone : {&w->FoneAvatarP1, &w->FoneAvatarP2})
@@ -339,11 +341,11 @@ GameObject* LocalMPStatistic() {
                            p.StrokeRoundRect(Rect(4, 4, 170, 160), 16, 8, Color{1.0f, 0.8f, 0.15f, 1});
                        }));
     w->SeparatorLine = Icon(Rect(20, 160, inner - 40, 3), "Gui/WhiteBox");
-    w->miniSeparatorLine = Icon(Rect(120, 372, inner - 240, 2), "Gui/WhiteBox");
+    w->miniSeparatorLine = Icon(Rect(120, 350, inner - 240, 2), "Gui/WhiteBox");
     w->SeparatorLine.color = w->miniSeparatorLine.color = Color{0.55f, 0.38f, 0.2f, 0.7f};
     w->StatisticLabel = Label(Rect(140, 10, inner - 280, 50), "STAT_TITLE", 30);
     w->TimeOfGameLabel = Label(Rect(140, 70, inner - 280, 50), "STAT_TIME", 24);
-    const float colP1 = 300, colP2 = 470, rowH = 42;
+    const float colP1 = 300, colP2 = 470, rowH = 38;
     struct Row {
         GuiExLabel Gui_LocalMPStatistic::*caption;
         GuiExLabel Gui_LocalMPStatistic::*p1;
@@ -356,10 +358,10 @@ GameObject* LocalMPStatistic() {
          {Row{&S::CountShootLabel, &S::CountShootP1, &S::CountShootP2, "STAT_SHOTS", 176},
           Row{&S::DamageLabel, &S::DamageP1, &S::DamageP2, "STAT_DAMAGE", 176 + rowH},
           Row{&S::CountComboLabel, &S::CountComboP1, &S::CountComboP2, "STAT_COMBO", 176 + 2 * rowH},
-          Row{&S::DefenseLabel, &S::DefenseP1, &S::DefenseP2, "STAT_DEFENSE", 430},
-          Row{&S::AmplifyLabel, &S::AmplifyP1, &S::AmplifyP2, "STAT_AMPLIFY", 430 + rowH},
-          Row{&S::HealLabel, &S::HealP1, &S::HealP2, "STAT_HEAL", 430 + 2 * rowH},
-          Row{&S::ReflectLabel, &S::ReflectP1, &S::ReflectP2, "STAT_REFLECT", 430 + 3 * rowH}}) {
+          Row{&S::DefenseLabel, &S::DefenseP1, &S::DefenseP2, "STAT_DEFENSE", 400},
+          Row{&S::AmplifyLabel, &S::AmplifyP1, &S::AmplifyP2, "STAT_AMPLIFY", 400 + rowH},
+          Row{&S::HealLabel, &S::HealP1, &S::HealP2, "STAT_HEAL", 400 + 2 * rowH},
+          Row{&S::ReflectLabel, &S::ReflectP1, &S::ReflectP2, "STAT_REFLECT", 400 + 3 * rowH}}) {
         w->*r.caption = Label(Rect(20, r.y, 260, rowH), r.key, 22, TextAnchor::MiddleLeft);
         w->*r.p1 = Label(Rect(colP1, r.y, 120, rowH), "", 24);
         w->*r.p2 = Label(Rect(colP2, r.y, 120, rowH), "", 24);
@@ -368,13 +370,13 @@ GameObject* LocalMPStatistic() {
         Label(Rect(20, 176 + 3 * rowH, 260, 56), "STAT_LIKE_BALL", 22, TextAnchor::MiddleLeft);
     w->LikeBallColorP1 = Icon(Rect(colP1 + 36, 176 + 3 * rowH + 4, 48, 48), TexturePtr{});
     w->LikeBallColorP2 = Icon(Rect(colP2 + 36, 176 + 3 * rowH + 4, 48, 48), TexturePtr{});
-    w->GetBonusLabel = Label(Rect(20, 382, inner - 40, 44), "STAT_SPELLS", 24);
+    w->GetBonusLabel = Label(Rect(20, 356, inner - 40, 40), "STAT_SPELLS", 24);
     for (int i = 0; i < Gui_LocalMPStatistic::kBallPictures; ++i)
         w->LikeBallsAll[static_cast<size_t>(i)] = Art::Texture(std::string("Balls/") + BallArt::ColorName(i));
     if (const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB"))
         for (const AvatarsDB::Avatar& a : db->avatars)
             w->avatars.push_back(AvatarPicture(a.frameId));
-    const float y = height - 48 - 84;
+    const float y = height - 88 - 80;
     w->exitButton = Button(Rect(inner * 0.5f - 230, y, 200, 64), "RESULT_EXIT");
     w->replayButton = Button(Rect(inner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");
     AddJoyMap(go, "JoyMap", {"Exit", "Replay", "Close"}, "Replay");

@@ -19,7 +19,7 @@ bool LineButton(const std::string& key, float minWidth) {
     const GUIContent content(LocDB::Get(key));
     float width = minWidth;
     if (GUI::skin) width = std::max(width, GUI::skin->button.CalcSize(content).x);
-    return SoundButton::BtnSnd(GUILayout::Button(content, {GUILayout::Width(width)}));
+    return SoundButton::BtnSnd(GUILayout::Button(content, {GUILayout::Width(width), GUILayout::Height(56)}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"
 #include "map/Gui_LevelWin.h"
+#include "map/Gui_MiniGameInfo.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -40,6 +41,10 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
                              "Gui_AddGameWin",
                              "Gui_LevelLoose",
                              "Gui_LevelLooseSteam",
+                             "Gui_ExitLevel",
+                             "Gui_GameEndInfo",
+                             "Gui_MiniGameInfo",
+                             "Gui_AddLevelInfo",
                              "Gui_LevelEndLocalMP",
                              "Gui_LocalMPStatistic",
                              "Gui_GoldWasteConfirm",
@@ -60,6 +65,7 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
         ASSERT_NE(go, nullptr);
         auto* window = go->GetComponent<Gui_WindowBase2>();
         ASSERT_NE(window, nullptr);
+        if (auto* info = go->GetComponent<Gui_MiniGameInfo>()) info->Init(40, LEVEL_TYPE::CANDLES);
         if (auto* win = go->GetComponent<Gui_LevelWin>()) {
             win->level_num = 12;
             win->scores = 4520;
