@@ -19,9 +19,7 @@
 #include "level/LevelsDB.h"
 #include "level/SpriteScaleFX.h"
 #include "map/GotoMapPoint.h"
-#include "map/Gui_AddLevelInfo.h"
 #include "map/Gui_AskToLike.h"
-#include "map/Gui_MiniGameInfo.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/Gui_ShareWindow.h"
 #include "map/LevelMapIcon.h"
@@ -52,29 +50,6 @@ template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& b
     w->buttonButLocId = buttonKey;
     w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
     return w;
-}
-
-GameObject* MiniGameInfo() {
-    GameObject* go = GameObject::Create("Gui_MiniGameInfo");
-    auto* w = InfoWindow<Gui_MiniGameInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->label1Id = "MINIGAME_INFO";
-    return go;
-}
-
-GameObject* AddLevelInfo() {
-    GameObject* go = GameObject::Create("Gui_AddLevelInfo");
-    auto* w = InfoWindow<Gui_AddLevelInfo>(go, Rect(0, 0, 560, 400), "LEVEL_INFO_START");
-    w->label1Id = "ADD_LEVEL_INFO";
-    return go;
-}
-
-GameObject* NotExistLevel() {
-    GameObject* go = GameObject::Create("Gui_NotExistLevel");
-    auto* w = InfoWindow<Gui_BaseInfoWindow>(go, Rect(0, 0, 560, 320), "DIALOG_OK");
-    w->label1Id = "LEVEL_NOT_EXIST";
-    w->label1Rect = Rect(0, 10, 512, 120);
-    w->OnButtonClick.Add([go] { World::Destroy(go); });
-    return go;
 }
 
 GameObject* ShareWindow() {
@@ -321,7 +296,7 @@ void BuildMap(int first, int last, const char* otherMap) {
     map->levelInfoTemplate = "Gui_LevelInfo";
     map->miniGameInfoTemplate = "Gui_MiniGameInfo";
     map->addLevelInfoTemplate = "Gui_AddLevelInfo";
-    map->notExistLevelTemplate = "Gui_NotExistLevel";
+    map->notExistLevelTemplate = "Gui_GameEndInfo";
     map->shareWindowTemplate = "Gui_ShareWindow";
     map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
@@ -344,9 +319,6 @@ void MapTemplates::Register() {
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
-    add("Gui_MiniGameInfo", MiniGameInfo);
-    add("Gui_AddLevelInfo", AddLevelInfo);
-    add("Gui_NotExistLevel", NotExistLevel);
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);
     if (!SceneManager::HasScene(kFirstMapScene))

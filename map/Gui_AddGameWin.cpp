@@ -1,26 +1,35 @@
 #include "map/Gui_AddGameWin.h"
 
-#include "foundation/LocDB.h"
+#include "engine/gui/GUI.h"
+#include "foundation/JoyManager.h"
 #include "level/RocketParams.h"
-#include "map/SpecialLevels.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
-
-#include <string>
 
 namespace bd {
 
 void Gui_AddGameWin::Init(int level_) {
     level = level_;
-}
-
-void Gui_AddGameWin::FillLines() {
-    lines = {{"RESULT_LEVEL", std::to_string(SpecialLevels::ConvertToLocalLevelNumber(level))}};
     if (const RocketParams* rocket = ShopDB::GetRocketFromLevel(level))
-        lines.emplace_back("RESULT_ROCKET", LocDB::Get(rocket->nameLocID));
+        rocketIcon.texture = rocket->iconTexture;
+    OnButtonClick.Add([this] { OnEscape(); });
 }
 
-void Gui_AddGameWin::OnContinue() {
+void Gui_AddGameWin::Start() {
+    Gui_BaseInfoWindow::Start();
+    JoyManager::ScaleCurControlls(localScale);
+}
+
+void Gui_AddGameWin::OnClientRect() {
+    Gui_BaseInfoWindow::OnClientRect();
+    if (IsDestroying()) return;
+    rocketIcon.Draw();
+    if (iconOk) GUI::DrawTexture(iconOkRect, iconOk);
+}
+
+void Gui_AddGameWin::OnEscape() {
+    if (left_) return;
+    left_ = true;
     States::level_result.OnReturnFromLevelWin(true);
 }
 

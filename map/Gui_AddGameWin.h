@@ -1,23 +1,34 @@
 #pragma once
 
-#include "map/Gui_LevelResult.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "screens/gui/GuiIcon.h"
+#include "screens/gui/Gui_BaseInfoWindow.h"
 
 namespace bd {
 
-// The win window of an additional level: the level and the launcher it rewards. Going on leads to
-// the outro.
-class Gui_AddGameWin final : public Gui_LevelResult {
-    BD_TYPE(Gui_AddGameWin, Gui_LevelResult)
+// The win window of an additional level: the launcher it rewards with an Ok mark. Its button, the
+// pad's "Ok", the close button and the cancel input go on towards the map.
+class Gui_AddGameWin final : public Gui_BaseInfoWindow {
+    BD_TYPE(Gui_AddGameWin, Gui_BaseInfoWindow)
 
 public:
-    // The level won.
+    // Shows the launcher rewarded for `level`, when there is one.
     void Init(int level);
+    // Goes on towards the map (once).
+    void OnEscape() override;
 
     int level = 0;
+    GuiIcon rocketIcon;
+    TexturePtr iconOk;
+    Rect iconOkRect{};
 
 protected:
-    void FillLines() override;
-    void OnContinue() override;
+    void Start() override;
+    void OnClientRect() override;
+
+private:
+    bool left_ = false;
 };
 
 } // namespace bd

@@ -1,54 +1,80 @@
 #include "map/Gui_LevelEndLocalMP.h"
 
+#include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/SoundButton.h"
-#include "level/BaseLevel.h"
-#include "map/SpecialLevels.h"
+#include "net/Connector.h"
 #include "screens/states/States.h"
+
+#include <random>
 
 namespace bd {
 
 namespace {
 
-// The network level number of the game just played.
-int PlayedNetLevel(const BaseLevel* level) {
-    const int n = level ? level->level_state.level_num : States::play_level.loadLevelNum;
-    return n >= SpecialLevels::netLevelsOffset ? n - SpecialLevels::netLevelsOffset : n;
+void CursorTo(JoyManager::Player player) {
+    if (JoyManager* joy = JoyManager::instance()) joy->SetCursorInst(player);
+}
+
+int Random0to99() {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, 99)(engine);
 }
 
 } // namespace
 
 void Gui_LevelEndLocalMP::Start() {
+    Gui_WindowBase2::Start();
     exitButton.InitUpdate();
-    Gui_LevelResult::Start();
+    replayButton.InitUpdate();
+    CursorTo(JoyManager::Player::ONE);
+    JoyManager::ScaleCurControlls(localScale);
 }
 
-void Gui_LevelEndLocalMP::FillLines() {
-    const BaseLevel* played = States::level_end_local_mp.level.get();
-    const bool first = played && played->level_state.result == LevelState::Result::WIN;
-    const bool both = played && played->level_state.result == LevelState::Result::BOTH_DIED;
-    lines = {{both ? "RESULT_MP_DRAW" : first ? "RESULT_MP_WINNER_1" : "RESULT_MP_WINNER_2", ""}};
+void Gui_LevelEndLocalMP::UpdateStyles() {
+    exitButton.UpdateStyles();
+    replayButton.UpdateStyles();
 }
 
-void Gui_LevelEndLocalMP::OnContinue() {
-    if (left_) return;
-    left_ = true;
-    States::play_level.StartNetLevel(PlayedNetLevel(States::level_end_local_mp.level.get()));
+void Gui_LevelEndLocalMP::OnShowSlideComplete() {
+    Gui_WindowBase2::OnShowSlideComplete();
+    UpdateJoyClosePos();
+    UpdateJoyControlPos("Exit", exitButton.buttonRect);
+    UpdateJoyControlPos("Replay", replayButton.buttonRect);
 }
 
-void Gui_LevelEndLocalMP::OnEscape() {
-    if (left_) return;
-    left_ = true;
-    if (States::level_end_local_mp.is_current()) States::root.PopState();
+void Gui_LevelEndLocalMP::OnDestroy() {
+    Gui_WindowBase2::OnDestroy();
+    CursorTo(JoyManager::Player::DEFAULT);
+}
+
+void Gui_LevelEndLocalMP::Update() {
+    Gui_WindowBase2::Update();
+    if (IsDestroying() || (parentState && !parentState->is_current())) return;
+    if (InputManager::IsUserCancel()) OnPressExit();
 }
 
 void Gui_LevelEndLocalMP::OnClientRect() {
-    if (DrawLinesAndButton(continueButton, "Replay")) {
-        Continue();
+    exitButton.Draw();
+    if (exitButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Exit"))) {
+        OnPressExit();
         return;
     }
-    exitButton.Draw();
-    if (exitButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Exit"))) OnEscape();
+    replayButton.Draw();
+    if (replayButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Replay"))) OnReplayButton();
+}
+
+void Gui_LevelEndLocalMP::OnPressExit() {
+    if (left_) return;
+    left_ = true;
+    States::main_menu.ChangeToThis();
+}
+
+void Gui_LevelEndLocalMP::OnReplayButton() {
+    if (left_) return;
+    left_ = true;
+    Connector::instance()->firstStep = FirstStepFor(Random0to99());
+    States::play_level.StartNetLevel(States::net_levels.level);
 }
 
 } // namespace bd

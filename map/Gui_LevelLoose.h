@@ -2,37 +2,55 @@
 
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
+#include "screens/gui/GuiIcon.h"
 #include "screens/gui/Gui_WindowBase2.h"
+
+#include <string>
 
 namespace bd {
 
 // The lose window, made from "Gui_LevelLoose" or, in the desktop build and the premium edition,
-// "Gui_LevelLooseSteam". Exit goes to the map, Restart plays the level again. The cancel key, a
-// click outside and the close button exit; Enter restarts.
+// "Gui_LevelLooseSteam". Exit goes to the map, Replay plays the level again. After a lost level it
+// has no close button and the cancel input exits; opened from a running level (the exit form) its
+// close button, an outside click and the cancel input return to the level.
 class Gui_LevelLoose final : public Gui_WindowBase2 {
     BD_TYPE(Gui_LevelLoose, Gui_WindowBase2)
 
 public:
-    void OnEscape() override { OnPressExit(); }
-    void OnEnterPressed() override { OnReplayButton(); }
-    // Costs a life when isExitAvaliable, forgets the restarts in a row and leaves for the map.
+    // Exit form: back to the running level.
+    void OnEscape() override;
+    // Takes a life in the exit form, forgets the restarts in a row and leaves for the map.
     void OnPressExit();
-    // Counts the restart and plays the level again (the no-lives offer when no life is left).
+    // Takes a life in the exit form and restarts; without a life it waits for one (forceRestartOnReturn).
     void OnReplayButton();
+    // Counts the restart and asks the result state to restart the level; false when no life is left.
+    bool DoRestart();
 
-    // The exit costs a life: set by the result state unless the level was lost (a lost level has
-    // already taken its life).
+    // Set by the result state: true unless the level was lost (a lost level has already taken its
+    // life). The exit form costs a life on Exit and Replay.
     bool isExitAvaliable = false;
+    std::string exitLabel1ID;
+    std::string exitLabel2ID;
+    std::string buttleLabel1ID;
+    std::string buttleLabel2ID;
     GuiExLabel label1;
+    GuiExLabel label2;
+    // Beside the second label.
+    GuiIcon icon;
     GuiExButton exitButton;
     GuiExButton replayButton;
+    // Restart once the player has exactly one life again.
+    bool forceRestartOnReturn = false;
 
 protected:
     void Start() override;
+    void OnShowSlideComplete() override;
+    void Update() override;
     void OnClientRect() override;
 
 private:
-    bool answered_ = false;
+    // The window left for the map: no second choice.
+    bool left_ = false;
 };
 
 } // namespace bd

@@ -116,7 +116,7 @@ public:
     std::string miniGameInfoTemplate = "Gui_MiniGameInfo";
     std::string levelInfoTemplate = "Gui_LevelInfo";
     std::string addLevelInfoTemplate = "Gui_AddLevelInfo";
-    std::string notExistLevelTemplate = "Gui_NotExistLevel";
+    std::string notExistLevelTemplate = "Gui_GameEndInfo";
     std::string shareWindowTemplate = "Gui_ShareWindow";
     // The counters of UpdateButtonNumbers.
     int freshAchievements = 0;

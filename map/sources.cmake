@@ -6,11 +6,12 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddLevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AskToLike.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Credits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_ExitLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_GameEndInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_HelpBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelEndLocalMP.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLoose.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelResult.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp

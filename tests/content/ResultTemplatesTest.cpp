@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GamePrefs.h"
 #include "map/Gui_LevelWin.h"
+#include "map/Gui_MiniGameInfo.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -36,16 +37,34 @@ TEST(WindowTemplates, EveryResultAndShopWindowIsDrawnOffscreen) {
     GameState screen{"Screen"};
     States::root.ChangeState(&States::root_state);
     States::root.PushState(&screen);
-    for (const char* name :
-         {"Gui_LevelWin", "Gui_MiniGameWin", "Gui_AddGameWin", "Gui_LevelLoose", "Gui_LevelLooseSteam",
-          "Gui_LevelEndLocalMP", "Gui_LocalMPStatistic", "Gui_GoldWasteConfirm", "Gui_ResetUpgradesConfirm",
-          "Gui_DiscountDialog", "Gui_NoLifes", "Gui_NetNoLifes", "Gui_RestoreFullLifes",
-          "Gui_NetRestoreFullLifes", "Gui_NoStars", "Gui_SellBonus", "Gui_SellBundles", "Gui_AddPrize"}) {
+    for (const char* name : {"Gui_LevelWin",
+                             "Gui_MiniGameWin",
+                             "Gui_AddGameWin",
+                             "Gui_LevelLoose",
+                             "Gui_LevelLooseSteam",
+                             "Gui_ExitLevel",
+                             "Gui_GameEndInfo",
+                             "Gui_MiniGameInfo",
+                             "Gui_AddLevelInfo",
+                             "Gui_LevelEndLocalMP",
+                             "Gui_LocalMPStatistic",
+                             "Gui_GoldWasteConfirm",
+                             "Gui_ResetUpgradesConfirm",
+                             "Gui_DiscountDialog",
+                             "Gui_NoLifes",
+                             "Gui_NetNoLifes",
+                             "Gui_RestoreFullLifes",
+                             "Gui_NetRestoreFullLifes",
+                             "Gui_NoStars",
+                             "Gui_SellBonus",
+                             "Gui_SellBundles",
+                             "Gui_AddPrize"}) {
         SCOPED_TRACE(name);
         GameObject* go = Resources::Instantiate(name);
         ASSERT_NE(go, nullptr);
         auto* window = go->GetComponent<Gui_WindowBase2>();
         ASSERT_NE(window, nullptr);
+        if (auto* info = go->GetComponent<Gui_MiniGameInfo>()) info->Init(40, LEVEL_TYPE::CANDLES);
         if (auto* win = go->GetComponent<Gui_LevelWin>()) {
             win->level_num = 12;
             win->scores = 4520;

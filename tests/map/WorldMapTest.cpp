@@ -186,7 +186,7 @@ TEST_F(WorldMap, APointBeyondTheLevelsPresentIsNotLoaded) {
     // Tapped, it tells that the level does not exist yet.
     EXPECT_FALSE(Map().TryStartLevel(point));
     ASSERT_TRUE(States::wait_go.is_current());
-    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_NotExistLevel", 0), 0u);
+    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_GameEndInfo", 0), 0u);
     BackToMap();
     gm->levelNumbering.buildInLBLevelsCount = builtIn;
     gm->levelNumbering.UpdateLevelCounts(false);
@@ -375,7 +375,7 @@ TEST_F(WorldMap, TheFirstMapsWayOnShowsOnceItsLastLevelIsCompleted) {
     gate->SetEnabled(false);
     gate->OnMouseDown();
     ASSERT_TRUE(States::wait_go.is_current());
-    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_NotExistLevel", 0), 0u);
+    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_GameEndInfo", 0), 0u);
     BackToMap();
     gate->SetEnabled(true);
     gate->OnMouseDown();

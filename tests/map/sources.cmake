@@ -1,7 +1,11 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesktopOptionsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelInfoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelLooseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LevelWinTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatisticTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameWinTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_SpecialLevelInfoTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpCreditsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapControllerTest.cpp

@@ -107,7 +107,7 @@ TEST_F(SelectLevel, TryStartLevelOpensTheRightWindowOrStopsAtItsGate) {
     // A special level on a normal map: the notice that it does not exist.
     EXPECT_FALSE(map.TryStartLevel(10011));
     ASSERT_TRUE(States::wait_go.is_current());
-    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_NotExistLevel", 0), 0u);
+    EXPECT_EQ(States::wait_go.game_object->name.rfind("Gui_GameEndInfo", 0), 0u);
     BackToMap();
 
     // Not open yet.

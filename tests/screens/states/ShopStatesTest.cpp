@@ -16,6 +16,7 @@
 #include "map/Gui_LevelEndLocalMP.h"
 #include "map/Gui_LocalMPStatistic.h"
 #include "map/Gui_SelectLevel.h"
+#include "net/Connector.h"
 #include "profile/Profile.h"
 #include "profile/achievements/Achievement.h"
 #include "profile/achievements/AchievementManager.h"
@@ -488,17 +489,34 @@ TEST_F(ShopStates, TheTwoPlayerEndScreensReplayAndLeave) {
     ASSERT_TRUE(States::local_mp_Statistic.is_current());
     EXPECT_FALSE(States::select_level.showShop);
     ASSERT_NE(States::local_mp_Statistic.gui.get(), nullptr);
-    States::local_mp_Statistic.gui->OnEscape();
-    EXPECT_TRUE(screen.is_current());
+    // Replay keeps the first move and starts the level grid's level again.
+    Connector::instance()->firstStep = true;
+    States::net_levels.level = 4;
+    States::local_mp_Statistic.gui->OnReplayButton();
+    EXPECT_TRUE(Connector::instance()->firstStep);
+    EXPECT_EQ(States::play_level.loadLevelNum, 30004);
     EXPECT_EQ(States::local_mp_Statistic.gui.get(), nullptr);
+    States::play_level.need_skip_intro = false;
+    GameRun::RunUntil([] { return !States::root.IsInStack(&States::async_loader); }, 10);
+    States::root.ChangeState(&States::root_state);
+    States::root.PushState(&screen);
 
+    // The end window: Exit leads to the main menu.
     auto* level = GameObject::Create("Level")->AddComponent<OfferLevel>();
     level->level_state.level_num = 30004;
     States::level_end_local_mp.level = level;
     States::level_end_local_mp.show();
     ASSERT_NE(States::level_end_local_mp.gui.get(), nullptr);
-    States::level_end_local_mp.gui->OnEnterPressed();
-    // The replay loads the level again from the root state.
+    States::level_end_local_mp.gui->OnPressExit();
+    EXPECT_TRUE(States::main_menu.is_current() || States::async_loader.next_state == &States::main_menu);
+    GameRun::RunUntil([] { return !States::root.IsInStack(&States::async_loader); }, 10);
+    States::root.ChangeState(&States::root_state);
+    States::root.PushState(&screen);
+
+    // Its replay loads the level again from the root state.
+    States::level_end_local_mp.show();
+    ASSERT_NE(States::level_end_local_mp.gui.get(), nullptr);
+    States::level_end_local_mp.gui->OnReplayButton();
     EXPECT_EQ(States::async_loader.next_state, &States::play_level);
     EXPECT_TRUE(States::play_level.need_skip_intro);
     EXPECT_EQ(States::play_level.loadLevelNum, 30004);
