@@ -83,14 +83,18 @@ TEST_F(MiniGameWinTest, TheRaysAndCountsFollowWhatWasGainedAndTheSaveIsAlwaysAsk
         Gui_MiniGameWin* w = Open(40, c.type, c.crystalGrow, c.moneyAward);
         JoyManager* joy = JoyManager::instance();
         GameRun::Run(1.0f / 60);
-        if (joy) EXPECT_FALSE(joy->enabled());
+        if (joy) {
+            EXPECT_FALSE(joy->enabled());
+        }
         ASSERT_TRUE(GameRun::RunUntil([w] { return w->animationDone; }, 20)) << run.Problems();
         EXPECT_EQ(w->raysShown, c.rays);
         EXPECT_EQ(w->animCrystal, c.shownCrystals);
         EXPECT_EQ(w->animMoney, c.shownMoney);
         EXPECT_EQ(w->moneyAward, c.premium ? 0 : c.moneyAward);
         EXPECT_TRUE(w->saveRequested);
-        if (joy) EXPECT_TRUE(joy->enabled());
+        if (joy) {
+            EXPECT_TRUE(joy->enabled());
+        }
         World::Destroy(w->gameObject());
         World::Destroy(States::level_result.level->gameObject());
         GameRun::Run(1.0f / 60);

@@ -169,7 +169,7 @@ TEST_F(SpecialLevelInfoTest, Level152OpensTheMiniGameWindowFromTheMapAndItsButto
     p->intro_showed = true;
     p->cur_level = 152;
     State_SelectLevel& map = States::select_level;
-    map.relevantLevel = 1;
+    map.relevantLevel = 152;
     map.SetSceneMap("");
     map.ChangeToThis();
     ASSERT_TRUE(GameRun::RunUntil([&map] { return map.is_current() && map.gui; }, 10)) << run.Problems();
