@@ -10,6 +10,7 @@
 #include "content/ShopTemplates.h"
 #include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
+#include "content/StoryTemplates.h"
 #include "content/art/Art.h"
 #include "content/duel/UpgradesTemplates.h"
 #include "content/fx/FxTemplates.h"
@@ -56,6 +57,7 @@ bool Boot::Start() {
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();
+    StoryTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {
