@@ -203,7 +203,11 @@ std::shared_ptr<GUISkin> Build() {
     skin->AddStyle(right);
     // The story's text boxes, their texts and speaker names, and the comics' next arrow.
     GUIStyle boxed("BoxedComixText");
-    boxed.normal.background = Art::Texture("Gui/Panel");
+    Image parchment(64, 64, 0);
+    Painter pp(parchment);
+    pp.FillRoundRectGradient(Rect(0, 0, 64, 64), 14, Color{1, 0.97f, 0.86f, 1}, Color{0.95f, 0.88f, 0.7f, 1});
+    pp.StrokeRoundRect(Rect(2, 2, 60, 60), 12, 3, Color{0.45f, 0.28f, 0.12f, 1});
+    boxed.normal.background = MakeTexture("Skin/StoryBox", std::move(parchment));
     boxed.border = {16, 16, 16, 16};
     boxed.padding = {20, 20, 14, 14};
     boxed.font = kFont;

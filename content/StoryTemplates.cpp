@@ -138,7 +138,8 @@ GameObject* DialogTemplate() {
     d->playZoneOffset = Rect(0, 0, 0, 0);
     d->avatarRect = Rect(24, 24, 128, 128);
     d->dialogRect = Rect(176, 40, 400, 150);
-    d->dialogSideOffsetX = 24;
+    // The same margin on both sides, so a right-hand speaker's box leaves the left portrait free.
+    d->dialogSideOffsetX = 176;
     d->nickRect = Rect(24, 160, 220, 36);
     d->skipBtnRect = RelativeRect(Rect(-80, -80, 64, 64), ANCHOR::RIGHT_BOTTOM);
     d->avatarTargetScale = 1.1f;
