@@ -72,6 +72,16 @@ Image DrawMeeting(const std::string& left, const std::string& right) {
     return img;
 }
 
+// The icon that invites the player to go on: a golden arrow in a ring.
+Image DrawNextIcon() {
+    Image img(64, 64, 0);
+    Painter p(img);
+    p.FillCircle(Vec2{32, 32}, 30, Color{0.2f, 0.12f, 0.05f, 0.8f});
+    p.Ring(Vec2{32, 32}, 28, 4, Color{1, 0.8f, 0.3f, 1});
+    p.FillPolygon({{24, 18}, {46, 32}, {24, 46}}, Color{1, 0.85f, 0.35f, 1});
+    return img;
+}
+
 void AddShot(GameObject& comics, const std::string& name, const std::string& textKey, TexturePtr picture,
              Vec2 pos, TexturePtr background = nullptr) {
     GameObject* go = GameObject::Create(name, &comics.transform());
@@ -93,6 +103,10 @@ ComicsShower* MakeComics(const std::string& name, TexturePtr background) {
     comics->backFadeOutTime = 0.8f;
     comics->buttonRect = RelativeRect(Rect(-80, 16, 64, 64), ANCHOR::RIGHT_TOP);
     comics->textRectOffset = Rect(60, 40, 60, 40);
+    comics->bookIcon = RegisterTexture("Story/NextIcon", DrawNextIcon());
+    comics->bookIconRect = RelativeRect(Rect(-96, -200, 64, 64), ANCHOR::RIGHT_BOTTOM);
+    comics->bookSpeed = 3;
+    comics->bookRadius = 4;
     return comics;
 }
 

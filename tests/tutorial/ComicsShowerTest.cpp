@@ -1,13 +1,17 @@
 #include "tutorial/ComicsShower.h"
 
+#include "content/StoryTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "foundation/JoyManager.h"
 #include "screens/gui/AspectKeeper.h"
+#include "screens/states/States.h"
 #include "tests/support/StoryFixtures.h"
 #include "tutorial/ComicsShot.h"
+#include "tutorial/DialogShower.h"
+#include "tutorial/IntroOutroSequences.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +188,62 @@ TEST_F(ComicsShowerTest, HeadlessTheComicsSkipsItself) {
     Start();
     Engine::StepFrame(test::StoryWorld::kDt);
     EXPECT_FALSE(ref.alive());
+}
+
+} // namespace
+} // namespace bd
+
+namespace bd {
+namespace {
+
+class OutroRunner final : public Component {
+    BD_TYPE(OutroRunner, Component)
+public:
+    RoutineHandle Run(Routine r) { return StartRoutine(std::move(r)); }
+};
+
+TEST_F(ComicsShowerTest, AMiddleOutroComicsIsDestroyedAtItsEndWhileTheLastOneStays) {
+    root = GameObject::Create("Sequences");
+    auto* sequences = root->AddComponent<IntroOutroSequences>();
+    Ref<GameObject> parts[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create("Comics" + std::to_string(i), &root->transform());
+        go->AddComponent<ComicsShower>()->textFateTime = 0;
+        GameObject::Create("Shot1", &go->transform())->AddComponent<ComicsShot>();
+        sequences->winSequence.emplace_back(go);
+        parts[i] = go;
+    }
+    sequences->Init();
+    auto* runner = GameObject::Create("Level")->AddComponent<OutroRunner>();
+    const RoutineHandle h = runner->Run(sequences->PlayOutroWin());
+    for (int i = 0; i < 40 && h.IsRunning(); ++i) {
+        for (const Ref<GameObject>& p : parts)
+            if (p && p->activeSelf()) p->GetComponent<ComicsShower>()->userPressNext = true;
+        Engine::StepFrame(test::StoryWorld::kDt);
+    }
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_FALSE(parts[0].alive()) << "the middle comics is destroyed";
+    ASSERT_TRUE(parts[1].alive()) << "the last one keeps its picture";
+    EXPECT_EQ(parts[1]->transform().parent(), nullptr);
+}
+
+TEST(StoryTemplatesTest, LevelOneEightyAppendsTheFinalComicsToItsWinList) {
+    test::StoryWorld world;
+    StoryTemplates::Register();
+    States::play_level.loadLevelNum = 180;
+    auto* sequences = GameObject::Create("Sequences")->AddComponent<IntroOutroSequences>();
+    sequences->addLastComics();
+    States::play_level.loadLevelNum = 0;
+    ASSERT_EQ(sequences->winSequence.size(), 1u);
+    GameObject* comics = sequences->winSequence.back().get();
+    ASSERT_NE(comics, nullptr);
+    EXPECT_EQ(comics->name, "lv180ComicsFinal");
+    EXPECT_NE(comics->GetComponent<ComicsShower>(), nullptr);
+    EXPECT_EQ(comics->GetComponentsInChildren<ComicsShot>(true).size(), 4u);
+    EXPECT_FALSE(world.log.Contains(LogLevel::Error, "Cannot instantiate Resource: "));
+    GameObject* dialog = Resources::Instantiate(StoryTemplates::kDialogTemplate);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->GetComponent<DialogShower>(), nullptr);
 }
 
 } // namespace
