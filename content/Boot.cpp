@@ -1,6 +1,5 @@
 #include "content/Boot.h"
 
-#include "content/FinalComics.h"
 #include "content/GameManagerTemplate.h"
 #include "content/JoyTemplates.h"
 #include "content/LevelWindowTemplates.h"
@@ -11,6 +10,7 @@
 #include "content/ShopTemplates.h"
 #include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
+#include "content/StoryTemplates.h"
 #include "content/art/Art.h"
 #include "content/duel/UpgradesTemplates.h"
 #include "content/fx/FxTemplates.h"
@@ -57,7 +57,7 @@ bool Boot::Start() {
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();
-    FinalComics::Register();
+    StoryTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

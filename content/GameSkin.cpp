@@ -201,6 +201,40 @@ std::shared_ptr<GUISkin> Build() {
     right.active = skin->button.active;
     right.border = skin->button.border;
     skin->AddStyle(right);
+    // The story's text boxes, their texts and speaker names, and the comics' next arrow.
+    GUIStyle boxed("BoxedComixText");
+    Image parchment(64, 64, 0);
+    Painter pp(parchment);
+    pp.FillRoundRectGradient(Rect(0, 0, 64, 64), 14, Color{1, 0.97f, 0.86f, 1}, Color{0.95f, 0.88f, 0.7f, 1});
+    pp.StrokeRoundRect(Rect(2, 2, 60, 60), 12, 3, Color{0.45f, 0.28f, 0.12f, 1});
+    boxed.normal.background = MakeTexture("Skin/StoryBox", std::move(parchment));
+    boxed.border = {16, 16, 16, 16};
+    boxed.padding = {20, 20, 14, 14};
+    boxed.font = kFont;
+    boxed.fontSize = 24;
+    boxed.wordWrap = true;
+    boxed.alignment = TextAnchor::MiddleCenter;
+    boxed.normal.textColor = Color{0.3f, 0.18f, 0.08f, 1};
+    skin->AddStyle(boxed);
+    GUIStyle dialogText("DialogText");
+    dialogText.font = kFont;
+    dialogText.fontSize = 24;
+    dialogText.wordWrap = true;
+    dialogText.alignment = TextAnchor::MiddleLeft;
+    dialogText.padding = {22, 22, 14, 14};
+    dialogText.normal.textColor = Color{0.3f, 0.18f, 0.08f, 1};
+    skin->AddStyle(dialogText);
+    GUIStyle nick("DialogNick");
+    nick.font = kFont;
+    nick.fontSize = 26;
+    nick.fontStyle = FontStyle::Bold;
+    nick.alignment = TextAnchor::MiddleLeft;
+    nick.normal.textColor = Color{1, 0.9f, 0.55f, 1};
+    skin->AddStyle(nick);
+    GUIStyle next("ButtonArrow");
+    next.normal.background = next.hover.background = next.active.background =
+        Resources::Load<Texture>("Art/Achievements/TriangleRight");
+    skin->AddStyle(next);
     return skin;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ScreenTemplates.h"
 
+#include "content/IntroScene.h"
 #include "content/MenuBackdrop.h"
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
@@ -23,7 +24,6 @@
 #include "profile/PrizeFlyUp.h"
 #include "screens/gui/Gui_Message.h"
 #include "screens/gui/Gui_MessageDialog.h"
-#include "tutorial/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,8 +290,7 @@ void BuildMainMenu() {
 }
 
 void BuildIntro() {
-    SceneCamera();
-    GameObject::Create("IntroPlayer")->AddComponent<intro::SceneManager>();
+    IntroScene::Build();
 }
 
 } // namespace

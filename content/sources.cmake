@@ -3,9 +3,9 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallVisual.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Boot.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FinalComics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IntroScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
@@ -18,5 +18,6 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShopTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoryTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "content/LevelWindowTemplates.h"
 #include "content/OptionsTemplates.h"
+#include "content/StoryTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelCharacters.h"
@@ -188,6 +189,7 @@ void ClassicLevelScene::AddLevelSequences(GameObject& level, int levelNum, float
     star->scale = Vec3{3, 3, 1};
     star->sortingOrder = kOrderCaption;
     sequences->winSequence.emplace_back(win);
+    if (levelNum == StoryTemplates::kFirstMapLastLevel) StoryTemplates::AddFirstMapComics(*sequences);
 
     GameObject* loose = MakeCaption(go->transform(), "OutroLoose", outroTime);
     auto* heart = loose->AddComponent<Sprite>();

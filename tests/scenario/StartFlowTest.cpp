@@ -3,6 +3,7 @@
 // again. With BD_SCREENSHOT_DIR set, the map and the info window are also written there as PNG.
 #include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,6 +29,8 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tutorial/DialogShower.h"
+#include "tutorial/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -116,11 +119,45 @@ TEST_F(StartFlow, SplashMenuIntroFirstLevel) {
     ASSERT_FALSE(p->intro_showed);
     ClickPlay();
     ASSERT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10)) << run.Problems();
+    // The cut-scene plays through by itself, then level 1 starts.
+    ASSERT_TRUE(GameRun::RunUntil([] { return intro::SceneManager::is_finished; }, 40)) << run.Problems();
+    EXPECT_TRUE(States::intro.is_current() || States::root.IsInStack(&States::async_loader));
     ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(1); }, 10)) << run.Problems();
     EXPECT_TRUE(p->intro_showed);
     EXPECT_TRUE(p->cur_level_played);
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "lv1");
     EXPECT_EQ(States::select_level.relevantLevel, 1);
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(StartFlow, TheSecondOpponentsFirstLevelOpensWithADialogThatWaitsForClicks) {
+    p->intro_showed = true;
+    p->cur_level = 13;
+    // In a window the dialog waits for the player.
+    Application::isHeadless = false;
+    States::play_level.LoadAndPlayLevel(13);
+    DialogShower* dialog = nullptr;
+    const bool shown = GameRun::RunUntil(
+        [&dialog] {
+            dialog = World::FindObjectOfType<DialogShower>();
+            return dialog && dialog->showDialog && dialog->dialogFadeColor.a >= 1;
+        },
+        20);
+    Application::isHeadless = true;
+    ASSERT_TRUE(shown) << run.Problems();
+    const std::string first = dialog->dlgText;
+    EXPECT_FALSE(first.empty());
+    GameRun::Run(2);
+    EXPECT_EQ(dialog->dlgText, first) << "the dialog waits for a click";
+    Click({512, 384});
+    EXPECT_NE(dialog->dlgText, first) << "a click moves the dialog on";
+    Ref<GameObject> object(dialog->gameObject());
+    input->MouseDown({512, 384}, 1);
+    GameRun::Run(1.0f / 60);
+    input->MouseUp({512, 384}, 1);
+    GameRun::Run(1.0f / 60);
+    EXPECT_TRUE(!object.alive() || object->IsDestroying()) << "a right click skips it";
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelStarted(13); }, 20)) << run.Problems();
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 

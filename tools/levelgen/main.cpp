@@ -524,7 +524,15 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= bd::levelgen::kLastLevel; ++level) {
         if (bd::levelgen::IsHandWritten(level) || bd::levelgen::IsSpecialLevel(level)) continue;
         const std::string path = outDir + "/Level" + std::to_string(level) + ".xml";
-        const std::string source = Source(bd::levelgen::PlanOf(level), descs[size_t(level - 1)]);
+        std::string source = Source(bd::levelgen::PlanOf(level), descs[size_t(level - 1)]);
+        // A level's story dialogs are written by hand in story/Dialog<N>.xml and go in before its scene.
+        std::ifstream story(outDir + "/story/Dialog" + std::to_string(level) + ".xml", std::ios::binary);
+        if (story) {
+            std::stringstream dialogs;
+            dialogs << story.rdbuf();
+            const size_t at = source.find("  <scene>\n");
+            source.insert(at == std::string::npos ? source.rfind("</LevelBlob>") : at, dialogs.str());
+        }
         if (check) {
             std::ifstream file(path, std::ios::binary);
             std::stringstream committed;

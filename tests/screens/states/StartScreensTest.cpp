@@ -171,12 +171,12 @@ TEST_F(StartScreens, PlayShowsTheIntroOnceUnlessTheLeftControlKeyIsHeld) {
     EXPECT_TRUE(States::async_loader.is_current());
     EXPECT_EQ(States::async_loader.next_state, &States::intro);
     input->KeyUp(KeyCode::LeftControl);
-    // The intro scene's player has no cutscene: it ends at once, and a player at level 3 goes on to
-    // the map.
+    // The cut-scene plays through by itself; a player at level 3 then goes on to the map.
     p->intro_showed = false;
     EXPECT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10));
     EXPECT_TRUE(p->intro_showed);
-    EXPECT_TRUE(MapShown());
+    EXPECT_FALSE(MapShown());
+    EXPECT_TRUE(GameRun::RunUntil([] { return MapShown(); }, 40));
 }
 
 TEST_F(StartScreens, TheExitDialogIsOfferedOnlyWhileTheMainMenuIsCurrentAndYesQuits) {
