@@ -91,7 +91,8 @@ protected:
 
 TEST_F(LoseWindowFlow, ALostLevelOneIsReplayedThenLeftForTheMapAndTheExitFormReturnsToTheLevel) {
     Click({512, 470});
-    ASSERT_TRUE(GameRun::RunUntil([] { return LevelPlaying(1); }, 20)) << run.Problems();
+    // After the intro cut-scene.
+    ASSERT_TRUE(GameRun::RunUntil([] { return LevelPlaying(1); }, 60)) << run.Problems();
 
     // Lost without input: the lost form, without a close button.
     Gui_LevelLoose* lose = LoseWindow(kLoseTime);
