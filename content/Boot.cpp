@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameManagerTemplate.h"
+#include "content/HudTemplates.h"
 #include "content/JoyTemplates.h"
 #include "content/LevelWindowTemplates.h"
 #include "content/MapTemplates.h"
@@ -56,6 +57,7 @@ bool Boot::Start() {
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();
+    HudTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -18,4 +18,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HudTemplates.cpp
 )

@@ -32,4 +32,9 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MainHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_PlaneHelp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MainMenuSteam.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BonusSpriteButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatchCoinsMessage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BallRows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WheelController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_ShowNewAchieves.cpp
 )

@@ -1,7 +1,7 @@
 #include "content/levels/ClassicLevelScene.h"
 
+#include "content/HudTemplates.h"
 #include "content/LevelWindowTemplates.h"
-#include "content/OptionsTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelCharacters.h"
@@ -341,7 +341,8 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
     if (duel) MakeDuelObjects(slideTemplate);
     MakeCollapseWatcher(duel);
-    OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
+    // The HUD: the button set with the corner options button, the money counter, the catch-coins message.
+    HudTemplates::AddLevelHud(duel);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;

@@ -1,15 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "map/BonusPlanka.h"
-#include "map/BonusSpriteButton.h"
 #include "map/GameButtonsArray.h"
 #include "map/GotoMapPoint.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_OptionsCallButton.h"
 #include "map/Gui_SelectLevel.h"
 #include "map/LevelPoint.h"
-#include "map/MoneyPanel.h"
 #include "map/SpecialLevels.h"
 #include "map/StarsProgress.h"
 
@@ -83,30 +80,18 @@ TEST(MapWidgets, StandInsAnswerNeutrally) {
     GameObject* go = GameObject::Create("Map");
     LevelPoint* point = go->AddComponent<LevelPoint>();
     GotoMapPoint* gate = go->AddComponent<GotoMapPoint>();
-    BonusPlanka* planka = go->AddComponent<BonusPlanka>();
     Gui_SelectLevel* map = go->AddComponent<Gui_SelectLevel>();
-    MoneyPanel* money = go->AddComponent<MoneyPanel>();
     gate->parentPoint = point;
     EXPECT_NO_THROW({
         point->ZoomButFromJoy();
         point->unZoomButFromJoy();
         gate->OnMouseDown();
-        planka->PullOutButtons();
-        planka->ReturnButtonsToHome();
         map->FocusToPos(&go->transform());
         map->OnSelectLevelPoint(point);
         map->ActivateLevlPoint(point);
         map->SetUpgradeButtonPos();
-        money->UpdateMoney(40);
-        money->Ping();
-        money->ResetTween();
-        money->StopTween();
     });
-    EXPECT_FALSE(planka->IsSlideModeActive());
-    EXPECT_FALSE(planka->IsButtonsReady());
     EXPECT_FALSE(map->IsHaveLetters());
-    EXPECT_EQ(money->old_money, 40);
-    EXPECT_EQ(go->AddComponent<BonusSpriteButton>()->bonus, BONUS::NONE);
 }
 
 TEST(MapWidgets, WindowsAreFoundThroughTheirBase) {
