@@ -66,6 +66,19 @@ void AddHider(GameObject* go, float x) {
     h->timeToHide = HudTemplates::kHideTime;
 }
 
+// The HUD's own pictures: the money counter's plate.
+SpriteAtlasPtr HudAtlas() {
+    constexpr const char* kName = "Hud/Atlas";
+    if (SpriteAtlasPtr atlas = Resources::Load<SpriteAtlas>(kName)) return atlas;
+    Image back(160, 56, 0);
+    Painter p(back);
+    p.FillRoundRect({0, 0, 160, 56}, 26, Color{0.95f, 0.8f, 0.35f, 0.9f});
+    p.FillRoundRect({3, 3, 154, 50}, 23, Color{0.1f, 0.07f, 0.14f, 0.85f});
+    SpriteAtlasPtr atlas = SpriteAtlas::Pack(kName, {{"MoneyBack", back}}, 64, false);
+    Resources::Register<SpriteAtlas>(kName, atlas);
+    return atlas;
+}
+
 // One bonus button: background, icon, count in a frame, strength text, lock picture and lock message.
 BonusSpriteButton* MakeBonusButton(GameObject* bar, BONUS bonus, int index) {
     const SpriteAtlasPtr icons = Resources::Load<SpriteAtlas>("Art/BonusIcons");
@@ -145,11 +158,11 @@ void MakeMoneyPanel() {
     auto* panel = go->AddComponent<MoneyPanel>();
     panel->shiftMoney = HudTemplates::kMoneyShift;
     panel->disableInGrayMode = false;
-    AddSprite(Child(go, "Back", Vec3{0.35f, 0, 0.02f}), Art::Icons(), "Marker", kOrder,
-              Color{0.08f, 0.06f, 0.12f, 0.75f})
-        ->scale = Vec3{2.2f, 0.9f, 1};
-    panel->icon = AddSprite(Child(go, "Coin", Vec3{-0.35f, 0, 0}), Art::Icons(), "Coin", kOrder + 1);
-    panel->text = AddText(Child(go, "Text", Vec3{0.45f, 0, -0.01f}), 0.4f, kOrder + 2);
+    AddSprite(Child(go, "Back", Vec3{0.3f, 0, 0.02f}), HudAtlas(), "MoneyBack", kOrder);
+    GameObject* coin = Child(go, "Coin", Vec3{-0.55f, 0, 0});
+    coin->transform().SetLocalScale(Vec3{0.7f, 0.7f, 1});
+    panel->icon = AddSprite(coin, Art::Icons(), "Coin", kOrder + 1);
+    panel->text = AddText(Child(go, "Text", Vec3{0.45f, 0, -0.01f}), 0.45f, kOrder + 2);
     go->SetActive(true);
 }
 

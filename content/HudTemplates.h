@@ -19,9 +19,10 @@ public:
     static constexpr float kBarX = -6.0f;
     static constexpr float kBarTop = 3.2f;
     static constexpr float kBarStep = 0.8f;
-    static constexpr float kMoneyX = -5.6f;
-    static constexpr float kMoneyY = 4.45f;
-    static constexpr float kMoneyShift = -3.0f;
+    // Left of the opponent's launcher above the road; hidden beyond the left edge of a wide screen.
+    static constexpr float kMoneyX = -3.4f;
+    static constexpr float kMoneyY = 4.4f;
+    static constexpr float kMoneyShift = -6.5f;
     // How far the bar slides away, and over what time.
     static constexpr float kBarHideX = -2.5f;
     static constexpr float kHideTime = 0.4f;

@@ -22,11 +22,13 @@
 #include "map/BonusPlanka.h"
 #include "map/BonusSpriteButton.h"
 #include "map/GameButtonsArray.h"
+#include "map/Gui_OptionsCallButton.h"
 #include "map/MoneyPanel.h"
 #include "map/WheelController.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
+#include "screens/gui/AspectKeeper.h"
 #include "screens/gui/EasyHider.h"
 #include "screens/states/States.h"
 #include "tutorial/TutorialTooltip.h"
@@ -96,6 +98,28 @@ TEST(GameButtonsArray, SetVisibleWithTheCurrentValueMovesNothing) {
     EXPECT_FALSE(b.set->isDisableButtons);
     b.set->Init();
     b.set->UpdateBonusCounts();
+}
+
+TEST(GameButtonsArray, TheLevelsOptionsButtonFollowsItsSlidingObject) {
+    const Vec2 saved = AspectKeeper::nativeToWorld;
+    AspectKeeper::nativeToWorld = Vec2{0.01f, 0.01f};
+    GameObject* go = GameObject::Create("OptionsCallButton");
+    auto* options = go->AddComponent<Gui_OptionsCallButton>();
+    options->mode = OPTIONS_MODE::PLAY;
+    options->button.buttonRect = Rect(-16, 12, 60, 60);
+    Engine::StepFrame(kFrame);
+    const Rect home = options->button.buttonRect;
+    go->transform().SetLocalPosition(Vec3{2.5f, -0.5f, 0});
+    Engine::StepFrame(kFrame);
+    EXPECT_NEAR(options->button.buttonRect.x, home.x + 250, 1e-3);
+    EXPECT_NEAR(options->button.buttonRect.y, home.y + 50, 1e-3) << "GUI y grows downwards";
+    go->transform().SetLocalPosition(Vec3::Zero());
+    Engine::StepFrame(kFrame);
+    EXPECT_NEAR(options->button.buttonRect.x, home.x, 1e-3);
+    EXPECT_NEAR(options->button.buttonRect.y, home.y, 1e-3);
+    World::Destroy(go);
+    Engine::StepFrame(kFrame);
+    AspectKeeper::nativeToWorld = saved;
 }
 
 // --- Money counter -----------------------------------------------------------------------------------

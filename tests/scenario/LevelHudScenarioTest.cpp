@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "foundation/Utils.h"
 #include "level/KobkobLevel.h"
 #include "map/CatchCoinsMessage.h"
@@ -19,13 +21,16 @@
 #include "map/MoneyPanel.h"
 #include "profile/Profile.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/OffscreenDevice.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace bd {
 namespace {
@@ -74,6 +79,15 @@ TEST(LevelHudScenario, ControlsSlideWithTheTurnsCoinsShowTheCounterAndTheWinPuls
         if (!moneyIn && money->old_money > 0 && std::fabs(mx - moneyShown) < 1e-3f) {
             moneyIn = true;
             moneyInAt = t;
+            // With BD_SCREENSHOT_DIR set the frame with the counter in is written there as hud-money.png.
+            if (const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+                dir && test::UseOffscreenDevice(1024, 768)) {
+                Graphics::RequestCapture();
+                Graphics::device()->SyncScreen();
+                Engine::StepFrame(kFrame);
+                t += kFrame;
+                if (auto shot = Graphics::TakeCapture()) SavePng(*shot, std::string(dir) + "/hud-money.png");
+            }
         }
         if (moneyIn && !moneyOutAgain && std::fabs(mx - (moneyShown + money->shiftMoney)) < 1e-3f &&
             t - moneyInAt >= money->moneyShowTime)
