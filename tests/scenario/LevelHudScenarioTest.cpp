@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
 #include "engine/random/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
@@ -39,6 +42,12 @@ constexpr float kFrame = 1.0f / 60;
 
 TEST(LevelHudScenario, ControlsSlideWithTheTurnsCoinsShowTheCounterAndTheWinPulsesTheCatchMessage) {
     test::HeadlessGame game;
+    // Pictures show the window-layer texts too.
+    const bool pictures = std::getenv("BD_SCREENSHOT_DIR") != nullptr;
+    if (pictures) {
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+    }
     Random::InitState(12345);
     Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(20240601));
     ASSERT_TRUE(LevelBoot::StartLevel(1));
@@ -134,6 +143,14 @@ TEST(LevelHudScenario, ControlsSlideWithTheTurnsCoinsShowTheCounterAndTheWinPuls
         watchMoney();
         const GameObject* hint = duel->catchMessage.get();
         if (hint && hint->activeSelf()) {
+            // With BD_SCREENSHOT_DIR set a frame of the message is written there as hud-catch.png.
+            if (const char* dir = std::getenv("BD_SCREENSHOT_DIR"); !catchShown && dir) {
+                Graphics::RequestCapture();
+                Graphics::device()->SyncScreen();
+                Engine::StepFrame(kFrame);
+                t += kFrame;
+                if (auto shot = Graphics::TakeCapture()) SavePng(*shot, std::string(dir) + "/hud-catch.png");
+            }
             catchShown = true;
             const float a = hint->GetComponent<CatchCoinsMessage>()->color.a;
             catchAlphaMin = std::min(catchAlphaMin, a);
@@ -149,6 +166,7 @@ TEST(LevelHudScenario, ControlsSlideWithTheTurnsCoinsShowTheCounterAndTheWinPuls
     EXPECT_TRUE(catchShown);
     EXPECT_GT(catchAlphaMax - catchAlphaMin, 0.05f) << "the message pulses";
     EXPECT_EQ(game.log.Count(LogLevel::Error), 0) << game.log.Problems();
+    if (pictures) GUIText::SetBackend(nullptr);
 }
 
 } // namespace
