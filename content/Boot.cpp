@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameManagerTemplate.h"
+#include "content/HudTemplates.h"
 #include "content/JoyTemplates.h"
 #include "content/LevelWindowTemplates.h"
 #include "content/MapTemplates.h"
@@ -58,6 +59,7 @@ bool Boot::Start() {
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();
     StoryTemplates::Register();
+    HudTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

@@ -13,6 +13,7 @@
 #include "map/Gui_OptionsDesctop.h"
 #include "map/Gui_PlaneHelp.h"
 #include "map/Gui_VideoSettings.h"
+#include "screens/gui/EasyHider.h"
 #include "screens/states/State_OptionsDesctop.h"
 #include "screens/states/State_VideoSettings.h"
 
@@ -335,6 +336,12 @@ void OptionsTemplates::AddCallButton(OPTIONS_MODE mode) {
     b->button.buttonRect = Rect(-16, 12, 60, 60);
     b->buttonPointsIcon = Icon("Art/Options/Dots", DotsIcon());
     b->buttonYIcon = Icon("Art/Options/PadY", YIcon());
+    // In a level the button set slides it off the right edge in the opponent's turn.
+    if (mode == OPTIONS_MODE::PLAY) {
+        auto* hider = go->AddComponent<EasyHider>();
+        hider->hideOffset = Vec3{kPlayButtonHideX, 0, 0};
+        hider->timeToHide = kPlayButtonHideTime;
+    }
 }
 
 } // namespace bd

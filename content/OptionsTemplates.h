@@ -15,6 +15,9 @@ public:
     static void Register();
     // Adds the options corner button of `mode` to the scene being built.
     static void AddCallButton(OPTIONS_MODE mode);
+    // How far (world units) and how fast the level's button slides away.
+    static constexpr float kPlayButtonHideX = 2.5f;
+    static constexpr float kPlayButtonHideTime = 0.4f;
 };
 
 } // namespace bd

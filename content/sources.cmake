@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Boot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HudTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntroScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp

@@ -24,7 +24,7 @@
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
-#include "map/BonusPlanka.h"
+#include "map/BonusSelector.h"
 #include "map/GameButtonsArray.h"
 #include "net/Connector.h"
 #include "net/NetworkDuel.h"
@@ -187,7 +187,7 @@ void DuelComponent::AftetBlobLoadInitSystem() {
 void DuelComponent::InitGameResolition() {
     BaseLevel* level = BaseLevel::instance.get();
     if (level && Connector::instance()->gameId <= 0 && level->gameButtons.alive()) {
-        if (BonusPlanka* bar = level->gameButtons->bonusWheel.get())
+        if (BonusSelector* bar = level->gameButtons->bonusWheel.get())
             bonusSelectSub_ = bar->OnSelect.Add([this](BONUS bonus) { OnSelectBonus(bonus); });
     }
     if (!guiPanel.alive()) guiPanel = World::FindObjectOfType<Gui_DuelPanel>();
@@ -523,7 +523,7 @@ void DuelComponent::UpdateGui() {
     panel->UpdateInfo(regenerationHP);
     const BaseLevel* level = BaseLevel::instance.get();
     if (level && level->gameButtons.alive())
-        if (BonusPlanka* bar = level->gameButtons->bonusWheel.get()) bar->OnChangeDuelGUI();
+        if (BonusSelector* bar = level->gameButtons->bonusWheel.get()) bar->OnChangeDuelGUI();
 }
 
 // --- Launchers and start information -----------------------------------------------------------

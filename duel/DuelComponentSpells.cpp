@@ -84,8 +84,11 @@ bool IsBallVisible(const Ball& ball) {
     return level->playZoneRect.Contains(Vec2{at.x, at.y});
 }
 
-// The win sequence: every ball of the chains is removed in turn, a coin every `coinsStep` seen balls.
+// The win sequence: the catch-coins message shows while every ball of the chains is removed in turn, a
+// coin every `coinsStep` seen balls.
 Routine WinSequence(int coinsStep, std::string coinsPS, float period, Ref<DuelComponent> duel) {
+    if (const DuelComponent* owner = duel.get())
+        if (GameObject* hint = owner->catchMessage.get()) hint->SetActive(true);
     std::vector<BallRef> balls;
     if (const TrainManager* trains = TrainManager::instance.get())
         for (const Train* train : trains->trains)
@@ -241,7 +244,7 @@ void DuelComponent::OnSelectBonus(BONUS bonus) {
     ActivateBonus(bonus, true, 0);
     PlayClip(&SoundDB::bonusActivation);
     if (BaseLevel* level = BaseLevel::instance.get(); level && level->gameButtons.alive()) {
-        if (BonusPlanka* bar = level->gameButtons->bonusWheel.get()) bar->showFXFor(bonus);
+        BonusPlanka::showFXFor = bonus;
         level->gameButtons->UpdateBonusCounts();
     }
 }

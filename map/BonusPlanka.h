@@ -1,37 +1,83 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "level/LogicEvent.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Ease.h"
+#include "map/BonusSelector.h"
 
+#include <string>
 #include <vector>
 
 namespace bd {
 
 class BonusSpriteButton;
-enum class BONUS : int32_t;
+class SpriteButton;
 
-// The level's bonus bar: buttons that slide out to choose a bonus.
-class BonusPlanka final : public Component {
-    BD_TYPE(BonusPlanka, Component)
+// The level's bonus bar: a column of bonus buttons; in slide-out mode a touch pulls them out into a large
+// column at the top of the play field, where the player picks one.
+class BonusPlanka final : public BonusSelector {
+    BD_TYPE(BonusPlanka, BonusSelector)
 
 public:
-    // The buttons are slid out (the bonus slide selector state is current).
-    bool IsSlideModeActive() const;
-    // The buttons are in place and not disabled.
-    bool IsButtonsReady() const;
+    void Init() override;
+    // Ignored while the column is out.
+    void SetDisabled(bool flag) override;
+    void UpdateBonusCounts() override;
+    void OnChangeDuelGUI() override;
+    void UpdateBonusBlinking(bool flag);
+    // World position of the first button of `b`, else the zero point.
+    Vec3 GetPosition(BONUS b) const;
     void PullOutButtons();
     void ReturnButtonsToHome();
-    // The duel's numbers changed: the bar refreshes what depends on them.
-    void OnChangeDuelGUI() {}
-    // The effect of a bonus just used; the bar's buttons carry none here.
-    void showFXFor(BONUS /*bonus*/) {}
+    // The column is out (the bonus-slide-selector state is current).
+    bool IsSlideModeActive() const;
+    // The column is ready for a choice and the bar is not disabled.
+    bool IsButtonsReady() const;
+    bool IsLockClick() const;
+    void OnPressButton(SpriteButton* btn);
+    void OnReleaseButton(SpriteButton* btn);
+    void OnReleaseBlockedButton(BonusSpriteButton* btn);
+    void ClearBlockingMessages(const BonusSpriteButton* except);
+    // An additional level while the shop keeps bonuses off there.
+    static bool IsNeedDisableForRocketsLevel();
+    // No bar in multiplayer games, the premium edition, the desktop build and the rocket levels.
+    static bool IsBarSwitchedOff();
 
-    // Raised with the bonus the player chose.
-    LogicEvent<void(BONUS)> OnSelect;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
+    // The bonus whose button plays its activation effect at the next count update; shared by all bars.
+    static inline BONUS showFXFor = BONUS::NONE;
+
+    // --- Set on the template
+    // The buttons, top first.
     std::vector<Ref<BonusSpriteButton>> buttons;
+    std::string strBlockingMsg = "BONUS_BLOCKING_MSG";
+    float timeBlockingMsg = 4;
+    bool useSlideOutMode = false;
+    float slideXOffset = 0;
+    float slideYOffset = 0;
+    float slideTopOffset = 0;
+    float slideScaleZoom = 2;
+    Ease slideEasy = Ease::OutQuad;
+    float slideTime = 0.3f;
+
+    // --- Run time
     bool forceToClose = false;
+    std::vector<Vec3> btnInitPositions;
+    bool buttonsIsReady = false;
+    bool disableDisabling = false;
+    Rect slideOutRect{};
+    float startPullOutTime = 0;
+    bool disabledFlag = false;
+    // The bar was set up (not switched off).
+    bool initialized = false;
+
+private:
+    Routine SetTouchZone();
+    Routine ReadyAfterSlide();
+    std::vector<EventSubscription> subs_;
 };
 
 } // namespace bd

@@ -49,6 +49,8 @@ void Gui_OptionsCallButton::Start() {
                                                         : static_cast<GameState*>(&States::main_menu);
     }
     button.buttonRect = ExtensionMethods::CalcGUIAnchorRect(baseRect, anchor, editorRect_);
+    followedOffset_ = Vec2{};
+    FollowObject();
     if (buttonPointsIcon) button.icon.texture = buttonPointsIcon;
     UpdateJoyPos();
 }
@@ -112,7 +114,20 @@ void Gui_OptionsCallButton::fromMapInUserCancel() {
     }
 }
 
+void Gui_OptionsCallButton::FollowObject() {
+    if (mode != OPTIONS_MODE::PLAY) return;
+    const Vec2 k = AspectKeeper::nativeToWorld;
+    if (k.x <= 0 || k.y <= 0) return;
+    const Vec3 local = transform().localPosition();
+    const Vec2 offset{local.x / k.x, -local.y / k.y};
+    if (offset.x == followedOffset_.x && offset.y == followedOffset_.y) return;
+    button.buttonRect.x += offset.x - followedOffset_.x;
+    button.buttonRect.y += offset.y - followedOffset_.y;
+    followedOffset_ = offset;
+}
+
 void Gui_OptionsCallButton::Update() {
+    FollowObject();
     if (States::options.is_current()) {
         if (InputManager::IsUserCancel(false) || InputManager::IsFire2DownP2() ||
             InputManager::IsJoyOptionsPressed()) {

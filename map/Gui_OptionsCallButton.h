@@ -62,7 +62,10 @@ public:
     static inline int skipSwitchFrame = 0;
 
 private:
+    // In a level the button follows its object's local offset (the button set slides it away).
+    void FollowObject();
     Rect editorRect_{};
+    Vec2 followedOffset_{};
     EventSubscription fireFromClick_;
 };
 

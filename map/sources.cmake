@@ -1,5 +1,8 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BallRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BonusPlanka.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BonusSpriteButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatchCoinsMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameButtonsArray.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GotoMapPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddGameWin.cpp
@@ -27,6 +30,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_RecordsPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ShareWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_ShowNewAchieves.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SplashScreens.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Star.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_VideoSettings.cpp
@@ -39,4 +43,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RocketLPExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpecialLevels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WheelController.cpp
 )

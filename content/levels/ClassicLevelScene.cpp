@@ -1,5 +1,6 @@
 #include "content/levels/ClassicLevelScene.h"
 
+#include "content/HudTemplates.h"
 #include "content/LevelWindowTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/StoryTemplates.h"
@@ -343,7 +344,8 @@ KobkobLevel* BuildLevel(const LevelSource& source, const char* slideTemplate, fl
     Rocket* rocket = duel ? MakeLauncher(source.scene, slideTemplate) : nullptr;
     if (duel) MakeDuelObjects(slideTemplate);
     MakeCollapseWatcher(duel);
-    OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
+    // The HUD: the button set with the corner options button, the money counter, the catch-coins message.
+    HudTemplates::AddLevelHud(duel);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;
     KobkobLevel* level = World::FindObjectOfType<KobkobLevel>(true);
     if (!source.blob) return level;

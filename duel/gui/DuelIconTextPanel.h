@@ -16,7 +16,7 @@ class SpriteText;
 
 // One number plate of a side on the duel panel (power-up, reflect or shield): an icon and a number.
 // A plate at 0 is grey, its icon hidden and, by default, the whole plate hidden.
-class DuelIconTextPanel final : public Component {
+class DuelIconTextPanel : public Component {
     BD_TYPE(DuelIconTextPanel, Component)
 
 public:

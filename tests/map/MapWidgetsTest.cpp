@@ -1,13 +1,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "map/BonusPlanka.h"
-#include "map/BonusSpriteButton.h"
 #include "map/GameButtonsArray.h"
 #include "map/Gui_LevelInfo.h"
 #include "map/Gui_OptionsCallButton.h"
 #include "map/Gui_SelectLevel.h"
-#include "map/MoneyPanel.h"
 #include "map/SpecialLevels.h"
 #include "map/StarsProgress.h"
 
@@ -79,22 +76,8 @@ TEST(StarsProgress, HidesWithoutTheLevelsStarsEntry) {
 
 TEST(MapWidgets, StandInsAnswerNeutrally) {
     GameObject* go = GameObject::Create("Map");
-    BonusPlanka* planka = go->AddComponent<BonusPlanka>();
     Gui_SelectLevel* map = go->AddComponent<Gui_SelectLevel>();
-    MoneyPanel* money = go->AddComponent<MoneyPanel>();
-    EXPECT_NO_THROW({
-        planka->PullOutButtons();
-        planka->ReturnButtonsToHome();
-        money->UpdateMoney(40);
-        money->Ping();
-        money->ResetTween();
-        money->StopTween();
-    });
-    EXPECT_FALSE(planka->IsSlideModeActive());
-    EXPECT_FALSE(planka->IsButtonsReady());
     EXPECT_FALSE(map->IsHaveLetters());
-    EXPECT_EQ(money->old_money, 40);
-    EXPECT_EQ(go->AddComponent<BonusSpriteButton>()->bonus, BONUS::NONE);
 }
 
 TEST(MapWidgets, WindowsAreFoundThroughTheirBase) {

@@ -10,6 +10,8 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapControllerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapWidgetsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelHudTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_ShowNewAchievesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashScreensTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgressTest.cpp
