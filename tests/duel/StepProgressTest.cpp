@@ -17,6 +17,7 @@
 #include "level/SlideRocket.h"
 #include "road/Ball.h"
 #include "screens/states/States.h"
+#include "tests/support/ObjectGone.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ TEST(StepProgressSetUp, OnlyTimePressureKeepsTheTimersAndTheyAreReadyAFrameLater
         States::net_levels.TimePressing = pressing;
         GameObject* go = GameObject::Create("StepProgress");
         auto* timer = go->AddComponent<StepProgress>();
+        const Ref<GameObject> watched(go);
         Engine::StepFrame();
         EXPECT_FALSE(StepProgress::instance.alive());
         Engine::StepFrame();
@@ -89,7 +91,7 @@ TEST(StepProgressSetUp, OnlyTimePressureKeepsTheTimersAndTheyAreReadyAFrameLater
             Engine::StepFrame();
             EXPECT_FALSE(StepProgress::instance.alive());
         } else {
-            EXPECT_FALSE(go->alive());
+            EXPECT_TRUE(test::Gone(watched));
         }
     }
     States::net_levels.TimePressing = false;
