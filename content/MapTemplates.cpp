@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIContent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +30,7 @@
 #include "map/LevelPoint.h"
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
+#include "screens/gui/GuiNumCircle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +231,7 @@ GotoMapPoint* AddGoto(const char* target, Vec3 at, LevelPoint* parent, const Spr
 // A map of the levels first to last: the points along the road with their gamepad links, the
 // Set after the map's layout, below.
 void SetShowParams(Gui_SelectLevel* map);
+void SetOverlay(Gui_SelectLevel* map);
 
 // switch to the other map, the backdrop, and the camera inside the points' extent.
 void BuildMap(int first, int last, const char* otherMap) {
@@ -328,6 +331,7 @@ void BuildMap(int first, int last, const char* otherMap) {
     map->notExistLevelTemplate = "Gui_NotExistLevel";
     map->shareWindowTemplate = "Gui_ShareWindow";
     SetShowParams(map);
+    SetOverlay(map);
     map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     // The gamepad's map: its cursor goes along the points' links and to the way to the other map.
@@ -430,6 +434,29 @@ void SetShowParams(Gui_SelectLevel* map) {
     map->fromCrystallIconScale = 2;
     map->crystallIconScaleTime = 0.6f;
     map->offsetX = -20;
+}
+
+// The overlay: the upgrade button with the heroine's picture, the crystal icon and count, the badges.
+void SetOverlay(Gui_SelectLevel* map) {
+    map->upgradeButtonRect = Rect(24, 88, 190, 150);
+    map->upgradeButtonRectMobile = Rect(24, 88, 190, 150);
+    map->upgradeBtnContent = GUIContent(std::string());
+    map->ulmaIcon.texture = Art::Texture("Avatars/Avatar_Mira");
+    map->ulmaIcon.rect = Rect(35, 6, 120, 96);
+    map->vazelinIcon = Art::Texture("Icons/Crystal");
+    map->vazelinIconRect = Rect(22, 104, 34, 34);
+    map->vazelinRect = Rect(62, 102, 110, 38);
+    map->vazelinStyle = "vazelinStyle";
+    map->hideColor = Color{0.7f, 0.7f, 0.7f, 2};
+    auto badge = std::make_shared<GuiNumCircle>();
+    badge->circle.texture = Art::Texture("Gui/WhiteBox");
+    badge->circle.color = Color{0.85f, 0.2f, 0.2f, 1};
+    badge->circle.rect = Rect(0, 0, 30, 30);
+    badge->number = Label(Rect(0, 0, 30, 30), "", 18, TextAnchor::MiddleCenter, Color::White());
+    map->upgradesCounter.circleAsset = badge;
+    map->upgradesCounter.pos = Vec2{168, -8};
+    map->achievesCounter.circleAsset = badge;
+    map->achievesCounter.pos = Vec2{110, -8};
 }
 
 } // namespace

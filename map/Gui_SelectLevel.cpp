@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -132,6 +133,8 @@ void Gui_SelectLevel::Start() {
     }
     titleLabel.InitUpdate();
     btnBack.InitUpdate();
+    upgradesCounter.Init();
+    achievesCounter.Init();
     Gui_WindowBase2::Start();
     if (MapController* camera = mapController.get()) camera->Init();
     FocusToLastPlayedLevel();
@@ -322,8 +325,7 @@ GameObject* Gui_SelectLevel::CreateEffect(const std::string& name, Vec3 at) {
 }
 
 Vec3 Gui_SelectLevel::CrystalIconWorldPos(float depth) const {
-    const Rect& r =
-        (Standalone() || PremiumManager::IsPremiumVersion()) ? upgradeButtonRect : upgradeButtonRectMobile;
+    const Rect& r = UpgradeRect();
     const Vec3 corner{r.x + r.width + offsetX, r.y + r.height, 0};
     return Flat(AspectKeeper::GameGUIToWorld(Camera::main(), corner), depth);
 }
@@ -698,6 +700,52 @@ void Gui_SelectLevel::SetUpgradeButtonPos() {
 void Gui_SelectLevel::UpdateButtonNumbers(int freshAch, int howToBuy) {
     freshAchievements = freshAch;
     upgradesToBuy = howToBuy;
+    achievesCounter.Set(freshAch);
+    upgradesCounter.Set(howToBuy);
+}
+
+const Rect& Gui_SelectLevel::UpgradeRect() const {
+    return (Standalone() || PremiumManager::IsPremiumVersion()) ? upgradeButtonRect : upgradeButtonRectMobile;
+}
+
+bool Gui_SelectLevel::IsOverlayDimmed() const {
+    return !States::select_level.is_current() || Time::frameCount < hideFrame;
+}
+
+void Gui_SelectLevel::DrawUpgradeButton() {
+    const Rect r = UpgradeRect();
+    GUISkin* skin = GUI::skin.get();
+    const GUIStyle* style = skin ? skin->FindStyle("ButtonVertical") : nullptr;
+    const bool pressed =
+        style ? GUI::Button(r, upgradeBtnContent, *style) : GUI::Button(r, upgradeBtnContent);
+    if (pressed && GUI::enabled) {
+        PlaySound(&SoundDB::buttonClick);
+        States::select_level.OpenUpgradesWindow();
+    }
+    ulmaIcon.Draw(r.x, r.y);
+    if (vazelinIcon) {
+        const float k = curCrystallIconScale;
+        const Rect icon = vazelinIconRect;
+        const float w = icon.width * k, h = icon.height * k;
+        const Rect scaled(r.x + icon.x + (icon.width - w) / 2, r.y + icon.y + (icon.height - h) / 2, w, h);
+        const bool wasEnabled = GUI::enabled;
+        const Color wasColor = GUI::color;
+        if (k != 1) {
+            GUI::enabled = true;
+            GUI::color = Color::White();
+        }
+        GUI::DrawTexture(scaled, vazelinIcon);
+        GUI::enabled = wasEnabled;
+        GUI::color = wasColor;
+    }
+    const Profile* p = Profile::current.get();
+    const Rect count(r.x + vazelinRect.x, r.y + vazelinRect.y, vazelinRect.width, vazelinRect.height);
+    const std::string text = std::to_string(p ? p->crystals : 0);
+    if (const GUIStyle* countStyle = skin ? skin->FindStyle(vazelinStyle) : nullptr)
+        GUI::Label(count, GUIContent(text), *countStyle);
+    else
+        GUI::Label(count, GUIContent(text));
+    upgradesCounter.Draw(r.x, r.y);
 }
 
 void Gui_SelectLevel::OnApplicationPause(bool paused) {
@@ -739,9 +787,14 @@ void Gui_SelectLevel::OnEscape() {
 void Gui_SelectLevel::OnClientRect() {
     titleLabel.Draw();
     const bool wasEnabled = GUI::enabled;
-    GUI::enabled = wasEnabled && States::select_level.is_current();
+    const Color wasColor = GUI::color;
+    const bool dimmed = IsOverlayDimmed();
+    GUI::enabled = wasEnabled && !dimmed;
+    if (dimmed) GUI::color = hideColor;
     btnBack.Draw();
+    if (!isSpecialLevels()) DrawUpgradeButton();
     GUI::enabled = wasEnabled;
+    GUI::color = wasColor;
     if (btnBack.lastPressed) OnEscape();
 }
 

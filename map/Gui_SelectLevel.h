@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/gui/GUIContent.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "level/LEVEL_TYPE.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
+#include "screens/gui/GuiIcon.h"
+#include "screens/gui/GuiNumCircle.h"
 #include "screens/gui/Gui_WindowBase2.h"
 
 #include <string>
@@ -173,6 +176,24 @@ public:
     Rect upgradeButtonRect;
     // The mobile editions' upgrade button.
     Rect upgradeButtonRectMobile;
+    // The upgrade button's rectangle of this build: the desktop one in the standalone build or the
+    // premium edition.
+    const Rect& UpgradeRect() const;
+    GUIContent upgradeBtnContent;
+    // The heroine's picture, at the upgrade button's corner.
+    GuiIcon ulmaIcon;
+    TexturePtr vazelinIcon;
+    // Relative to the upgrade button: the crystal icon and the crystal count.
+    Rect vazelinIconRect;
+    Rect vazelinRect;
+    // Skin style of the crystal count.
+    std::string vazelinStyle = "vazelinStyle";
+    GuiNumCircleInstance upgradesCounter;
+    GuiNumCircleInstance achievesCounter;
+    // Tint of the dimmed overlay.
+    Color hideColor{0.7f, 0.7f, 0.7f, 2};
+    // The overlay is drawn dimmed: another window is on top, or an animation ran a few frames ago.
+    bool IsOverlayDimmed() const;
 
     GuiExLabel titleLabel;
     GuiExButton btnBack;
@@ -185,6 +206,7 @@ protected:
     void OnEscape() override;
 
 private:
+    void DrawUpgradeButton();
     // The state's flags besides the animations: point refresh, letters, offers, friends.
     void CheckStateFlags();
     bool haveLetters_ = false;

@@ -4,6 +4,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
@@ -263,6 +268,41 @@ TEST_F(MapProgress, DistributeStarsLiftsTheLowestLevelsFirst) {
     EXPECT_EQ(giving, (std::vector<int>{0, 2, 3, 0, 0}));
     EXPECT_EQ(toAdd, 0);
     gm->levelsDB->descArray[3].levelType = LEVEL_TYPE::DUEL;
+}
+
+// The upgrade button of the overlay, pressed where it is drawn.
+TEST_F(MapProgress, TheUpgradeButtonOpensTheUpgradesWindowUnlessTheOverlayIsDimmed) {
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    GUIPresenter::Install();
+    GUIText::SetBackend(MakeSdlFontBackend());
+    p->cur_level = 4;
+    Open("SelectLevel");
+    ASSERT_TRUE(RunUntilFree());
+    GameRun::Run(0.2f);
+    const Rect r = Map().UpgradeRect();
+    ASSERT_GT(r.width, 0);
+    const Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    auto click = [&] {
+        input->MouseMove(at);
+        input->MouseDown(at);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(at);
+        GameRun::Run(1.0f / 60);
+    };
+    // Dimmed a few frames after an animation, the button does nothing.
+    Map().hideFrame = Time::frameCount + 100;
+    EXPECT_TRUE(Map().IsOverlayDimmed());
+    click();
+    EXPECT_TRUE(state.is_current());
+    Map().hideFrame = 0;
+    EXPECT_FALSE(Map().IsOverlayDimmed());
+    click();
+    EXPECT_TRUE(States::get_upgrades.is_current());
+    EXPECT_TRUE(Map().IsOverlayDimmed());
+    EXPECT_EQ(Played("buttonClick"), 1);
+    Input::SetBackend(nullptr);
 }
 
 } // namespace
