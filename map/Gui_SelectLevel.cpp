@@ -26,6 +26,7 @@
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
 #include "map/SpecialLevels.h"
+#include "net/PriceProcessor.h"
 #include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "profile/achievements/AchievementManager.h"
@@ -208,7 +209,9 @@ bool Gui_SelectLevel::isSpecialLevels() const {
 }
 
 bool Gui_SelectLevel::IsHaveLetters() const {
-    return false;
+    if (Standalone()) return false;
+    const Profile* p = Profile::current.get();
+    return p && !p->letters.empty() && !PremiumManager::ShouldDisableSocialButtons();
 }
 
 // --- Camera
@@ -702,6 +705,27 @@ void Gui_SelectLevel::UpdateButtonNumbers(int freshAch, int howToBuy) {
     upgradesToBuy = howToBuy;
     achievesCounter.Set(freshAch);
     upgradesCounter.Set(howToBuy);
+}
+
+void Gui_SelectLevel::SalesTimeUpdate() {
+    const FileTicks left = PriceProcessor::GetSaleMinutes();
+    if (left > FileTicks::zero()) {
+        salesTimeLabel.text = SaleTimeText(left);
+        return;
+    }
+    shopSalesEnabled = false;
+}
+
+std::string Gui_SelectLevel::SaleTimeText(FileTicks left) {
+    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    if (seconds <= 0) return GetStr(0) + ":" + GetStr(0) + ":" + GetStr(0);
+    const int hours = static_cast<int>(seconds / 3600 % 24);
+    const int minutes = static_cast<int>(seconds / 60 % 60);
+    return GetStr(hours) + ":" + GetStr(minutes) + ":" + GetStr(static_cast<int>(seconds % 60));
+}
+
+std::string Gui_SelectLevel::GetStr(int num) {
+    return (num <= 9 ? "0" : "") + std::to_string(num);
 }
 
 const Rect& Gui_SelectLevel::UpgradeRect() const {

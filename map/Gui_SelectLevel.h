@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "level/LEVEL_TYPE.h"
+#include "profile/FileTime.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/GuiIcon.h"
@@ -74,7 +75,7 @@ public:
     bool CanStartLevel() const;
     // The seasonal map: its scene object carries a SpecialLevels marker.
     bool isSpecialLevels() const;
-    // The player holds letters to open.
+    // The profile holds letters, outside the standalone build and where the edition keeps social buttons.
     bool IsHaveLetters() const;
 
     // --- Camera
@@ -133,6 +134,12 @@ public:
     void SetUpgradeButtonPos();
     // Fresh achievements and upgrades the player can buy, shown on the map's buttons.
     void UpdateButtonNumbers(int freshAch, int howToBuy);
+    // The sale's time left in salesTimeLabel; when it is over the sale ends on the map.
+    void SalesTimeUpdate();
+    // Hours (without whole days), minutes and seconds of `left`, each two digits, joined by ":".
+    static std::string SaleTimeText(FileTicks left);
+    // The number with a leading "0" when it is at most 9.
+    static std::string GetStr(int num);
     void OnApplicationPause(bool paused) override;
 
     ShowParams showNewLevelParams;
@@ -195,6 +202,7 @@ public:
     // The overlay is drawn dimmed: another window is on top, or an animation ran a few frames ago.
     bool IsOverlayDimmed() const;
 
+    GuiExLabel salesTimeLabel;
     GuiExLabel titleLabel;
     GuiExButton btnBack;
 

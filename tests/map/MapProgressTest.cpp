@@ -12,7 +12,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
+#include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/PremiumManager.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
 #include "map/Gui_SelectLevel.h"
@@ -303,6 +305,45 @@ TEST_F(MapProgress, TheUpgradeButtonOpensTheUpgradesWindowUnlessTheOverlayIsDimm
     EXPECT_TRUE(Map().IsOverlayDimmed());
     EXPECT_EQ(Played("buttonClick"), 1);
     Input::SetBackend(nullptr);
+}
+
+TEST(MapOverlay, TheSaleTimeShowsHoursMinutesAndSecondsWithoutWholeDays) {
+    using namespace std::chrono;
+    struct Case {
+        FileTicks left;
+        const char* text;
+    };
+    const Case cases[] = {
+        {duration_cast<FileTicks>(hours(24) + hours(2) + minutes(5) + seconds(9)), "02:05:09"},
+        {duration_cast<FileTicks>(hours(13) + minutes(45) + seconds(30)), "13:45:30"},
+        {duration_cast<FileTicks>(seconds(59)), "00:00:59"},
+        {FileTicks::zero(), "00:00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Gui_SelectLevel::SaleTimeText(c.left), c.text);
+    EXPECT_EQ(Gui_SelectLevel::GetStr(9), "09");
+    EXPECT_EQ(Gui_SelectLevel::GetStr(10), "10");
+}
+
+TEST_F(MapProgress, LettersCountOnlyWhereTheEditionKeepsSocialButtons) {
+    Open("SelectLevel");
+    EXPECT_FALSE(Map().IsHaveLetters());
+    p->letters.push_back(Letter{});
+    // As shipped (a standalone build, no social buttons) there are never letters.
+    EXPECT_FALSE(Map().IsHaveLetters());
+    PremiumManager::disableSocialButtonsForTests = false;
+    EXPECT_FALSE(Map().IsHaveLetters());
+    ASSERT_TRUE(gm->buildData);
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    EXPECT_TRUE(Map().IsHaveLetters());
+    PremiumManager::disableSocialButtonsForTests.reset();
+    EXPECT_FALSE(Map().IsHaveLetters());
+    PremiumManager::disableSocialButtonsForTests = false;
+    p->letters.clear();
+    EXPECT_FALSE(Map().IsHaveLetters());
+    PremiumManager::disableSocialButtonsForTests.reset();
+    gm->buildData->standalone = standalone;
 }
 
 } // namespace
