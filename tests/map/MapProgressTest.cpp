@@ -307,6 +307,32 @@ TEST_F(MapProgress, TheUpgradeButtonOpensTheUpgradesWindowUnlessTheOverlayIsDimm
     Input::SetBackend(nullptr);
 }
 
+TEST_F(MapProgress, TheFirstSeasonalStageGivesThreeLettersOnlyOutsideThePremiumEdition) {
+    using LT = CommandProcessor::LETTER_TYPE;
+    ASSERT_TRUE(gm->buildData);
+    const bool standalone = gm->buildData->standalone;
+    gm->buildData->standalone = false;
+    p->letters.clear();
+    state.showLetters = false;
+    Gui_SelectLevel::OnCompleteSpecial(Gui_SelectLevel::kSpecialGiftLevel);
+    EXPECT_TRUE(p->letters.empty());
+    PremiumManager::premiumVersionForTests = false;
+    Gui_SelectLevel::OnCompleteSpecial(Gui_SelectLevel::kSpecialGiftLevel + 1);
+    EXPECT_TRUE(p->letters.empty());
+    Gui_SelectLevel::OnCompleteSpecial(Gui_SelectLevel::kSpecialGiftLevel);
+    std::vector<LT> types;
+    for (const Letter& l : p->letters) {
+        types.push_back(l.type);
+        EXPECT_TRUE(l.markLetter);
+        EXPECT_EQ(l.socialId, "");
+    }
+    EXPECT_EQ(types, (std::vector<LT>{LT::SEND_GOLD, LT::SEND_CRISTALS, LT::EXTRA_LIVE}));
+    EXPECT_TRUE(state.showLetters);
+    state.showLetters = false;
+    PremiumManager::premiumVersionForTests.reset();
+    gm->buildData->standalone = standalone;
+}
+
 TEST(MapOverlay, TheSaleTimeShowsHoursMinutesAndSecondsWithoutWholeDays) {
     using namespace std::chrono;
     struct Case {
