@@ -235,6 +235,19 @@ std::shared_ptr<GUISkin> Build() {
     next.normal.background = next.hover.background = next.active.background =
         Resources::Load<Texture>("Art/Achievements/TriangleRight");
     skin->AddStyle(next);
+    GUIStyle vertical("ButtonVertical");
+    vertical.normal = skin->button.normal;
+    vertical.hover = skin->button.hover;
+    vertical.active = skin->button.active;
+    vertical.border = skin->button.border;
+    vertical.font = kFont;
+    skin->AddStyle(vertical);
+    GUIStyle crystals("vazelinStyle");
+    crystals.font = kFont;
+    crystals.fontSize = 24;
+    crystals.alignment = TextAnchor::MiddleLeft;
+    crystals.normal.textColor = Color{0.6f, 0.95f, 1, 1};
+    skin->AddStyle(crystals);
     return skin;
 }
 

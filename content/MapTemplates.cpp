@@ -4,9 +4,11 @@
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "content/art/MapArt.h"
+#include "content/fx/Emitter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIContent.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +28,7 @@
 #include "map/LevelPoint.h"
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
+#include "screens/gui/GuiNumCircle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +204,10 @@ GotoMapPoint* AddGoto(const char* target, Vec3 at, LevelPoint* parent, const Spr
 }
 
 // A map of the levels first to last: the points along the road with their gamepad links, the
+// Set after the map's layout, below.
+void SetShowParams(Gui_SelectLevel* map);
+void SetOverlay(Gui_SelectLevel* map);
+
 // switch to the other map, the backdrop, and the camera inside the points' extent.
 void BuildMap(int first, int last, const char* otherMap) {
     const SpriteAtlasPtr atlas = MapArt::Atlas();
@@ -298,6 +305,8 @@ void BuildMap(int first, int last, const char* otherMap) {
     map->addLevelInfoTemplate = "Gui_AddLevelInfo";
     map->notExistLevelTemplate = "Gui_GameEndInfo";
     map->shareWindowTemplate = "Gui_ShareWindow";
+    SetShowParams(map);
+    SetOverlay(map);
     map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     // The gamepad's map: its cursor goes along the points' links and to the way to the other map.
@@ -313,9 +322,122 @@ void BuildMap(int first, int last, const char* otherMap) {
     OptionsTemplates::AddCallButton(OPTIONS_MODE::SELECTLEVEL);
 }
 
+// --- The progress animations' effects
+
+constexpr const char* kFxComplete = "Map/FX/CompleteLevel";
+constexpr const char* kFxFly = "Map/FX/FlyToNext";
+constexpr const char* kFxArrive = "Map/FX/NewCurrent";
+constexpr const char* kFxStars = "Map/FX/NewStars";
+constexpr const char* kFxCrystal = "Map/FX/FlyCrystal";
+constexpr const char* kFxUnblock = "Map/FX/Unblock";
+
+GameObject* MapBurst(const char* name, Color color, int count, float size) {
+    GameObject* go = GameObject::Create(name);
+    fx::Emitter burst;
+    burst.name = "Burst";
+    burst.texture = "FX/Spark";
+    burst.color = color;
+    burst.loop = false;
+    burst.burst = count;
+    burst.life = 0.7f;
+    burst.speed = 2.5f;
+    burst.size = size;
+    burst.endSize = 0.05f;
+    fx::AddEmitter(go, burst);
+    return go;
+}
+
+GameObject* MapTrail(const char* name, Color color, float size) {
+    GameObject* go = GameObject::Create(name);
+    fx::Emitter glow;
+    glow.name = "Glow";
+    glow.texture = "FX/Glow";
+    glow.color = color;
+    glow.rate = 45;
+    glow.life = 0.45f;
+    glow.speed = 0.25f;
+    glow.size = size;
+    glow.endSize = size * 0.3f;
+    glow.radius = 0.08f;
+    fx::AddEmitter(go, glow);
+    return go;
+}
+
+void RegisterMapEffects() {
+    const Color gold{1, 0.85f, 0.35f, 1};
+    const Color blue{0.45f, 0.8f, 1, 1};
+    if (Resources::HasTemplate(kFxComplete)) return;
+    Resources::RegisterTemplate(kFxComplete, [gold] { return MapBurst("CompleteLevel", gold, 30, 0.25f); });
+    Resources::RegisterTemplate(kFxFly, [gold] { return MapTrail("FlyToNext", gold, 0.35f); });
+    Resources::RegisterTemplate(kFxArrive, [blue] { return MapBurst("NewCurrent", blue, 26, 0.22f); });
+    Resources::RegisterTemplate(kFxStars, [gold] { return MapBurst("NewStars", gold, 22, 0.2f); });
+    Resources::RegisterTemplate(kFxCrystal, [blue] { return MapTrail("FlyCrystal", blue, 0.3f); });
+    Resources::RegisterTemplate(kFxUnblock, [] {
+        return MapBurst("Unblock", Color{0.6f, 1, 0.5f, 1}, 30, 0.25f);
+    });
+}
+
+// The show parameters of the map's three animations.
+void SetShowParams(Gui_SelectLevel* map) {
+    Gui_SelectLevel::ShowParams& level = map->showNewLevelParams;
+    level.startPause = 0.4f;
+    level.showTime = 0.6f;
+    level.puaseAfterShowFX = 0.3f;
+    level.PS1 = kFxComplete;
+    level.PS2 = kFxFly;
+    level.PS3 = kFxArrive;
+    level.flyEase = Ease::InOutSine;
+    level.flySpeed = 4;
+    Gui_SelectLevel::ShowParams& stars = map->showNewStarsParams;
+    stars.startPause = 0.4f;
+    stars.showTime = 0.4f;
+    stars.puaseAfterShowFX = 0.5f;
+    stars.PS1 = kFxStars;
+    stars.flyEase = Ease::OutBack;
+    stars.flySpeed = 4;
+    Gui_SelectLevel::ShowParams& gate = map->showUnblockParams;
+    gate.startPause = 0.3f;
+    gate.showTime = 0.5f;
+    gate.puaseAfterShowFX = 0.5f;
+    gate.PS1 = kFxUnblock;
+    gate.flyEase = Ease::InOutSine;
+    gate.flySpeed = 6;
+    map->flyZOffset = -1;
+    map->crystallsFlyPrefab = kFxCrystal;
+    map->crystallsFlyTime = 0.9f;
+    map->crystallsFlyEase = Ease::InQuad;
+    map->fromCrystallIconScale = 2;
+    map->crystallIconScaleTime = 0.6f;
+    map->offsetX = -20;
+}
+
+// The overlay: the upgrade button with the heroine's picture, the crystal icon and count, the badges.
+void SetOverlay(Gui_SelectLevel* map) {
+    map->upgradeButtonRect = Rect(24, 88, 190, 150);
+    map->upgradeButtonRectMobile = Rect(24, 88, 190, 150);
+    map->upgradeBtnContent = GUIContent(std::string());
+    map->ulmaIcon.texture = Art::Texture("Avatars/Avatar_Mira");
+    map->ulmaIcon.rect = Rect(35, 6, 120, 96);
+    map->vazelinIcon = Art::Texture("Icons/Crystal");
+    map->vazelinIconRect = Rect(22, 104, 34, 34);
+    map->vazelinRect = Rect(62, 102, 110, 38);
+    map->vazelinStyle = "vazelinStyle";
+    map->hideColor = Color{0.7f, 0.7f, 0.7f, 2};
+    auto badge = std::make_shared<GuiNumCircle>();
+    badge->circle.texture = Art::Texture("Gui/WhiteBox");
+    badge->circle.color = Color{0.85f, 0.2f, 0.2f, 1};
+    badge->circle.rect = Rect(0, 0, 30, 30);
+    badge->number = Label(Rect(0, 0, 30, 30), "", 18, TextAnchor::MiddleCenter, Color::White());
+    map->upgradesCounter.circleAsset = badge;
+    map->upgradesCounter.pos = Vec2{168, -8};
+    map->achievesCounter.circleAsset = badge;
+    map->achievesCounter.pos = Vec2{110, -8};
+}
+
 } // namespace
 
 void MapTemplates::Register() {
+    RegisterMapEffects();
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };

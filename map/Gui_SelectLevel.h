@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/gui/GUIContent.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "level/LEVEL_TYPE.h"
+#include "profile/FileTime.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
+#include "screens/gui/GuiIcon.h"
+#include "screens/gui/GuiNumCircle.h"
 #include "screens/gui/Gui_WindowBase2.h"
 
 #include <string>
@@ -28,6 +33,18 @@ class Gui_SelectLevel final : public Gui_WindowBase2 {
     BD_TYPE(Gui_SelectLevel, Gui_WindowBase2)
 
 public:
+    // The look of one progress animation, set on the map scene.
+    struct ShowParams {
+        float startPause = 1;
+        float showTime = 1;
+        float puaseAfterShowFX = 1;
+        std::string PS1, PS2, PS3;
+        Ease flyEase = Ease::InOutSine;
+        float flySpeed = 1;
+    };
+    // The seasonal level whose first completion brings the gift letters.
+    static constexpr int kSpecialGiftLevel = 10010;
+
     // The map window of the loaded map scene; none while there is no map window.
     static inline Ref<Gui_SelectLevel> instance;
 
@@ -58,7 +75,7 @@ public:
     bool CanStartLevel() const;
     // The seasonal map: its scene object carries a SpecialLevels marker.
     bool isSpecialLevels() const;
-    // The player holds letters to open.
+    // The profile holds letters, outside the standalone build and where the edition keeps social buttons.
     bool IsHaveLetters() const;
 
     // --- Camera
@@ -84,11 +101,31 @@ public:
     void InitPoints();
     void UpdateCurPointBlockStatus();
 
-    // --- The state and the overlay
-    // Takes the map state's show flags: the stars, completion, key-letter and unblock flags at
-    // once, the discount offer and the currency shop it leads to, and the friends offer once its
-    // delay has run out.
+    // --- Progress animations
+    // Puts the points into their look from before the requested animation; once, at the start.
+    void PrepareForShowMethods();
+    // Starts at most one requested animation, none while one runs (the overlay stays dimmed up to
+    // the fourth frame after the last busy one); then the state's other show flags.
     void CheckShowMethods();
+    void HideCurrentStatus(int completedLevel);
+    Routine WaitLoadingProgressShow();
+    Routine ShowCompleteLevel(int completedLevel);
+    Routine ShowNewStars(int oldStars, int newStars, int levelNum, bool needFastShow);
+    Routine FlyCrystallToIcon(Vec3 from, bool needFast);
+    Routine ShowUnblockLevel(int cur_level);
+    Routine GiveUblockStarsAndCrystals(int starsToAdd);
+    // Spreads `starsToAdd` over the levels below `curLevel` (duel levels or levels without a
+    // description), lowest first, none above `maxStars` with the stars they have; takes what it gives.
+    static void DistributeStars(int curLevel, std::vector<int>& starsGiving, int& starsToAdd, int maxStars);
+    // The gift letters of the seasonal map's first stage.
+    static void OnCompleteSpecial(int level);
+    void OnCompleteLevel(int completedLevel);
+    // An effect template at `at` moved one unit toward the viewer; null for an empty or unknown name.
+    static GameObject* CreateEffect(const std::string& name, Vec3 at);
+    // Where a flying crystal lands: the upgrade button's bottom-right corner moved by offsetX.
+    Vec3 CrystalIconWorldPos(float depth) const;
+
+    // --- The state and the overlay
     void OnStateResume();
     void Return();
     void OnEscapeInSteam();
@@ -97,7 +134,28 @@ public:
     void SetUpgradeButtonPos();
     // Fresh achievements and upgrades the player can buy, shown on the map's buttons.
     void UpdateButtonNumbers(int freshAch, int howToBuy);
+    // The sale's time left in salesTimeLabel; when it is over the sale ends on the map.
+    void SalesTimeUpdate();
+    // Hours (without whole days), minutes and seconds of `left`, each two digits, joined by ":".
+    static std::string SaleTimeText(FileTicks left);
+    // The number with a leading "0" when it is at most 9.
+    static std::string GetStr(int num);
     void OnApplicationPause(bool paused) override;
+
+    ShowParams showNewLevelParams;
+    ShowParams showNewStarsParams;
+    ShowParams showUnblockParams;
+    float flyZOffset = -1;
+    std::string crystallsFlyPrefab;
+    float crystallsFlyTime = 1;
+    Ease crystallsFlyEase = Ease::InOutSine;
+    bool crystallsFlyToIcon = false;
+    float curCrystallIconScale = 1;
+    float fromCrystallIconScale = 2;
+    float crystallIconScaleTime = 1;
+    float offsetX = -20;
+    // The overlay is dimmed while the frame number is below this.
+    int hideFrame = 0;
 
     Ref<MapController> mapController;
     std::vector<Ref<LevelPoint>> points;
@@ -123,7 +181,28 @@ public:
     int upgradesToBuy = 0;
     // The desktop upgrade button's rectangle (GUI units, top-left anchored).
     Rect upgradeButtonRect;
+    // The mobile editions' upgrade button.
+    Rect upgradeButtonRectMobile;
+    // The upgrade button's rectangle of this build: the desktop one in the standalone build or the
+    // premium edition.
+    const Rect& UpgradeRect() const;
+    GUIContent upgradeBtnContent;
+    // The heroine's picture, at the upgrade button's corner.
+    GuiIcon ulmaIcon;
+    TexturePtr vazelinIcon;
+    // Relative to the upgrade button: the crystal icon and the crystal count.
+    Rect vazelinIconRect;
+    Rect vazelinRect;
+    // Skin style of the crystal count.
+    std::string vazelinStyle = "vazelinStyle";
+    GuiNumCircleInstance upgradesCounter;
+    GuiNumCircleInstance achievesCounter;
+    // Tint of the dimmed overlay.
+    Color hideColor{0.7f, 0.7f, 0.7f, 2};
+    // The overlay is drawn dimmed: another window is on top, or an animation ran a few frames ago.
+    bool IsOverlayDimmed() const;
 
+    GuiExLabel salesTimeLabel;
     GuiExLabel titleLabel;
     GuiExButton btnBack;
 
@@ -135,6 +214,9 @@ protected:
     void OnEscape() override;
 
 private:
+    void DrawUpgradeButton();
+    // The state's flags besides the animations: point refresh, letters, offers, friends.
+    void CheckStateFlags();
     bool haveLetters_ = false;
 };
 
