@@ -104,7 +104,9 @@ TEST_F(MapProgress, ACompletedLevelBouncesAndHandsItsMarkToTheNextPoint) {
         EXPECT_TRUE(Map().busyFlag);
         EXPECT_EQ(state.lastCompletedLevel, -1);
         EXPECT_EQ(done->state, S::CURRENT);
-        if (next) EXPECT_EQ(next->state, S::DISABLED);
+        if (next) {
+            EXPECT_EQ(next->state, S::DISABLED);
+        }
         // The bounce grows the completed point.
         float biggest = 0;
         ASSERT_TRUE(GameRun::RunUntil(
