@@ -42,14 +42,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.15f, 1};
 
 // A picture drawn once and registered as "Art/LevelWindows/<name>".
 TexturePtr Picture(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw) {
-    const std::string path = "Art/LevelWindows/" + name;
-    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    Image img(w, h, 0);
-    Painter p(img);
-    draw(p);
-    auto t = std::make_shared<Texture>(path, std::move(img));
-    Resources::Register<Texture>(path, t);
-    return t;
+    return DrawnPicture("Art/LevelWindows/" + name, w, h, draw);
 }
 
 void Badge(Painter& p, Color c) {

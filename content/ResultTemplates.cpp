@@ -61,14 +61,7 @@ void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const cha
 
 // A picture drawn once and registered as "Art/ResultWindows/<name>".
 TexturePtr Picture(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw) {
-    const std::string path = "Art/ResultWindows/" + name;
-    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    Image img(w, h, 0);
-    Painter painter(img);
-    draw(painter);
-    auto t = std::make_shared<Texture>(path, std::move(img));
-    Resources::Register<Texture>(path, t);
-    return t;
+    return DrawnPicture("Art/ResultWindows/" + name, w, h, draw);
 }
 
 // A round badge of 128 pixels in colour c.
@@ -312,9 +305,7 @@ GameObject* LevelEndLocalMP() {
 TexturePtr AvatarPicture(const std::string& frameId) {
     const std::string path = "Art/ResultWindows/Avatar_" + frameId;
     if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    auto t = std::make_shared<Texture>(path, AvatarArt::DrawPortrait(frameId));
-    Resources::Register<Texture>(path, t);
-    return t;
+    return RegisteredPicture(path, AvatarArt::DrawPortrait(frameId));
 }
 
 GameObject* LocalMPStatistic() {

@@ -53,15 +53,8 @@ TexturePtr Separator() {
 }
 
 // A picture drawn once and registered under "Art/Shop/<name>".
-template <class Draw> TexturePtr ShopArt(const std::string& name, int w, int h, Draw draw) {
-    const std::string path = "Art/Shop/" + name;
-    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    Image img(w, h, 0);
-    Painter p(img);
-    draw(p);
-    auto t = std::make_shared<Texture>(path, img);
-    Resources::Register<Texture>(path, t);
-    return t;
+TexturePtr ShopArt(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw) {
+    return DrawnPicture("Art/Shop/" + name, w, h, draw);
 }
 
 // The discount badge: a white rosette with a rim, tinted by the size of the discount.

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "content/art/Art.h"
+#include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/GuiIcon.h"
 #include "screens/gui/OverGUICamera.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -19,6 +23,24 @@ namespace bd::kit {
 inline constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
 inline constexpr Color kInk{0.3f, 0.18f, 0.08f, 1};
 inline constexpr Color kWarning{0.8f, 0.12f, 0.08f, 1};
+
+// A picture registered under `path` once: later calls answer the registered one.
+inline TexturePtr RegisteredPicture(const std::string& path, Image img) {
+    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
+    auto t = std::make_shared<Texture>(path, std::move(img));
+    Resources::Register<Texture>(path, t);
+    return t;
+}
+
+// A w x h picture drawn by `draw` and registered under `path`, drawn only the first time.
+inline TexturePtr DrawnPicture(const std::string& path, int w, int h,
+                               const std::function<void(Painter&)>& draw) {
+    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
+    Image img(w, h, 0);
+    Painter p(img);
+    draw(p);
+    return RegisteredPicture(path, std::move(img));
+}
 
 // The layer of effects drawn over the GUI, and the camera drawing it: under `parent` (none for a
 // camera of its own), in front of the scene, clearing nothing.

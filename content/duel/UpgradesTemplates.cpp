@@ -76,11 +76,7 @@ constexpr Rect kResetRect{kClientWidth - 230, 570, 230, 60};
 constexpr float kPanelWidth = 260;
 
 TexturePtr Picture(const std::string& name, Image img) {
-    const std::string path = "Art/" + name;
-    if (TexturePtr known = Resources::Load<Texture>(path)) return known;
-    auto t = std::make_shared<Texture>(path, std::move(img));
-    Resources::Register<Texture>(path, t);
-    return t;
+    return RegisteredPicture("Art/" + name, std::move(img));
 }
 
 Image Draw(int w, int h, const std::function<void(Painter&)>& draw) {
