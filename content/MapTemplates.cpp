@@ -3,6 +3,7 @@
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
+#include "content/art/AvatarArt.h"
 #include "content/art/MapArt.h"
 #include "content/fx/Emitter.h"
 #include "engine/audio/AudioListener.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Ease.h"
@@ -416,7 +418,8 @@ void SetOverlay(Gui_SelectLevel* map) {
     map->upgradeButtonRect = Rect(24, 88, 190, 150);
     map->upgradeButtonRectMobile = Rect(24, 88, 190, 150);
     map->upgradeBtnContent = GUIContent(std::string());
-    map->ulmaIcon.texture = Art::Texture("Avatars/Avatar_Mira");
+    AvatarArt::Register();
+    map->ulmaIcon.texture = Resources::Load<Texture>("Avatars/Avatar_Mira");
     map->ulmaIcon.rect = Rect(35, 6, 120, 96);
     map->vazelinIcon = Art::Texture("Icons/Crystal");
     map->vazelinIconRect = Rect(22, 104, 34, 34);

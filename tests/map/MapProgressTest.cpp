@@ -287,6 +287,9 @@ TEST_F(MapProgress, TheUpgradeButtonOpensTheUpgradesWindowUnlessTheOverlayIsDimm
     GameRun::Run(0.2f);
     const Rect r = Map().UpgradeRect();
     ASSERT_GT(r.width, 0);
+    // The button shows the heroine's picture and the crystal icon.
+    EXPECT_NE(Map().ulmaIcon.texture, nullptr);
+    EXPECT_NE(Map().vazelinIcon, nullptr);
     const Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
     auto click = [&] {
         input->MouseMove(at);
