@@ -63,10 +63,27 @@ bool Art::IsReady() {
     return g_ready && Resources::Load<SpriteAtlas>("Art/Balls") != nullptr;
 }
 
-std::string Art::BallFrameName(int type, int phase) {
+namespace {
+
+std::string FormatBallFrame(int type, int phase) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%s_%02d", BallArt::ColorName(type), phase);
     return buf;
+}
+
+} // namespace
+
+std::string Art::BallFrameName(int type, int phase) {
+    // Balls turn every frame: the names of the drawn frames are made once.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < BallArt::kColors * BallArt::kFrames; ++i)
+            out.push_back(FormatBallFrame(i / BallArt::kFrames, i % BallArt::kFrames));
+        return out;
+    }();
+    if (type >= 0 && type < BallArt::kColors && phase >= 0 && phase < BallArt::kFrames)
+        return names[static_cast<size_t>(type * BallArt::kFrames + phase)];
+    return FormatBallFrame(type, phase);
 }
 
 void Art::Init() {

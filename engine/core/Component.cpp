@@ -5,6 +5,10 @@
 
 namespace bd {
 
+Component::~Component() {
+    if (counted_) counted_->CountLive(-1);
+}
+
 Transform& Component::transform() const {
     return owner_->transform();
 }

@@ -25,6 +25,7 @@ public:
         return info;
     }
     const TypeInfo& GetType() const override { return StaticType(); }
+    ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
@@ -99,6 +100,8 @@ private:
     friend class World;
 
     GameObject* owner_ = nullptr;
+    // The type counted live when it was attached.
+    const TypeInfo* counted_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -49,6 +49,10 @@ void GameObject::SetActive(bool on) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    if (!raw->counted_) {
+        raw->counted_ = &raw->GetType();
+        raw->counted_->CountLive(1);
+    }
     World::TouchLookups();
     components_.push_back(std::move(c));
     World& w = World::Get();

@@ -8,11 +8,18 @@ namespace bd {
 struct TypeInfo {
     std::string_view name;
     const TypeInfo* base = nullptr;
+    // Attached components of this type or one derived from it that are not freed yet: zero means a
+    // search by this type cannot find anything.
+    mutable int live = 0;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)
             if (t == &other) return true;
         return false;
+    }
+    void CountLive(int d) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            t->live += d;
     }
 };
 

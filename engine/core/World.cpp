@@ -13,14 +13,8 @@ World& World::Get() {
     return world;
 }
 
-void World::SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(e.what(), c ? c->gameObject() : nullptr);
-    } catch (...) {
-        Log::Error(std::string("unknown failure in ") + what, c ? c->gameObject() : nullptr);
-    }
+void World::ReportFailure(Component* c, const char* message) {
+    Log::Error(message, c ? c->gameObject() : nullptr);
 }
 
 void World::Register(std::unique_ptr<GameObject> go) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
     static void DontDestroyOnLoad(GameObject* obj);
 
     template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+        if (T::StaticType().live == 0) return nullptr;
         for (auto& go : Get().objects_) {
             if (!Get().Visible(*go) || go->IsDestroying() || (!includeInactive && !go->activeInHierarchy()))
                 continue;
@@ -50,6 +53,7 @@ public:
     }
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
+        if (T::StaticType().live == 0) return out;
         for (auto& go : Get().objects_) {
             if (!Get().Visible(*go) || go->IsDestroying() || (!includeInactive && !go->activeInHierarchy()))
                 continue;
@@ -74,7 +78,17 @@ public:
     int AddResetListener(std::function<void()> fn);
 
     // Runs a callback of `c`, logging an exception with the object's name instead of passing it on.
-    static void SafeCall(Component* c, const char* what, const std::function<void()>& fn);
+    template <class F> static void SafeCall(Component* c, const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportFailure(c, e.what());
+        } catch (...) {
+            ReportFailure(c, (std::string("unknown failure in ") + what).c_str());
+        }
+    }
+    // Logs a failure of a component's callback.
+    static void ReportFailure(Component* c, const char* message);
     // Active, enabled components whose OnGUI is not known to be empty, in call order.
     void CollectGUIComponents(std::vector<Component*>& out) const;
     // Delivers application focus, pause and quit to every component.

@@ -68,6 +68,9 @@ struct State {
     Vec2 mouseTouchPosition;
     bool keyboardTaken = false;
     bool textInput = false;
+    // Held keys and the frame of the latest press, on the keyboard [0] and from the mouse on [1].
+    std::array<int, 2> heldCount{};
+    std::array<int, 2> lastDownFrame{-1, -1};
     // Each smoothed value with the axes of its name (the last one configures it); made again
     // when the axes change.
     struct AxisGroup {
@@ -115,12 +118,17 @@ const KeyState* Read(KeyCode k) {
 void SetKey(KeyCode k, bool down, int frame) {
     KeyState* s = Key(k);
     if (!s) return;
+    State& st = S();
+    const size_t range = static_cast<int>(k) < static_cast<int>(KeyCode::Mouse0) ? 0 : 1;
     if (down && !s->held) {
         s->held = true;
         s->downFrame = frame;
+        ++st.heldCount[range];
+        st.lastDownFrame[range] = frame;
     } else if (!down && s->held) {
         s->held = false;
         s->upFrame = frame;
+        --st.heldCount[range];
     }
 }
 
@@ -309,8 +317,11 @@ void Sync() {
         const KeyState* ks = Read(k);
         return ks && ks->held;
     };
+    // With no key held an axis at rest stays at rest.
+    const bool anyHeld = s.heldCount[0] + s.heldCount[1] > 0;
     for (State::AxisGroup& g : s.axisGroups) {
         float& value = *g.value;
+        if (!anyHeld && value == 0) continue;
         float target = 0;
         bool keyed = false, reversed = false;
         for (const InputAxis* a : g.axes) {
@@ -436,9 +447,7 @@ bool Input::anyKey() {
     Sync();
     if (Suppressed()) return false;
     const State& s = S();
-    for (int k = FirstReadKey(s); k < kKeys; ++k)
-        if (s.keys[k].held) return true;
-    return false;
+    return s.heldCount[1] > 0 || (!s.keyboardTaken && s.heldCount[0] > 0);
 }
 
 std::vector<KeyCode> Input::HeldKeys() {
@@ -455,9 +464,7 @@ bool Input::anyKeyDown() {
     Sync();
     if (Suppressed()) return false;
     const State& s = S();
-    for (int k = FirstReadKey(s); k < kKeys; ++k)
-        if (s.keys[k].downFrame == s.frame) return true;
-    return false;
+    return s.lastDownFrame[1] == s.frame || (!s.keyboardTaken && s.lastDownFrame[0] == s.frame);
 }
 
 static KeyCode MouseKey(int button) {

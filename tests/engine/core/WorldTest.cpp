@@ -242,6 +242,36 @@ TEST(World, FindByTypeNameTagAndPath) {
     EXPECT_NE(a->GetComponentInChildren<Recorder>(true), nullptr);
 }
 
+class DerivedRecorder final : public Recorder {
+    BD_TYPE(DerivedRecorder, Recorder)
+};
+
+TEST(World, SearchByTypeFindsComponentsHoweverAttachedAndForgetsFreedOnes) {
+    EXPECT_EQ(World::FindObjectOfType<Recorder>(true), nullptr);
+    Resources::RegisterTemplate("Test/Derived", [] {
+        auto* root = GameObject::Create("D");
+        root->AddComponent<DerivedRecorder>();
+        return root;
+    });
+    GameObject* clone = Resources::Instantiate("Test/Derived");
+    ASSERT_NE(clone, nullptr);
+    // A derived component is found by its base type.
+    EXPECT_EQ(World::FindObjectOfType<Recorder>(), clone->GetComponent<Recorder>());
+    auto* plain = GameObject::Create("plain");
+    plain->AddComponent<Recorder>("p");
+    EXPECT_EQ(World::FindObjectsOfType<Recorder>().size(), 2u);
+    World::Destroy(clone);
+    Engine::StepFrame();
+    EXPECT_EQ(World::FindObjectOfType<DerivedRecorder>(true), nullptr);
+    EXPECT_EQ(World::FindObjectOfType<Recorder>()->gameObject(), plain);
+    World::Destroy(plain);
+    Engine::StepFrame();
+    EXPECT_EQ(World::FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(Recorder::StaticType().live, 0);
+    GameObject::Create("again")->AddComponent<DerivedRecorder>();
+    EXPECT_NE(World::FindObjectOfType<Recorder>(), nullptr);
+}
+
 TEST(World, AsyncSceneReplaceKeepsOnlyKeptObjects) {
     SceneManager::RegisterScene(0, "Root", [] { GameObject::Create("rootThing"); });
     SceneManager::RegisterScene(1, "Level", [] { GameObject::Create("levelThing"); });

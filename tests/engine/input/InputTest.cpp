@@ -245,6 +245,43 @@ TEST_F(InputFixture, AxesFromKeysAreRawAndSmoothed) {
     for (int i = 0; i < 5; ++i)
         Engine::StepFrame(0.1f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    // Released, it falls back to rest and rises again on the next press.
+    rec->KeyUp(KeyCode::RightArrow);
+    Engine::StepFrame(0.1f);
+    const float falling = Input::GetAxis("Horizontal");
+    EXPECT_GT(falling, 0);
+    EXPECT_LT(falling, 1);
+    for (int i = 0; i < 5; ++i)
+        Engine::StepFrame(0.1f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0);
+    rec->KeyDown(KeyCode::A);
+    Engine::StepFrame(0.1f);
+    EXPECT_LT(Input::GetAxis("Horizontal"), 0);
+}
+
+TEST_F(InputFixture, AnyKeyFollowsPressesHoldsAndReleasesOfKeysAndButtons) {
+    EXPECT_FALSE(Input::anyKey());
+    rec->KeyDown(KeyCode::A);
+    rec->KeyDown(KeyCode::B);
+    Engine::StepFrame();
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_TRUE(Input::anyKey());
+    rec->KeyUp(KeyCode::A);
+    Engine::StepFrame();
+    EXPECT_FALSE(Input::anyKeyDown());
+    EXPECT_TRUE(Input::anyKey()); // B still held
+    Input::SetKeyboardTaken(true);
+    EXPECT_FALSE(Input::anyKey());
+    rec->MouseDown({5, 5});
+    Engine::StepFrame();
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_TRUE(Input::anyKey());
+    Input::SetKeyboardTaken(false);
+    rec->MouseUp({5, 5});
+    rec->KeyUp(KeyCode::B);
+    Engine::StepFrame();
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::anyKeyDown());
 }
 
 TEST_F(InputFixture, PadSticksButtonsAndTheListOfPads) {
