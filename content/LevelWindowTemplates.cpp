@@ -126,16 +126,20 @@ TexturePtr Separator() {
 }
 
 // A one-frame atlas of a picture, pivoted at `pivot` (bottom-left origin).
-SpriteAtlasPtr FrameAtlas(const std::string& name, Image img, Vec2 pivot, float pixelsPerUnit = 100) {
+// One frame drawn by `draw` on a w x h picture, registered as an atlas the first time only.
+SpriteAtlasPtr FrameAtlas(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw,
+                          Vec2 pivot, float pixelsPerUnit = 100) {
     const std::string path = "Art/LevelWindows/" + name;
     if (auto held = Resources::Load<SpriteAtlas>(path)) return held;
-    const Vec2 size{static_cast<float>(img.width), static_cast<float>(img.height)};
+    Image img(w, h, 0);
+    Painter p(img);
+    draw(p);
     auto texture = std::make_shared<Texture>(path, std::move(img));
     auto atlas = std::make_shared<SpriteAtlas>(path, texture);
     SpriteFrame frame;
     frame.name = name;
-    frame.rect = Rect(0, 0, size.x, size.y);
-    frame.sourceSize = size;
+    frame.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+    frame.sourceSize = Vec2{static_cast<float>(w), static_cast<float>(h)};
     frame.pivot = pivot;
     frame.pixelsPerUnit = pixelsPerUnit;
     atlas->AddFrame(frame);
@@ -145,11 +149,12 @@ SpriteAtlasPtr FrameAtlas(const std::string& name, Image img, Vec2 pivot, float 
 
 // The avatar's frame as an atlas frame, as the avatar pictures are.
 SpriteAtlasPtr Ramka() {
-    Image img(128, 128, 0);
-    Painter p(img);
-    p.StrokeRoundRect(Rect(3, 3, 122, 122), 16, 7, Color{0.45f, 0.28f, 0.08f, 1});
-    p.StrokeRoundRect(Rect(5, 5, 118, 118), 14, 3, kGold);
-    return FrameAtlas("AvatarFrame", std::move(img), {0.5f, 0.5f});
+    return FrameAtlas("AvatarFrame", 128, 128,
+                      [](Painter& p) {
+                          p.StrokeRoundRect(Rect(3, 3, 122, 122), 16, 7, Color{0.45f, 0.28f, 0.08f, 1});
+                          p.StrokeRoundRect(Rect(5, 5, 118, 118), 14, 3, kGold);
+                      },
+                      {0.5f, 0.5f});
 }
 
 // --- The stars bar
@@ -188,39 +193,47 @@ GameObject* MakeStarsProgress() {
     const float height = 3 * kSegment;
     const float bottom = -height / 2;
 
-    Image back(kBarPx + 14, 3 * kSegmentPx + 14, 0);
-    Painter(back).FillRoundRect(Rect(0, 0, static_cast<float>(back.width), static_cast<float>(back.height)),
-                                12, Color{0.08f, 0.05f, 0.03f, 0.75f});
-    BarSprite(t, "ProgressBack", FrameAtlas("BarBack", std::move(back), {0.5f, 0.5f}), Vec3{}, kOrderBar);
+    const int framedW = kBarPx + 14, framedH = 3 * kSegmentPx + 14;
+    BarSprite(t, "ProgressBack",
+              FrameAtlas("BarBack", framedW, framedH,
+                         [&](Painter& p) {
+                             p.FillRoundRect(
+                                 Rect(0, 0, static_cast<float>(framedW), static_cast<float>(framedH)), 12,
+                                 Color{0.08f, 0.05f, 0.03f, 0.75f});
+                         },
+                         {0.5f, 0.5f}),
+              Vec3{}, kOrderBar);
 
     const Color fillColors[3] = {{0.8f, 0.45f, 0.2f, 1}, {0.78f, 0.8f, 0.86f, 1}, kGold};
     const char* fillNames[3] = {"Fill1", "Fill2", "Fill3"};
     for (int i = 0; i < 3; ++i) {
-        Image img(kBarPx, kSegmentPx, 0);
         const Color c = fillColors[i];
-        Painter(img).FillRoundRectGradient(Rect(0, 0, kBarPx, kSegmentPx), 6, c,
-                                           Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
-        bar->fills[i] = BarSprite(t, fillNames[i], FrameAtlas(fillNames[i], std::move(img), {0.5f, 0}),
-                                  Vec3{0, bottom + kSegment * static_cast<float>(i), 0}, kOrderBar + 1);
+        auto fill = [c](Painter& p) {
+            p.FillRoundRectGradient(Rect(0, 0, kBarPx, kSegmentPx), 6, c,
+                                    Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
+        };
+        bar->fills[i] =
+            BarSprite(t, fillNames[i], FrameAtlas(fillNames[i], kBarPx, kSegmentPx, fill, {0.5f, 0}),
+                      Vec3{0, bottom + kSegment * static_cast<float>(i), 0}, kOrderBar + 1);
     }
 
-    Image front(kBarPx + 14, 3 * kSegmentPx + 14, 0);
-    Painter pf(front);
-    pf.StrokeRoundRect(Rect(2, 2, static_cast<float>(front.width - 4), static_cast<float>(front.height - 4)),
-                       10, 4, Color{0.7f, 0.5f, 0.2f, 1});
-    for (int i = 1; i < 3; ++i) {
-        const float y = 7 + static_cast<float>(kSegmentPx * i);
-        pf.Line({4, y}, {static_cast<float>(front.width - 4), y}, 2, Color{0.15f, 0.08f, 0.02f, 0.9f});
-    }
-    BarSprite(t, "ProgressFront", FrameAtlas("BarFront", std::move(front), {0.5f, 0.5f}), Vec3{0, 0, -0.01f},
-              kOrderBar + 2);
+    auto front = [&](Painter& pf) {
+        pf.StrokeRoundRect(Rect(2, 2, static_cast<float>(framedW - 4), static_cast<float>(framedH - 4)), 10,
+                           4, Color{0.7f, 0.5f, 0.2f, 1});
+        for (int i = 1; i < 3; ++i) {
+            const float y = 7 + static_cast<float>(kSegmentPx * i);
+            pf.Line({4, y}, {static_cast<float>(framedW - 4), y}, 2, Color{0.15f, 0.08f, 0.02f, 0.9f});
+        }
+    };
+    BarSprite(t, "ProgressFront", FrameAtlas("BarFront", framedW, framedH, front, {0.5f, 0.5f}),
+              Vec3{0, 0, -0.01f}, kOrderBar + 2);
 
-    Image mark(56, 16, 0);
-    Painter pm(mark);
-    pm.FillPolygon({{0, 0}, {12, 8}, {0, 16}}, Color::White());
-    pm.FillPolygon({{56, 0}, {44, 8}, {56, 16}}, Color::White());
-    pm.Line({10, 8}, {46, 8}, 3, Color{1, 1, 1, 0.9f});
-    bar->marker = BarSprite(t, "Marker", FrameAtlas("BarMarker", std::move(mark), {0.5f, 0.5f}),
+    auto mark = [](Painter& pm) {
+        pm.FillPolygon({{0, 0}, {12, 8}, {0, 16}}, Color::White());
+        pm.FillPolygon({{56, 0}, {44, 8}, {56, 16}}, Color::White());
+        pm.Line({10, 8}, {46, 8}, 3, Color{1, 1, 1, 0.9f});
+    };
+    bar->marker = BarSprite(t, "Marker", FrameAtlas("BarMarker", 56, 16, mark, {0.5f, 0.5f}),
                             Vec3{0, -bottom, -0.02f}, kOrderBar + 3);
 
     // The stars beside their segments, the thresholds between them.

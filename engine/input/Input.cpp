@@ -83,16 +83,20 @@ struct State {
 
 void Sync();
 
-State& S() {
+State* g_state = nullptr;
+
+[[gnu::noinline]] State& FirstState() {
     static State s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        World::Get().AddResetListener([] { Input::Reset(); });
-        // A frame nobody asked about still takes its events, so they are not merged into the next one.
-        World::Get().AddHook(FramePhase::EndOfFrame, [] { Sync(); });
-    }
+    g_state = &s;
+    World::Get().AddResetListener([] { Input::Reset(); });
+    // A frame nobody asked about still takes its events, so they are not merged into the next one.
+    World::Get().AddHook(FramePhase::EndOfFrame, [] { Sync(); });
     return s;
+}
+
+// Read by every question about the input: one load once made.
+inline State& S() {
+    return g_state ? *g_state : FirstState();
 }
 
 int CurrentFrame() {

@@ -3,10 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,7 +53,11 @@ private:
     std::string name_;
     TexturePtr texture_;
     std::vector<SpriteFrame> frames_;
-    std::map<std::string, int, std::less<>> byName_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName_;
 };
 
 using SpriteAtlasPtr = std::shared_ptr<SpriteAtlas>;
