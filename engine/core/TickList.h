@@ -21,9 +21,22 @@ public:
             hooked = true;
             Tick() = tick;
             World::Get().AddHook(FramePhase::AfterUpdate, [] {
-                auto list = Members();
-                for (auto& r : list)
-                    if (T* m = r.get())
+                // Members that join during the tick wait for the next frame; those that leave are not
+                // ticked from then on and are dropped after it.
+                auto& list = Members();
+                struct Guard {
+                    Guard() { Ticking() = true; }
+                    ~Guard() {
+                        Ticking() = false;
+                        if (!LeftDuringTick()) return;
+                        LeftDuringTick() = false;
+                        std::erase_if(Members(),
+                                      [](const Ref<T>& r) { return !r || !r->isActiveAndEnabled(); });
+                    }
+                } guard;
+                const size_t n = list.size();
+                for (size_t i = 0; i < n && i < list.size(); ++i)
+                    if (T* m = list[i].get())
                         if (m->isActiveAndEnabled() && !m->IsDestroying()) Tick()(*m);
             });
             World::Get().AddResetListener([] { Members().clear(); });
@@ -33,6 +46,10 @@ public:
     }
     static void Remove(T* c) {
         auto& list = Members();
+        if (Ticking()) {
+            LeftDuringTick() = true;
+            return;
+        }
         list.erase(std::remove_if(list.begin(), list.end(), [c](const Ref<T>& r) { return r == c || !r; }),
                    list.end());
     }
@@ -41,6 +58,14 @@ private:
     static std::vector<Ref<T>>& Members() {
         static std::vector<Ref<T>> list;
         return list;
+    }
+    static bool& Ticking() {
+        static bool on = false;
+        return on;
+    }
+    static bool& LeftDuringTick() {
+        static bool on = false;
+        return on;
     }
     static TickFn& Tick() {
         static TickFn fn = nullptr;

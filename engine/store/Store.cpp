@@ -41,6 +41,10 @@ void Store::Start() {
 }
 
 void Store::Update() {
+    {
+        std::lock_guard guard(lock_);
+        if (queue_.empty()) return; // an empty deque still allocates
+    }
     std::deque<Outcome> due;
     {
         std::lock_guard guard(lock_);

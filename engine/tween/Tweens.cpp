@@ -248,8 +248,11 @@ size_t Tweens::Count() {
 
 void Tweens::Update() {
     ClearDead();
-    auto list = Active();
-    for (auto& t : list) {
+    // Tweens made during the pass are skipped (made this frame); the list only grows until its end,
+    // unless everything is killed, which empties it.
+    const size_t n = Active().size();
+    for (size_t i = 0; i < n && i < Active().size(); ++i) {
+        const TweenPtr t = Active()[i];
         if (!t->IsActive() || t->inSequence_ || t->createdFrame_ == Time::frameCount) continue;
         // A callback of an earlier tween may have destroyed this one's target.
         if (!t->TargetsAlive()) {
