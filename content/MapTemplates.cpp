@@ -1,5 +1,6 @@
 #include "content/MapTemplates.h"
 
+#include "content/MapDecorTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
@@ -30,6 +31,8 @@
 #include "map/LevelPoint.h"
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
+#include "map/MapFone.h"
+#include "map/RavenSpawnerOnMap.h"
 #include "screens/gui/GuiNumCircle.h"
 
 #include <algorithm>
@@ -211,7 +214,7 @@ void SetShowParams(Gui_SelectLevel* map);
 void SetOverlay(Gui_SelectLevel* map);
 
 // switch to the other map, the backdrop, and the camera inside the points' extent.
-void BuildMap(int first, int last, const char* otherMap) {
+void BuildMap(const char* scene, int first, int last, const char* otherMap) {
     const SpriteAtlasPtr atlas = MapArt::Atlas();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -273,11 +276,31 @@ void BuildMap(int first, int last, const char* otherMap) {
     auto grown = [&](float m) {
         return Rect(extent.x - m, extent.y - m, extent.width + 2 * m, extent.height + 2 * m);
     };
+    // The backdrop drawn in code replaces the plain preview picture at start.
     GameObject* fone = GameObject::Create("MapFone");
     const Rect hard = grown(kHardMargin);
     fone->transform().SetPosition(Vec3{hard.center().x, hard.center().y, 5});
-    Sprite* backdrop = AddSprite(fone, atlas, "Backdrop");
+    auto* mapFone = fone->AddComponent<MapFone>();
+    GameObject* preview = Child(fone, "Preview", Vec3{0, 0, 0});
+    Sprite* backdrop = AddSprite(preview, atlas, "Backdrop");
     backdrop->scale = Vec3{hard.width / 2.56f, hard.height / 2.56f, 1};
+    mapFone->previewMap = preview;
+    mapFone->mapFonePrefabName = MapDecorTemplates::RegisterFone(scene, Vec2{hard.width, hard.height},
+                                                                 std::string(scene) != "SelectLevel");
+    // Ravens across the map, over the points' rows.
+    MapDecorTemplates::RegisterRavens(hard.width + 4);
+    GameObject* ravens = GameObject::Create("Ravens");
+    ravens->transform().SetPosition(Vec3{hard.center().x, 0, 0});
+    auto* spawner = ravens->AddComponent<RavenSpawnerOnMap>();
+    spawner->ManyRavenPrefab = MapDecorTemplates::kManyRaven;
+    spawner->OneRavenInPrefab = MapDecorTemplates::kOneRavenIn;
+    spawner->OneRavenOutPrefab = MapDecorTemplates::kOneRavenOut;
+    spawner->DownerY = y0 - 1;
+    spawner->UpperY = y1 + 1;
+    spawner->minTimeSpawn = 7;
+    spawner->maxTimeSpawn = 16;
+    spawner->minTimeSpawnMany = 12;
+    spawner->maxTimeSpawnMany = 26;
 
     auto* controller = cam->AddComponent<MapController>();
     controller->targetCamera = camera;
@@ -447,9 +470,11 @@ void MapTemplates::Register() {
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);
     if (!SceneManager::HasScene(kFirstMapScene))
-        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel", [] { BuildMap(1, 91, "SelectLevel2"); });
+        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel",
+                                    [] { BuildMap("SelectLevel", 1, 91, "SelectLevel2"); });
     if (!SceneManager::HasScene(kSecondMapScene))
-        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2", [] { BuildMap(92, 180, ""); });
+        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2",
+                                    [] { BuildMap("SelectLevel2", 92, 180, ""); });
 }
 
 } // namespace bd
