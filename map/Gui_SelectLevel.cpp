@@ -546,7 +546,7 @@ Routine Gui_SelectLevel::ShowNewStars(int oldStars, int newStars, int levelNum, 
         co_await WaitForSeconds{sp.startPause};
     }
     if (!level) {
-        busyFlag = false;
+        busyFlag = unblocking_;
         co_return;
     }
     Ref<Sprite> badge(level->starSprite.get());
@@ -577,7 +577,7 @@ Routine Gui_SelectLevel::ShowNewStars(int oldStars, int newStars, int levelNum, 
     co_await WaitForSeconds{sp.puaseAfterShowFX};
     auto flying = [this] { return crystallsFlyToIcon; };
     co_await WaitWhile(flying);
-    busyFlag = false;
+    busyFlag = unblocking_;
 }
 
 Routine Gui_SelectLevel::FlyCrystallToIcon(Vec3 from, bool needFast) {
@@ -644,9 +644,11 @@ Routine Gui_SelectLevel::GiveUblockStarsAndCrystals(int starsToAdd) {
     std::vector<int> giving(static_cast<size_t>(std::max(current, 0)), 0);
     DistributeStars(current, giving, starsToAdd, 2);
     DistributeStars(current, giving, starsToAdd, 3);
+    // The star shows keep the screen busy between them: the gate's sequence frees it.
+    unblocking_ = true;
     for (int i = 1; i < current; ++i) {
         GameManager* gm = GameManager::instance.get();
-        if (!gm) co_return;
+        if (!gm) break;
         const LevelDesc* desc = gm->GetLevelDesc(i);
         const int gift = giving[static_cast<size_t>(i)];
         if ((desc && desc->levelType != LEVEL_TYPE::DUEL) || gift == 0) continue;
@@ -655,6 +657,7 @@ Routine Gui_SelectLevel::GiveUblockStarsAndCrystals(int starsToAdd) {
         co_await ShowNewStars(old, old + gift, i, true);
         busyFlag = true;
     }
+    unblocking_ = false;
 }
 
 void Gui_SelectLevel::DistributeStars(int curLevel, std::vector<int>& starsGiving, int& starsToAdd,

@@ -266,6 +266,8 @@ private:
     bool ControlPressed(const char* control) const;
     // Takes the shop tooltip away for good.
     void RemoveShopTooltip();
+    // The gate's star shows run: a finished star show leaves the screen busy.
+    bool unblocking_ = false;
 };
 
 } // namespace bd

@@ -27,6 +27,7 @@
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
 #include "map/Gui_SelectLevel.h"
+#include "map/LevelBlockIcon.h"
 #include "map/LevelPoint.h"
 #include "net/EnemyInfo.h"
 #include "net/FBHelper.h"
@@ -290,6 +291,69 @@ TEST_F(MapProgress, DistributeStarsLiftsTheLowestLevelsFirst) {
     EXPECT_EQ(giving, (std::vector<int>{0, 2, 3, 0, 0}));
     EXPECT_EQ(toAdd, 0);
     gm->levelsDB->descArray[3].levelType = LEVEL_TYPE::DUEL;
+}
+
+// A gate at level 10 asking 27 stars with 22 collected (levels 1 to 9 at 3 1 2 1 3 3 3 3 3 stars).
+TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwardIsOn) {
+    struct Case {
+        bool award;
+        std::vector<int> starsAfter;
+        int starShows;
+    };
+    const std::vector<int> before{3, 1, 2, 1, 3, 3, 3, 3, 3};
+    const Case cases[] = {{true, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3}, {false, before, 0}};
+    std::vector<LevelDesc>& descs = gm->levelsDB->descArray;
+    const std::vector<LevelDesc> kept(descs.begin(), descs.begin() + 9);
+    for (int i = 0; i < 9; ++i)
+        descs[static_cast<size_t>(i)].levelType = LEVEL_TYPE::DUEL;
+    const std::vector<StarsDB::LevelPass> passes = gm->starsDB->passData;
+    StarsDB::LevelPass gatePass;
+    gatePass.levelNum = 10;
+    gatePass.starsCount = 27;
+    gm->starsDB->passData.push_back(gatePass);
+    const std::vector<int32_t> params = ShopDB::intParamsArray;
+    const size_t award = static_cast<size_t>(ShopDB::SERVICE_INDEXES::UNBLOCK_AWARD);
+    if (ShopDB::intParamsArray.size() <= award) ShopDB::intParamsArray.resize(award + 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.award ? "award on" : "award off");
+        ShopDB::intParamsArray[award] = c.award ? 1 : 0;
+        p->cur_level = 10;
+        for (int level = 1; level <= 9; ++level)
+            SetStars(level, before[static_cast<size_t>(level - 1)]);
+        const int crystals = p->crystals;
+        Open("SelectLevel");
+        ASSERT_TRUE(RunUntilFree());
+        // The gate over level 10's point, as a map scene with gates has it.
+        LevelPoint* gated = Point(10);
+        GameObject* gateGo = GameObject::Create("Block", &gated->transform());
+        auto* gate = gateGo->AddComponent<LevelBlockIcon>();
+        GameObject* okGo = GameObject::Create("Ok", &gateGo->transform());
+        okGo->SetActive(false);
+        gate->okSprite = okGo->AddComponent<Sprite>();
+        gated->blockIcon = gate;
+        sound->ClearLog();
+        state.showUnblockLevel = true;
+        Map().PrepareForShowMethods();
+        EXPECT_FALSE(okGo->activeSelf());
+        GameRun::Run(1.0f / 60);
+        EXPECT_TRUE(Map().busyFlag);
+        EXPECT_FALSE(state.showUnblockLevel);
+        ASSERT_TRUE(RunUntilFree(30));
+        std::vector<int> after;
+        for (int level = 1; level <= 9; ++level)
+            after.push_back(gm->GetStarsForCompletedLevel(level));
+        EXPECT_EQ(after, c.starsAfter);
+        EXPECT_EQ(Played("star3Show"), c.starShows);
+        EXPECT_EQ(Played("addCrystals"), c.starShows);
+        EXPECT_EQ(p->crystals > crystals, c.award);
+        EXPECT_TRUE(okGo->activeSelf());
+        EXPECT_EQ(Played("unblockLevel"), 1);
+        EXPECT_EQ(Map().lastFocusLevelNum, 10);
+        EXPECT_EQ(run.Problems(), "");
+    }
+    ShopDB::intParamsArray = params;
+    gm->starsDB->passData = passes;
+    std::copy(kept.begin(), kept.end(), descs.begin());
 }
 
 // The upgrade button of the overlay, pressed where it is drawn.
