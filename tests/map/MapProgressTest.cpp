@@ -586,7 +586,25 @@ TEST_F(MapOverlay, TheLettersButtonAndItsGamepadControlComeWithTheFirstLetter) {
     GameRun::Run(1.0f / 60);
     // The friends button of a social edition is drawn too.
     EXPECT_EQ(Drawn("Art/Icons/Heart"), 1);
-    // Pressing it asks the state for the letters window.
+    // So are the achievements and records buttons; with a pad the upgrade button carries its "X".
+    EXPECT_GT(Drawn("Art/Icons/Info"), 0);
+    EXPECT_EQ(Drawn("Art/Icons/Star") > 0, !Map().disableAchievements);
+    EXPECT_EQ(Drawn("text:X"), 0);
+    JoyManager::instance()->joyConnected = true;
+    GameRun::Run(1.0f / 60);
+    EXPECT_GT(Drawn("text:X"), 0);
+    JoyManager::instance()->joyConnected = false;
+    // Online, the friends button reports the map's current level.
+    std::vector<std::string> events;
+    AnalyticManager::sink = [&events](const std::string& name, const std::string& value) {
+        events.push_back(name + "|" + value);
+    };
+    Internet::inetExist = true;
+    Click(AspectKeeper::CalcActualAnchorRect(ANCHOR::RIGHT_BOTTOM, Map().friendsBtnRect).center());
+    AnalyticManager::sink = nullptr;
+    EXPECT_NE(std::find(events.begin(), events.end(), "Social_Send_Gift_Button|Level=01"), events.end());
+    Internet::inetExist = false;
+    // Pressing the letters button asks the state for the letters window.
     state.showLettersWindow = false;
     const Rect r = AspectKeeper::CalcActualAnchorRect(ANCHOR::RIGHT_BOTTOM, Map().mailBtnRect);
     Click(r.center());
