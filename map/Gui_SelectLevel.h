@@ -29,7 +29,8 @@ class TutorialTooltip;
 // The world-map screen, one in each map scene: it finds the scene's level points and sets them up
 // from the profile, moves the map camera to a level, and starts the level of a point that was tapped
 // (pressed and released without dragging the map) through the select-level state. Back leads to the
-// main menu.
+// main menu. Back from a level it plays the progress animation the state asked for, and over the map
+// it draws its overlay of buttons and badges.
 class Gui_SelectLevel final : public Gui_WindowBase2 {
     BD_TYPE(Gui_SelectLevel, Gui_WindowBase2)
 
@@ -106,7 +107,7 @@ public:
     // Puts the points into their look from before the requested animation; once, at the start.
     void PrepareForShowMethods();
     // Starts at most one requested animation, none while one runs (the overlay stays dimmed up to
-    // the fourth frame after the last busy one); then the state's other show flags.
+    // the fourth frame after the last busy one); with no request, the shop hint's check.
     void CheckShowMethods();
     void HideCurrentStatus(int completedLevel);
     Routine WaitLoadingProgressShow();
