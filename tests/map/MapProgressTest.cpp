@@ -29,6 +29,8 @@
 #include "map/Gui_SelectLevel.h"
 #include "map/LevelBlockIcon.h"
 #include "map/LevelPoint.h"
+#include "map/MapFone.h"
+#include "map/RavenSpawnerOnMap.h"
 #include "net/EnemyInfo.h"
 #include "net/FBHelper.h"
 #include "net/Internet.h"
@@ -354,6 +356,25 @@ TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwa
     ShopDB::intParamsArray = params;
     gm->starsDB->passData = passes;
     std::copy(kept.begin(), kept.end(), descs.begin());
+}
+
+TEST_F(MapProgress, EachMapSceneLoadsItsOwnBackdropAndSendsRavens) {
+    std::vector<std::string> backdrops;
+    for (const char* scene : {"SelectLevel", "SelectLevel2"}) {
+        SCOPED_TRACE(scene);
+        p->cur_level = std::string(scene) == "SelectLevel" ? 5 : 95;
+        Open(scene);
+        GameRun::Run(0.1f);
+        const MapFone* fone = World::FindObjectOfType<MapFone>();
+        ASSERT_NE(fone, nullptr);
+        EXPECT_FALSE(fone->previewMap.alive());
+        const std::string name = fone->mapFonePrefabName;
+        backdrops.push_back(name);
+        const std::string::size_type slash = name.rfind('/');
+        EXPECT_NE(fone->transform().Find(name.substr(slash + 1) + "(Clone)"), nullptr);
+        EXPECT_NE(World::FindObjectOfType<RavenSpawnerOnMap>(), nullptr);
+    }
+    EXPECT_EQ(backdrops, (std::vector<std::string>{"Map/Fone/SelectLevel", "Map/Fone/SelectLevel2"}));
 }
 
 // The upgrade button of the overlay, pressed where it is drawn.
