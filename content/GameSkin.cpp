@@ -248,6 +248,14 @@ std::shared_ptr<GUISkin> Build() {
     crystals.alignment = TextAnchor::MiddleLeft;
     crystals.normal.textColor = Color{0.6f, 0.95f, 1, 1};
     skin->AddStyle(crystals);
+    // The gamepad's button letter over the map's upgrade button.
+    GUIStyle joyTip("UpgradeJoyBtip");
+    joyTip.font = kFont;
+    joyTip.fontSize = 40;
+    joyTip.fontStyle = FontStyle::Bold;
+    joyTip.alignment = TextAnchor::UpperRight;
+    joyTip.normal.textColor = Color{0.35f, 0.6f, 1, 1};
+    skin->AddStyle(joyTip);
     return skin;
 }
 

@@ -1,5 +1,7 @@
 #include "content/MapTemplates.h"
 
+#include "content/GameSkin.h"
+#include "content/MapDecorTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
@@ -30,7 +32,10 @@
 #include "map/LevelPoint.h"
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
+#include "map/MapFone.h"
+#include "map/RavenSpawnerOnMap.h"
 #include "screens/gui/GuiNumCircle.h"
+#include "tutorial/TutorialTooltip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +216,7 @@ void SetShowParams(Gui_SelectLevel* map);
 void SetOverlay(Gui_SelectLevel* map);
 
 // switch to the other map, the backdrop, and the camera inside the points' extent.
-void BuildMap(int first, int last, const char* otherMap) {
+void BuildMap(const char* scene, int first, int last, const char* otherMap) {
     const SpriteAtlasPtr atlas = MapArt::Atlas();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -273,11 +278,31 @@ void BuildMap(int first, int last, const char* otherMap) {
     auto grown = [&](float m) {
         return Rect(extent.x - m, extent.y - m, extent.width + 2 * m, extent.height + 2 * m);
     };
+    // The backdrop drawn in code replaces the plain preview picture at start.
     GameObject* fone = GameObject::Create("MapFone");
     const Rect hard = grown(kHardMargin);
     fone->transform().SetPosition(Vec3{hard.center().x, hard.center().y, 5});
-    Sprite* backdrop = AddSprite(fone, atlas, "Backdrop");
+    auto* mapFone = fone->AddComponent<MapFone>();
+    GameObject* preview = Child(fone, "Preview", Vec3{0, 0, 0});
+    Sprite* backdrop = AddSprite(preview, atlas, "Backdrop");
     backdrop->scale = Vec3{hard.width / 2.56f, hard.height / 2.56f, 1};
+    mapFone->previewMap = preview;
+    mapFone->mapFonePrefabName = MapDecorTemplates::RegisterFone(scene, Vec2{hard.width, hard.height},
+                                                                 std::string(scene) != "SelectLevel");
+    // Ravens across the map, over the points' rows.
+    MapDecorTemplates::RegisterRavens(hard.width + 4);
+    GameObject* ravens = GameObject::Create("Ravens");
+    ravens->transform().SetPosition(Vec3{hard.center().x, 0, 0});
+    auto* spawner = ravens->AddComponent<RavenSpawnerOnMap>();
+    spawner->ManyRavenPrefab = MapDecorTemplates::kManyRaven;
+    spawner->OneRavenInPrefab = MapDecorTemplates::kOneRavenIn;
+    spawner->OneRavenOutPrefab = MapDecorTemplates::kOneRavenOut;
+    spawner->DownerY = y0 - 1;
+    spawner->UpperY = y1 + 1;
+    spawner->minTimeSpawn = 7;
+    spawner->maxTimeSpawn = 16;
+    spawner->minTimeSpawnMany = 12;
+    spawner->maxTimeSpawnMany = 26;
 
     auto* controller = cam->AddComponent<MapController>();
     controller->targetCamera = camera;
@@ -379,6 +404,17 @@ void RegisterMapEffects() {
     });
 }
 
+// A friend's avatar on a point: the default picture until the friend's own arrives.
+constexpr const char* kAvatarTemplate = "Map/FriendAvatar";
+
+GameObject* FriendAvatar() {
+    GameObject* go = GameObject::Create("FriendAvatar");
+    auto* picture = go->AddComponent<Sprite>();
+    picture->SetSprite(MapArt::Atlas(), "IconFone");
+    picture->scale = Vec3{0.5f, 0.5f, 1};
+    return go;
+}
+
 // The show parameters of the map's three animations.
 void SetShowParams(Gui_SelectLevel* map) {
     Gui_SelectLevel::ShowParams& level = map->showNewLevelParams;
@@ -413,43 +449,89 @@ void SetShowParams(Gui_SelectLevel* map) {
     map->offsetX = -20;
 }
 
-// The overlay: the upgrade button with the heroine's picture, the crystal icon and count, the badges.
+// The overlay, anchored to the screen's corners: the upgrade button with the heroine's picture, the
+// crystal icon and count at the top left (the shop button beside it where there is a shop), the
+// letters and friends buttons at the bottom right, the achievements and records buttons above the
+// Back button at the bottom left; the badges on the buttons' corners.
 void SetOverlay(Gui_SelectLevel* map) {
-    map->upgradeButtonRect = Rect(24, 88, 190, 150);
-    map->upgradeButtonRectMobile = Rect(24, 88, 190, 150);
+    map->upgradeSteamBtnRect = Rect(12, 12, 170, 132);
+    map->upgradeBtnRect = Rect(12, 12, 170, 132);
     map->upgradeBtnContent = GUIContent(std::string());
     AvatarArt::Register();
     map->ulmaIcon.texture = Resources::Load<Texture>("Avatars/Avatar_Mira");
-    map->ulmaIcon.rect = Rect(35, 6, 120, 96);
+    map->ulmaIcon.rect = Rect(29, 5, 112, 84);
     map->vazelinIcon = Art::Texture("Icons/Crystal");
-    map->vazelinIconRect = Rect(22, 104, 34, 34);
-    map->vazelinRect = Rect(62, 102, 110, 38);
+    map->vazelinIconRect = Rect(18, 92, 32, 32);
+    map->vazelinRect = Rect(56, 90, 104, 36);
     map->vazelinStyle = "vazelinStyle";
     map->hideColor = Color{0.7f, 0.7f, 0.7f, 2};
+
+    map->shopBtnRect = Rect(194, 12, 132, 132);
+    map->shopBtnIcon = Icon(Rect(26, 10, 80, 80), "Icons/Shop");
+    map->salesLabel =
+        Label(Rect(0, 88, 132, 22), "TXT_SALE", 20, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+    map->salesTimeLabel = Label(Rect(0, 108, 132, 20), "", 18, TextAnchor::MiddleCenter, Color::White());
+    map->mailBtnRect = Rect(-12, -12, 110, 100);
+    map->mailBtnIcon = Art::Texture("Icons/Gift");
+    map->friendsBtnRect = Rect(-132, -12, 110, 100);
+    map->friendsBtnIcon = Art::Texture("Icons/Heart");
+    map->achieveBtnRect = Rect(12, -100, 96, 80);
+    map->recordsBtnRect = Rect(118, -100, 96, 80);
+    map->achieveBtn = Button(Rect(0, 0, 96, 80), "");
+    map->achieveBtn.icon = Icon(Rect(24, 16, 48, 48), "Icons/Star");
+    map->recordsBtn = Button(Rect(0, 0, 96, 80), "");
+    map->recordsBtn.icon = Icon(Rect(24, 16, 48, 48), "Icons/Info");
+
     auto badge = std::make_shared<GuiNumCircle>();
     badge->circle.texture = Art::Texture("Gui/WhiteBox");
     badge->circle.color = Color{0.85f, 0.2f, 0.2f, 1};
     badge->circle.rect = Rect(0, 0, 30, 30);
     badge->number = Label(Rect(0, 0, 30, 30), "", 18, TextAnchor::MiddleCenter, Color::White());
     map->upgradesCounter.circleAsset = badge;
-    map->upgradesCounter.pos = Vec2{168, -8};
+    map->upgradesCounter.pos = Vec2{148, -6};
     map->achievesCounter.circleAsset = badge;
-    map->achievesCounter.pos = Vec2{110, -8};
+    map->achievesCounter.pos = Vec2{72, -6};
+    map->shopCounter.circleAsset = badge;
+    map->shopCounter.pos = Vec2{108, -6};
+    map->giftCounter.circleAsset = badge;
+    map->giftCounter.pos = Vec2{86, -6};
+
+    // The shop hint under the shop button, shown by the map when its time comes.
+    GameObject* tipGo = GameObject::Create("ShopTooltip");
+    tipGo->SetActive(false);
+    auto* tip = tipGo->AddComponent<TutorialTooltip>();
+    tip->windowStyle = GameSkin::kTooltipBox;
+    tip->label = Label(Rect(8, 4, 300, 0), "SHOP_TUTORIAL", 20, TextAnchor::UpperLeft);
+    tip->label.style.baseStyle = GameSkin::kTooltipText;
+    tip->overrideGuiPos = Vec2{map->shopBtnRect.x + map->shopBtnRect.width * 0.5f,
+                               map->shopBtnRect.y + map->shopBtnRect.height};
+    tip->fromTargetOffset = Vec2{0, -10};
+    tip->arrowTexture = Resources::Load<Texture>(GameSkin::kTooltipArrow);
+    map->shopTooltip = tip;
+    map->shopTutorialShowLevel = 5;
+    map->shopTutorialID = 10;
+
+    // Friends' avatars stack to the right.
+    map->avatarPrefab = kAvatarTemplate;
+    map->avatarShift = Vec3{0.32f, 0, -0.01f};
 }
 
 } // namespace
 
 void MapTemplates::Register() {
     RegisterMapEffects();
+    if (!Resources::HasTemplate(kAvatarTemplate)) Resources::RegisterTemplate(kAvatarTemplate, FriendAvatar);
     auto add = [](const char* name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };
     add("Gui_ShareWindow", ShareWindow);
     add(Gui_AskToLike::kTemplate, AskToLike);
     if (!SceneManager::HasScene(kFirstMapScene))
-        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel", [] { BuildMap(1, 91, "SelectLevel2"); });
+        SceneManager::RegisterScene(kFirstMapScene, "SelectLevel",
+                                    [] { BuildMap("SelectLevel", 1, 91, "SelectLevel2"); });
     if (!SceneManager::HasScene(kSecondMapScene))
-        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2", [] { BuildMap(92, 180, ""); });
+        SceneManager::RegisterScene(kSecondMapScene, "SelectLevel2",
+                                    [] { BuildMap("SelectLevel2", 92, 180, ""); });
 }
 
 } // namespace bd

@@ -2,10 +2,10 @@
 
 namespace bd {
 
-// The world map's scenes, "SelectLevel" (levels 1 to 48) and "SelectLevel2" (49 to 101), each
-// holding its map window, and the windows the map opens: the duel, mini-game and additional-level
-// info windows, the notice that a level does not exist, the share window and the ask-to-rate
-// window.
+// The world map's scenes, "SelectLevel" (levels 1 to 91) and "SelectLevel2" (92 to 180), each
+// holding its map window with its overlay and progress effects, its backdrop and its ravens, and
+// the windows the map opens: the duel, mini-game and additional-level info windows, the notice that
+// a level does not exist, the share window and the ask-to-rate window.
 class MapTemplates final {
 public:
     MapTemplates() = delete;

@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDecorTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MenuBackdrop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp

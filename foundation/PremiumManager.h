@@ -38,7 +38,10 @@ public:
 
     static bool IsPremiumVersion() { return premiumVersionForTests.value_or(true); }
     static bool ShouldDisableSocialButtons() { return disableSocialButtonsForTests.value_or(true); }
-    static bool ShouldDisableShop() { return true; }
+    // Tests only: answers ShouldDisableShop instead of the edition when set.
+    static inline std::optional<bool> disableShopForTests;
+
+    static bool ShouldDisableShop() { return disableShopForTests.value_or(true); }
     static bool ShouldDisableSecondMap() { return false; }
     // The value of one named flag: false for every name in this edition.
     static bool GetPremiumValue(std::string_view flagName);

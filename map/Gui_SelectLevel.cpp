@@ -9,31 +9,41 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/ANCHOR.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/InputManager.h"
+#include "foundation/JoyManager.h"
 #include "foundation/JoyMapSelectLevel.h"
 #include "foundation/LoadingProgress.h"
 #include "foundation/PremiumManager.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
+#include "foundation/Utils.h"
 #include "level/LevelsDB.h"
 #include "map/LevelBlockIcon.h"
 #include "map/LevelPoint.h"
 #include "map/LevelPointOverFx.h"
 #include "map/MapController.h"
 #include "map/SpecialLevels.h"
+#include "net/EnemyInfo.h"
+#include "net/FBHelper.h"
+#include "net/Gui_Friends.h"
+#include "net/Internet.h"
 #include "net/PriceProcessor.h"
 #include "net/RequestObject.h"
+#include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
 #include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
 #include "road/BallInfo.h"
 #include "screens/gui/AspectKeeper.h"
 #include "screens/states/States.h"
+#include "tutorial/TutorialTooltip.h"
 
 #include <algorithm>
 #include <string>
@@ -86,6 +96,31 @@ std::vector<Ref<ParticleSystem>> ReleaseEmitters(GameObject* effect) {
     return released;
 }
 
+// The picture on the sprite, at the size of the frame it showed.
+void ShowPicture(Sprite& sprite, const TexturePtr& picture) {
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
+    const SpriteFrame* was = sprite.frame();
+    const float worldWidth = was && was->sourceSize.x > 0 ? was->sourceSize.x / was->pixelsPerUnit : 0.5f;
+    auto atlas = std::make_shared<SpriteAtlas>(picture->name, picture);
+    SpriteFrame frame;
+    frame.name = picture->name;
+    frame.rect = Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height()));
+    frame.sourceSize = Vec2{frame.rect.width, frame.rect.height};
+    frame.pixelsPerUnit = frame.rect.width / worldWidth;
+    atlas->AddFrame(frame);
+    sprite.SetSprite(atlas, 0);
+}
+
+bool StyledButton(const Rect& r, const GUIContent& content, const char* styleName) {
+    GUISkin* skin = GUI::skin.get();
+    const GUIStyle* style = skin ? skin->FindStyle(styleName) : nullptr;
+    return style ? GUI::Button(r, content, *style) : GUI::Button(r, content);
+}
+
+Rect Anchored(ANCHOR anchor, const Rect& r) {
+    return AspectKeeper::CalcActualAnchorRect(anchor, r);
+}
+
 } // namespace
 
 void Gui_SelectLevel::Awake() {
@@ -95,6 +130,14 @@ void Gui_SelectLevel::Awake() {
     AchievementManager* achievements = AchievementManager::instance();
     disableAchievements = !achievements || achievements->disableAchMngr;
     specialLevels = gameObject()->GetComponent<SpecialLevels>();
+    const std::vector<ShopDB::Bundle> bundles = ShopDB::GetBundlesSet();
+    shopEnabled =
+        !bundles.empty() && !Standalone() && !PremiumManager::ShouldDisableShop() && !isSpecialLevels();
+    if (shopEnabled)
+        shopSalesEnabled =
+            std::any_of(bundles.begin(), bundles.end(), [](const ShopDB::Bundle& b) { return b.isSale(); });
+    if (PriceProcessor::GetSaleMinutes() <= FileTicks::zero()) shopSalesEnabled = false;
+    if (!shopEnabled) moneyLifePanelOffset = 0;
 }
 
 void Gui_SelectLevel::OnDestroy() {
@@ -103,8 +146,6 @@ void Gui_SelectLevel::OnDestroy() {
 }
 
 void Gui_SelectLevel::Start() {
-    const GameManager* gm = GameManager::instance.get();
-    shopEnabled = !(gm && gm->standalone()) && !PremiumManager::ShouldDisableShop();
     if (!specialLevels) specialLevels = gameObject()->GetComponent<SpecialLevels>();
 
     mapController = World::FindObjectOfType<MapController>();
@@ -134,8 +175,12 @@ void Gui_SelectLevel::Start() {
     }
     titleLabel.InitUpdate();
     btnBack.InitUpdate();
-    upgradesCounter.Init();
-    achievesCounter.Init();
+    for (GuiNumCircleInstance* badge : {&upgradesCounter, &achievesCounter, &shopCounter, &giftCounter})
+        badge->Init();
+    salesLabel.InitUpdate();
+    salesTimeLabel.InitUpdate();
+    achieveBtn.InitUpdate();
+    recordsBtn.InitUpdate();
     Gui_WindowBase2::Start();
     if (MapController* camera = mapController.get()) camera->Init();
     FocusToLastPlayedLevel();
@@ -328,7 +373,7 @@ GameObject* Gui_SelectLevel::CreateEffect(const std::string& name, Vec3 at) {
 }
 
 Vec3 Gui_SelectLevel::CrystalIconWorldPos(float depth) const {
-    const Rect& r = UpgradeRect();
+    const Rect r = AnchoredUpgradeRect();
     const Vec3 corner{r.x + r.width + offsetX, r.y + r.height, 0};
     return Flat(AspectKeeper::GameGUIToWorld(Camera::main(), corner), depth);
 }
@@ -386,8 +431,9 @@ void Gui_SelectLevel::CheckShowMethods() {
     } else if (map.showUnblockLevel) {
         map.showUnblockLevel = false;
         StartRoutine(ShowUnblockLevel(GetMapCurrentLevel()));
+    } else if (shopTooltip && !Standalone() && !PremiumManager::ShouldDisableShop()) {
+        CheckShowShopTooltip();
     }
-    CheckStateFlags();
 }
 
 Routine Gui_SelectLevel::WaitLoadingProgressShow() {
@@ -500,7 +546,7 @@ Routine Gui_SelectLevel::ShowNewStars(int oldStars, int newStars, int levelNum, 
         co_await WaitForSeconds{sp.startPause};
     }
     if (!level) {
-        busyFlag = false;
+        busyFlag = unblocking_;
         co_return;
     }
     Ref<Sprite> badge(level->starSprite.get());
@@ -531,7 +577,7 @@ Routine Gui_SelectLevel::ShowNewStars(int oldStars, int newStars, int levelNum, 
     co_await WaitForSeconds{sp.puaseAfterShowFX};
     auto flying = [this] { return crystallsFlyToIcon; };
     co_await WaitWhile(flying);
-    busyFlag = false;
+    busyFlag = unblocking_;
 }
 
 Routine Gui_SelectLevel::FlyCrystallToIcon(Vec3 from, bool needFast) {
@@ -598,9 +644,11 @@ Routine Gui_SelectLevel::GiveUblockStarsAndCrystals(int starsToAdd) {
     std::vector<int> giving(static_cast<size_t>(std::max(current, 0)), 0);
     DistributeStars(current, giving, starsToAdd, 2);
     DistributeStars(current, giving, starsToAdd, 3);
+    // The star shows keep the screen busy between them: the gate's sequence frees it.
+    unblocking_ = true;
     for (int i = 1; i < current; ++i) {
         GameManager* gm = GameManager::instance.get();
-        if (!gm) co_return;
+        if (!gm) break;
         const LevelDesc* desc = gm->GetLevelDesc(i);
         const int gift = giving[static_cast<size_t>(i)];
         if ((desc && desc->levelType != LEVEL_TYPE::DUEL) || gift == 0) continue;
@@ -609,6 +657,7 @@ Routine Gui_SelectLevel::GiveUblockStarsAndCrystals(int starsToAdd) {
         co_await ShowNewStars(old, old + gift, i, true);
         busyFlag = true;
     }
+    unblocking_ = false;
 }
 
 void Gui_SelectLevel::DistributeStars(int curLevel, std::vector<int>& starsGiving, int& starsToAdd,
@@ -649,28 +698,101 @@ void Gui_SelectLevel::OnCompleteLevel(int completedLevel) {
 
 // --- The state and the overlay
 
-void Gui_SelectLevel::CheckStateFlags() {
+void Gui_SelectLevel::CheckState() {
     State_SelectLevel& map = States::select_level;
     if (map.updatePoints) {
         map.updatePoints = false;
         InitPoints();
     }
-    map.loadUsers = false;
     if (map.showLetters) {
         map.showLetters = false;
         map.ShowLetters(false);
+        return;
+    }
+    if (map.showFriendsTimer > 0) {
+        map.showFriendsTimer -= Time::unscaledDeltaTime;
+        if (map.showFriendsTimer <= 0) {
+            map.showFriendsTimer = 0;
+            ShowFriends();
+            return;
+        }
+    }
+    if (map.loadUsers) {
+        map.loadUsers = false;
+        CreateAvatars();
+        if (map.showFriendsByLetter) {
+            map.showFriendsByLetter = false;
+            map.showFriends = true;
+        } else {
+            map.showFriendsByUser = true;
+        }
+        return;
     }
     if (map.showProductDialog) {
         map.showProductDialog = false;
-        map.ShowProductDialog();
+        if (Internet::inetExist) map.ShowProductDialog();
     }
     if (map.showShopByProduct) {
         map.showShopByProduct = false;
-        if (GameManager* gm = GameManager::instance.get()) gm->ShowGetMoneyWindow();
+        if (GameManager* gm = GameManager::instance.get(); gm && Internet::inetExist)
+            gm->ShowGetMoneyWindow();
     }
-    if (map.showFriendsTimer > 0) {
-        map.showFriendsTimer = std::max(0.0f, map.showFriendsTimer - Time::unscaledDeltaTime);
-        if (map.showFriendsTimer == 0) map.ShowFriends();
+}
+
+void Gui_SelectLevel::ShowFriends() {
+    State_SelectLevel& map = States::select_level;
+    if (!map.users) return;
+    const std::vector<std::shared_ptr<EnemyInfo>>& users = *map.users;
+    const size_t n = std::min(users.size(), static_cast<size_t>(Gui_Friends::COUNT_GAMER_ON_PAGE));
+    const bool someoneWaits =
+        std::any_of(users.begin(), users.begin() + static_cast<std::ptrdiff_t>(n),
+                    [](const std::shared_ptr<EnemyInfo>& u) { return u && !u->sendedLive; });
+    if (someoneWaits) map.ShowFriends();
+}
+
+void Gui_SelectLevel::CreateAvatars() {
+    State_SelectLevel& map = States::select_level;
+    if (!map.users) return;
+    const std::vector<std::shared_ptr<EnemyInfo>>& users = *map.users;
+    // The avatars placed before go first, with their pictures.
+    for (const std::shared_ptr<EnemyInfo>& user : users) {
+        LevelPoint* point = user ? GetLevelPoint(user->level, true) : nullptr;
+        GameObject* holder = point ? point->avatar.get() : nullptr;
+        if (!holder || point->countAvatars == 0) continue;
+        for (Sprite* old : holder->GetComponentsInChildren<Sprite>(true)) {
+            old->SetSprite(nullptr, 0);
+            GameObject* go = old->gameObject();
+            if (go == holder) continue;
+            go->transform().SetParent(nullptr, true);
+            World::Destroy(go);
+        }
+        point->countAvatars = 0;
+    }
+    if (avatarPrefab.empty() || !Resources::HasTemplate(avatarPrefab)) return;
+    if (!map.avatars) map.avatars.emplace();
+    std::vector<TexturePtr>& pictures = *map.avatars;
+    if (pictures.size() < users.size()) pictures.resize(users.size());
+    const Profile* profile = Profile::current.get();
+    const TexturePtr& fallback = RequestObject::avatarDefault;
+    for (size_t i = 0; i < users.size(); ++i) {
+        const EnemyInfo* user = users[i].get();
+        LevelPoint* point = user ? GetLevelPoint(user->level, true) : nullptr;
+        GameObject* holder = point ? point->avatar.get() : nullptr;
+        if (!holder) continue;
+        GameObject* avatar = Resources::Instantiate(avatarPrefab, &holder->transform());
+        if (!avatar) continue;
+        avatar->transform().SetLocalPosition(avatarShift * static_cast<float>(point->countAvatars));
+        avatar->transform().SetLocalScale(Vec3{1, 1, 1});
+        ++point->countAvatars;
+        Sprite* sprite = avatar->GetComponentInChildren<Sprite>(true);
+        TexturePtr& stored = pictures[i];
+        const bool missing = !stored || (fallback && stored->name == fallback->name);
+        if (Internet::inetExist && missing) {
+            const bool fb = profile && profile->socialType == SOCIAL_TYPE::FB;
+            const std::string& source = fb ? user->socialId : user->vkPhotoUrl;
+            if (!source.empty()) RequestObject::LoadAvatar(source, sprite, static_cast<int>(i), pictures);
+        }
+        if (sprite) ShowPicture(*sprite, stored ? stored : fallback);
     }
 }
 
@@ -696,7 +818,7 @@ void Gui_SelectLevel::SetUpgradeButtonPos() {
     JoyMapSelectLevel* joy = joyMap.get();
     JoyMap* buttons = joy ? joy->jmapGui.get() : nullptr;
     if (!buttons) return;
-    const Vec2 c = upgradeButtonRect.center();
+    const Vec2 c = AnchoredUpgradeRect().center();
     buttons->SetGuiPosition("Upgrade", Vec2{c.x + kUpgradeControlShift, c.y});
 }
 
@@ -705,6 +827,43 @@ void Gui_SelectLevel::UpdateButtonNumbers(int freshAch, int howToBuy) {
     upgradesToBuy = howToBuy;
     achievesCounter.Set(freshAch);
     upgradesCounter.Set(howToBuy);
+    if (const Profile* p = Profile::current.get()) giftCounter.Set(static_cast<int>(p->letters.size()));
+    shopCounter.Set(ShopDB::IsNewBundles() ? -1 : 0);
+}
+
+void Gui_SelectLevel::ShowBundlesShop() {
+    Log::Info("Tut?");
+    PlaySound(&SoundDB::buttonClick);
+    AnalyticManager::Analytics("Bundles_Menu", "");
+    States::buy_bundles.Show(false);
+    if (shopTooltip) {
+        RemoveShopTooltip();
+        if (GameManager* gm = GameManager::instance.get()) gm->SetTutorialShowed(shopTutorialID);
+    }
+}
+
+void Gui_SelectLevel::RemoveShopTooltip() {
+    if (TutorialTooltip* tip = shopTooltip.get()) World::Destroy(tip->gameObject());
+    shopTooltip.reset();
+}
+
+void Gui_SelectLevel::CheckShowShopTooltip() {
+    TutorialTooltip* tip = shopTooltip.get();
+    if (!tip || tip->gameObject()->activeSelf()) return;
+    const GameManager* gm = GameManager::instance.get();
+    const Profile* p = Profile::current.get();
+    const bool reached = p && p->cur_level >= shopTutorialShowLevel;
+    const bool saleRuns = PriceProcessor::GetSaleMinutes() > FileTicks::zero();
+    const bool firstTime = shopEnabled && reached && !(gm && gm->IsTutorialShowed(shopTutorialID));
+    if (!firstTime && !(reached && saleRuns) && !ShopDB::IsNewBundles()) {
+        RemoveShopTooltip();
+        return;
+    }
+    if (saleRuns) {
+        tip->label.locID = "SALE_WELCOME";
+        tip->label.InitUpdate();
+    }
+    tip->gameObject()->SetActive(true);
 }
 
 void Gui_SelectLevel::SalesTimeUpdate() {
@@ -714,6 +873,7 @@ void Gui_SelectLevel::SalesTimeUpdate() {
         return;
     }
     shopSalesEnabled = false;
+    RemoveShopTooltip();
 }
 
 std::string Gui_SelectLevel::SaleTimeText(FileTicks left) {
@@ -729,22 +889,120 @@ std::string Gui_SelectLevel::GetStr(int num) {
 }
 
 const Rect& Gui_SelectLevel::UpgradeRect() const {
-    return (Standalone() || PremiumManager::IsPremiumVersion()) ? upgradeButtonRect : upgradeButtonRectMobile;
+    return (Standalone() || PremiumManager::IsPremiumVersion()) ? upgradeSteamBtnRect : upgradeBtnRect;
+}
+
+Rect Gui_SelectLevel::AnchoredUpgradeRect() const {
+    return Anchored(ANCHOR::LEFT_TOP, UpgradeRect());
 }
 
 bool Gui_SelectLevel::IsOverlayDimmed() const {
     return !States::select_level.is_current() || Time::frameCount < hideFrame;
 }
 
+bool Gui_SelectLevel::ControlPressed(const char* control) const {
+    JoyMapSelectLevel* joy = joyMap.get();
+    JoyMap* buttons = joy ? joy->jmapGui.get() : nullptr;
+    return buttons && buttons->IsControlPressed(control);
+}
+
+// Without internet: the network message and a new reachability test.
+static void NetProblems() {
+    States::message.Show("NET_PROBLEMS", "NET_INET_NOT_EXIST");
+    Internet::TestConnection();
+}
+
+void Gui_SelectLevel::GUIAchievements(Rect rect) {
+    const GameManager* gm = GameManager::instance.get();
+    if (disableAchievements || Standalone() || (gm && gm->appleTV())) return;
+    const bool wasEnabled = GUI::enabled;
+    achieveBtn.buttonRect = Anchored(ANCHOR::LEFT_BOTTOM, rect);
+    achieveBtn.Draw(0, 0);
+    if (achieveBtn.lastPressed) {
+        if (!Internet::inetExist) {
+            NetProblems();
+        } else if (const Profile* p = Profile::current.get(); p && p->noGpgs) {
+            OrvanSocial::showAchievements = true;
+            OrvanSocial::Login();
+        } else {
+            OrvanSocial::ShowAchievementUI();
+        }
+    }
+    achievesCounter.Draw(achieveBtn.buttonRect.x, achieveBtn.buttonRect.y);
+    GUI::enabled = wasEnabled;
+}
+
+void Gui_SelectLevel::GUIRecords(Rect rect) {
+    recordsBtn.buttonRect = Anchored(ANCHOR::LEFT_BOTTOM, rect);
+    recordsBtn.Draw(0, 0);
+    bool pressed = recordsBtn.lastPressed;
+    if (!pressed && GUI::enabled && ControlPressed("Records")) {
+        PlaySound(&SoundDB::buttonClick);
+        pressed = true;
+    }
+    if (!pressed || !GUI::enabled) return;
+    if (!Internet::inetExist) {
+        NetProblems();
+    } else if (const Profile* p = Profile::current.get(); p && p->noGpgs) {
+        OrvanSocial::getScores = true;
+        OrvanSocial::Login();
+    } else {
+        OrvanSocial::GetScores();
+    }
+}
+
+void Gui_SelectLevel::DrawShopButton() {
+    const Rect r = Anchored(ANCHOR::LEFT_TOP, shopBtnRect);
+    const bool clicked = StyledButton(r, GUIContent(), "ButtonVertical");
+    if (GUI::enabled && (clicked || ControlPressed("Shop"))) ShowBundlesShop();
+    shopBtnIcon.Draw(r.x, r.y);
+    if (shopSalesEnabled) {
+        salesLabel.Draw(r.x, r.y);
+        salesTimeLabel.Draw(r.x, r.y);
+    } else {
+        shopCounter.Draw(r.x, r.y);
+    }
+}
+
+void Gui_SelectLevel::DrawLettersButton() {
+    const Rect r = Anchored(ANCHOR::RIGHT_BOTTOM, mailBtnRect);
+    const bool clicked = StyledButton(r, GUIContent(mailBtnIcon), "ButtonRight");
+    if (GUI::enabled && (clicked || ControlPressed("Letters"))) {
+        PlaySound(&SoundDB::buttonClick);
+        States::select_level.ShowLetters(true);
+        FreeCurLevelPoint(false);
+    }
+    giftCounter.Draw(r.x, r.y);
+}
+
+void Gui_SelectLevel::DrawFriendsButton() {
+    const Rect r = Anchored(ANCHOR::RIGHT_BOTTOM, friendsBtnRect);
+    const bool clicked = StyledButton(r, GUIContent(friendsBtnIcon), "ButtonRight");
+    if (!GUI::enabled || !(clicked || ControlPressed("Friends"))) return;
+    PlaySound(&SoundDB::buttonClick);
+    if (!Internet::inetExist) {
+        NetProblems();
+        return;
+    }
+    ShowFriends();
+    AnalyticManager::Analytics("Social_Send_Gift_Button",
+                               "Level=" + Utils::GetLevelStr(GetMapCurrentLevel()));
+}
+
 void Gui_SelectLevel::DrawUpgradeButton() {
-    const Rect r = UpgradeRect();
-    GUISkin* skin = GUI::skin.get();
-    const GUIStyle* style = skin ? skin->FindStyle("ButtonVertical") : nullptr;
-    const bool pressed =
-        style ? GUI::Button(r, upgradeBtnContent, *style) : GUI::Button(r, upgradeBtnContent);
-    if (pressed && GUI::enabled) {
+    const Rect r = AnchoredUpgradeRect();
+    const bool clicked = StyledButton(r, upgradeBtnContent, "ButtonVertical");
+    if (GUI::enabled && (clicked || ControlPressed("Upgrade"))) {
         PlaySound(&SoundDB::buttonClick);
         States::select_level.OpenUpgradesWindow();
+        RemoveShopTooltip();
+    }
+    GUISkin* skin = GUI::skin.get();
+    if (JoyManager::IsJoyConnected()) {
+        if (const GUIStyle* tip = skin ? skin->FindStyle("UpgradeJoyBtip") : nullptr)
+            GUI::Label(r, GUIContent("X"), *tip);
+        else
+            GUI::Label(r, GUIContent("X"));
     }
     ulmaIcon.Draw(r.x, r.y);
     if (vazelinIcon) {
@@ -772,6 +1030,29 @@ void Gui_SelectLevel::DrawUpgradeButton() {
     upgradesCounter.Draw(r.x, r.y);
 }
 
+void Gui_SelectLevel::DrawOverlay() {
+    if (const GameManager* gm = GameManager::instance.get(); gm && gm->skin()) GUI::skin = gm->skin();
+    GUI::matrix = AspectKeeper::guiMatrix;
+    GUI::depth = guiDepth;
+    const bool dimmed = IsOverlayDimmed();
+    GUI::enabled = !dimmed;
+    GUI::color = dimmed ? hideColor : Color::White();
+    const bool social = !PremiumManager::ShouldDisableSocialButtons();
+    if (social) {
+        GUIAchievements(achieveBtnRect);
+        GUIRecords(recordsBtnRect);
+    }
+    if (shopEnabled) DrawShopButton();
+    if (IsHaveLetters()) DrawLettersButton();
+    if (!Standalone() && social) DrawFriendsButton();
+    if (!isSpecialLevels()) DrawUpgradeButton();
+}
+
+void Gui_SelectLevel::OnGUI() {
+    Gui_WindowBase2::OnGUI();
+    DrawOverlay();
+}
+
 void Gui_SelectLevel::OnApplicationPause(bool paused) {
     RequestObject::CheckOnPause(paused);
 }
@@ -788,9 +1069,11 @@ void Gui_SelectLevel::Update() {
             OnEscape();
         return;
     }
+    if (shopSalesEnabled) SalesTimeUpdate();
     if (!state.IsStateReady()) return;
-    if (const bool letters = IsHaveLetters(); letters != haveLetters_) {
-        haveLetters_ = letters;
+    CheckState();
+    if (const bool letters = IsHaveLetters(); letters != oldHaveLetters) {
+        oldHaveLetters = letters;
         if (JoyMapSelectLevel* joy = joyMap.get()) joy->SetSkipLetterPoint(!letters);
     }
     MapController* camera = mapController.get();
@@ -798,10 +1081,11 @@ void Gui_SelectLevel::Update() {
     if (curLevelPoint && camera && camera->IsBusy()) FreeCurLevelPoint(true);
     if (InputManager::IsJoyX3ButtonDown() || Input::GetKeyDown(KeyCode::F2)) {
         state.OpenUpgradesWindow();
+        RemoveShopTooltip();
         return;
     }
     if (shopEnabled && (InputManager::IsJoyY4ButtonDown() || Input::GetKeyDown(KeyCode::Menu)))
-        States::buy_bundles.Show(false);
+        ShowBundlesShop();
 }
 
 void Gui_SelectLevel::OnEscape() {
@@ -816,7 +1100,6 @@ void Gui_SelectLevel::OnClientRect() {
     GUI::enabled = wasEnabled && !dimmed;
     if (dimmed) GUI::color = hideColor;
     btnBack.Draw();
-    if (!isSpecialLevels()) DrawUpgradeButton();
     GUI::enabled = wasEnabled;
     GUI::color = wasColor;
     if (btnBack.lastPressed) OnEscape();

@@ -24,11 +24,13 @@ class LevelPoint;
 class MapController;
 class SpecialLevels;
 class Transform;
+class TutorialTooltip;
 
 // The world-map screen, one in each map scene: it finds the scene's level points and sets them up
 // from the profile, moves the map camera to a level, and starts the level of a point that was tapped
 // (pressed and released without dragging the map) through the select-level state. Back leads to the
-// main menu.
+// main menu. Back from a level it plays the progress animation the state asked for, and over the map
+// it draws its overlay of buttons and badges.
 class Gui_SelectLevel final : public Gui_WindowBase2 {
     BD_TYPE(Gui_SelectLevel, Gui_WindowBase2)
 
@@ -105,7 +107,7 @@ public:
     // Puts the points into their look from before the requested animation; once, at the start.
     void PrepareForShowMethods();
     // Starts at most one requested animation, none while one runs (the overlay stays dimmed up to
-    // the fourth frame after the last busy one); then the state's other show flags.
+    // the fourth frame after the last busy one); with no request, the shop hint's check.
     void CheckShowMethods();
     void HideCurrentStatus(int completedLevel);
     Routine WaitLoadingProgressShow();
@@ -132,15 +134,29 @@ public:
     void OnOptionsPressEsc(bool needClose);
     // Places the gamepad control "Upgrade" right of the upgrade button's centre.
     void SetUpgradeButtonPos();
-    // Fresh achievements and upgrades the player can buy, shown on the map's buttons.
+    // The badges: fresh achievements, upgrades the player can buy, the letters, "!" for new bundles.
     void UpdateButtonNumbers(int freshAch, int howToBuy);
+    // Opens the bundles shop; the shop tooltip goes for good.
+    void ShowBundlesShop();
+    // The shop tooltip shows or goes for good (the last choice of CheckShowMethods).
+    void CheckShowShopTooltip();
     // The sale's time left in salesTimeLabel; when it is over the sale ends on the map.
     void SalesTimeUpdate();
     // Hours (without whole days), minutes and seconds of `left`, each two digits, joined by ":".
     static std::string SaleTimeText(FileTicks left);
     // The number with a leading "0" when it is at most 9.
     static std::string GetStr(int num);
+    // The state's flags besides the animations, in order: point refresh, letters, the friends
+    // timer, loaded friends, then the discount offer and the money window.
+    void CheckState();
+    // The friends window when a friend among the first page has not been sent a life.
+    void ShowFriends();
+    // The friends' avatars on the points of their levels, replacing those placed before.
+    void CreateAvatars();
+    void GUIAchievements(Rect rect);
+    void GUIRecords(Rect rect);
     void OnApplicationPause(bool paused) override;
+    void OnGUI() override;
 
     ShowParams showNewLevelParams;
     ShowParams showNewStarsParams;
@@ -165,6 +181,7 @@ public:
     Ref<GameObject> waitDieGO;
     Ref<SpecialLevels> specialLevels;
     bool disableAchievements = false;
+    // The shop's bundles are offered on this map; a sale of them runs.
     bool shopEnabled = false;
     bool shopSalesEnabled = false;
     float moneyLifePanelOffset = 0;
@@ -179,13 +196,22 @@ public:
     // The counters of UpdateButtonNumbers.
     int freshAchievements = 0;
     int upgradesToBuy = 0;
-    // The desktop upgrade button's rectangle (GUI units, top-left anchored).
-    Rect upgradeButtonRect;
-    // The mobile editions' upgrade button.
-    Rect upgradeButtonRectMobile;
-    // The upgrade button's rectangle of this build: the desktop one in the standalone build or the
+
+    // --- The overlay, in GUI units of the visible screen; each rectangle's x and y are offsets from
+    // its anchor corner.
+    Rect shopBtnRect;    // top-left
+    Rect mailBtnRect;    // bottom-right
+    Rect friendsBtnRect; // bottom-right
+    Rect achieveBtnRect; // bottom-left
+    Rect recordsBtnRect; // bottom-left
+    // The upgrade button (top-left) of the mobile editions, and of the standalone build and the
     // premium edition.
+    Rect upgradeBtnRect;
+    Rect upgradeSteamBtnRect;
+    // The upgrade button's rectangle of this build, as set (not anchored).
     const Rect& UpgradeRect() const;
+    // Where the upgrade button is drawn on the visible screen.
+    Rect AnchoredUpgradeRect() const;
     GUIContent upgradeBtnContent;
     // The heroine's picture, at the upgrade button's corner.
     GuiIcon ulmaIcon;
@@ -195,14 +221,32 @@ public:
     Rect vazelinRect;
     // Skin style of the crystal count.
     std::string vazelinStyle = "vazelinStyle";
+    TexturePtr mailBtnIcon;
+    TexturePtr friendsBtnIcon;
+    // At the shop button's corner.
+    GuiIcon shopBtnIcon;
+    GuiExLabel salesLabel;
+    GuiExLabel salesTimeLabel;
+    GuiExButton achieveBtn;
+    GuiExButton recordsBtn;
     GuiNumCircleInstance upgradesCounter;
     GuiNumCircleInstance achievesCounter;
+    GuiNumCircleInstance shopCounter;
+    GuiNumCircleInstance giftCounter;
+    // The shop hint, from shopTutorialShowLevel on, shown once (its bit in the shown-lessons mask).
+    Ref<TutorialTooltip> shopTooltip;
+    int shopTutorialShowLevel = 0;
+    int shopTutorialID = 10;
+    // Template of a friend's avatar on a point, and the step between stacked avatars.
+    std::string avatarPrefab;
+    Vec3 avatarShift{0, 0, 0};
     // Tint of the dimmed overlay.
     Color hideColor{0.7f, 0.7f, 0.7f, 2};
     // The overlay is drawn dimmed: another window is on top, or an animation ran a few frames ago.
     bool IsOverlayDimmed() const;
+    // The letters seen in the last frame.
+    bool oldHaveLetters = true;
 
-    GuiExLabel salesTimeLabel;
     GuiExLabel titleLabel;
     GuiExButton btnBack;
 
@@ -214,10 +258,17 @@ protected:
     void OnEscape() override;
 
 private:
+    void DrawOverlay();
+    void DrawShopButton();
+    void DrawLettersButton();
+    void DrawFriendsButton();
     void DrawUpgradeButton();
-    // The state's flags besides the animations: point refresh, letters, offers, friends.
-    void CheckStateFlags();
-    bool haveLetters_ = false;
+    // The gamepad's button map presses the control.
+    bool ControlPressed(const char* control) const;
+    // Takes the shop tooltip away for good.
+    void RemoveShopTooltip();
+    // The gate's star shows run: a finished star show leaves the screen busy.
+    bool unblocking_ = false;
 };
 
 } // namespace bd

@@ -38,8 +38,13 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelMapIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelPointOverFx.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainMenuBackGroundChange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ManyRavenOnOff.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapAvatarChange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapFone.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MoneyPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RavenSpawnerOnMap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RocketLPExtension.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpecialLevels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StarsProgress.cpp

@@ -14,6 +14,10 @@ public:
     std::string vkPhotoUrl;
     // Chosen in a friends list.
     bool select = false;
+    // The player's current level.
+    int32_t level = 0;
+    // A life was already sent to this friend.
+    bool sendedLive = false;
     int32_t lifeCount = 0;
     int32_t score = 0;
     int32_t rating = 0;

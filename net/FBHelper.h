@@ -59,11 +59,18 @@ public:
     static void CreateUserCallbac(int64_t userId);
 };
 
-// The social scores board; scores are not submitted on this platform.
+// The front of the platform's game services (sign-in, achievements, scores); the services do
+// nothing on this platform.
 class OrvanSocial final {
 public:
     OrvanSocial() = delete;
+    // Scores to fetch and achievements to show once a sign-in succeeds.
+    static inline bool getScores = false;
+    static inline bool showAchievements = false;
+    static void Login() {}
+    static void GetScores() {}
     static void SubmitScores() {}
+    static void ShowAchievementUI() { showAchievements = false; }
 };
 
 } // namespace bd

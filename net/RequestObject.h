@@ -10,6 +10,8 @@
 
 namespace bd {
 
+class Sprite;
+
 // The persistent object through which the game talks to the server's client side.
 class RequestObject final : public Component {
     BD_TYPE(RequestObject, Component)
@@ -26,6 +28,10 @@ public:
     // Loads the social network's picture of `socialId` into avatars[index]; no social network is
     // reachable, so the slot keeps its picture.
     static void LoadAvatars(const std::string& socialId, std::vector<TexturePtr>& avatars, int index);
+    // Loads the picture of `fbId` (a complete address outside the social network's own profiles) into
+    // avatars[index] and onto the sprite; nothing is reachable, so both keep their picture.
+    static void LoadAvatar(const std::string& /*fbId*/, Sprite* /*sprite*/, int /*index*/,
+                           std::vector<TexturePtr>& /*avatars*/) {}
 
     // Asks the store for the price texts of the gold products and hands them to the shop's tables.
     static void FetchPricesFromStore();

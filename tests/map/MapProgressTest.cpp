@@ -1,9 +1,14 @@
 // The map's progress animations after a level: the completed point hands its mark to the next one,
 // a replay with more stars grows the badge and flies a crystal to the upgrade button, requests wait
-// for a running animation, and gate stars go to the lowest levels first.
+// for a running animation, and gate stars go to the lowest levels first. The map's overlay: its
+// buttons as the edition has them, the sale timer, the shop hint, the state's flags and the
+// friends' avatars.
+#include "content/JoyTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUI.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
@@ -11,21 +16,37 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
+#include "foundation/JoyManager.h"
+#include "foundation/JoyMap.h"
 #include "foundation/PremiumManager.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
 #include "map/Gui_SelectLevel.h"
+#include "map/LevelBlockIcon.h"
 #include "map/LevelPoint.h"
+#include "map/MapFone.h"
+#include "map/RavenSpawnerOnMap.h"
+#include "net/EnemyInfo.h"
+#include "net/FBHelper.h"
+#include "net/Internet.h"
+#include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
+#include "profile/shop/ShopDB.h"
+#include "screens/gui/AspectKeeper.h"
 #include "screens/states/States.h"
+#include "tests/engine/gui/GUITestSupport.h"
 #include "tests/scenario/GameRun.h"
+#include "tutorial/TutorialTooltip.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,6 +295,88 @@ TEST_F(MapProgress, DistributeStarsLiftsTheLowestLevelsFirst) {
     gm->levelsDB->descArray[3].levelType = LEVEL_TYPE::DUEL;
 }
 
+// A gate at level 10 asking 27 stars with 22 collected (levels 1 to 9 at 3 1 2 1 3 3 3 3 3 stars).
+TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwardIsOn) {
+    struct Case {
+        bool award;
+        std::vector<int> starsAfter;
+        int starShows;
+    };
+    const std::vector<int> before{3, 1, 2, 1, 3, 3, 3, 3, 3};
+    const Case cases[] = {{true, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3}, {false, before, 0}};
+    std::vector<LevelDesc>& descs = gm->levelsDB->descArray;
+    const std::vector<LevelDesc> kept(descs.begin(), descs.begin() + 9);
+    for (int i = 0; i < 9; ++i)
+        descs[static_cast<size_t>(i)].levelType = LEVEL_TYPE::DUEL;
+    const std::vector<StarsDB::LevelPass> passes = gm->starsDB->passData;
+    StarsDB::LevelPass gatePass;
+    gatePass.levelNum = 10;
+    gatePass.starsCount = 27;
+    gm->starsDB->passData.push_back(gatePass);
+    const std::vector<int32_t> params = ShopDB::intParamsArray;
+    const size_t award = static_cast<size_t>(ShopDB::SERVICE_INDEXES::UNBLOCK_AWARD);
+    if (ShopDB::intParamsArray.size() <= award) ShopDB::intParamsArray.resize(award + 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.award ? "award on" : "award off");
+        ShopDB::intParamsArray[award] = c.award ? 1 : 0;
+        p->cur_level = 10;
+        for (int level = 1; level <= 9; ++level)
+            SetStars(level, before[static_cast<size_t>(level - 1)]);
+        const int crystals = p->crystals;
+        Open("SelectLevel");
+        ASSERT_TRUE(RunUntilFree());
+        // The gate over level 10's point, as a map scene with gates has it.
+        LevelPoint* gated = Point(10);
+        GameObject* gateGo = GameObject::Create("Block", &gated->transform());
+        auto* gate = gateGo->AddComponent<LevelBlockIcon>();
+        GameObject* okGo = GameObject::Create("Ok", &gateGo->transform());
+        okGo->SetActive(false);
+        gate->okSprite = okGo->AddComponent<Sprite>();
+        gated->blockIcon = gate;
+        sound->ClearLog();
+        state.showUnblockLevel = true;
+        Map().PrepareForShowMethods();
+        EXPECT_FALSE(okGo->activeSelf());
+        GameRun::Run(1.0f / 60);
+        EXPECT_TRUE(Map().busyFlag);
+        EXPECT_FALSE(state.showUnblockLevel);
+        ASSERT_TRUE(RunUntilFree(30));
+        std::vector<int> after;
+        for (int level = 1; level <= 9; ++level)
+            after.push_back(gm->GetStarsForCompletedLevel(level));
+        EXPECT_EQ(after, c.starsAfter);
+        EXPECT_EQ(Played("star3Show"), c.starShows);
+        EXPECT_EQ(Played("addCrystals"), c.starShows);
+        EXPECT_EQ(p->crystals > crystals, c.award);
+        EXPECT_TRUE(okGo->activeSelf());
+        EXPECT_EQ(Played("unblockLevel"), 1);
+        EXPECT_EQ(Map().lastFocusLevelNum, 10);
+        EXPECT_EQ(run.Problems(), "");
+    }
+    ShopDB::intParamsArray = params;
+    gm->starsDB->passData = passes;
+    std::copy(kept.begin(), kept.end(), descs.begin());
+}
+
+TEST_F(MapProgress, EachMapSceneLoadsItsOwnBackdropAndSendsRavens) {
+    std::vector<std::string> backdrops;
+    for (const char* scene : {"SelectLevel", "SelectLevel2"}) {
+        SCOPED_TRACE(scene);
+        p->cur_level = std::string(scene) == "SelectLevel" ? 5 : 95;
+        Open(scene);
+        GameRun::Run(0.1f);
+        const MapFone* fone = World::FindObjectOfType<MapFone>();
+        ASSERT_NE(fone, nullptr);
+        EXPECT_FALSE(fone->previewMap.alive());
+        const std::string name = fone->mapFonePrefabName;
+        backdrops.push_back(name);
+        const std::string::size_type slash = name.rfind('/');
+        EXPECT_NE(fone->transform().Find(name.substr(slash + 1) + "(Clone)"), nullptr);
+        EXPECT_NE(World::FindObjectOfType<RavenSpawnerOnMap>(), nullptr);
+    }
+    EXPECT_EQ(backdrops, (std::vector<std::string>{"Map/Fone/SelectLevel", "Map/Fone/SelectLevel2"}));
+}
+
 // The upgrade button of the overlay, pressed where it is drawn.
 TEST_F(MapProgress, TheUpgradeButtonOpensTheUpgradesWindowUnlessTheOverlayIsDimmed) {
     auto backend = std::make_unique<RecordingInputBackend>();
@@ -338,7 +441,7 @@ TEST_F(MapProgress, TheFirstSeasonalStageGivesThreeLettersOnlyOutsideThePremiumE
     gm->buildData->standalone = standalone;
 }
 
-TEST(MapOverlay, TheSaleTimeShowsHoursMinutesAndSecondsWithoutWholeDays) {
+TEST(MapSaleTime, ShowsHoursMinutesAndSecondsWithoutWholeDays) {
     using namespace std::chrono;
     struct Case {
         FileTicks left;
@@ -375,6 +478,365 @@ TEST_F(MapProgress, LettersCountOnlyWhereTheEditionKeepsSocialButtons) {
     EXPECT_FALSE(Map().IsHaveLetters());
     PremiumManager::disableSocialButtonsForTests.reset();
     gm->buildData->standalone = standalone;
+}
+
+// The overlay's buttons as a social edition with a shop has them: a mobile build, social buttons
+// and the shop on; put back at the end.
+class EditionWithShop {
+public:
+    explicit EditionWithShop(GameManager& gm) : gm_(gm), standalone_(gm.buildData->standalone) {
+        gm.buildData->standalone = false;
+        PremiumManager::premiumVersionForTests = false;
+        PremiumManager::disableSocialButtonsForTests = false;
+        PremiumManager::disableShopForTests = false;
+    }
+    ~EditionWithShop() {
+        gm_.buildData->standalone = standalone_;
+        PremiumManager::premiumVersionForTests.reset();
+        PremiumManager::disableSocialButtonsForTests.reset();
+        PremiumManager::disableShopForTests.reset();
+        ShopDB::bundles = bundles_;
+        Internet::inetExist = false;
+    }
+    EditionWithShop(const EditionWithShop&) = delete;
+    EditionWithShop& operator=(const EditionWithShop&) = delete;
+
+private:
+    GameManager& gm_;
+    bool standalone_;
+    std::vector<ShopDB::Bundle> bundles_ = ShopDB::bundles;
+};
+
+class MapOverlay : public MapProgress {
+protected:
+    void SetUp() override {
+        MapProgress::SetUp();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(gm->buildData);
+    }
+    void TearDown() override { Input::SetBackend(nullptr); }
+    // Opens the map and lets the focus glide end.
+    void OpenMap() {
+        Open("SelectLevel");
+        ASSERT_TRUE(RunUntilFree());
+        GameRun::Run(0.1f);
+    }
+    // Quads of the last frame showing that texture ("text:..." for a drawn text).
+    static int Drawn(const std::string& texture) {
+        const auto quads = guitest::Quads(GUI::FrameDrawList());
+        return static_cast<int>(std::count_if(
+            quads.begin(), quads.end(), [&texture](const guitest::Quad& q) { return q.texture == texture; }));
+    }
+    void Click(Vec2 at) {
+        input->MouseMove(at);
+        input->MouseDown(at);
+        GameRun::Run(1.0f / 60);
+        input->MouseUp(at);
+        GameRun::Run(1.0f / 60);
+    }
+    // A bundle offered at every level, a sale one when asked, first offered at `from`.
+    static ShopDB::Bundle Offer(bool sale, int from = 1) {
+        ShopDB::Bundle b;
+        b.fromLevel = from;
+        b.toLevel = 999;
+        b.serverCode = sale ? 0 : -1;
+        b.bonuses.push_back({BONUS::ADD_STEP, 3});
+        return b;
+    }
+    void SaleEndsIn(std::chrono::milliseconds left) { p->saleEndTime = FileTime::Now() + left; }
+
+    RecordingInputBackend* input = nullptr;
+};
+
+TEST_F(MapOverlay, AsShippedOnlyTheUpgradeButtonTheCrystalCountAndTheBadgesAreDrawn) {
+    ShopDB::bundles = {Offer(true)};
+    SaleEndsIn(std::chrono::hours(3));
+    p->letters.push_back(Letter{});
+    p->crystals = 37;
+    OpenMap();
+    EXPECT_FALSE(Map().shopEnabled);
+    EXPECT_FALSE(Map().shopSalesEnabled);
+    Map().UpdateButtonNumbers(4, 3);
+    GameRun::Run(1.0f / 60);
+    EXPECT_EQ(Drawn("Avatars/Avatar_Mira"), 1);
+    EXPECT_EQ(Drawn("Art/Icons/Crystal"), 1);
+    EXPECT_GT(Drawn("text:37"), 0);
+    EXPECT_GT(Drawn("text:3"), 0);
+    for (const char* absent : {"text:4", "Art/Icons/Shop", "Art/Icons/Gift", "Art/Icons/Heart",
+                               "Art/Icons/Star", "Art/Icons/Info"})
+        EXPECT_EQ(Drawn(absent), 0) << absent;
+    // The upgrade button sits in the screen's top-left corner.
+    EXPECT_EQ(Map().AnchoredUpgradeRect(), Map().upgradeSteamBtnRect);
+    ShopDB::bundles.clear();
+}
+
+TEST_F(MapOverlay, TheLettersButtonAndItsGamepadControlComeWithTheFirstLetter) {
+    EditionWithShop edition(*gm);
+    p->letters.clear();
+    OpenMap();
+    JoyTemplates::Register();
+    if (!JoyManager::instance()) Resources::Instantiate(JoyTemplates::kManager);
+    GameObject* padGo = GameObject::Create("JMap_SelectLevelGUI");
+    auto* pad = padGo->AddComponent<JoyMap>();
+    ControlEntry letters;
+    letters.name = "Letters";
+    letters.position = padGo;
+    pad->controls.push_back(letters);
+    ASSERT_NE(JoyManager::instance(), nullptr);
+    GameRun::Run(2.0f / 60);
+    EXPECT_EQ(Drawn("Art/Icons/Gift"), 0);
+    // The first letters bring the button with its badge, and the control back.
+    pad->controls[0].skip = true;
+    p->letters.push_back(Letter{});
+    p->letters.push_back(Letter{});
+    Map().UpdateButtonNumbers(0, 0);
+    GameRun::Run(1.0f / 60);
+    EXPECT_EQ(Drawn("Art/Icons/Gift"), 1);
+    EXPECT_GT(Drawn("text:2"), 0);
+    EXPECT_FALSE(pad->controls[0].skip);
+    // Without letters both go again.
+    p->letters.clear();
+    GameRun::Run(1.0f / 60);
+    EXPECT_EQ(Drawn("Art/Icons/Gift"), 0);
+    EXPECT_TRUE(pad->controls[0].skip);
+    p->letters.push_back(Letter{});
+    GameRun::Run(1.0f / 60);
+    // The friends button of a social edition is drawn too.
+    EXPECT_EQ(Drawn("Art/Icons/Heart"), 1);
+    // So are the achievements and records buttons; with a pad the upgrade button carries its "X".
+    EXPECT_GT(Drawn("Art/Icons/Info"), 0);
+    EXPECT_EQ(Drawn("Art/Icons/Star") > 0, !Map().disableAchievements);
+    EXPECT_EQ(Drawn("text:X"), 0);
+    JoyManager::instance()->joyConnected = true;
+    GameRun::Run(1.0f / 60);
+    EXPECT_GT(Drawn("text:X"), 0);
+    JoyManager::instance()->joyConnected = false;
+    // Online, the friends button reports the map's current level.
+    std::vector<std::string> events;
+    AnalyticManager::sink = [&events](const std::string& name, const std::string& value) {
+        events.push_back(name + "|" + value);
+    };
+    Internet::inetExist = true;
+    Click(AspectKeeper::CalcActualAnchorRect(ANCHOR::RIGHT_BOTTOM, Map().friendsBtnRect).center());
+    AnalyticManager::sink = nullptr;
+    EXPECT_NE(std::find(events.begin(), events.end(), "Social_Send_Gift_Button|Level=01"), events.end());
+    Internet::inetExist = false;
+    // Pressing the letters button asks the state for the letters window.
+    state.showLettersWindow = false;
+    const Rect r = AspectKeeper::CalcActualAnchorRect(ANCHOR::RIGHT_BOTTOM, Map().mailBtnRect);
+    Click(r.center());
+    EXPECT_TRUE(state.showLettersWindow);
+    state.showLettersWindow = false;
+    p->letters.clear();
+}
+
+TEST_F(MapOverlay, ASaleEndingWhileTheMapIsOpenSwapsTheTimerForTheBadge) {
+    EditionWithShop edition(*gm);
+    ShopDB::bundles = {Offer(true, 0), Offer(false, 0)};
+    using namespace std::chrono;
+    SaleEndsIn(
+        duration_cast<milliseconds>(hours(24) + hours(2) + minutes(5) + seconds(9) + milliseconds(600)));
+    OpenMap();
+    ASSERT_TRUE(Map().shopEnabled);
+    ASSERT_TRUE(Map().shopSalesEnabled);
+    Map().UpdateButtonNumbers(0, 0);
+    Map().shopTooltip->gameObject()->SetActive(true);
+    GameRun::Run(1.0f / 60);
+    EXPECT_EQ(Drawn("Art/Icons/Shop"), 1);
+    EXPECT_GT(Drawn("text:02:05:09"), 0);
+    EXPECT_EQ(Drawn("text:!"), 0);
+    Ref<GameObject> tip(Map().shopTooltip->gameObject());
+    SaleEndsIn(-seconds(1));
+    GameRun::Run(2.0f / 60);
+    EXPECT_FALSE(Map().shopSalesEnabled);
+    EXPECT_EQ(Drawn("text:02:05:09"), 0);
+    // The bundles are new at the last played level 0: the badge shows "!".
+    EXPECT_GT(Drawn("text:!"), 0);
+    EXPECT_FALSE(tip.alive());
+    EXPECT_FALSE(Map().shopTooltip);
+}
+
+TEST_F(MapOverlay, TheShopHintShowsOnceFromItsLevelOrForASaleOrNewBundles) {
+    EditionWithShop edition(*gm);
+    // Offered at the last played level 0.
+    ShopDB::bundles = {Offer(false, 0)};
+    struct Case {
+        const char* what;
+        int level;
+        bool tutorialShown;
+        bool sale;
+        int newFrom;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"first time from its level", 5, false, false, 50, true},
+        {"before its level", 4, false, false, 50, false},
+        {"seen before", 5, true, false, 50, false},
+        {"seen before, a sale", 5, true, true, 50, true},
+        // First offered at the last played level, 4.
+        {"seen before, new bundles", 5, true, false, 4, true},
+    };
+    OpenMap();
+    ASSERT_TRUE(Map().shopEnabled);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopDB::bundles = {Offer(c.sale, c.newFrom), Offer(false, 1)};
+        SaleEndsIn(c.sale ? std::chrono::milliseconds(3600000) : std::chrono::milliseconds(-1000));
+        p->cur_level = c.level;
+        p->tutorShowedMask = c.tutorialShown ? 1 << Map().shopTutorialID : 0;
+        // A fresh hint each time: a removed one does not come back while the map lives.
+        GameObject* tipGo = GameObject::Create("ShopTooltip");
+        tipGo->SetActive(false);
+        Ref<TutorialTooltip> tip(tipGo->AddComponent<TutorialTooltip>());
+        tip->label.locID = "SHOP_TUTORIAL";
+        Map().shopTooltip = tip;
+        Map().CheckShowMethods();
+        EXPECT_EQ(tip.alive() && tip->gameObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(tip->label.locID, c.sale ? "SALE_WELCOME" : "SHOP_TUTORIAL");
+        } else {
+            EXPECT_FALSE(Map().shopTooltip);
+        }
+        if (tip) World::Destroy(tip->gameObject());
+    }
+}
+
+TEST_F(MapOverlay, TheBundlesShopOpensWithItsReportAndTheHintGoesForGood) {
+    EditionWithShop edition(*gm);
+    ShopDB::bundles = {Offer(false, 0)};
+    p->tutorShowedMask = 0;
+    OpenMap();
+    std::vector<std::string> events;
+    AnalyticManager::sink = [&events](const std::string& name, const std::string& value) {
+        events.push_back(name + "|" + value);
+    };
+    Ref<GameObject> tip(Map().shopTooltip->gameObject());
+    run.log.Clear();
+    Click(AspectKeeper::CalcActualAnchorRect(ANCHOR::LEFT_TOP, Map().shopBtnRect).center());
+    AnalyticManager::sink = nullptr;
+    EXPECT_TRUE(run.log.Contains(LogLevel::Info, "Tut?"));
+    EXPECT_NE(std::find(events.begin(), events.end(), "Bundles_Menu|"), events.end());
+    EXPECT_TRUE(States::root.IsInStack(&States::buy_bundles));
+    EXPECT_TRUE(gm->IsTutorialShowed(Map().shopTutorialID));
+    GameRun::Run(1.0f / 60);
+    EXPECT_FALSE(tip.alive());
+}
+
+TEST_F(MapOverlay, RecordsWithoutInternetShowTheNetworkMessageAndAttemptNoSignIn) {
+    EditionWithShop edition(*gm);
+    OrvanSocial::getScores = false;
+    p->noGpgs = true;
+    OpenMap();
+    const Rect r = AspectKeeper::CalcActualAnchorRect(ANCHOR::LEFT_BOTTOM, Map().recordsBtnRect);
+    EXPECT_GT(Drawn("Art/Icons/Info"), 0);
+    Internet::inetExist = false;
+    Click(r.center());
+    ASSERT_TRUE(States::message.is_current());
+    EXPECT_EQ(States::message.titleKey, "NET_PROBLEMS");
+    EXPECT_EQ(States::message.textKey, "NET_INET_NOT_EXIST");
+    EXPECT_FALSE(OrvanSocial::getScores);
+    States::root.PopState();
+    GameRun::Run(2.0f / 60);
+    ASSERT_TRUE(state.is_current());
+    // Online but not signed in: the scores wait for the sign-in.
+    Internet::inetExist = true;
+    Map().hideFrame = 0;
+    Click(r.center());
+    EXPECT_TRUE(OrvanSocial::getScores);
+    EXPECT_TRUE(state.is_current());
+    OrvanSocial::getScores = false;
+    p->noGpgs = false;
+}
+
+TEST_F(MapOverlay, TheStatesFlagsAreTakenInOrderOneStepAFrame) {
+    OpenMap();
+    state.showLetters = true;
+    state.loadUsers = true;
+    state.showFriendsByLetter = true;
+    state.showFriends = state.showFriendsByUser = false;
+    Map().CheckState();
+    EXPECT_FALSE(state.showLetters);
+    EXPECT_TRUE(state.loadUsers);
+    Map().CheckState();
+    EXPECT_FALSE(state.loadUsers);
+    EXPECT_FALSE(state.showFriendsByLetter);
+    EXPECT_TRUE(state.showFriends);
+    state.showFriends = false;
+    state.loadUsers = true;
+    Map().CheckState();
+    EXPECT_TRUE(state.showFriendsByUser);
+    state.showFriendsByUser = false;
+    // The friends timer runs in unscaled time and stops at 0.
+    state.showFriendsTimer = 0.05f;
+    GameRun::Run(0.2f);
+    EXPECT_EQ(state.showFriendsTimer, 0);
+    // Offers without internet are dropped.
+    Internet::inetExist = false;
+    state.showProductDialog = state.showShopByProduct = true;
+    Map().CheckState();
+    EXPECT_FALSE(state.showProductDialog);
+    EXPECT_FALSE(state.showShopByProduct);
+    EXPECT_TRUE(state.is_current());
+}
+
+TEST_F(MapOverlay, FriendsOnOneLevelStackAndASecondCallReplacesThem) {
+    OpenMap();
+    auto friendAt = [](int level, const std::string& id) {
+        auto f = std::make_shared<EnemyInfo>();
+        f->level = level;
+        f->socialId = id;
+        return f;
+    };
+    state.users = std::vector<std::shared_ptr<EnemyInfo>>{friendAt(3, "a"), friendAt(3, "b"),
+                                                          friendAt(6, "c"), friendAt(500, "d")};
+    auto picture = std::make_shared<Texture>("FriendB", Image(8, 8, 0xff0000ffu));
+    state.avatars = std::vector<TexturePtr>{nullptr, picture, nullptr, nullptr};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Map().CreateAvatars();
+        LevelPoint* three = Point(3);
+        ASSERT_NE(three, nullptr);
+        const Transform& holder = three->avatar->transform();
+        ASSERT_EQ(holder.childCount(), 2);
+        EXPECT_EQ(three->countAvatars, 2);
+        EXPECT_EQ(holder.GetChild(0)->localPosition(), (Vec3{0, 0, 0}));
+        EXPECT_EQ(holder.GetChild(1)->localPosition(), Map().avatarShift);
+        const Sprite* second = holder.GetChild(1)->gameObject()->GetComponent<Sprite>();
+        ASSERT_TRUE(second && second->atlas());
+        EXPECT_EQ(second->atlas()->texture()->name, "FriendB");
+        EXPECT_EQ(Point(6)->avatar->transform().childCount(), 1);
+        GameRun::Run(1.0f / 60);
+    }
+    state.users.reset();
+    state.avatars.reset();
+}
+
+TEST_F(MapOverlay, FriendsAreOfferedOnlyWhileOneOfTheFirstPageWaitsForALife) {
+    OpenMap();
+    struct Case {
+        int friends;
+        int waiting; // index of the one not sent a life; -1 for none
+        bool offered;
+    };
+    for (const Case c : {Case{3, -1, false}, Case{3, 2, true}, Case{7, 6, false}, Case{7, 4, true}}) {
+        SCOPED_TRACE(std::to_string(c.friends) + " " + std::to_string(c.waiting));
+        std::vector<std::shared_ptr<EnemyInfo>> users;
+        for (int i = 0; i < c.friends; ++i) {
+            users.push_back(std::make_shared<EnemyInfo>());
+            users.back()->sendedLive = i != c.waiting;
+        }
+        state.users = users;
+        Map().ShowFriends();
+        // Not signed in to the social network: the social-type choice opens.
+        EXPECT_EQ(!state.is_current(), c.offered);
+        while (!state.is_current())
+            States::root.PopState();
+    }
+    state.users.reset();
 }
 
 } // namespace

@@ -9,6 +9,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HelpCreditsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapControllerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDecorationsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapProgressTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapWidgetsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelHudTest.cpp

@@ -7,6 +7,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelFileReplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelRoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoseWindowFlowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapProgressFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MelodyLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlaneLevelScenarioTest.cpp
