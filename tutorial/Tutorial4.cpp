@@ -73,7 +73,7 @@ Routine Tutorial4::PanelLesson() {
     const DuelIconTextPanel* spellPanel = panel ? panel->playerGui.GetPanelForSpell(targetUISpell) : nullptr;
     if (!spellPanel || !spellPanel->icon) co_return;
     const Ref<Sprite> icon = spellPanel->icon;
-    auto onScreen = [icon] { return !icon || icon->gameObject()->activeInHierarchy(); };
+    auto onScreen = [icon] { return !icon || icon->isActiveAndEnabled(); };
     co_await WaitUntil{onScreen};
     if (!icon) co_return;
     ShowTooltipAt(guiTooltip, icon->transform().position());

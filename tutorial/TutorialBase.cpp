@@ -172,7 +172,9 @@ void TutorialBase::End() {
 }
 
 bool TutorialBase::TrainsStay() {
-    return TrainManager::instance && TrainManager::instance->IsAllTrainsDontBusy(true);
+    // The duel's chains never stand still (they roll on at their slow speed), so a chain that only
+    // rolls counts as settled: no insertion, no pending match, no gap and no busy driver.
+    return TrainManager::instance && TrainManager::instance->IsAllTrainsDontBusy(false);
 }
 
 Rocket* TutorialBase::PlayerRocket() {

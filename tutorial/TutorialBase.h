@@ -76,9 +76,9 @@ public:
     // condition holds. Seconds are game time.
     WaitUntil WaitPlayStart();
     WaitUntil WaitPlayStart2();
-    // No train is busy (full stop) and no fired ball is in flight.
+    // No train is busy (a chain that only rolls on counts as settled) and no fired ball is in flight.
     static WaitUntil WaitTrainsStays();
-    // No train is busy (full stop); balls in flight are not considered.
+    // No train is busy; balls in flight are not considered.
     static WaitUntil WaitTrainsStays2();
     // The duel's shots left changed; then `afterShotPause` seconds more when above 0.
     static WaitUntil WaitPlayerShoot(float afterShotPause);
