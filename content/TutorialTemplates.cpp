@@ -38,6 +38,8 @@ constexpr int kHighlightOrder = 5;
 constexpr int kHandOrder = 45;
 // The sliding launcher's line.
 constexpr float kLauncherY = -4.5f;
+// The hint text on the light bubble.
+constexpr Color kInk{0.25f, 0.15f, 0.08f, 1};
 
 GameObject* Child(GameObject* parent, const std::string& name, Vec3 at, bool active = true) {
     GameObject* go = GameObject::Create(name, &parent->transform());
@@ -67,6 +69,8 @@ Ref<TutorialTooltip> Tip(GameObject* parent, const std::string& name, const std:
     tip->label.style.baseStyle = GameSkin::kTooltipText;
     tip->label.style.fontSize = 22;
     tip->label.style.textAnchor = TextAnchor::UpperLeft;
+    tip->label.style.textColor = kInk;
+    tip->labelTopOffset = -6;
     tip->fromTargetOffset = Vec2{0, 12};
     tip->arrowTexture = Resources::Load<Texture>(GameSkin::kTooltipArrow);
     tip->arrowToWindowOffset = Vec2{18, -3};
@@ -109,8 +113,8 @@ GameObject* Level1() {
     t->dragShowObjects = Ref<GameObject>(drag);
     t->dragZoneHighlight = Picture(drag, "DragZone", "Zone", Vec3{0, kLauncherY, 0.1f}, kZoneOrder,
                                    Vec3{8, 1.2f, 1}, Color{1, 0.9f, 0.4f, 0.6f});
-    t->handSprite = Picture(drag, "Hand", "Hand", Vec3{-0.5f, kLauncherY - 0.5f, -0.2f}, kHandOrder);
-    t->mouseSprite = Picture(drag, "Mouse", "Mouse", Vec3{0.8f, kLauncherY - 0.3f, -0.2f}, kHandOrder);
+    t->handSprite = Picture(drag, "Hand", "Hand", Vec3{-0.9f, kLauncherY + 0.1f, -0.2f}, kHandOrder);
+    t->mouseSprite = Picture(drag, "Mouse", "Mouse", Vec3{1.2f, kLauncherY + 0.2f, -0.2f}, kHandOrder);
     t->dragTooltip = Tip(drag, "DragTooltip", "TUTOR1_DRAG", Vec3{0, kLauncherY + 1, 0});
     t->dragTooltip->gameObject()->SetActive(true);
     t->ballHighlightPrefab = TutorialTemplates::kHighlight;
@@ -118,8 +122,8 @@ GameObject* Level1() {
     GameObject* fire = Child(root, "FireZone", Vec3{0, kLauncherY, 0.1f});
     t->fireZoneHighlight = Ref<GameObject>(fire);
     Picture(fire, "Band", "Zone", Vec3{0, 0, 0}, kZoneOrder, Vec3{1.6f, 1.2f, 1}, Color{1, 0.6f, 0.3f, 0.6f});
-    t->fireHandSprite = Picture(fire, "FireHand", "Hand", Vec3{0.2f, -0.6f, -0.3f}, kHandOrder);
-    t->fireMouseSprite = Picture(fire, "FireMouse", "Mouse", Vec3{0.9f, -0.3f, -0.3f}, kHandOrder);
+    t->fireHandSprite = Picture(fire, "FireHand", "Hand", Vec3{0.7f, 0.1f, -0.3f}, kHandOrder);
+    t->fireMouseSprite = Picture(fire, "FireMouse", "Mouse", Vec3{1.2f, 0.2f, -0.3f}, kHandOrder);
     t->fireTooltip = Tip(root, "FireTooltip", "TUTOR1_FIRE", Vec3{0, kLauncherY + 1, 0});
     // The fire hint goes along with the fire zone.
     t->fireTooltip->transform().SetParent(&fire->transform(), true);
@@ -134,7 +138,7 @@ GameObject* SwapLesson(int level, int id, bool onlySwap) {
     t->speedToX0 = 4;
     t->ballChangeZone = Picture(root, "SwapZone", "Zone", Vec3{0, kLauncherY, 0.1f}, kZoneOrder,
                                 Vec3{1.6f, 1.6f, 1}, Color{0.5f, 0.8f, 1, 0.6f});
-    t->handSprite = Picture(root, "Hand", "Hand", Vec3{0.9f, kLauncherY + 0.2f, -0.2f}, kHandOrder);
+    t->handSprite = Picture(root, "Hand", "Hand", Vec3{0.9f, kLauncherY + 0.5f, -0.2f}, kHandOrder);
     t->mouseSprite = Picture(root, "Mouse", "Mouse", Vec3{1.6f, kLauncherY, -0.2f}, kHandOrder);
     t->handDragLength = 0.6f;
     t->handDragPeriod = 0.6f;

@@ -47,6 +47,12 @@ Routine Tutorial1::Main() {
 }
 
 Routine Tutorial1::DragLesson() {
+    // The drag hints stand around the launcher wherever the level put it.
+    if (GameObject* show = dragShowObjects.get(); show && rocket) {
+        Vec3 p = show->transform().position();
+        p.x = rocket->transform().position().x;
+        show->transform().SetPosition(p);
+    }
     SetShown(dragShowObjects, true);
     if (JoyManager::IsJoyConnected()) {
         SetShown(handSprite, false);
@@ -104,6 +110,18 @@ bool Tutorial1::AimedAndReleased() const {
     return onRed && !held;
 }
 
+bool Tutorial1::PairInReach() const {
+    bool both = true;
+    for (const BallRef& b : twoRedBalls)
+        both &= b && !b->IsDestroying();
+    if (!both) return false;
+    for (const BestBallFinder::BallPtrs& chain : BestBallFinder::CalcBallsVisibility(true))
+        for (const BestBallFinder::BallPtr& entry : chain)
+            for (const BallRef& b : twoRedBalls)
+                if (entry.is_avaliabale && entry.ball.get() == b.get()) return true;
+    return false;
+}
+
 Routine Tutorial1::TargetLesson() {
     if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
     twoRedBalls = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
@@ -114,10 +132,28 @@ Routine Tutorial1::TargetLesson() {
     }
     for (const BallRef& b : twoRedBalls)
         PutHighlight(ballHighlightPrefab, b.get());
-    const Vec3 centre = MeanPosition(twoRedBalls);
+    Vec3 centre = MeanPosition(twoRedBalls);
     ShowTooltipAt(targetTooltip, centre);
 
-    co_await WaitUntil{[this] { return AimedAndReleased(); }};
+    // The chain rolls on and may hide the pair behind another part of itself (or a ball of it may
+    // go): the lesson then points at the pair that is in reach now.
+    while (!AimedAndReleased()) {
+        if (!PairInReach()) {
+            std::vector<BallRef> again = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
+            if (!again.empty()) {
+                for (const BallRef& b : twoRedBalls)
+                    HideHighlightSprite(b.get());
+                twoRedBalls = std::move(again);
+                for (const BallRef& b : twoRedBalls)
+                    PutHighlight(ballHighlightPrefab, b.get());
+                centre = MeanPosition(twoRedBalls);
+                ShowTooltipAt(targetTooltip, centre);
+            }
+        }
+        co_await NextFrame{};
+    }
+    // The pair has rolled on since it was shown: the launcher goes under it as it is now.
+    centre = MeanPosition(twoRedBalls);
 
     if (Rocket* r = rocket.get()) {
         r->disableFlags = DISABLE_FLAGS::DRAG | DISABLE_FLAGS::SWAP;

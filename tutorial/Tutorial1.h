@@ -61,6 +61,8 @@ private:
     Routine TargetLesson();
     // The aim pointer hits one of the two reds and nothing is held.
     bool AimedAndReleased() const;
+    // Both reds exist and the launcher reaches at least one of them.
+    bool PairInReach() const;
 
     int drags_ = 0;
 };

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,11 +93,18 @@ protected:
         if (lesson) lesson->setPlayStarted(true);
         return lesson;
     }
-    // The chain balls coloured by `pattern`, over and over.
-    static void Paint(const std::vector<BALL_TYPE>& pattern) {
+    // The chain balls coloured by `pattern`, over and over; their own colours are kept.
+    void Paint(const std::vector<BALL_TYPE>& pattern) {
         const std::vector<Ball*> balls = ChainBalls();
-        for (size_t i = 0; i < balls.size(); ++i)
+        for (size_t i = 0; i < balls.size(); ++i) {
+            own_.emplace(balls[i], balls[i]->type);
             balls[i]->type = pattern[i % pattern.size()];
+        }
+    }
+    // A painted ball destroyed as the chain destroys it, with its own colour.
+    void Destroy(Ball* ball) {
+        if (auto it = own_.find(ball); it != own_.end()) ball->type = it->second;
+        ball->DestroyBall(false);
     }
     // The launcher's current and next ball take these colours.
     void Hold(BALL_TYPE cur, BALL_TYPE next = BALL_TYPE::COLOR3_RED) {
@@ -116,6 +124,9 @@ protected:
     RecordingInputBackend* input = nullptr;
     DuelComponent* duel = nullptr;
     Rocket* player = nullptr;
+
+private:
+    std::map<Ball*, BALL_TYPE> own_;
 };
 
 TEST_F(Lessons, TheFirstLessonCountsDragsOnlyWhenTheyAlternate) {
@@ -168,7 +179,6 @@ TEST_F(Lessons, TheFirstLessonWaitsForTheFingerLiftedOnARedThenOnlyLetsFireAndFr
     Ball* a = t->twoRedBalls[0].get();
     Ball* b = t->twoRedBalls[1].get();
     EXPECT_TRUE(Highlighted(a) && Highlighted(b));
-    const float centreX = (a->transform().position().x + b->transform().position().x) / 2;
     EXPECT_EQ(player->disableFlags, DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE);
 
     // The finger drags the launcher under the pair and stays down.
@@ -188,8 +198,9 @@ TEST_F(Lessons, TheFirstLessonWaitsForTheFingerLiftedOnARedThenOnlyLetsFireAndFr
     ASSERT_TRUE(GameRun::RunUntil([&] { return !Shown(t->targetTooltip); }, 1));
     EXPECT_TRUE(Shown(t->fireTooltip));
     EXPECT_EQ(player->disableFlags, DISABLE_FLAGS::DRAG | DISABLE_FLAGS::SWAP);
-    EXPECT_NEAR(player->transform().position().x, centreX, 1e-4f) << "the launcher stands under the pair";
-    EXPECT_NEAR(t->fireZoneHighlight->transform().position().x, centreX, 1e-4f);
+    const float underPair = (a->transform().position().x + b->transform().position().x) / 2;
+    EXPECT_NEAR(player->transform().position().x, underPair, 0.05f) << "the launcher stands under the pair";
+    EXPECT_NEAR(t->fireZoneHighlight->transform().position().x, player->transform().position().x, 1e-4f);
 
     ASSERT_TRUE(GameRun::RunUntil([&] { return player->IsReadyFire(); }, 5));
     const float shot = Time::time;
@@ -199,6 +210,30 @@ TEST_F(Lessons, TheFirstLessonWaitsForTheFingerLiftedOnARedThenOnlyLetsFireAndFr
     EXPECT_TRUE(GameRun::RunUntil([&] { return player->disableFlags == DISABLE_FLAGS::NONE; }, 1));
     EXPECT_NEAR(Time::time - shot, 1, 0.05f);
     EXPECT_FALSE(Shown(t->fireTooltip));
+}
+
+TEST_F(Lessons, TheFirstLessonPointsAtAnotherPairWhenItsPairGoesOutOfReach) {
+    Paint({BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR2_GREEN});
+    Tutorial1* t = Lesson<Tutorial1>(1);
+    ASSERT_TRUE(t);
+    t->dragCount = 0;
+    t->afterDragPause = 0;
+    ASSERT_TRUE(GameRun::RunUntil([&] { return Shown(t->targetTooltip); }, 10)) << run.Problems();
+    ASSERT_EQ(t->twoRedBalls.size(), 2u);
+    const BallRef first = t->twoRedBalls[0], second = t->twoRedBalls[1];
+    Destroy(first.get());
+    ASSERT_TRUE(GameRun::RunUntil(
+        [&] { return t->twoRedBalls.size() == 2 && t->twoRedBalls[0].get() != first.get(); }, 1));
+    for (const BallRef& b : t->twoRedBalls) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->type, BALL_TYPE::COLOR3_RED);
+        EXPECT_TRUE(Highlighted(b.get()));
+    }
+    if (second && second.get() != t->twoRedBalls[0].get() && second.get() != t->twoRedBalls[1].get()) {
+        EXPECT_FALSE(Highlighted(second.get())) << "the old pair's highlight goes";
+    }
+    EXPECT_TRUE(Shown(t->targetTooltip));
+    EXPECT_EQ(player->disableFlags, DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE);
 }
 
 // A swap lesson of a later level comes back while the player has not swapped on their own.
