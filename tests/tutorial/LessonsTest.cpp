@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
+#include "foundation/JoyManager.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
@@ -293,6 +294,19 @@ TEST_F(Lessons, TheSwapOnlyLessonReturnsUntilThePlayerSwapsOutsideIt) {
     Tutorial2* gone = Lesson<Tutorial2>(12);
     ASSERT_TRUE(gone);
     EXPECT_TRUE(gone->gameObject()->IsDestroying());
+}
+
+TEST_F(Lessons, WithAGamepadTheSwapLessonSpeaksOfItAndShowsNoHand) {
+    JoyManager* pad = JoyManager::instance();
+    if (!pad) pad = GameObject::Create("JoyManager")->AddComponent<JoyManager>();
+    pad->joyConnected = true;
+    ASSERT_TRUE(JoyManager::IsJoyConnected());
+    Tutorial2* t = Lesson<Tutorial2>(2);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(GameRun::RunUntil([&] { return Shown(t->ballChangeTooltip); }, 10)) << run.Problems();
+    EXPECT_EQ(t->ballChangeTooltip->label.locID, "TUTOR2_SWAP_GS");
+    EXPECT_FALSE(t->handSprite->activeSelf());
+    EXPECT_FALSE(t->mouseSprite->activeSelf());
 }
 
 TEST_F(Lessons, TheHealthLessonIsSilentAtFullHealthThenPointsAtTheNearestGreenPair) {
