@@ -140,6 +140,8 @@ GameObject* SwapLesson(int level, int id, bool onlySwap) {
                                 Vec3{1.6f, 1.6f, 1}, Color{0.5f, 0.8f, 1, 0.6f});
     t->handSprite = Picture(root, "Hand", "Hand", Vec3{0.9f, kLauncherY + 0.5f, -0.2f}, kHandOrder);
     t->mouseSprite = Picture(root, "Mouse", "Mouse", Vec3{1.6f, kLauncherY, -0.2f}, kHandOrder);
+    // Hidden in the scene; the lesson keeps it so.
+    t->mouseSprite->SetActive(false);
     t->handDragLength = 0.6f;
     t->handDragPeriod = 0.6f;
     t->ballChangeTooltip = Tip(root, "SwapTooltip", "TUTOR2_SWAP", Vec3{0, kLauncherY + 1, 0});

@@ -1,7 +1,7 @@
 // A new player's first lesson, on a data folder of its own and with input through the recording
 // backend: level 1 asks to move the launcher, points at a red pair, waits for the finger to let go
-// on it and for the shot, then lets go and points at the opponent's life; the game started again on
-// the same folder does not show the lesson again.
+// on it and for the shot, then lets go and points at the opponent's life; the next visit does not
+// show the lesson again, nor does the game started again on the same folder.
 #include "content/levels/LevelScenes.h"
 #include "duel/DuelComponent.h"
 #include "engine/core/GameObject.h"
@@ -204,7 +204,12 @@ TEST_F(LessonFlow, ANewPlayerTakesTheFirstLessonOnceAndKeepsItTaken) {
     States::select_level.ChangeToThis();
     ASSERT_TRUE(GameRun::RunUntil([] { return States::select_level.is_current(); }, 20)) << run.Problems();
 
-    // The next visit, after the game has started again on the same folder, has no lesson.
+    // The next visit has no lesson; nor has the one after the game started again on the folder.
+    ASSERT_NO_FATAL_FAILURE(PlayLevelOne());
+    EXPECT_EQ(TheLesson(), nullptr);
+    EXPECT_EQ(rocket->disableFlags, DISABLE_FLAGS::NONE);
+    States::select_level.ChangeToThis();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::select_level.is_current(); }, 20)) << run.Problems();
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_TRUE(GameManager::instance->IsTutorialShowed(1));
     ASSERT_NO_FATAL_FAILURE(PlayLevelOne());
