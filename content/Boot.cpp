@@ -12,6 +12,7 @@
 #include "content/ShopWindowTemplates.h"
 #include "content/SideScreenTemplates.h"
 #include "content/StoryTemplates.h"
+#include "content/TutorialTemplates.h"
 #include "content/art/Art.h"
 #include "content/duel/UpgradesTemplates.h"
 #include "content/fx/FxTemplates.h"
@@ -60,6 +61,7 @@ bool Boot::Start() {
     UpgradesTemplates::Register();
     StoryTemplates::Register();
     HudTemplates::Register();
+    TutorialTemplates::Register();
     SceneManager::RegisterScene(kRootScene, kRootSceneName, BuildRootScene);
     Log::Info("Boot: loading the root scene");
     if (!SceneManager::LoadSceneNow(kRootScene)) {

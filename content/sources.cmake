@@ -22,4 +22,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SideScreenTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StoryTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialTemplates.cpp
 )

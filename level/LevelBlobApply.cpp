@@ -262,6 +262,11 @@ void ApplyShotSpawners(const LevelBlob& blob) {
 
 } // namespace
 
+void LevelBlobLoader::ApplyTutorial(const LevelBlob& blob) {
+    if (!blob.tutorial.empty() && !Resources::Instantiate(blob.tutorial))
+        Log::Error("Cannot instantiate Resource: " + blob.tutorial);
+}
+
 void LevelBlobLoader::ApplyDecoration(const LevelBlob& blob) {
     ApplyScenery(blob.decoration);
 }
@@ -271,8 +276,7 @@ bool LevelBlobLoader::ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int 
     if (!blob->music.empty()) {
         if (BaseLevel* level = SceneOne<BaseLevel>()) level->music = Resources::Load<AudioClip>(blob->music);
     }
-    if (!blob->tutorial.empty() && !Resources::Instantiate(blob->tutorial))
-        Log::Error("Cannot instantiate Resource: " + blob->tutorial);
+    ApplyTutorial(*blob);
     ApplyRoads(*blob);
     ApplyScenery(blob->decoration);
     ApplyAvatars(*blob);

@@ -52,6 +52,8 @@ public:
     static bool ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int levelNum);
     // Only the blob's scenery step, for scenes that lay no roads.
     static void ApplyDecoration(const LevelBlob& blob);
+    // Only the blob's tutorial step: the lesson object of its template (a missing one is logged).
+    static void ApplyTutorial(const LevelBlob& blob);
 
     // Drops the cache: no blob, number -1.
     static void ClearLevelBlob();

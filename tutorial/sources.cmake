@@ -6,6 +6,17 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IntroEffects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntroOutroSequences.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial12.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial18.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial19.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial2.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial20.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial21.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial3.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial4.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial5.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Tutorial9.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialTooltip.cpp
 )

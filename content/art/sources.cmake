@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RollingBall.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TooltipArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaterArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WidgetArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapArt.cpp

@@ -4,6 +4,7 @@
 #include "content/LevelWindowTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/StoryTemplates.h"
+#include "content/TutorialTemplates.h"
 #include "content/art/Art.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelCharacters.h"
@@ -402,6 +403,7 @@ void ClassicLevelScene::RegisterTemplates() {
     LauncherTemplates::Register();
     LevelFxTemplates::Register();
     DuelTemplates::Register();
+    TutorialTemplates::Register();
 }
 
 KobkobLevel* ClassicLevelScene::BuildEmpty(int levelNum) {

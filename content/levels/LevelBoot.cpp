@@ -142,10 +142,11 @@ bool LevelBoot::StartLevelFile(const std::string& typed, std::string* error) {
         n = 1;
     }
     S().levelNum = n;
+    // The file's check looks its templates up (its lesson's among them).
+    LevelScenes::Register();
     if (IsSpecialFile(path)) return StartSpecialLevelFile(path, n, error);
     std::optional<LevelSource> source = LevelSource::FromFile(path, n, error);
     if (!source) return false;
-    LevelScenes::Register();
     LevelScenes::SetFileSource(std::make_shared<const LevelSource>(std::move(*source)));
     S().fileLevel = true;
     return StartDriver();

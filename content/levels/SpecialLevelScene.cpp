@@ -267,6 +267,8 @@ BaseLevel* SpecialLevelScene::Build(const SpecialLevelSource& source) {
         if (!source.record->decoration.groundName.empty())
             if (GameObject* back = World::Find("GroundBack")) back->SetActive(false);
     }
+    // The lesson after the rings, amulets and candles it may point at.
+    if (source.record) LevelBlobLoader::ApplyTutorial(*source.record);
     if (!plane) Resources::Instantiate(LauncherTemplates::kBallKillArea, Vec3::Zero());
     OptionsTemplates::AddCallButton(OPTIONS_MODE::PLAY);
     GameObject::Create("LevelStarter")->AddComponent<LevelStarter>()->levelNum = source.levelNum;

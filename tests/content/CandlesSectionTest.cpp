@@ -1,5 +1,6 @@
 // The candles level's and the beetles' parts of a special scene: read with their settings, and bad
 // settings refused at load with their reasons.
+#include "content/TutorialTemplates.h"
 #include "content/levels/SpecialLevelSection.h"
 #include "content/levels/SpecialLevelSource.h"
 
@@ -98,6 +99,8 @@ TEST(CandlesSection, BadCandleAndBeetleSettingsAreRefusedWithTheReason) {
 }
 
 TEST(CandlesSection, TheBuiltInSourcesHoldTheCandlesLevelAndTheBeetles) {
+    // The record names its lesson template, which the game registers at start.
+    TutorialTemplates::Register();
     std::string error;
     const auto candles = SpecialLevelSource::ForLevel(177, &error);
     ASSERT_TRUE(candles) << error;

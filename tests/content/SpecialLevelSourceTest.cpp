@@ -2,6 +2,7 @@
 // level packer.
 #include "content/levels/SpecialLevelSource.h"
 
+#include "content/TutorialTemplates.h"
 #include "content/levels/LevelBoot.h"
 #include "content/levels/LevelScenes.h"
 #include "level/LevelBlob.h"
@@ -63,6 +64,8 @@ TEST(SpecialLevelSource, AGoodSourceGivesItsKindAndObjects) {
 }
 
 TEST(SpecialLevelSource, TheBuiltInSourceOfLevel152IsGoodAndHasItsScene) {
+    // The record names its lesson template, which the game registers at start.
+    TutorialTemplates::Register();
     std::string error;
     std::optional<SpecialLevelSource> s = SpecialLevelSource::ForLevel(152, &error);
     ASSERT_TRUE(s) << error;

@@ -63,12 +63,14 @@ std::optional<ScriptedPlayer::Choice> SearchChoice(BestBallFinder& finder) {
     return ScriptedPlayer::Choice{found->target_ball, found->ball_type_to_fire};
 }
 
-// The fresh profile at level `n`: every earlier level open, no upgrades, every lesson shown.
+// The fresh profile at level `n`: every earlier level open, no upgrades, every lesson shown (the
+// swap put to use, so the swap lessons stay away too).
 void PlaceProfile(int n) {
     Profile* profile = Profile::current.get();
     if (!profile) return;
     profile->cur_level = n;
     profile->tutorShowedMask = -1;
+    profile->swap_used = true;
     profile->intro_showed = true;
 }
 

@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelHudScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelOneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelFileReplayTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LessonFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelRoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoseWindowFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapProgressFlowTest.cpp

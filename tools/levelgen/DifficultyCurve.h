@@ -143,7 +143,31 @@ struct LevelPlan {
     float speed = 1;
     // Balls of all the level's trains together.
     int balls = 30;
+    // The chain colours as ball type numbers; the first `colors` of them are used.
+    std::array<int, 6> colourTypes{0, 1, 2, 3, 4, 5};
+    // The record's lesson template; empty for none.
+    const char* tutorial = "";
+    // One spawned ball in eight carries a time bomb.
+    bool timeBombs = false;
 };
+
+// The lessons of the generated levels and what each needs of its level: the colour its lesson
+// teaches in place of blue, time bombs on the roads.
+struct LessonPlan {
+    int level;
+    const char* tutorial;
+    int colour;
+    bool timeBombs;
+};
+constexpr std::array<LessonPlan, 7> kLessonLevels{{
+    {5, "Tutorials/Level5", 3, false},   // reflection: yellow balls
+    {6, "Tutorials/Level6", 4, false},   // power-up: violet balls
+    {8, "Tutorials/Level8", -1, true},   // a time bomb
+    {9, "Tutorials/Level9", -1, false},  // the end of the player's turn
+    {11, "Tutorials/Level11", 6, false}, // black balls
+    {12, "Tutorials/Level12", -1, false},
+    {15, "Tutorials/Level15", -1, false},
+}};
 
 // Chain colours by level: 3 up to 12, 4 up to 35, 5 up to 65, then 6.
 constexpr int ColorsOf(int level) {
@@ -291,6 +315,12 @@ constexpr LevelPlan PlanOf(int level) {
     plan.colors = ColorsOf(level);
     plan.speed = SpeedOf(level);
     plan.balls = BallsOf(level);
+    for (const LessonPlan& lesson : kLessonLevels) {
+        if (lesson.level != level) continue;
+        plan.tutorial = lesson.tutorial;
+        if (lesson.colour >= 0) plan.colourTypes[0] = lesson.colour;
+        plan.timeBombs = lesson.timeBombs;
+    }
     return plan;
 }
 

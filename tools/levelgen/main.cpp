@@ -263,8 +263,8 @@ std::vector<Road> Shape(RoadFamily family, Rng& rng) {
     return {};
 }
 
-const char* const kColours[] = {"COLOR1_BLUE",   "COLOR2_GREEN",  "COLOR3_RED",
-                                "COLOR4_YELLOW", "COLOR5_VIOLET", "COLOR6_WHITE"};
+const char* const kColours[] = {"COLOR1_BLUE",   "COLOR2_GREEN", "COLOR3_RED",  "COLOR4_YELLOW",
+                                "COLOR5_VIOLET", "COLOR6_WHITE", "COLOR7_BLACK"};
 
 // Text for an element's content.
 std::string Escaped(const std::string& text) {
@@ -297,10 +297,10 @@ std::string Vec(const char* tag, double x, double y) {
     return "<" + std::string(tag) + "><x>" + Num(x) + "</x><y>" + Num(y) + "</y><z>0</z></" + tag + ">";
 }
 
-std::string Colours(const char* outer, int colours, const char* indent) {
+std::string Colours(const char* outer, const bd::levelgen::LevelPlan& plan, const char* indent) {
     std::string s = std::string(indent) + "<" + outer + ">";
-    for (int i = 0; i < colours; ++i)
-        s += std::string("<BALL_TYPE>") + kColours[i] + "</BALL_TYPE>";
+    for (int i = 0; i < plan.colors; ++i)
+        s += std::string("<BALL_TYPE>") + kColours[plan.colourTypes[size_t(i)]] + "</BALL_TYPE>";
     return s + "</" + outer + ">\n";
 }
 
@@ -317,12 +317,16 @@ int Factor(double value) {
     return int(std::lround(value));
 }
 
-// The duel parameters: the table's numbers and the curve's; `colours` chain colours on both launchers.
-std::string DuelParams(int level, const Desc& desc, int colours) {
+// The duel parameters: the table's numbers and the curve's; the plan's chain colours on both launchers.
+std::string DuelParams(int level, const Desc& desc, const bd::levelgen::LevelPlan& plan) {
     const bd::levelgen::DuelPlan duel = bd::levelgen::DuelOf(level);
     std::string counts;
-    for (int c = 0; c < 14; ++c)
-        counts += std::string("<int>") + (c < colours ? "1" : "0") + "</int>";
+    for (int c = 0; c < 14; ++c) {
+        bool used = false;
+        for (int i = 0; i < plan.colors; ++i)
+            used |= plan.colourTypes[size_t(i)] == c;
+        counts += std::string("<int>") + (used ? "1" : "0") + "</int>";
+    }
     std::ostringstream out;
     out << "    <playerStepsCount>" << desc.playerSteps << "</playerStepsCount>\n";
     out << "    <enemyStepsCount>" << desc.enemySteps << "</enemyStepsCount>\n";
@@ -402,6 +406,7 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
         << " colours. Do not edit; change the generator and run it again. -->\n";
     out << "<LevelBlob>\n";
     out << "  <name>" << Escaped(name) << "</name>\n";
+    if (*plan.tutorial) out << "  <tutorial>" << plan.tutorial << "</tutorial>\n";
     out << "  <version>1</version>\n";
     out << "  <roadModes>";
     for (size_t i = 0; i < roads.size(); ++i)
@@ -428,13 +433,13 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
             << "</abs_road_index></SpawnerParams>\n";
     out << "  </spawnParams>\n";
     out << "  <levelPlayParams>\n";
-    out << DuelParams(plan.level, desc, plan.colors);
+    out << DuelParams(plan.level, desc, plan);
     if (!blobLevel) out << "  </levelPlayParams>\n";
     if (blobLevel) {
         out << "    <trajectoryBalls>\n";
         for (size_t i = 0; i < trains.size(); ++i) {
             out << "      <TrajectoryBalls>\n        <type>PredictableRandom</type>\n";
-            std::string types = Colours("types", plan.colors, "");
+            std::string types = Colours("types", plan, "");
             types.pop_back();
             out << "        <overrideBalls>" << types << "</overrideBalls>\n";
             if (predictable)
@@ -456,7 +461,7 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
     for (const Train& train : trains) {
         out << "      <Spawner>\n";
         out << "        <pause_time>" << Num(train.pause) << "</pause_time>\n";
-        out << Colours("overrideBalls", plan.colors, "        ");
+        out << Colours("overrideBalls", plan, "        ");
         if (predictable) {
             out << "        <sequences><Sequence><cycle>" << runCycle << "</cycle><seq_len>" << runLength
                 << "</seq_len><isCustomFixed>false</isCustomFixed><isBombBall>false</isBombBall></Sequence>"
@@ -466,7 +471,7 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
     }
     out << "    </spawners>\n";
     // Time bombs keep their colour; other bonus balls would sit colourless in the chain.
-    if (plan.level >= 20)
+    if (plan.level >= 20 || plan.timeBombs)
         out << "    <sequenceBonuses><BONUS_TYPE>TIME_BOMB</BONUS_TYPE></sequenceBonuses>\n";
     out << "    <level>\n      <maxCoinsOnLevel>" << 10 + plan.level / 5 << "</maxCoinsOnLevel>\n";
     out << "      <outroPauses><float>1</float><float>0.5</float></outroPauses>\n    </level>\n";
@@ -474,7 +479,7 @@ std::string Source(const LevelPlan& plan, const Desc& desc) {
     out << "      <kind>" << (spiral ? "RotateRocket" : "SlideRocket") << "</kind>\n";
     out << "      " << (spiral ? Vec("position", (x0 + x1) / 2, (y0 + y1) / 2) : Vec("position", 0, -4.5))
         << "\n";
-    out << Colours("balls", plan.colors, "      ");
+    out << Colours("balls", plan, "      ");
     out << "    </launcher>\n";
     out << "    <collapseSpawners>\n      <CollapseSpawner><spawnTryCycle>" << 6 + plan.level / 30
         << "</spawnTryCycle><collapseBonuses><BONUS_TYPE>COIN</BONUS_TYPE></collapseBonuses></"

@@ -1,0 +1,197 @@
+#include "tutorial/Tutorial1.h"
+
+#include "duel/DuelComponent.h"
+#include "duel/gui/AvatarIcon.h"
+#include "duel/gui/Gui_DuelPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "foundation/InputManager.h"
+#include "foundation/JoyManager.h"
+#include "level/Rocket.h"
+#include "level/RocketPointer.h"
+#include "road/Ball.h"
+#include "road/Bonus.h"
+#include "tutorial/TutorialTooltip.h"
+
+namespace bd {
+
+void Tutorial1::Awake() {
+    TutorialBase::Awake();
+    if (!JoyManager::IsJoyConnected()) {
+        SetShown(joyObject1, false);
+        SetShown(joyObject2, false);
+    }
+    for (const Ref<GameObject>* go : {&remoteObject1, &remoteObject2, &remoteRuriObject1, &remoteRuriObject2,
+                                      &dragShowObjects, &fireZoneHighlight})
+        SetShown(*go, false);
+    SetShown(targetTooltip, false);
+    SetShown(fireTooltip, false);
+    SetShown(enemyLifeTooltip, false);
+}
+
+void Tutorial1::Start() {
+    StartRoutine(Main());
+}
+
+Routine Tutorial1::Main() {
+    co_await WaitPlayStart();
+    rocket = PlayerRocket();
+    if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
+    co_await WaitTrainsStays();
+    Begin();
+    co_await DragLesson();
+    co_await TargetLesson();
+    End();
+}
+
+Routine Tutorial1::DragLesson() {
+    // The drag hints stand around the launcher wherever the level put it.
+    if (GameObject* show = dragShowObjects.get(); show && rocket) {
+        Vec3 p = show->transform().position();
+        p.x = rocket->transform().position().x;
+        show->transform().SetPosition(p);
+    }
+    SetShown(dragShowObjects, true);
+    if (JoyManager::IsJoyConnected()) {
+        SetShown(handSprite, false);
+        SetShown(mouseSprite, false);
+        UseGamepadText(dragTooltip);
+    } else {
+        SetShown(mouseSprite, false);
+        Sway(handSprite, Vec3{handShakeLength, 0, 0}, handShakePeriod, handShakeEase);
+    }
+    Rocket* r = rocket.get();
+    if (r) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
+    float lastX = r ? r->transform().position().x : 0;
+    float toSmaller = 0;
+    float toGreater = 0;
+    int lastDir = 0; // -1 towards smaller x, +1 towards greater x
+    drags_ = 0;
+    for (;;) {
+        if (drags_ >= dragCount) {
+            SetShown(dragShowObjects, false);
+            if (afterDragPause > 0) co_await WaitForSeconds{afterDragPause};
+            if (Rocket* now = rocket.get()) now->disableFlags = DISABLE_FLAGS::NONE;
+            co_return;
+        }
+        if (toSmaller > static_cast<float>(dragLength) && lastDir != -1) {
+            ++drags_;
+            toSmaller = toGreater = 0;
+            lastDir = -1;
+        }
+        if (toGreater > static_cast<float>(dragLength) && lastDir != 1) {
+            ++drags_;
+            toSmaller = toGreater = 0;
+            lastDir = 1;
+        }
+        if (const Rocket* now = rocket.get()) {
+            const float x = now->transform().position().x;
+            const float move = lastX - x;
+            lastX = x;
+            if (move > 0) toSmaller += move;
+            if (move < 0) toGreater -= move;
+        }
+        co_await NextFrame{};
+    }
+}
+
+bool Tutorial1::AimedAndReleased() const {
+    const Rocket* r = rocket.get();
+    const RocketPointer* pointer = r ? r->rocketPointer.get() : nullptr;
+    if (!pointer) return true;
+    const Ball* hit = pointer->GetCurrentHitBall();
+    bool onRed = false;
+    for (const BallRef& b : twoRedBalls)
+        onRed |= hit && b.get() == hit;
+    const bool held = Input::touchCount() > 0 || Input::GetMouseButton(0) || InputManager::IsFire1Down() ||
+                      InputManager::IsJoyX3ButtonDown();
+    return onRed && !held;
+}
+
+bool Tutorial1::PairInReach() const {
+    bool both = true;
+    for (const BallRef& b : twoRedBalls)
+        both &= b && !b->IsDestroying();
+    if (!both) return false;
+    for (const BestBallFinder::BallPtrs& chain : BestBallFinder::CalcBallsVisibility(true))
+        for (const BestBallFinder::BallPtr& entry : chain)
+            for (const BallRef& b : twoRedBalls)
+                if (entry.is_avaliabale && entry.ball.get() == b.get()) return true;
+    return false;
+}
+
+Routine Tutorial1::TargetLesson() {
+    if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
+    twoRedBalls = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
+    if (twoRedBalls.empty()) {
+        Log::Warning("Not found two red balls", this);
+        if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::NONE;
+        co_return;
+    }
+    for (const BallRef& b : twoRedBalls)
+        PutHighlight(ballHighlightPrefab, b.get());
+    Vec3 centre = MeanPosition(twoRedBalls);
+    ShowTooltipAt(targetTooltip, centre);
+
+    // The chain rolls on and may hide the pair behind another part of itself (or a ball of it may
+    // go): the lesson then points at the pair that is in reach now.
+    while (!AimedAndReleased()) {
+        if (!PairInReach()) {
+            std::vector<BallRef> again = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
+            if (!again.empty()) {
+                for (const BallRef& b : twoRedBalls)
+                    HideHighlightSprite(b.get());
+                twoRedBalls = std::move(again);
+                for (const BallRef& b : twoRedBalls)
+                    PutHighlight(ballHighlightPrefab, b.get());
+                centre = MeanPosition(twoRedBalls);
+                ShowTooltipAt(targetTooltip, centre);
+            }
+        }
+        co_await NextFrame{};
+    }
+    // The pair has rolled on since it was shown: the launcher goes under it as it is now.
+    centre = MeanPosition(twoRedBalls);
+
+    if (Rocket* r = rocket.get()) {
+        r->disableFlags = DISABLE_FLAGS::DRAG | DISABLE_FLAGS::SWAP;
+        Vec3 p = r->transform().position();
+        p.x = centre.x;
+        r->transform().SetPosition(p);
+        r->targetCursorPos.x = centre.x;
+    }
+    SetShown(targetTooltip, false);
+    SetShown(fireHandSprite, true);
+    SetShown(fireMouseSprite, false);
+    SetShown(fireZoneHighlight, true);
+    if (GameObject* zone = fireZoneHighlight.get()) {
+        Vec3 p = zone->transform().position();
+        p.x = centre.x;
+        zone->transform().SetPosition(p);
+    }
+    // The key gets its gamepad form before the tooltip's first show fits the text.
+    if (JoyManager::IsJoyConnected()) {
+        UseGamepadText(fireTooltip);
+        SetShown(fireHandSprite, false);
+        SetShown(fireMouseSprite, false);
+    }
+    SetShown(fireTooltip, true);
+    co_await WaitPlayerShoot(1);
+
+    SetShown(fireTooltip, false);
+    SetShown(fireZoneHighlight, false);
+    if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::NONE;
+    co_await WaitHitEnemy();
+
+    Vec3 avatar = Vec3::Zero();
+    if (const DuelComponent* d = Duel(); d && d->guiPanel)
+        if (const AvatarIcon* icon = d->guiPanel->enemyGui.avatar.get())
+            avatar = icon->transform().position();
+    ShowTooltipAt(enemyLifeTooltip, avatar);
+    co_await WaitHitEnemy();
+    SetShown(enemyLifeTooltip, false);
+}
+
+} // namespace bd
