@@ -18,6 +18,7 @@
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/MenuFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,32 +31,8 @@ constexpr float kFrame = 1.0f / 60;
 // Level 1 is lost without input well within this much game time.
 constexpr float kLoseTime = 900;
 
-class LoseWindowFlow : public ::testing::Test {
+class LoseWindowFlow : public MenuFlowTest {
 protected:
-    void SetUp() override {
-        Screen::Reset();
-        auto backend = std::make_unique<RecordingInputBackend>();
-        input = backend.get();
-        Input::SetBackend(std::move(backend));
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
-        ASSERT_TRUE(run.BootGame()) << run.Problems();
-        LevelScenes::Register();
-        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
-        p = Profile::current.get();
-        ASSERT_NE(p, nullptr);
-    }
-    void TearDown() override {
-        Input::SetBackend(nullptr);
-        Graphics::SetDevice(nullptr);
-    }
-    void Click(Vec2 pos) {
-        input->MouseMove(pos);
-        input->MouseDown(pos);
-        GameRun::Run(kFrame);
-        input->MouseUp(pos);
-        GameRun::Run(kFrame);
-    }
     // The centre of a button of the window on the 1024 × 768 screen.
     static Vec2 Centre(const Gui_LevelLoose& w, const GuiExButton& b) {
         const Rect r = b.buttonRect;
@@ -83,10 +60,6 @@ protected:
             seconds);
         return lose;
     }
-
-    GameRun run;
-    RecordingInputBackend* input = nullptr;
-    Profile* p = nullptr;
 };
 
 TEST_F(LoseWindowFlow, ALostLevelOneIsReplayedThenLeftForTheMapAndTheExitFormReturnsToTheLevel) {

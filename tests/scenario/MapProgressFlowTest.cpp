@@ -34,6 +34,7 @@
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/MenuFlow.h"
 #include "tests/support/OffscreenDevice.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Statics.h"
@@ -52,54 +53,9 @@ namespace {
 
 using S = LevelPoint::State;
 
-class MapProgressFlow : public ::testing::Test {
+class MapProgressFlow : public MenuFlowTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
-    void TearDown() override {
-        Input::SetBackend(nullptr);
-        Graphics::SetDevice(nullptr);
-        Prefs::Close();
-    }
-    void Start() {
-        Screen::Reset();
-        auto backend = std::make_unique<RecordingInputBackend>();
-        input = backend.get();
-        Input::SetBackend(std::move(backend));
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
-        ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
-        ASSERT_TRUE(run.BootGame()) << run.Problems();
-        LevelScenes::Register();
-        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
-        ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
-        p = Profile::current.get();
-        ASSERT_NE(p, nullptr);
-    }
-    // As the player quits and starts the game again: the settings are on disk, the rest is new.
-    void Restart() {
-        Prefs::Save();
-        Prefs::Close();
-        Input::SetBackend(nullptr);
-        test::ResetStatics();
-        ASSERT_NO_FATAL_FAILURE(Start());
-    }
-    void Click(Vec2 pos) {
-        input->MouseMove(pos);
-        input->MouseDown(pos);
-        GameRun::Run(1.0f / 60);
-        input->MouseUp(pos);
-        GameRun::Run(1.0f / 60);
-    }
-    void Key(KeyCode key) {
-        input->KeyDown(key);
-        GameRun::Run(1.0f / 60);
-        input->KeyUp(key);
-        GameRun::Run(1.0f / 60);
-    }
-    static Vec2 OnScreen(const Transform& t) {
-        const Vec3 s = Camera::main()->WorldToScreenPoint(t.position());
-        return {s.x, static_cast<float>(Screen::height) - s.y};
-    }
+    MapProgressFlow() : MenuFlowTest(true) {}
     static Gui_SelectLevel& Map() { return *Gui_SelectLevel::instance; }
     static LevelPoint* Point(int level) {
         return Gui_SelectLevel::instance ? Gui_SelectLevel::instance->GetLevelPoint(level, true) : nullptr;
@@ -176,10 +132,6 @@ protected:
                 SavePng(*shot, std::string(dir) + "/" + name + ".png");
         return shot;
     }
-
-    GameRun run;
-    RecordingInputBackend* input = nullptr;
-    Profile* p = nullptr;
 };
 
 TEST_F(MapProgressFlow, AWonLevelAnimatesOnTheMapAndStaysCompletedAfterARestart) {

@@ -28,6 +28,7 @@
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/MenuFlow.h"
 #include "tests/support/OffscreenDevice.h"
 #include "tutorial/DialogShower.h"
 #include "tutorial/SceneManager.h"
@@ -42,42 +43,9 @@
 namespace bd {
 namespace {
 
-class StartFlow : public ::testing::Test {
+class StartFlow : public MenuFlowTest {
 protected:
-    void SetUp() override {
-        Screen::Reset();
-        auto backend = std::make_unique<RecordingInputBackend>();
-        input = backend.get();
-        Input::SetBackend(std::move(backend));
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
-        ASSERT_TRUE(run.BootGame()) << run.Problems();
-        // As the executable starts the game: the menus start levels by their scenes.
-        LevelScenes::Register();
-        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
-        p = Profile::current.get();
-        ASSERT_NE(p, nullptr);
-    }
-    void TearDown() override {
-        Input::SetBackend(nullptr);
-        Graphics::SetDevice(nullptr);
-    }
-
-    // A click at a point of the 1024 × 768 screen: pressed in one frame, released in the next.
-    void Click(Vec2 pos) {
-        input->MouseMove(pos);
-        input->MouseDown(pos);
-        GameRun::Run(1.0f / 60);
-        input->MouseUp(pos);
-        GameRun::Run(1.0f / 60);
-    }
     void ClickPlay() { Click({512, 470}); }
-    // Where an object of the map scene shows on the 1024 × 768 screen (origin top-left).
-    static Vec2 OnScreen(const Transform& t) {
-        const Camera* cam = Camera::main();
-        const Vec3 s = cam->WorldToScreenPoint(t.position());
-        return {s.x, static_cast<float>(Screen::height) - s.y};
-    }
     // The centre of level `level`'s point on the shown map.
     static Vec2 LevelButton(int level) {
         const LevelPoint* point = Gui_SelectLevel::instance->GetLevelPoint(level, true);
@@ -109,10 +77,6 @@ protected:
         SavePng(*shot, std::string(dir) + "/" + name + ".png");
         Graphics::SetDevice(nullptr);
     }
-
-    GameRun run;
-    RecordingInputBackend* input = nullptr;
-    Profile* p = nullptr;
 };
 
 TEST_F(StartFlow, SplashMenuIntroFirstLevel) {

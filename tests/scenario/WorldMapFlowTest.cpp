@@ -26,6 +26,7 @@
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/MenuFlow.h"
 #include "tests/support/Statics.h"
 
 #include <gtest/gtest.h>
@@ -36,44 +37,10 @@
 namespace bd {
 namespace {
 
-class WorldMapFlow : public ::testing::Test {
+class WorldMapFlow : public MenuFlowTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
-    void TearDown() override {
-        Input::SetBackend(nullptr);
-        Prefs::Close();
-    }
-    // The game from its root scene on the test's data folder, up to the main menu.
-    void Start() {
-        Screen::Reset();
-        auto backend = std::make_unique<RecordingInputBackend>();
-        input = backend.get();
-        Input::SetBackend(std::move(backend));
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
-        ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
-        ASSERT_TRUE(run.BootGame()) << run.Problems();
-        LevelScenes::Register();
-        ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
-        ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
-    }
-    // As the player quits and starts the game again: the settings are on disk, the rest is new.
-    void Restart() {
-        Prefs::Save();
-        Prefs::Close();
-        Input::SetBackend(nullptr);
-        test::ResetStatics();
-        ASSERT_NO_FATAL_FAILURE(Start());
-    }
-    void Click(Vec2 pos) {
-        input->MouseMove(pos);
-        input->MouseDown(pos);
-        GameRun::Run(1.0f / 60);
-        input->MouseUp(pos);
-        GameRun::Run(1.0f / 60);
-    }
+    WorldMapFlow() : MenuFlowTest(true) {}
     void ClickPlay() { Click({512, 470}); }
-    // The info window's Start on the 1024 × 768 screen.
     // The info window's Start button (its client area starts 24, 64 into the window).
     void ClickStart() {
         GameObject* go = States::wait_go.game_object.get();
@@ -83,16 +50,7 @@ protected:
         Click({info->windowRect.x + 24 + r.x + r.width / 2, info->windowRect.y + 64 + r.y + r.height / 2});
     }
     // Leaves the lose window by its Exit (the cancel key's answer).
-    void ClickExit() {
-        input->KeyDown(KeyCode::Escape);
-        GameRun::Run(1.0f / 60);
-        input->KeyUp(KeyCode::Escape);
-        GameRun::Run(1.0f / 60);
-    }
-    static Vec2 OnScreen(const Transform& t) {
-        const Vec3 s = Camera::main()->WorldToScreenPoint(t.position());
-        return {s.x, static_cast<float>(Screen::height) - s.y};
-    }
+    void ClickExit() { Key(KeyCode::Escape); }
     static LevelPoint* Point(int level) {
         return Gui_SelectLevel::instance ? Gui_SelectLevel::instance->GetLevelPoint(level, true) : nullptr;
     }
@@ -129,9 +87,6 @@ protected:
         EXPECT_EQ(info->data_levelNum, level);
         ASSERT_TRUE(GameRun::RunUntil([info] { return !info->showSlideInProgress; }, 3));
     }
-
-    GameRun run;
-    RecordingInputBackend* input = nullptr;
 };
 
 TEST_F(WorldMapFlow, ANewPlayersFirstLevelLeadsToTheMapAndItsPoints) {
