@@ -42,12 +42,16 @@ protected:
         Input::SetBackend(std::move(backend));
         GUIPresenter::Install();
         GUIText::SetBackend(MakeSdlFontBackend());
-        if (onDataFolder_) ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
+        if (onDataFolder_) {
+            ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
+        }
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         // As the executable starts the game: the menus start levels by their scenes.
         LevelScenes::Register();
         ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
-        if (onDataFolder_) ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+        if (onDataFolder_) {
+            ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
+        }
         p = Profile::current.get();
         ASSERT_NE(p, nullptr);
     }
