@@ -117,8 +117,10 @@ void ApplyDuel(DuelComponent& dc, const EditLevelParams& p) {
 
 std::optional<GameEditor::LiveLevelObjects> GameEditor::CollectLevelObects() {
     LiveLevelObjects objects;
-    objects.dc = DuelComponent::instance.alive() ? DuelComponent::instance.get()
-                                                 : World::FindObjectOfType<DuelComponent>(true);
+    // The search first: while a level's scene is built beside the running one (a replay), the running
+    // level's duel is still the instance, and the numbers are the new one's.
+    objects.dc = World::FindObjectOfType<DuelComponent>(true);
+    if (!objects.dc.alive()) objects.dc = DuelComponent::instance.get();
     objects.ballFinder = World::FindObjectOfType<BestBallFinder>(true);
     if (!objects.dc.alive() || !objects.ballFinder.alive()) return std::nullopt;
     CollectRockets(objects);

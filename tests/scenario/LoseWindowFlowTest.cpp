@@ -2,6 +2,7 @@
 // Replay plays it again, Exit returns to the map; a running level asked for its result (as the
 // options' Exit asks) shows the exit form, whose close button returns to the level.
 #include "content/levels/LevelScenes.h"
+#include "duel/DuelComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
@@ -88,6 +89,10 @@ TEST_F(LoseWindowFlow, ALostLevelOneIsReplayedThenLeftForTheMapAndTheExitFormRet
         << run.Problems();
     EXPECT_TRUE(introAgain);
     EXPECT_EQ(States::level_result.FailCounterInThisLvl, 1);
+    // The replayed level has its own duel numbers (level 1: three shots a turn, an opponent of 3 lives).
+    ASSERT_TRUE(DuelComponent::instance.alive());
+    EXPECT_EQ(DuelComponent::instance->playerStepsCount, 3);
+    EXPECT_EQ(DuelComponent::instance->enemyStartLife, 3);
 
     // Lost again; Exit leads to the map with level 1 current.
     lose = LoseWindow(kLoseTime);
