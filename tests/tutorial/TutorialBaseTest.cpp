@@ -34,13 +34,19 @@ class Lesson final : public TutorialBase {
     BD_TYPE(Lesson, TutorialBase)
 public:
     int step = 0;
+    // Where the step reached is also written: a lesson that ends removes itself.
+    int* reached = nullptr;
     void Start() override { StartRoutine(Script()); }
+    void Reach(int s) {
+        step = s;
+        if (reached) *reached = s;
+    }
     Routine Script() {
         co_await WaitPlayStart();
-        step = 1;
+        Reach(1);
         Begin();
         co_await NextFrame{};
-        step = 2;
+        Reach(2);
         End();
     }
 };
@@ -186,10 +192,14 @@ protected:
     }
     // Runs the lesson through its script; answers the step it reached.
     int Play(Lesson* l) {
+        const Ref<Lesson> watched(l);
+        int reached = l->step;
+        l->reached = &reached;
         l->setPlayStarted(true);
         for (int i = 0; i < 5; ++i)
             Engine::StepFrame();
-        return l->step;
+        if (watched) watched->reached = nullptr;
+        return reached;
     }
     GameManager& gm() { return *GameManager::instance; }
 
