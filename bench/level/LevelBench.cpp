@@ -48,7 +48,9 @@ void BM_LevelPlayedToWin(benchmark::State& state) {
         ScriptedPlayer player;
         state.ResumeTiming();
         int n = 0;
+        bool placed = false;
         for (; n < kMaxFrames && !LevelBoot::IsOutroOver(); ++n) {
+            if (!placed) placed = ScriptedPlayer::PlaceProfile(level);
             Engine::StepFrame(kFrame);
             player.Step();
         }

@@ -17,7 +17,6 @@
 #include "foundation/Utils.h"
 #include "level/BaseLevel.h"
 #include "level/LevelBlobBuiltIns.h"
-#include "profile/Profile.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Statics.h"
@@ -63,17 +62,6 @@ std::optional<ScriptedPlayer::Choice> SearchChoice(BestBallFinder& finder) {
     return ScriptedPlayer::Choice{found->target_ball, found->ball_type_to_fire};
 }
 
-// The fresh profile at level `n`: every earlier level open, no upgrades, every lesson shown (the
-// swap put to use, so the swap lessons stay away too).
-void PlaceProfile(int n) {
-    Profile* profile = Profile::current.get();
-    if (!profile) return;
-    profile->cur_level = n;
-    profile->tutorShowedMask = -1;
-    profile->swap_used = true;
-    profile->intro_showed = true;
-}
-
 Play PlayOnce(int n, uint32_t seed) {
     test::ResetStatics();
     GameRun run;
@@ -93,10 +81,7 @@ Play PlayOnce(int n, uint32_t seed) {
     player.chooser = [&finder] { return SearchChoice(finder); };
     bool placed = false;
     for (; play.frames < kMaxFrames && !LevelBoot::IsOutroOver(); ++play.frames) {
-        if (!placed && Profile::current) {
-            PlaceProfile(n);
-            placed = true;
-        }
+        if (!placed) placed = ScriptedPlayer::PlaceProfile(n);
         Engine::StepFrame(kFrame);
         player.Step();
         // The duel and the level may be gone once the result screen has them.

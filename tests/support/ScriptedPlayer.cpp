@@ -6,6 +6,7 @@
 #include "level/KobkobLevel.h"
 #include "level/RotateRocket.h"
 #include "level/SlideRocket.h"
+#include "profile/Profile.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Railroad.h"
@@ -721,6 +722,16 @@ bool ScriptedPlayer::Step() {
     rocket->targetCursorPos =
         AsSlide(*rocket) ? Vec3{cursor.x, rocket->targetCursorPos.y, rocket->targetCursorPos.z} : cursor;
     return false;
+}
+
+bool ScriptedPlayer::PlaceProfile(int level) {
+    Profile* profile = Profile::current.get();
+    if (!profile) return false;
+    profile->cur_level = level;
+    profile->tutorShowedMask = -1;
+    profile->swap_used = true;
+    profile->intro_showed = true;
+    return true;
 }
 
 } // namespace bd

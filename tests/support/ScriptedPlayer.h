@@ -35,6 +35,11 @@ public:
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
+    // Puts the new profile, once the game has made it, at level `level`: every earlier level open,
+    // no upgrades, every lesson shown and the swap put to use (so no lesson holds the launcher).
+    // Call it before each frame until it answers true.
+    static bool PlaceProfile(int level);
+
     // One step of play; call it once per frame, after the frame. Does nothing while no classic
     // level plays or its launcher is busy. Answers true when it fired in this step.
     bool Step();
