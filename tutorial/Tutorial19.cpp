@@ -25,11 +25,7 @@ void Tutorial19::OnDestroy() {
 }
 
 bool Tutorial19::IsCanShowBallsTooltip() const {
-    const DuelComponent* d = dc.get();
-    const Rocket* r = rocket.get();
-    if (!d || !r || !d->is_current_player) return false;
-    const auto held = r->GetBallTypesInRocket();
-    return held[0] == ballType || held[1] == ballType;
+    return PlayerTurnHolding(dc.get(), rocket.get(), ballType);
 }
 
 void Tutorial19::OnCollapseBalls(const std::vector<Ball*>& list, bool /*is_final_collapse*/) {
@@ -37,14 +33,8 @@ void Tutorial19::OnCollapseBalls(const std::vector<Ball*>& list, bool /*is_final
 }
 
 Routine Tutorial19::WaitTargetCondition() {
-    for (;;) {
-        co_await WaitTrainsStays();
-        if (IsCanShowBallsTooltip()) {
-            twoBalls = FindBallsByColor(ballType, BONUS_TYPE::NONE, 2);
-            if (!twoBalls.empty()) co_return;
-        }
-        co_await NextFrame{};
-    }
+    co_await WaitPairToShow(
+        ballType, [this] { return IsCanShowBallsTooltip(); }, twoBalls);
 }
 
 Routine Tutorial19::Main() {

@@ -25,22 +25,13 @@ void Tutorial3::Start() {
 
 bool Tutorial3::IsCanShowHealthTooltip() const {
     const DuelComponent* d = dc.get();
-    const Rocket* r = rocket.get();
-    if (!d || !d->system || !r || !d->is_current_player) return false;
-    if (d->system->player.life_k1() >= 1) return false;
-    const auto held = r->GetBallTypesInRocket();
-    return held[0] == BALL_TYPE::COLOR2_GREEN || held[1] == BALL_TYPE::COLOR2_GREEN;
+    if (!d || !d->system || d->system->player.life_k1() >= 1) return false;
+    return PlayerTurnHolding(d, rocket.get(), BALL_TYPE::COLOR2_GREEN);
 }
 
 Routine Tutorial3::WaitHealthCondition() {
-    for (;;) {
-        co_await WaitTrainsStays();
-        if (IsCanShowHealthTooltip()) {
-            twoGreenBalls = FindBallsByColor(BALL_TYPE::COLOR2_GREEN, BONUS_TYPE::NONE, 2);
-            if (!twoGreenBalls.empty()) co_return;
-        }
-        co_await NextFrame{};
-    }
+    co_await WaitPairToShow(
+        BALL_TYPE::COLOR2_GREEN, [this] { return IsCanShowHealthTooltip(); }, twoGreenBalls);
 }
 
 Routine Tutorial3::Main() {

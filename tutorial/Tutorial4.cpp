@@ -26,11 +26,7 @@ void Tutorial4::Start() {
 }
 
 bool Tutorial4::IsCanShowBallsTooltip() const {
-    const DuelComponent* d = dc.get();
-    const Rocket* r = rocket.get();
-    if (!d || !r || !d->is_current_player) return false;
-    const auto held = r->GetBallTypesInRocket();
-    return held[0] == ballType || held[1] == ballType;
+    return PlayerTurnHolding(dc.get(), rocket.get(), ballType);
 }
 
 int Tutorial4::PlayerSpellValue() const {
@@ -39,14 +35,8 @@ int Tutorial4::PlayerSpellValue() const {
 }
 
 Routine Tutorial4::WaitTargetCondition() {
-    for (;;) {
-        co_await WaitTrainsStays();
-        if (IsCanShowBallsTooltip()) {
-            twoBalls = FindBallsByColor(ballType, BONUS_TYPE::NONE, 2);
-            if (!twoBalls.empty()) co_return;
-        }
-        co_await NextFrame{};
-    }
+    co_await WaitPairToShow(
+        ballType, [this] { return IsCanShowBallsTooltip(); }, twoBalls);
 }
 
 Routine Tutorial4::Main() {

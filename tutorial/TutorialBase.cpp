@@ -330,4 +330,20 @@ void TutorialBase::HideBallsAndTooltip(const Ref<TutorialTooltip>& tip, const st
         HideHighlightSprite(b.get());
 }
 
+bool TutorialBase::PlayerTurnHolding(const DuelComponent* duel, const Rocket* rocket, BALL_TYPE bt) {
+    if (!duel || !rocket || !duel->is_current_player) return false;
+    const auto held = rocket->GetBallTypesInRocket();
+    return held[0] == bt || held[1] == bt;
+}
+
+WaitUntil TutorialBase::WaitPairToShow(BALL_TYPE bt, std::function<bool()> canShow,
+                                       std::vector<BallRef>& pair) {
+    auto found = [bt, canShow = std::move(canShow), out = &pair] {
+        if (!TrainsStay() || Ball::fly_balls_counter != 0 || !canShow()) return false;
+        *out = FindBallsByColor(bt, BONUS_TYPE::NONE, 2);
+        return !out->empty();
+    };
+    return WaitUntil{found};
+}
+
 } // namespace bd

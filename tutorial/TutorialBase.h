@@ -8,6 +8,7 @@
 #include "level/LogicEvent.h"
 #include "road/BallRef.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,11 @@ protected:
                                     const std::string& highlightPrefab);
     // Hides the tooltip and removes the highlights of the balls that still exist.
     static void HideBallsAndTooltip(const Ref<TutorialTooltip>& tip, const std::vector<BallRef>& balls);
+    // The player's turn, and the launcher holds a ball of colour `bt` (as its current or next).
+    static bool PlayerTurnHolding(const DuelComponent* duel, const Rocket* rocket, BALL_TYPE bt);
+    // Each frame the chains stay (no ball in flight) and `canShow` allows, looks for a pair of colour
+    // `bt` into `pair`; holds until one is found.
+    static WaitUntil WaitPairToShow(BALL_TYPE bt, std::function<bool()> canShow, std::vector<BallRef>& pair);
 
 private:
     static bool TrainsStay();
