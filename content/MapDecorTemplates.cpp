@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
-#include "map/ManyRavenOnOff.h"
+#include "map/world/ManyRavenOnOff.h"
 
 #include <cmath>
 #include <cstdint>

@@ -20,7 +20,7 @@
 #include "foundation/VideoModeSupport.h"
 #include "level/LevelBlobLoader.h"
 #include "level/LevelsDB.h"
-#include "map/Gui_SelectLevel.h"
+#include "map/world/Gui_SelectLevel.h"
 #include "net/RequestObject.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"

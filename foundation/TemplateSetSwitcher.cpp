@@ -13,7 +13,7 @@
 #include "level/Rocket.h"
 #include "level/RocketLinks.h"
 #include "level/RocketManager.h"
-#include "map/Gui_OptionsCallButton.h"
+#include "map/menus/Gui_OptionsCallButton.h"
 
 namespace bd {
 

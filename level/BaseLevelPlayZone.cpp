@@ -9,7 +9,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/VideoModeSupport.h"
 #include "level/LogicEvents.h"
-#include "map/MoneyPanel.h"
+#include "map/hud/MoneyPanel.h"
 #include "screens/gui/AspectKeeper.h"
 
 #include <algorithm>

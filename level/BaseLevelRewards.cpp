@@ -13,7 +13,7 @@
 #include "foundation/Utils.h"
 #include "level/BaseLevelServices.h"
 #include "level/WinReward.h"
-#include "map/MoneyPanel.h"
+#include "map/hud/MoneyPanel.h"
 #include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"

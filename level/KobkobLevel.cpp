@@ -15,7 +15,7 @@
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "level/SFXManager.h"
-#include "map/StarsProgress.h"
+#include "map/hud/StarsProgress.h"
 #include "net/Connector.h"
 #include "profile/Profile.h"
 #include "road/Ball.h"

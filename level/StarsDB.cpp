@@ -1,7 +1,7 @@
 #include "level/StarsDB.h"
 
 #include "engine/serial/Serial.h"
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 
 namespace bd {
 

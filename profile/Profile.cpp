@@ -1,7 +1,7 @@
 #include "profile/Profile.h"
 
 #include "engine/log/Log.h"
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 #include "profile/BONUS.h"
 #include "profile/ByteStream.h"
 

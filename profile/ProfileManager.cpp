@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/GameManager.h"
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 #include "profile/ByteStream.h"
 #include "profile/shop/ShopDB.h"
 

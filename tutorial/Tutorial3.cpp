@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "level/BaseLevel.h"
 #include "level/Rocket.h"
-#include "map/StarsProgress.h"
+#include "map/hud/StarsProgress.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
 #include "tutorial/TutorialTooltip.h"

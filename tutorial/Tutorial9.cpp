@@ -5,8 +5,8 @@
 #include "foundation/JoyManager.h"
 #include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
-#include "map/BonusPlanka.h"
-#include "map/GameButtonsArray.h"
+#include "map/hud/BonusPlanka.h"
+#include "map/hud/GameButtonsArray.h"
 #include "tutorial/TutorialTooltip.h"
 
 namespace bd {

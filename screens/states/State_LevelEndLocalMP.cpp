@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "foundation/Utils.h"
-#include "map/Gui_LevelEndLocalMP.h"
+#include "map/windows/Gui_LevelEndLocalMP.h"
 #include "screens/states/States.h"
 
 namespace bd {

@@ -10,7 +10,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/Utils.h"
 #include "level/BaseLevel.h"
-#include "map/Gui_Options.h"
+#include "map/menus/Gui_Options.h"
 #include "net/Connector.h"
 #include "profile/LifeMoney.h"
 #include "screens/states/States.h"

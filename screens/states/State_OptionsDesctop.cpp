@@ -5,8 +5,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/Utils.h"
 #include "level/BaseLevel.h"
-#include "map/Gui_OptionsDesctop.h"
-#include "map/Gui_VideoSettings.h"
+#include "map/menus/Gui_OptionsDesctop.h"
+#include "map/menus/Gui_VideoSettings.h"
 #include "screens/states/States.h"
 
 namespace bd {

@@ -12,7 +12,7 @@
 #include "level/LevelBlob.h"
 #include "level/LevelBlobLoader.h"
 #include "level/LogicEvents.h"
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 #include "net/Connector.h"
 #include "net/NetworkDuel.h"
 #include "net/RequestObject.h"

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "foundation/InputManager.h"
 #include "foundation/Utils.h"
-#include "map/Gui_SplashScreens.h"
+#include "map/menus/Gui_SplashScreens.h"
 #include "screens/states/States.h"
 
 namespace bd {

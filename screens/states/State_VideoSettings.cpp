@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "foundation/GameManager.h"
 #include "foundation/Utils.h"
-#include "map/Gui_VideoSettings.h"
+#include "map/menus/Gui_VideoSettings.h"
 #include "screens/states/States.h"
 
 namespace bd {

@@ -2,7 +2,7 @@
 // rows; R2 and L2 are never drawn, and nothing is drawn without a window or one of its states.
 #include "foundation/Gui_Legends.h"
 #include "content/OptionsTemplates.h"
-#include "map/Gui_Options.h"
+#include "map/menus/Gui_Options.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "map/GotoMapPoint.h"
-#include "map/LevelPoint.h"
+#include "map/world/GotoMapPoint.h"
+#include "map/world/LevelPoint.h"
 #include "profile/Profile.h"
 
 #include <gtest/gtest.h>

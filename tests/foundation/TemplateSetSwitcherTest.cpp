@@ -24,7 +24,7 @@
 #include "level/RocketControl.h"
 #include "level/RocketFilter.h"
 #include "level/RocketManager.h"
-#include "map/Gui_OptionsCallButton.h"
+#include "map/menus/Gui_OptionsCallButton.h"
 #include "road/Ball.h"
 
 #include <gtest/gtest.h>

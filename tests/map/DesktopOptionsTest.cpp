@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Screen.h"
-#include "map/Gui_OptionsDesctop.h"
-#include "map/Gui_VideoSettings.h"
+#include "map/menus/Gui_OptionsDesctop.h"
+#include "map/menus/Gui_VideoSettings.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 

@@ -1,6 +1,6 @@
 // The duel level's info window: the level table's numbers, its star places, the spell rows and the
 // levels built from a blob.
-#include "map/Gui_LevelInfo.h"
+#include "map/windows/Gui_LevelInfo.h"
 
 #include "content/LevelWindowTemplates.h"
 #include "engine/core/Engine.h"

@@ -1,6 +1,6 @@
 // The lose window in its two forms (after a lost level, and from a running level through the exit
 // question), what Exit and Replay cost and count, the wait for a life, and the one-label message.
-#include "map/Gui_LevelLoose.h"
+#include "map/windows/Gui_LevelLoose.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -12,8 +12,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
-#include "map/Gui_ExitLevel.h"
-#include "map/Gui_GameEndInfo.h"
+#include "map/windows/Gui_ExitLevel.h"
+#include "map/windows/Gui_GameEndInfo.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"

@@ -1,6 +1,6 @@
 // The win window and its award animation at fixed frame steps: the bar's unfill phases, the stars
 // that fly, the crystal count, the slide-in counter and when the window may be left.
-#include "map/Gui_LevelWin.h"
+#include "map/windows/Gui_LevelWin.h"
 
 #include "content/LevelWindowTemplates.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +13,8 @@
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
 #include "foundation/PremiumManager.h"
-#include "map/Gui_RecordsPanel.h"
-#include "map/StarsProgress.h"
+#include "map/hud/StarsProgress.h"
+#include "map/windows/Gui_RecordsPanel.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 

@@ -1,8 +1,8 @@
 // The two-player statistics: the favourite colour, the game time, the values and winner marks shown,
 // and who moves first after the end window's replay.
-#include "map/Gui_LocalMPStatistic.h"
+#include "map/windows/Gui_LocalMPStatistic.h"
 
-#include "map/Gui_LevelEndLocalMP.h"
+#include "map/windows/Gui_LevelEndLocalMP.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 // The special levels' win window: the picture of the level's kind, the rays and count-ups of the
 // crystals and the gold (hidden in the desktop build and the premium edition), the save request, the
 // gamepad manager off while it animates; and the additional level's win window with its launcher.
-#include "map/Gui_MiniGameWin.h"
+#include "map/windows/Gui_MiniGameWin.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,7 +14,7 @@
 #include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
 #include "level/RocketParams.h"
-#include "map/Gui_AddGameWin.h"
+#include "map/windows/Gui_AddGameWin.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"

@@ -1,6 +1,6 @@
 // The new-achievement popups: the window moves aside and the fresh achievements' cards fly into the
 // column, one show per achievement; an escape skips the rest of the show and a second one leaves.
-#include "map/Gui_ShowNewAchieves.h"
+#include "map/hud/Gui_ShowNewAchieves.h"
 #include "content/AchievementTemplates.h"
 #include "content/HudTemplates.h"
 #include "engine/core/Engine.h"

@@ -1,8 +1,8 @@
 // The info windows of the special and additional levels: the picture per kind (the statue for
 // level 75), its centring, the replay warning, the launcher of an additional level, and level 152
 // opened from the select-level state.
-#include "map/Gui_AddLevelInfo.h"
-#include "map/Gui_MiniGameInfo.h"
+#include "map/windows/Gui_AddLevelInfo.h"
+#include "map/windows/Gui_MiniGameInfo.h"
 
 #include "content/levels/LevelScenes.h"
 #include "engine/core/GameObject.h"

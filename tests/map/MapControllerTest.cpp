@@ -1,6 +1,6 @@
 // The map camera: drags past its threshold, flings that decay and stop at the hard limit, the soft
 // limit's glide back once idle, the shoulder buttons' zoom and the pinch of a second finger.
-#include "map/MapController.h"
+#include "map/world/MapController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "map/MainMenuBackGroundChange.h"
-#include "map/ManyRavenOnOff.h"
-#include "map/MapAvatarChange.h"
-#include "map/MapFone.h"
-#include "map/RavenSpawnerOnMap.h"
+#include "map/menus/MainMenuBackGroundChange.h"
+#include "map/world/ManyRavenOnOff.h"
+#include "map/world/MapAvatarChange.h"
+#include "map/world/MapFone.h"
+#include "map/world/RavenSpawnerOnMap.h"
 #include "tests/foundation/TestRandom.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "map/GameButtonsArray.h"
-#include "map/Gui_LevelInfo.h"
-#include "map/Gui_OptionsCallButton.h"
-#include "map/Gui_SelectLevel.h"
-#include "map/SpecialLevels.h"
-#include "map/StarsProgress.h"
+#include "map/hud/GameButtonsArray.h"
+#include "map/hud/StarsProgress.h"
+#include "map/menus/Gui_OptionsCallButton.h"
+#include "map/windows/Gui_LevelInfo.h"
+#include "map/world/Gui_SelectLevel.h"
+#include "map/world/SpecialLevels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 
 #include <gtest/gtest.h>
 

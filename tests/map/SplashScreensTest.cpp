@@ -13,7 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/LocDB.h"
-#include "map/Gui_SplashScreens.h"
+#include "map/menus/Gui_SplashScreens.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/TempDir.h"

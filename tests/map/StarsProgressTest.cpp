@@ -1,5 +1,5 @@
 // The level's stars bar: its progress for the steps used, its stars, turn number, fills and marker.
-#include "map/StarsProgress.h"
+#include "map/hud/StarsProgress.h"
 
 #include "content/LevelWindowTemplates.h"
 #include "content/levels/ClassicLevelScene.h"

@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/LoadingProgress.h"
-#include "map/SpecialLevels.h"
+#include "map/world/SpecialLevels.h"
 #include "screens/states/StatesStarter.h"
 #include "tests/scenario/GameRun.h"
 

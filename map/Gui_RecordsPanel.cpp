@@ -1,8 +1,0 @@
-#include "map/Gui_RecordsPanel.h"
-
-namespace bd {
-
-void Gui_RecordsPanel::OnGetRecords(const std::vector<std::shared_ptr<EnemyInfo>>* /*gamers*/, int /*place*/,
-                                    bool /*allRecords*/) {}
-
-} // namespace bd

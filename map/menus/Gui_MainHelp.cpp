@@ -1,0 +1,58 @@
+#include "map/menus/Gui_MainHelp.h"
+
+#include "duel/Spell.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUISkin.h"
+#include "foundation/GameManager.h"
+#include "foundation/JoyManager.h"
+#include "profile/shop/UpgradesDB.h"
+
+#include <algorithm>
+
+namespace bd {
+
+std::vector<Gui_MainHelp::Row> Gui_MainHelp::Rows() {
+    return {
+        {SpellType::ATTACK, &redLabel, &redIcon},         {SpellType::LIFE, &greenLabel, &greenIcon},
+        {SpellType::SHIELD, &blueLabel, &blueIcon},       {SpellType::POWERUP, &violetLabel, &violetIcon},
+        {SpellType::BLACKSPELL, &blackLabel, &blackIcon}, {SpellType::REFLECTION, &yelowLabel, &yelowIcon}};
+}
+
+std::vector<SpellType> Gui_MainHelp::ShownSpells() const {
+    const GameManager* gm = GameManager::instance.get();
+    const UpgradesDB* db = gm ? gm->upgradesDB.get() : nullptr;
+    std::vector<SpellType> shown;
+    if (!db) return shown;
+    for (SpellType s : {SpellType::ATTACK, SpellType::LIFE, SpellType::SHIELD, SpellType::POWERUP,
+                        SpellType::BLACKSPELL, SpellType::REFLECTION})
+        if (db->IsUpgradeEnabled(s)) shown.push_back(s);
+    return shown;
+}
+
+void Gui_MainHelp::Start() {
+    mainBlockLabel.Init();
+    for (const Row& row : Rows())
+        row.label->Init();
+    Gui_HelpBase::Start();
+    JoyManager::ScaleCurControlls(localScale);
+}
+
+void Gui_MainHelp::UpdateStyle() {
+    Gui_HelpBase::UpdateStyle();
+    mainBlockLabel.UpdateStyle();
+    for (const Row& row : Rows())
+        row.label->UpdateStyle();
+}
+
+void Gui_MainHelp::OnClientRect() {
+    if (!fone2Name.empty() && GUI::skin) GUI::Label(fone2Rect, GUIContent(), GUI::skin->GetStyle(fone2Name));
+    mainBlockLabel.Draw();
+    const std::vector<SpellType> shown = ShownSpells();
+    for (const Row& row : Rows()) {
+        if (std::find(shown.begin(), shown.end(), row.spell) == shown.end()) continue;
+        row.label->Draw();
+        row.icon->Draw();
+    }
+}
+
+} // namespace bd
