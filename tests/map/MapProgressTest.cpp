@@ -833,6 +833,7 @@ TEST_F(MapOverlay, FriendsAreOfferedOnlyWhileOneOfTheFirstPageWaitsForALife) {
         Map().ShowFriends();
         // Not signed in to the social network: the social-type choice opens.
         EXPECT_EQ(!state.is_current(), c.offered);
+        ASSERT_TRUE(States::root.IsInStack(&state));
         while (!state.is_current())
             States::root.PopState();
     }
