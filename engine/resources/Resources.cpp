@@ -197,10 +197,6 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     return Files(AssetsRoot()).ReadBytes(path, kMaxAssetBytes);
 }
 
-void Resources::UnloadAssets() {
-    Assets().clear();
-}
-
 void Resources::ClearCaches() {
     Assets().clear();
     Bytes().clear();

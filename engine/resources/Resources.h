@@ -95,8 +95,6 @@ public:
 
     // Drops assets and byte resources (templates stay registered).
     static void ClearCaches();
-    // Drops the data assets alone: the next load reads them again.
-    static void UnloadAssets();
 
 private:
     template <class T> static std::map<std::string, std::shared_ptr<T>>& Store() {

@@ -3,13 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
-#include "engine/resources/Resources.h"
 
 namespace bd::test {
 
 void ResetStatics() {
     World::Reset();
-    Resources::UnloadAssets();
     DebugDraw::enabled = false;
     DebugDraw::Clear();
     Graphics::vSyncCount = 1;

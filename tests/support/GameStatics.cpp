@@ -243,9 +243,6 @@ void ResetGameStatics() {
 
 void ResetStatics() {
     World::Reset();
-    // Data assets a test changed (tunables, the build's switches, level and star tables) are read
-    // again by the next one.
-    Resources::UnloadAssets();
     ResetGameStatics();
 }
 
