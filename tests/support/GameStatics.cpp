@@ -8,6 +8,7 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/Gui_Legends.h"
@@ -243,6 +244,8 @@ void ResetGameStatics() {
 
 void ResetStatics() {
     World::Reset();
+    // Scenes a test registered would stand in for the game's own, which register only when missing.
+    SceneManager::ClearScenes();
     ResetGameStatics();
 }
 
