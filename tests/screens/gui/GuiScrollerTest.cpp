@@ -119,7 +119,9 @@ TEST(GuiScroller, AFlingCoastsAtMostMaxDropSpeedAFrameEitherWay) {
             Time::BeginFrame(1.0f / 60, 1.0f / 60);
             s.Update();
             const float moved = std::fabs(s.curScrollOffset() - last);
-            if (frame == 0) EXPECT_FLOAT_EQ(moved, s.maxDropSpeed);
+            if (frame == 0) {
+                EXPECT_FLOAT_EQ(moved, s.maxDropSpeed);
+            }
             EXPECT_LE(moved, s.maxDropSpeed) << "frame " << frame;
             last = s.curScrollOffset();
         }
