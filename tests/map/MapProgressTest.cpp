@@ -301,13 +301,14 @@ TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwa
         bool award;
         int gateStars;
         std::vector<int> starsAfter;
-        int starShows;
+        int starShows;      // levels given stars, each with its crystals
+        int thirdStarShows; // of them, levels reaching their third star
     };
     const std::vector<int> before{3, 1, 2, 1, 3, 3, 3, 3, 3};
     // Two missing stars go to the levels below two stars first, one each.
-    const Case cases[] = {{true, 27, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3},
-                          {true, 24, {3, 2, 2, 2, 3, 3, 3, 3, 3}, 2},
-                          {false, 27, before, 0}};
+    const Case cases[] = {{true, 27, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, 3},
+                          {true, 24, {3, 2, 2, 2, 3, 3, 3, 3, 3}, 2, 0},
+                          {false, 27, before, 0, 0}};
     std::vector<LevelDesc>& descs = gm->levelsDB->descArray;
     const std::vector<LevelDesc> kept(descs.begin(), descs.begin() + 9);
     for (int i = 0; i < 9; ++i)
@@ -350,7 +351,7 @@ TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwa
         for (int level = 1; level <= 9; ++level)
             after.push_back(gm->GetStarsForCompletedLevel(level));
         EXPECT_EQ(after, c.starsAfter);
-        EXPECT_EQ(Played("star3Show"), c.starShows);
+        EXPECT_EQ(Played("star3Show"), c.thirdStarShows);
         EXPECT_EQ(Played("addCrystals"), c.starShows);
         EXPECT_EQ(p->crystals > crystals, c.award);
         EXPECT_TRUE(okGo->activeSelf());
