@@ -4,8 +4,10 @@
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/http/Http.h"
+#include "engine/http/ReachabilityChecker.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "net/RequestObject.h"
 #include "screens/states/States.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +30,7 @@ struct Options {
     bool traceStates = false;
     std::string scene;
     bool drawDebug = false;
+    std::string netCheck;
 };
 
 // Fills `app` with the executable's options, written into `o`.
@@ -53,6 +56,15 @@ void AddOptions(CLI::App& app, Options& o) {
     app.add_option("--scene", o.scene, "Start the scene NAME (DebugOverlay, DebugGui, DebugMotion)")
         ->type_name("NAME");
     app.add_flag("--draw-debug", o.drawDebug, "Draw the debug layer (roads, markers, labels) over the game");
+    app.add_option("--net-check", o.netCheck, "Verify internet access with a GET of URL (http or https)")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](const std::string& url) {
+                return bd::ReachabilityChecker::IsVerificationUrl(url)
+                           ? std::string()
+                           : std::string("not an http or https address");
+            },
+            ""));
 }
 
 } // namespace
@@ -74,6 +86,7 @@ int main(int argc, char** argv) {
     bd::Log::SetStderrEcho(true);
     if (!bd::Runner::LoadDataFiles()) return 1;
     bd::Runner::SetDrawDebug(opts.drawDebug);
+    if (!opts.netCheck.empty()) bd::ReachabilityChecker::verificationUrl = opts.netCheck;
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) {
         // The user's own folder must be usable; only the default one falls back to memory.
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
     } else {
         code = bd::Runner::RunHeadless(opts.frames, choice);
     }
+    bd::RequestObject::StopWaiters();
     bd::Http::Shutdown();
     bd::Prefs::Close();
     return code;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +44,11 @@ public:
     // Makes the folders of downloaded content under the data root: "ExtLevels", its "NetImages" and
     // "GameDesign". False (logged) when one of them cannot be made.
     static bool InitPath();
+
+    // Sends the corrected bonuses of the user awaiting confirmation and asks for its profile again.
+    static void StartRestoreBonuses();
+    // Waits 2 s, then asks for the profile of `userId` again.
+    static Routine GetUserInfoReCall(int64_t userId);
 };
 
 } // namespace bd

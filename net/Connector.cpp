@@ -20,7 +20,18 @@ void Connector::DelGame(bool /*playerLoose*/, bool /*enemyLoos*/,
                         const std::function<void()>& /*onDelGame*/) {}
 
 void Connector::RefreshConnector() {
+    std::lock_guard lock(errorMutex_);
     error.clear();
+}
+
+bool Connector::HasError() const {
+    std::lock_guard lock(errorMutex_);
+    return !error.empty();
+}
+
+void Connector::ReportConnectFailure() {
+    std::lock_guard lock(errorMutex_);
+    error = "NET_ERROR";
 }
 
 void Connector::Release() {

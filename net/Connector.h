@@ -1,11 +1,13 @@
 #pragma once
 
 #include "net/EnemyInfo.h"
+#include "net/Letter.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ public:
 
     // Always false.
     bool isConnected() const { return false; }
+    // An error text is set. Any thread.
+    bool HasError() const;
+    // The transport's answer to a connection that did not come: the error "NET_ERROR". Any thread.
+    void ReportConnectFailure();
     // Matches the ball scale to both players' road lengths in a network duel; nothing outside one.
     void ChangeBallKoef();
     // Requests to the server: no effect.
@@ -55,7 +61,15 @@ public:
         bool /*allRecords*/) {}
     // Stores the user's record on the server: no effect.
     void SaveUserInfo(int64_t /*userId*/) {}
-    // Clears the last error text.
+    void SaveBonuses(int64_t /*userId*/) {}
+    void GetUserInfo(int64_t /*userId*/) {}
+    void GetLevelParam(int32_t /*levelId*/) {}
+    void GetRocketLevel(int32_t /*levelId*/) {}
+    void PingServer() {}
+    // Asks for the user's letters: no effect, and `onLetters` is never called.
+    void GetLetters(const std::function<void(const std::vector<Letter>&)>& /*onLetters*/,
+                    int64_t /*userId*/) {}
+    // Clears the last error text. Any thread.
     void RefreshConnector();
     // Ends all state of a network game; the game id and the opponent's identity stay.
     void Release();
@@ -64,6 +78,8 @@ public:
     int32_t gameId = 0;
     // The network level of the game.
     int32_t levelNum = 0;
+    // The opponent's social id.
+    std::string enemySocialId;
     // The opponent, or none.
     std::shared_ptr<EnemyInfo> enemyInfo;
     // The opponent's avatar; negative for the downloaded social picture.
@@ -74,6 +90,8 @@ public:
     bool gameStarted = false;
     // A server user id just created.
     int64_t userId = 0;
+    // A user id awaiting confirmation during the account synchronisation.
+    int64_t tmpUserId = 0;
     // The network shot-ramp counter.
     int32_t shootCounter = 0;
     // The opponent is a bot.
@@ -108,6 +126,9 @@ public:
 
 private:
     Connector();
+
+    // Guards `error` between the waiter threads and the main thread.
+    mutable std::mutex errorMutex_;
 };
 
 } // namespace bd

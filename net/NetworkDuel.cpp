@@ -32,4 +32,8 @@ void NetworkDuel::ApplyReturnLife() {
     if (GameManager* gm = GameManager::instance.get()) gm->ApplyReturnNetLife();
 }
 
+Routine NetworkDuel::WaitCollapseEnd() {
+    co_return;
+}
+
 } // namespace bd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/ai/BestBallFinder.h"
+#include "engine/routine/Routine.h"
 #include "profile/FileTime.h"
 
 #include <deque>
@@ -29,6 +30,9 @@ public:
     void OnStepFinish() {}
     // The opponent's next received shot as a forced search result; none while no shot was received.
     std::optional<BestBallFinder::Result> PrepareClickResult() { return std::nullopt; }
+    // Waits for the board to settle, then applies the opponent's road snapshot; no snapshot is received,
+    // so it ends at once.
+    Routine WaitCollapseEnd();
 
     // The rating of a network score: 1, the lowest, in this edition.
     static int calcRating(int /*score*/) { return 1; }
