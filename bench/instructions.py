@@ -20,9 +20,9 @@ import tempfile
 
 # name: (program, benchmark, frame counts of the two runs, count only inside the toggles)
 FRAMES = {
-    "level_frame_ir": ("bench/bench_chain", "BM_ChainLevelFrame", (300, 1300), False),
-    "chain_frame_ir": ("bench/bench_chain", "BM_ChainFrame", (300, 1300), True),
-    "render_frame_ir": ("bench/bench_render", "BM_RenderFrame", (5, 25), False),
+    "level_frame_ir": ("bench_chain", "BM_ChainLevelFrame", (300, 1300), False),
+    "chain_frame_ir": ("bench_chain", "BM_ChainFrame", (300, 1300), True),
+    "render_frame_ir": ("bench_render", "BM_RenderFrame", (5, 25), False),
 }
 ORDER = ["level_frame_ir", "chain_frame_ir", "render_frame_ir", "startup_ir", "startup_cold_ir"]
 
@@ -52,13 +52,22 @@ def callgrind(out_file, command, env=None, collect_at_start=True):
     return total
 
 
+def program_path(build, name):
+    """The benchmark program `name` under BUILD_DIR/bench (its area folder or bench/ itself)."""
+    for folder, _, files in os.walk(os.path.join(build, "bench")):
+        if name in files:
+            return os.path.join(folder, name)
+    raise RuntimeError("no %s under %s/bench" % (name, build))
+
+
 def frame_figure(build, out, name):
     program, bench, (low, high), toggled = FRAMES[name]
+    program = program_path(build, program)
     counts = []
     for frames in (low, high):
         counts.append(callgrind(
             os.path.join(out, "%s-%d.callgrind" % (name, frames)),
-            [os.path.join(build, program), "--benchmark_filter=^%s$" % bench],
+            [program, "--benchmark_filter=^%s(/|$)" % bench],
             env={"BD_BENCH_FRAMES": str(frames)}, collect_at_start=not toggled))
     return (counts[1] - counts[0]) / float(high - low)
 
