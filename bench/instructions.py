@@ -6,7 +6,9 @@ usage: instructions.py BUILD_DIR OUT_DIR [BASELINE_JSON]
 Load on the machine cannot move these figures. A frame figure is the difference of two runs of the
 same benchmark at two frame counts (BD_BENCH_FRAMES), divided by the frames between, so the set-up
 of the run cancels. The start-up figures are whole runs of `beadline --headless --level 1
---frames 1`: with a warm cache (a data folder a run used before) and a cold one (a fresh folder).
+--frames N`, N the frames up to level 1's first one (found by running the game natively: the frame
+whose step logs "Level blob 1 applied", plus that first level frame): with a warm cache (a data
+folder a run used before) and a cold one (a fresh folder).
 Prints one line per figure, "NAME: VALUE instructions (baseline B)", and writes OUT_DIR/NAME.json.
 """
 import concurrent.futures
@@ -27,8 +29,8 @@ FRAMES = {
 ORDER = ["level_frame_ir", "chain_frame_ir", "render_frame_ir", "startup_ir", "startup_cold_ir"]
 
 
-def callgrind(out_file, command, env=None, collect_at_start=True):
-    """Runs `command` under callgrind; answers the instructions it counted."""
+def callgrind(out_file, command, env=None, collect_at_start=True, log=None):
+    """Runs `command` under callgrind; answers the instructions it counted. Its stderr goes to `log`."""
     args = ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out_file]
     if not collect_at_start:
         args.append("--collect-atstart=no")
@@ -38,6 +40,9 @@ def callgrind(out_file, command, env=None, collect_at_start=True):
     full_env.update(env or {})
     proc = subprocess.run(args + command, env=full_env, stdin=subprocess.DEVNULL,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if log:
+        with open(log, "w") as f:
+            f.write(proc.stderr)
     if proc.returncode != 0:
         raise RuntimeError("%s failed (%d): %s" % (" ".join(command), proc.returncode,
                                                    proc.stderr[-2000:]))
@@ -72,16 +77,55 @@ def frame_figure(build, out, name):
     return (counts[1] - counts[0]) / float(high - low)
 
 
-def startup_figure(build, out, name):
-    game = os.path.join(build, "beadline")
+MARKER = "Level blob 1 applied"
+
+
+def game_command(game, frames, folder):
+    return [game, "--headless", "--level", "1", "--frames", str(frames), "--data-dir", folder]
+
+
+def shows_level(game, frames):
+    """Whether a run of `frames` frames (a fresh data folder) reaches level 1's first frame."""
     folder = tempfile.mkdtemp(prefix="bd_startup_")
     try:
-        command = [game, "--headless", "--level", "1", "--frames", "1", "--data-dir", folder]
+        proc = subprocess.run(game_command(game, frames, folder), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        return MARKER in proc.stderr
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def first_level_frame(game):
+    """The frame whose step builds level 1's scene (it logs MARKER), found by halving."""
+    low, high = 0, 512
+    if not shows_level(game, high):
+        raise RuntimeError("level 1 does not start within %d frames" % high)
+    while high - low > 1:
+        middle = (low + high) // 2
+        if shows_level(game, middle):
+            high = middle
+        else:
+            low = middle
+    return high
+
+
+def startup_figure(build, out, name):
+    """Start-up to level 1's first frame: the frames up to the one building its scene, and one more."""
+    game = os.path.join(build, "beadline")
+    frames = first_level_frame(game) + 1
+    folder = tempfile.mkdtemp(prefix="bd_startup_")
+    try:
+        command = game_command(game, frames, folder)
         if name == "startup_ir":
             # Warm: a run before fills the data folder (and its cache).
             subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True)
-        return float(callgrind(os.path.join(out, name + ".callgrind"), command))
+        log = os.path.join(out, name + ".log")
+        count = float(callgrind(os.path.join(out, name + ".callgrind"), command, log=log))
+        with open(log) as f:
+            if MARKER not in f.read():
+                raise RuntimeError("the counted run did not reach level 1 in %d frames" % frames)
+        return count
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
