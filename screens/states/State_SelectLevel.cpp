@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/LevelNumbering.h"
@@ -53,12 +54,6 @@ const LevelsDB* Levels() {
     GameManager* gm = GameManager::instance.get();
     if (gm && gm->levelsDB) return gm->levelsDB.get();
     return Resources::LoadAsset<LevelsDB>("LevelsDB");
-}
-
-// The desktop build or the premium edition: no star blocks, lives or shares stop the player.
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
 }
 
 bool SpecialMap(const Gui_SelectLevel* gui) {
@@ -276,13 +271,13 @@ bool State_SelectLevel::TryStartLevel(int level) {
     }
     if (!IsCanPlayNextThisLevel(level)) return false;
     GameManager* gm = GameManager::instance.get();
-    if (!SpecialLevels::IsAdditional(level) && !DesktopOrPremium() && gm &&
+    if (!SpecialLevels::IsAdditional(level) && !Edition::DesktopOrPremium() && gm &&
         gm->IsLevelCurrentBlocked(level) && level <= gm->allLevelsCount()) {
         States::no_stars.level = level;
         States::root.PushState(&States::no_stars);
         return false;
     }
-    if (!DesktopOrPremium() && gm && gm->GetCurLifesCount() <= 0) {
+    if (!Edition::DesktopOrPremium() && gm && gm->GetCurLifesCount() <= 0) {
         GameManager::netGame = false;
         States::no_lifes.Show(false, level, true, "start");
         return false;
@@ -407,7 +402,8 @@ void State_SelectLevel::SetNeedShowNewStars(int oldStars, int newStars, int leve
 }
 
 void State_SelectLevel::NeedShowShareWindow(SHARE_TYPE shareType, int levelNum) {
-    if (shareType == SHARE_TYPE::NOTINIT || showShareWindow != SHARE_TYPE::NOTINIT || DesktopOrPremium())
+    if (shareType == SHARE_TYPE::NOTINIT || showShareWindow != SHARE_TYPE::NOTINIT ||
+        Edition::DesktopOrPremium())
         return;
     showShareWindow = shareType;
     shareLevelNum = levelNum;
