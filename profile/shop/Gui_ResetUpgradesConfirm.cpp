@@ -94,7 +94,7 @@ void Gui_ResetUpgradesConfirm::CloseDialog(bool isConfirm) {
     if (closed_) return;
     closed_ = true;
     // A yes ends the wait at once; a no leaves it to end itself once the window is gone.
-    if (isConfirm && States::root.cur_state() == &States::wait_go) States::root.PopState();
+    if (isConfirm && States::wait_go.is_current()) States::root.PopState();
     lastAnswer = isConfirm;
     World::Destroy(gameObject());
 }

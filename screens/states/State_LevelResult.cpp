@@ -48,6 +48,12 @@ bool IsDuelLevel(const BaseLevel& level) {
     return level.GetLevelType() == LEVEL_TYPE::DUEL;
 }
 
+// Out of the change that entered the result, straight to the map, unless the player left already.
+Routine LeaveForTheMap() {
+    co_await NextFrame{};
+    if (States::level_result.is_current()) States::level_result.OnExitFromLevel(true);
+}
+
 } // namespace
 
 void State_LevelResult::OnEnter() {
@@ -58,7 +64,9 @@ void State_LevelResult::OnEnter() {
     Profile* p = Profile::current.get();
     GameManager* gm = GameManager::instance.get();
     if (!played || !p) {
+        // Nothing to commit and no window to show: the player goes back to the map in the next frame.
         Log::Error("LevelResult: no level or profile to commit");
+        if (gm) gm->StartRoutine(LeaveForTheMap());
         return;
     }
     const int n = played->level_state.level_num;
