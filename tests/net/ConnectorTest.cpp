@@ -205,16 +205,18 @@ protected:
     void SetUp() override {
         test::ResetNetworkGame();
         fixture.emplace();
+        // The launcher's balls take the chain's colours.
+        fixture->trains.AddTrain("RGBY", 10);
     }
     void TearDown() override {
         fixture.reset();
         test::ResetNetworkGame();
     }
-    // The launcher's x for a position in thousandths of the play zone.
-    float XOf(int thousandths) const {
+    // The position in thousandths of the play zone of a launcher at x.
+    int PositionOf(float x) const {
         const Rect& zone = fixture->level->playZoneRect;
         const float side = fixture->rocket->sideOffset;
-        return zone.xMin() + side + (zone.width - 2 * side) * static_cast<float>(thousandths) / 1000.0f;
+        return static_cast<int>((x - zone.xMin() - side) / (zone.width - 2 * side) * 1000);
     }
     std::optional<LauncherFixture> fixture;
     Connector* con = Connector::instance();
@@ -222,13 +224,13 @@ protected:
 
 TEST_F(NetConnectorLauncher, LauncherPositionFrameByteForByte) {
     LauncherFixture& f = *fixture;
+    f.AimAt(11, false);
     con->gameId = 0x01020304;
-    f.AimAt(XOf(250), false);
     ASSERT_NE(f.rocket->GetBall(0), nullptr);
     const auto type = static_cast<uint8_t>(f.rocket->GetBall(0)->type);
     con->MoveRocketFrame(*f.rocket);
     const int p = con->gamerRocketPosX;
-    EXPECT_NEAR(p, 250, 1);
+    EXPECT_EQ(p, PositionOf(11));
     const std::vector<uint8_t> frame = {0,
                                         0,
                                         0,
@@ -252,10 +254,11 @@ TEST_F(NetConnectorLauncher, LauncherPositionFrameByteForByte) {
     EXPECT_EQ(con->command, 0);
 
     // A move rewrites the position in place.
-    f.AimAt(XOf(800), false);
+    f.AimAt(20, false);
     con->MoveRocketFrame(*f.rocket);
     const int q = con->gamerRocketPosX;
-    EXPECT_NEAR(q, 800, 1);
+    EXPECT_EQ(q, PositionOf(20));
+    EXPECT_NE(q, p);
     ASSERT_EQ(con->rocketMoverBuf.size(), 14u);
     EXPECT_EQ(std::vector<uint8_t>(con->rocketMoverBuf.begin(), con->rocketMoverBuf.begin() + 9),
               std::vector<uint8_t>(frame.begin(), frame.begin() + 9));
@@ -265,16 +268,16 @@ TEST_F(NetConnectorLauncher, LauncherPositionFrameByteForByte) {
     // Without a current ball the position is taken but no frame made.
     con->command = 0;
     f.rocket->cur_ball = {};
-    f.rocket->transform().SetPosition(Vec3{XOf(100), f.rocket->transform().position().y, 0});
+    f.rocket->transform().SetPosition(Vec3{15, f.rocket->transform().position().y, 0});
     const std::vector<uint8_t> before = con->rocketMoverBuf;
     con->MoveRocketFrame(*f.rocket);
-    EXPECT_NEAR(con->gamerRocketPosX, 100, 1);
+    EXPECT_EQ(con->gamerRocketPosX, PositionOf(15));
     EXPECT_EQ(con->rocketMoverBuf, before);
     EXPECT_EQ(con->command, 0);
 
     // A play zone not wider than both side offsets gives no position.
     f.level->playZoneRect.width = 2 * f.rocket->sideOffset;
-    f.rocket->transform().SetPosition(Vec3{XOf(0) + 3, f.rocket->transform().position().y, 0});
+    f.rocket->transform().SetPosition(Vec3{12, f.rocket->transform().position().y, 0});
     const int last = con->gamerRocketPosX;
     con->MoveRocketFrame(*f.rocket);
     EXPECT_EQ(con->gamerRocketPosX, last);
@@ -282,14 +285,14 @@ TEST_F(NetConnectorLauncher, LauncherPositionFrameByteForByte) {
 
 TEST_F(NetConnectorLauncher, SenderRunsUntilAskedToStop) {
     LauncherFixture& f = *fixture;
-    f.AimAt(XOf(500), false);
+    f.AimAt(11, false);
     con->gameId = 3;
     con->rocketMoveEnabled = true;
     const RoutineHandle sender = f.level->StartRoutine(con->RocketMover());
     f.Step(2);
     EXPECT_TRUE(sender.IsRunning());
     EXPECT_EQ(con->command, Connector::ROCKET_MOVE);
-    EXPECT_NEAR(con->gamerRocketPosX, 500, 1);
+    EXPECT_EQ(con->gamerRocketPosX, PositionOf(11));
     con->exitFromRocketMover = true;
     f.Step(2);
     EXPECT_FALSE(sender.IsRunning());
