@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "net/NetReplay.h"
 #include "screens/states/States.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,7 @@ struct Options {
     bool traceStates = false;
     std::string scene;
     bool drawDebug = false;
+    std::string netReplay;
 };
 
 // Fills `app` with the executable's options, written into `o`.
@@ -53,6 +56,9 @@ void AddOptions(CLI::App& app, Options& o) {
     app.add_option("--scene", o.scene, "Start the scene NAME (DebugOverlay, DebugGui, DebugMotion)")
         ->type_name("NAME");
     app.add_flag("--draw-debug", o.drawDebug, "Draw the debug layer (roads, markers, labels) over the game");
+    app.add_option("--net-replay", o.netReplay,
+                   "Headless: deliver the game-server reads of FILE, one hex line each, one a frame")
+        ->type_name("FILE");
 }
 
 } // namespace
@@ -72,6 +78,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (!opts.netReplay.empty()) {
+        // A bad replay is refused before any frame.
+        bd::NetReplay::Reads reads;
+        std::string why;
+        if (!bd::NetReplay::Load(opts.netReplay, reads, why)) {
+            bd::Log::Error("--net-replay " + why);
+            return 1;
+        }
+        if (!opts.headless || !opts.screenshot.empty()) {
+            bd::Log::Error("--net-replay runs with --headless only");
+            return 1;
+        }
+        bd::NetReplay::Install(std::move(reads));
+    }
     if (!bd::Runner::LoadDataFiles()) return 1;
     bd::Runner::SetDrawDebug(opts.drawDebug);
     if (opts.traceStates) bd::States::TraceToLog();

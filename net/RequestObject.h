@@ -43,6 +43,18 @@ public:
     static inline std::atomic<bool> hideConnectDialog{false};
     // Hide the connection indicator in the next frame.
     static inline std::atomic<bool> HideConnect{false};
+    // Raised by the reply readers for the main thread: a continuation read arrived (the connection
+    // time-out starts again), the opponent's turn-end snapshot, a game result, the wait for the
+    // lobby, a further game of the series against a person or the computer, the stake given back;
+    // the server pinger runs while pingEnabled.
+    static inline std::atomic<bool> refresh{false};
+    static inline std::atomic<bool> endTurn{false};
+    static inline std::atomic<bool> processWinGame{false};
+    static inline std::atomic<bool> waitCreateGameState{false};
+    static inline std::atomic<bool> startSecondGame{false};
+    static inline std::atomic<bool> startSecondBotGame{false};
+    static inline std::atomic<bool> checkRate{false};
+    static inline std::atomic<bool> pingEnabled{false};
     // The network's main cycle once connected; the connector never connects, so nothing starts.
     static void StartMainCycle() {}
     // The map's pause and resume check; with no connection there is nothing to resume.
