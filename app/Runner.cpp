@@ -36,6 +36,7 @@
 #include "level/LevelBlobSettings.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
+#include "net/NetReplay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -192,7 +193,16 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
         return 1;
     }
     if (level) LevelBoot::SetQuitWhenOver(true);
-    Engine::RunHeadless(frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames);
+    const int total = frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames;
+    if (NetReplay::IsInstalled()) {
+        // Read i of the replay reaches the receive entry at the start of frame i.
+        for (int i = 0; i < total && !Application::IsQuitRequested(); ++i) {
+            NetReplay::DeliverFrame(i);
+            Engine::StepFrame();
+        }
+    } else {
+        Engine::RunHeadless(total);
+    }
     int code = 0;
     if (level && LevelBoot::IsOutroOver()) {
         std::printf("%s\n", LevelBoot::ResultText().c_str());

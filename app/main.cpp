@@ -7,6 +7,7 @@
 #include "engine/http/ReachabilityChecker.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "net/NetReplay.h"
 #include "net/RequestObject.h"
 #include "screens/states/States.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,7 @@ struct Options {
     std::string scene;
     bool drawDebug = false;
     std::string netCheck;
+    std::string netReplay;
 };
 
 // Fills `app` with the executable's options, written into `o`.
@@ -65,6 +68,9 @@ void AddOptions(CLI::App& app, Options& o) {
                            : std::string("not an http or https address");
             },
             ""));
+    app.add_option("--net-replay", o.netReplay,
+                   "Headless: deliver the game-server reads of FILE, one hex line each, one a frame")
+        ->type_name("FILE");
 }
 
 } // namespace
@@ -84,6 +90,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
+    if (!opts.netReplay.empty()) {
+        // A bad replay is refused before any frame.
+        bd::NetReplay::Reads reads;
+        std::string why;
+        if (!bd::NetReplay::Load(opts.netReplay, reads, why)) {
+            bd::Log::Error("--net-replay " + why);
+            return 1;
+        }
+        if (!opts.headless || !opts.screenshot.empty()) {
+            bd::Log::Error("--net-replay runs with --headless only");
+            return 1;
+        }
+        bd::NetReplay::Install(std::move(reads));
+    }
     if (!bd::Runner::LoadDataFiles()) return 1;
     bd::Runner::SetDrawDebug(opts.drawDebug);
     if (!opts.netCheck.empty()) bd::ReachabilityChecker::verificationUrl = opts.netCheck;

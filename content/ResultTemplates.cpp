@@ -11,7 +11,6 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/JoyMap.h"
-#include "level/AvatarsDB.h"
 #include "map/windows/Gui_AddGameWin.h"
 #include "map/windows/Gui_AddLevelInfo.h"
 #include "map/windows/Gui_ExitLevel.h"
@@ -21,6 +20,7 @@
 #include "map/windows/Gui_LocalMPStatistic.h"
 #include "map/windows/Gui_MiniGameInfo.h"
 #include "map/windows/Gui_MiniGameWin.h"
+#include "net/Avatars.h"
 #include "screens/gui/OverGUICamera.h"
 
 #include <cmath>
@@ -301,13 +301,6 @@ GameObject* LevelEndLocalMP() {
     return go;
 }
 
-// A portrait of the avatars table as a texture, drawn once.
-TexturePtr AvatarPicture(const std::string& frameId) {
-    const std::string path = "Art/ResultWindows/Avatar_" + frameId;
-    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    return RegisteredPicture(path, AvatarArt::DrawPortrait(frameId));
-}
-
 GameObject* LocalMPStatistic() {
     GameObject* go = GameObject::Create("Gui_LocalMPStatistic");
     const float width = 760, height = 740, inner = width - 48;
@@ -364,9 +357,11 @@ GameObject* LocalMPStatistic() {
     w->GetBonusLabel = Label(Rect(20, 356, inner - 40, 40), "STAT_SPELLS", 24);
     for (int i = 0; i < Gui_LocalMPStatistic::kBallPictures; ++i)
         w->LikeBallsAll[static_cast<size_t>(i)] = Art::Texture(std::string("Balls/") + BallArt::ColorName(i));
-    if (const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB"))
-        for (const AvatarsDB::Avatar& a : db->avatars)
-            w->avatars.push_back(AvatarPicture(a.frameId));
+    // The built-in avatars by number, as network players pick them.
+    AvatarArt::Register();
+    const Avatars builtIn = Avatars::Default();
+    for (size_t i = 0; i < builtIn.avatarStr.size(); ++i)
+        w->avatars.push_back(builtIn.GetAvatar(static_cast<int>(i)));
     const float y = height - 88 - 80;
     w->exitButton = Button(Rect(inner * 0.5f - 230, y, 200, 64), "RESULT_EXIT");
     w->replayButton = Button(Rect(inner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");

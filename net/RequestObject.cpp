@@ -20,6 +20,7 @@
 #include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
 #include "profile/PushManager.h"
+#include "profile/achievements/AchievementManager.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
 
@@ -151,6 +152,7 @@ void RequestObject::ResetStatics() {
                                     &timerForLogin})
         *flag = false;
     alreadyUpdateProfile = false;
+    userInfo.reset();
     FB_URL.clear();
     connectionTimer = 0;
     waitCounter = 0;
@@ -339,10 +341,43 @@ void RequestObject::RunIdleTimer() {
     if (IsCurrent(States::server_connection)) showFailedConnectDialog = true;
 }
 
-void RequestObject::DispatchServerRecord() {}
+void RequestObject::DispatchServerRecord() {
+    if (!userInfo) return;
+    UpdateProfile();
+    userInfo.reset();
+}
 
 void RequestObject::DispatchGameSteps() {
+    if (waitCreateGameState.exchange(false) && con->processor)
+        StartRoutine(CommandProcessor::WaitCreateGameState());
     if (updateUsers.exchange(false)) States::select_level.ProcessFriends();
+    if (processWinGame.exchange(false) && con->processor) con->processor->ProcessWinGameMainThread(*this);
+    if (startSecondGame.exchange(false)) StartRoutine(CommandProcessor::StartSecondGame());
+    if (startSecondBotGame.exchange(false)) StartRoutine(CommandProcessor::StartSecondBotGame());
+}
+
+void RequestObject::UpdateProfile() {
+    Profile* p = Profile::current.get();
+    if (!p || !userInfo) return;
+    const CommandProcessor::UserInfo& info = *userInfo;
+    p->crystals = info.crystals;
+    if (info.bonuses) p->bonuses = *info.bonuses;
+    if (!info.upgrate.empty()) {
+        // As many levels as the record holds, up to the six spells.
+        int32_t* levels[] = {&p->currentShopUpgrades.attackLevel,  &p->currentShopUpgrades.powerupLevel,
+                             &p->currentShopUpgrades.lifeLevel,    &p->currentShopUpgrades.shieldLevel,
+                             &p->currentShopUpgrades.reflectLevel, &p->currentShopUpgrades.ulmaHealthLevel};
+        const size_t n = std::min(info.upgrate.size(), std::size(levels));
+        for (size_t i = 0; i < n; ++i)
+            *levels[i] = info.upgrate[i];
+    }
+    if (!info.achives.empty()) {
+        if (AchievementManager* achievements = AchievementManager::instance())
+            achievements->RestoreFromBytes(info.achives);
+    }
+    if (!info.keyInfo.empty()) p->levelKeys = ParseLevelKey(info.keyInfo);
+    if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+    States::select_level.needReloadMap = true;
 }
 
 // --- Connection indicator and idle timer

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
+#include "net/CommandProcessor.h"
 #include "profile/FileTime.h"
 
 #include <atomic>
@@ -183,6 +184,8 @@ public:
     static inline std::atomic<bool> checkRate{false};
     static inline std::atomic<bool> timerForLogin{false};
     static inline bool alreadyUpdateProfile = false;
+    // A server record waiting to be copied into the profile; none when empty.
+    static inline std::shared_ptr<CommandProcessor::UserInfo> userInfo;
 
     // Clears every flag and class-wide value to its start (a new run; tests).
     static void ResetStatics();

@@ -1,9 +1,9 @@
 #include "map/windows/Gui_LevelLoose.h"
 
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundButton.h"
 #include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
@@ -12,11 +12,6 @@
 namespace bd {
 
 namespace {
-
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
-}
 
 void TakeLife() {
     if (GameManager* gm = GameManager::instance.get()) gm->ApplyLostLife();
@@ -51,7 +46,7 @@ void Gui_LevelLoose::OnShowSlideComplete() {
 
 void Gui_LevelLoose::OnClientRect() {
     label1.Draw();
-    if (!DesktopOrPremium()) {
+    if (!Edition::DesktopOrPremium()) {
         icon.Draw();
         label2.Draw();
     }

@@ -14,7 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameManager.h"
+#include "foundation/Edition.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
@@ -44,11 +44,6 @@ void StopEmitting(GameObject* root) {
 float EffectDuration(const GameObject* root) {
     const ParticleSystem* ps = root ? root->GetComponentInChildren<ParticleSystem>(true) : nullptr;
     return ps ? ps->duration : 0;
-}
-
-bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
 }
 
 bool Running(const TweenPtr& t) {
@@ -227,7 +222,7 @@ Routine Gui_LevelWin::ShowStar(int index) {
 
     // The landing place, scaled as the window is in the desktop build.
     Vec2 c = star->rect.center();
-    if (Standalone()) {
+    if (Edition::Desktop()) {
         const float s = localScale;
         const Vec2 size{windowRect.width, windowRect.height};
         c = Vec2{c.x * s + (size.x - size.x * s) / 2, c.y * s + (size.y - size.y * s) / 2};

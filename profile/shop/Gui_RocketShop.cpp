@@ -2,8 +2,8 @@
 
 #include "duel/gui/Gui_StartDuelInfo.h"
 #include "engine/gui/GUI.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundButton.h"
 #include "foundation/TemplateSetSwitcher.h"
 #include "level/RocketParams.h"
@@ -20,8 +20,7 @@ namespace bd {
 // --- Both strips
 
 bool Gui_RocketShopBase::OnlyOwned() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
+    return Edition::DesktopOrPremium();
 }
 
 bool Gui_RocketShopBase::IsAvaliableRocket(const RocketParams& params) {

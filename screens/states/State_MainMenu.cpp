@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/InputManager.h"
@@ -114,7 +115,7 @@ void State_MainMenu::UpdateStates() {
     GameManager* gm = GameManager::instance.get();
     Profile* p = Profile::current.get();
     if (!initSocialInProgress && Internet::inetExist && PremiumManager::ShouldDisableSocialButtons() &&
-        !(gm && gm->standalone()) && !IsLoggedIn() && p && p->socialAutologin) {
+        !Edition::Desktop() && !IsLoggedIn() && p && p->socialAutologin) {
         initSocialInProgress = true;
         LoginManager::from = "main";
         LoginManager::OnChoiceSocialType(p->socialType);

@@ -11,7 +11,7 @@
 namespace bd {
 namespace {
 
-using Waiter = nettest::NetTest;
+using NetWaiter = nettest::NetTest;
 
 // Runs the callbacks waiters hand to the main thread until `done` holds or 10 s pass.
 bool RunCallbacksUntil(const std::function<bool()>& done) {
@@ -24,7 +24,7 @@ bool RunCallbacksUntil(const std::function<bool()>& done) {
     return true;
 }
 
-TEST_F(Waiter, WithoutInternetTheFailureRunsAtOnceAndNoThreadStarts) {
+TEST_F(NetWaiter, WithoutInternetTheFailureRunsAtOnceAndNoThreadStarts) {
     int ok = 0, failed = 0;
     RequestObject::WaitConnection([&] { ++ok; }, [&] { ++failed; });
     EXPECT_EQ(failed, 1);
@@ -34,7 +34,7 @@ TEST_F(Waiter, WithoutInternetTheFailureRunsAtOnceAndNoThreadStarts) {
     EXPECT_FALSE(RequestObject::ShowConnect);
 }
 
-TEST_F(Waiter, WithInternetAndNoServerAWaitFailsWithNetErrorOnTheMainThread) {
+TEST_F(NetWaiter, WithInternetAndNoServerAWaitFailsWithNetErrorOnTheMainThread) {
     Internet::inetExist = true;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::thread::id ranOn;
@@ -55,7 +55,7 @@ TEST_F(Waiter, WithInternetAndNoServerAWaitFailsWithNetErrorOnTheMainThread) {
     EXPECT_EQ(RequestObject::waitCounter, 0);
 }
 
-TEST_F(Waiter, TwoWaitsHoldTheSlotOneAfterTheOther) {
+TEST_F(NetWaiter, TwoWaitsHoldTheSlotOneAfterTheOther) {
     Internet::inetExist = true;
     std::atomic<int> holders{0}, most{0};
     // Each poll notes how many waiters hold the slot at that moment.
@@ -76,7 +76,7 @@ TEST_F(Waiter, TwoWaitsHoldTheSlotOneAfterTheOther) {
     EXPECT_EQ(RequestObject::waitCounter, 0);
 }
 
-TEST_F(Waiter, ManyWaitsAllEndAndLeaveNoThreadBehind) {
+TEST_F(NetWaiter, ManyWaitsAllEndAndLeaveNoThreadBehind) {
     Internet::inetExist = true;
     RequestObject::waitPolls = 3;
     std::atomic<int> failed{0};
@@ -91,7 +91,7 @@ TEST_F(Waiter, ManyWaitsAllEndAndLeaveNoThreadBehind) {
     RequestObject::StopWaiters();
 }
 
-TEST_F(Waiter, StoppingEndsWaitersWithoutCallingBack) {
+TEST_F(NetWaiter, StoppingEndsWaitersWithoutCallingBack) {
     Internet::inetExist = true;
     RequestObject::waitPolls = 1 << 30;
     int calls = 0;

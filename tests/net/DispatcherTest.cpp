@@ -26,7 +26,7 @@ namespace bd {
 namespace {
 
 // The booted game's dispatcher on its game manager object, with the connector's game state cleared.
-class Dispatcher : public nettest::NetTest {
+class NetDispatcher : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
@@ -59,7 +59,7 @@ protected:
     Connector* con = nullptr;
 };
 
-TEST_F(Dispatcher, IsOneObjectAndASecondIsRefused) {
+TEST_F(NetDispatcher, IsOneObjectAndASecondIsRefused) {
     LogCapture capture;
     GameObject::Create("Second")->AddComponent<RequestObject>();
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Dublicating RequestObject!"));
@@ -71,7 +71,7 @@ TEST_F(Dispatcher, IsOneObjectAndASecondIsRefused) {
     EXPECT_TRUE(req->avatarUlma && req->avatarMark);
 }
 
-TEST_F(Dispatcher, TwoFlagsOfOneFrameRunInTableOrder) {
+TEST_F(NetDispatcher, TwoFlagsOfOneFrameRunInTableOrder) {
     // Showing comes before hiding: the frame ends hidden.
     RequestObject::HideConnect = true;
     RequestObject::ShowConnect = true;
@@ -83,7 +83,7 @@ TEST_F(Dispatcher, TwoFlagsOfOneFrameRunInTableOrder) {
     EXPECT_TRUE(RequestObject::showProgress);
 }
 
-TEST_F(Dispatcher, RegisteringNotificationsPreparesThemOneFrameLater) {
+TEST_F(NetDispatcher, RegisteringNotificationsPreparesThemOneFrameLater) {
     PushManager::record = {};
     RequestObject::registerNotifications = true;
     Engine::StepFrame();
@@ -94,7 +94,7 @@ TEST_F(Dispatcher, RegisteringNotificationsPreparesThemOneFrameLater) {
     EXPECT_FALSE(PushManager::record.notifications.empty());
 }
 
-TEST_F(Dispatcher, CheckAfterFocusWaitsForInternetAndAWatcherNotTesting) {
+TEST_F(NetDispatcher, CheckAfterFocusWaitsForInternetAndAWatcherNotTesting) {
     RequestObject::checkAfterFocus = true;
     Engine::StepFrame();
     EXPECT_TRUE(RequestObject::checkAfterFocus) << "performed without internet";
@@ -107,7 +107,7 @@ TEST_F(Dispatcher, CheckAfterFocusWaitsForInternetAndAWatcherNotTesting) {
     EXPECT_FALSE(RequestObject::checkAfterFocus);
 }
 
-TEST_F(Dispatcher, ABotGamePausedThirtySecondsGoesOnAndLongerEndsWithTheGamerGone) {
+TEST_F(NetDispatcher, ABotGamePausedThirtySecondsGoesOnAndLongerEndsWithTheGamerGone) {
     con->gameId = 5;
     con->botGame = true;
     for (auto [away, message] : {std::pair{30.0f, ""}, std::pair{30.1f, "NET_GAMER_EXIT"}}) {
@@ -120,7 +120,7 @@ TEST_F(Dispatcher, ABotGamePausedThirtySecondsGoesOnAndLongerEndsWithTheGamerGon
     }
 }
 
-TEST_F(Dispatcher, ReturningToTheLobbyAfterMoreThanThreeMinutesLeavesIt) {
+TEST_F(NetDispatcher, ReturningToTheLobbyAfterMoreThanThreeMinutesLeavesIt) {
     States::root.PushState(&States::net_create_game);
     ASSERT_EQ(States::root.cur_state(), &States::net_create_game);
     State_MainMenu::pauseTime = Time::realtimeSinceStartup;
@@ -133,7 +133,7 @@ TEST_F(Dispatcher, ReturningToTheLobbyAfterMoreThanThreeMinutesLeavesIt) {
     EXPECT_NE(States::root.cur_state(), &States::net_create_game);
 }
 
-TEST_F(Dispatcher, TheIdleTimerInANetworkGameRestartsAtTwoHours) {
+TEST_F(NetDispatcher, TheIdleTimerInANetworkGameRestartsAtTwoHours) {
     con->gameId = 3;
     RequestObject::connectionTimer = 0.001f;
     Engine::StepFrame();
@@ -145,7 +145,7 @@ TEST_F(Dispatcher, TheIdleTimerInANetworkGameRestartsAtTwoHours) {
     EXPECT_EQ(RequestObject::connectionTimer, 0);
 }
 
-TEST_F(Dispatcher, ThePingerStopsAfterOneFrameWithoutAConnection) {
+TEST_F(NetDispatcher, ThePingerStopsAfterOneFrameWithoutAConnection) {
     req->StartPinger();
     EXPECT_TRUE(RequestObject::pingEnabled);
     Engine::StepFrame();
@@ -154,7 +154,7 @@ TEST_F(Dispatcher, ThePingerStopsAfterOneFrameWithoutAConnection) {
     EXPECT_FALSE(RequestObject::pingCoroutine.IsRunning());
 }
 
-TEST_F(Dispatcher, AResumeCountsTheWholeMinutesSinceTheLastCheck) {
+TEST_F(NetDispatcher, AResumeCountsTheWholeMinutesSinceTheLastCheck) {
     const Timestamp start = FileTime::Now();
     Timestamp clock = start;
     RequestObject::now = [&] { return clock; };
@@ -171,12 +171,39 @@ TEST_F(Dispatcher, AResumeCountsTheWholeMinutesSinceTheLastCheck) {
     EXPECT_EQ(req->focusTimer, clock);
 }
 
+TEST_F(NetDispatcher, AServerRecordIsCopiedIntoTheProfileInTheNextFrame) {
+    Profile& p = *Profile::current;
+    p.currentShopUpgrades.shieldLevel = 4;
+    p.currentShopUpgrades.ulmaHealthLevel = 5;
+    auto info = std::make_shared<CommandProcessor::UserInfo>();
+    info->crystals = 321;
+    info->bonuses = std::vector<int32_t>{1, 2, 3};
+    // Three upgrade levels: the other spells keep theirs.
+    info->upgrate = {7, 8, 9};
+    info->keyInfo = "12:a;A;b;B;";
+    RequestObject::userInfo = info;
+    States::select_level.needReloadMap = false;
+    Engine::StepFrame();
+    EXPECT_FALSE(RequestObject::userInfo);
+    EXPECT_EQ(p.crystals, 321);
+    EXPECT_EQ(p.bonuses, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(p.currentShopUpgrades.attackLevel, 7);
+    EXPECT_EQ(p.currentShopUpgrades.powerupLevel, 8);
+    EXPECT_EQ(p.currentShopUpgrades.lifeLevel, 9);
+    EXPECT_EQ(p.currentShopUpgrades.shieldLevel, 4);
+    EXPECT_EQ(p.currentShopUpgrades.ulmaHealthLevel, 5);
+    ASSERT_EQ(p.levelKeys.size(), 1u);
+    EXPECT_EQ(p.levelKeys[0].Count(), 2);
+    EXPECT_TRUE(States::select_level.needReloadMap);
+    States::select_level.needReloadMap = false;
+}
+
 struct KeysCase {
     std::string text;
     std::vector<std::pair<int, std::vector<std::string>>> expected; // level, then id, name, ...
 };
 
-TEST(ParseLevelKey, ReadsLevelBlocksAndStopsAtTheFirstBadOne) {
+TEST(NetParseLevelKey, ReadsLevelBlocksAndStopsAtTheFirstBadOne) {
     const std::vector<KeysCase> cases = {
         {"", {}},
         {"12:a;A;b;B;c;C;", {{12, {"a", "A", "b", "B", "c", "C"}}}},

@@ -16,7 +16,7 @@ namespace {
 
 using Status = ReachabilityChecker::Status;
 
-class InternetWatcher : public nettest::NetTest {
+class NetInternetWatcher : public nettest::NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
@@ -42,7 +42,7 @@ protected:
     Internet* watcher = nullptr;
 };
 
-TEST_F(InternetWatcher, PendingAndMismatchMarkATestUnderWayAndLeaveTheFlag) {
+TEST_F(NetInternetWatcher, PendingAndMismatchMarkATestUnderWayAndLeaveTheFlag) {
     for (bool exists : {false, true}) {
         for (Status s : {Status::PendingVerification, Status::Mismatch}) {
             Internet::inetExist = exists;
@@ -56,7 +56,7 @@ TEST_F(InternetWatcher, PendingAndMismatchMarkATestUnderWayAndLeaveTheFlag) {
     EXPECT_TRUE(Internet::testingConnection);
 }
 
-TEST_F(InternetWatcher, ErrorClearsTheFlagAndRegistersNotificationsVerifiedRaisesOnce) {
+TEST_F(NetInternetWatcher, ErrorClearsTheFlagAndRegistersNotificationsVerifiedRaisesOnce) {
     Internet::inetExist = true;
     watcher->OnStatusChanged(Status::Error);
     EXPECT_FALSE(Internet::inetExist);
@@ -74,7 +74,7 @@ TEST_F(InternetWatcher, ErrorClearsTheFlagAndRegistersNotificationsVerifiedRaise
     EXPECT_FALSE(RequestObject::HideConnect);
 }
 
-TEST_F(InternetWatcher, AFinalStatusIsLoggedOnlyWhenItChanges) {
+TEST_F(NetInternetWatcher, AFinalStatusIsLoggedOnlyWhenItChanges) {
     LogCapture capture;
     watcher->OnStatusChanged(Status::Offline);
     watcher->OnStatusChanged(Status::PendingVerification);
@@ -86,7 +86,7 @@ TEST_F(InternetWatcher, AFinalStatusIsLoggedOnlyWhenItChanges) {
     EXPECT_EQ(lines, (std::vector<std::string>{"internet: Offline", "internet: NetVerified"}));
 }
 
-TEST_F(InternetWatcher, OfflineScheduleVerifiesAtTheStartAgainAndAfterTwoFiveAndTenSeconds) {
+TEST_F(NetInternetWatcher, OfflineScheduleVerifiesAtTheStartAgainAndAfterTwoFiveAndTenSeconds) {
     // The schedule started when the watcher was made runs in its first frame.
     const std::vector<float> starts = RunFor(40);
     ASSERT_EQ(starts.size(), 5u);
@@ -97,7 +97,7 @@ TEST_F(InternetWatcher, OfflineScheduleVerifiesAtTheStartAgainAndAfterTwoFiveAnd
     EXPECT_FALSE(Internet::inetExist);
 }
 
-TEST_F(InternetWatcher, FocusWithInternetVerifiesOnceAndEndsAtTheAnswer) {
+TEST_F(NetInternetWatcher, FocusWithInternetVerifiesOnceAndEndsAtTheAnswer) {
     RunFor(40);
     Internet::inetExist = true;
     const int before = checker->verifications;
@@ -112,7 +112,7 @@ TEST_F(InternetWatcher, FocusWithInternetVerifiesOnceAndEndsAtTheAnswer) {
     EXPECT_TRUE(Internet::inetExist);
 }
 
-TEST_F(InternetWatcher, ARetestAskedDuringATestIsIgnoredElsePerformedNextFrame) {
+TEST_F(NetInternetWatcher, ARetestAskedDuringATestIsIgnoredElsePerformedNextFrame) {
     RunFor(40);
     const int before = checker->verifications;
     Internet::testingConnection = true;

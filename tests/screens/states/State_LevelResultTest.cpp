@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,15 @@ protected:
     static void ExpectMapLoading() {
         EXPECT_EQ(States::async_loader.next_state, &States::select_level);
         EXPECT_EQ(States::select_level.mapSceneToLoad, "SelectLevel");
+    }
+    // A result with nothing to commit: the error, no window, and the map on its way in the next frame.
+    void ExpectBackToTheMapWithTheError() {
+        EXPECT_TRUE(run.log.Contains(LogLevel::Error, "LevelResult: no level or profile to commit"));
+        EXPECT_EQ(Window(), nullptr);
+        ASSERT_TRUE(
+            GameRun::RunUntil([] { return States::async_loader.next_state == &States::select_level; }, 1))
+            << run.Problems();
+        ExpectMapLoading();
     }
     int32_t savedEndCount = 0;
 };
@@ -413,6 +423,20 @@ TEST_F(LevelResultTest, AMissingRewardLauncherIsLoggedAndTheRestCommitted) {
     EXPECT_EQ(States::select_level.lastCompletedLevel, 20099);
     ASSERT_NE(Window(), nullptr);
     EXPECT_NE(Window()->GetComponent<Gui_AddGameWin>(), nullptr);
+}
+
+// With nothing to commit the result opens no window: the player is led back to the map.
+TEST_F(LevelResultTest, WithoutItsLevelTheResultLeadsBackToTheMap) {
+    Enter(nullptr);
+    ExpectBackToTheMapWithTheError();
+}
+
+TEST_F(LevelResultTest, WithoutAProfileTheResultLeadsBackToTheMap) {
+    const std::shared_ptr<Profile> kept = Profile::current;
+    Profile::current.reset();
+    Enter(MakeLevel(4, Result::WIN));
+    Profile::current = kept;
+    ExpectBackToTheMapWithTheError();
 }
 
 TEST_F(LevelResultTest, AWonLevelShowsItsWinWindowAndContinueLeavesForTheOutro) {
