@@ -139,7 +139,7 @@ public:
     static inline int32_t loadLevelId = 0;
     static int sessionDay;
     static int priceSession;
-    static inline bool pingEnabled = false;
+    static inline std::atomic<bool> pingEnabled{false};
     static inline RoutineHandle pingCoroutine;
     // Social ids whose user info is to be asked for, each followed by ",", and the delay in seconds.
     static inline std::string userInfoUids;
