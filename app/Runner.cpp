@@ -158,6 +158,12 @@ bool Runner::OpenDataFolder(const std::string& typedDir) {
     return true;
 }
 
+std::string Runner::LevelProblem(int n) {
+    LevelBlobBuiltIns::Register();
+    if (LevelBoot::HasLevelNumber(n)) return {};
+    return "there is no level " + std::to_string(n) + " (levels are " + LevelBoot::LevelRange() + ")";
+}
+
 void Runner::CatchQuitSignals() {
     Application::CatchQuitSignals();
 }

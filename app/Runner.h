@@ -30,6 +30,9 @@ public:
     // must not start: the user's folder cannot be read and written, or another game holds the folder.
     // The default folder unusable plays in memory and tells the player on the first screen.
     static bool OpenDataFolder(const std::string& typedDir);
+    // Why `--level n` cannot start: "there is no level n (levels are ...)"; empty for a level that
+    // exists, the built-in blob levels among them.
+    static std::string LevelProblem(int n);
     // SIGTERM and SIGINT end the frame loop as closing the window does.
     static void CatchQuitSignals();
     // Saves the profile and every setting and closes the store (at exit).

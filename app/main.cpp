@@ -1,6 +1,5 @@
 // The beadline executable: parses the command line and runs the game.
 #include "app/Runner.h"
-#include "content/levels/LevelBoot.h"
 #include "engine/files/Files.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
@@ -88,17 +87,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
+    bd::Runner::CatchQuitSignals();
     if (!bd::Runner::LoadDataFiles()) return 1;
-    if (opts.level > 0 && !bd::LevelBoot::HasLevelNumber(opts.level)) {
-        std::fprintf(stderr, "--level: there is no level %d (levels are %s)\n%s", opts.level,
-                     bd::LevelBoot::LevelRange().c_str(), app.help().c_str());
-        return 2;
+    if (opts.level > 0) {
+        if (const std::string why = bd::Runner::LevelProblem(opts.level); !why.empty()) {
+            std::fprintf(stderr, "--level: %s\n%s", why.c_str(), app.help().c_str());
+            return 2;
+        }
     }
     bd::Runner::SetDrawDebug(opts.drawDebug);
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
     if (!bd::Runner::OpenDataFolder(opts.dataDir)) return 1;
-    bd::Runner::CatchQuitSignals();
     bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
     // No level or scene named: the game starts in its root scene, on the splash.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The executable's command line: --help lists every option, --version prints the version, a
 # bad command line names the option and exits 2 before the game starts, a headless level run always
-# ends with its result line and a level file the user names is refused with the reason.
+# ends with its result line and a level file the user names is refused with the reason. The data
+# folder and the data files are checked before the game starts, a stop signal saves as a quit does,
+# and a damaged store comes back whole from a repair killed at any write.
 set -uo pipefail
 game="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -228,8 +230,8 @@ check_progress "a store zeroed from byte 4096"
 if command -v strace >/dev/null; then
     for n in $(seq 1 40); do
         damage
-        strace -f -o /dev/null -e trace=fsync,fdatasync,rename -e inject=fsync,fdatasync,rename:signal=KILL:when=$n \
-            "$game" --headless --data-dir "$tmp/kill" --frames 5 >/dev/null 2>&1
+        (strace -f -o /dev/null -e trace=fsync,fdatasync,rename -e inject=fsync,fdatasync,rename:signal=KILL:when=$n \
+            "$game" --headless --data-dir "$tmp/kill" --frames 5 >/dev/null 2>&1) 2>/dev/null
         killed=$?
         "$game" --headless --data-dir "$tmp/kill" --frames 5 >/dev/null 2>"$tmp/err" || fail "the start after kill $n failed: $(cat "$tmp/err")"
         check_progress "killed at write $n"
