@@ -649,8 +649,9 @@ bool ShopDB::LoadParamsArray() {
 void ShopDB::LaodTables() {
     // Tables stored from older shipped ones give way to the shipped tables; server overrides come later.
     if (Prefs::GetInt(kTablesVersionKey, 0) < defTables.tablesVersion) {
-        Log::Info("ShopDB: the shipped tables " + std::to_string(defTables.tablesVersion) +
-                  " replace the stored ones");
+        if (Prefs::HasKey(SRVC))
+            Log::Info("ShopDB: the shipped tables " + std::to_string(defTables.tablesVersion) +
+                      " replace the stored ones");
         ClearPrefs();
         ApplyDefaults();
         SaveTables();
