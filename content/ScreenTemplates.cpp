@@ -117,11 +117,16 @@ void RegisterLogos() {
     if (!loc) return;
     for (const LangData& lang : loc->langs) {
         const std::string name = std::string(Gui_SplashScreens::kLogoTexture) + lang.langID;
-        if (Resources::Load<Texture>(name)) continue;
-        std::string title = "Beadline";
-        if (const LangTable* table = Resources::LoadAsset<LangTable>(lang.tableName))
-            if (const std::string* value = table->GetValue("GAME_NAME")) title = *value;
-        Resources::Register<Texture>(name, std::make_shared<Texture>(name, DrawLogo(title)));
+        if (Resources::Has<Texture>(name)) continue;
+        // Drawn when the splash first shows it.
+        Resources::RegisterMaker<Texture>(name, Resources::MakeMaker([name, table = lang.tableName] {
+                                              std::string title = "Beadline";
+                                              if (const LangTable* t = Resources::LoadAsset<LangTable>(table))
+                                                  if (const std::string* value = t->GetValue("GAME_NAME"))
+                                                      title = *value;
+                                              Resources::Register<Texture>(
+                                                  name, std::make_shared<Texture>(name, DrawLogo(title)));
+                                          }));
     }
 }
 
