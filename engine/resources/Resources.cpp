@@ -177,6 +177,9 @@ bool Resources::ReadAssetFile(std::string_view name, Asset& into, std::string* w
         doc.load_buffer(bytes->data(), bytes->size(), pugi::parse_default & ~pugi::parse_doctype);
     if (!res) return fail(std::string(res.description()) + " at byte " + std::to_string(res.offset));
     if (!doc.document_element()) return fail("no root element");
+    if (std::string_view root = doc.document_element().name(); root != into.RootName())
+        return fail("the root element is <" + std::string(root) + ">, not <" + std::string(into.RootName()) +
+                    ">");
     try {
         into.name = std::string(BaseName(name));
         into.Read(doc.document_element());

@@ -194,8 +194,10 @@ void Gui_RocketShop::SelectRocket(int index) {
     RocketItem* item = rockets[index].get();
     if (index == currentRocket || !item || !item->owned) return;
     currentRocket = index;
-    if (Profile* p = Profile::current.get())
+    if (Profile* p = Profile::current.get()) {
         p->curRocket = item->rocketParams ? item->rocketParams->rocketName : "";
+        GameManager::SaveProfile();
+    }
     if (duelInfo) duelInfo->playerRocketIcon.texture = item->icon.texture;
 }
 

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace bd {
 
 namespace {
@@ -89,6 +91,9 @@ void State_MainMenu::OnEnter() {
         ProfileManager::isFirstRun = false;
         AnalyticManager::Analytics("AppFirstStart", "");
     }
+    // Lost or unkept progress is told on the first screen, once.
+    if (!ProfileManager::startNotice.empty())
+        States::message.Show("GAME_NAME", std::exchange(ProfileManager::startNotice, std::string()));
 }
 
 void State_MainMenu::Update() {
