@@ -26,6 +26,7 @@ void TakeLife() {
 
 void Gui_LevelLoose::Start() {
     needCloseBtn = isExitAvaliable;
+    if (isExitAvaliable && !exitHeaderID.empty()) headerLocID = exitHeaderID;
     Gui_WindowBase2::Start();
     if (isExitAvaliable) {
         label1.locID = exitLabel1ID;
