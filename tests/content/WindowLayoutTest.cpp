@@ -1,5 +1,6 @@
 // The windows as they are drawn on screens from 800 × 600 to 2560 × 1440 and on a wide, low one: no
 // text stands over another (the header included) and none leaves the screen.
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,6 +36,8 @@ struct Size {
 class WindowLayout : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
+        // As in a window: the help stays until it is closed.
+        Application::isHeadless = false;
         auto rec = std::make_unique<RecordingRenderDevice>();
         device = rec.get();
         device->Init({"t", GetParam().width, GetParam().height});
@@ -53,6 +56,7 @@ protected:
             *f = 0;
     }
     void TearDown() override {
+        Application::isHeadless = true;
         GUIText::SetBackend(nullptr);
         Graphics::SetDevice(nullptr);
         Screen::Reset();
