@@ -94,16 +94,17 @@ protected:
 
 TEST_P(WindowLayout, NoTextOfAWindowStandsOverAnotherOrOffTheScreen) {
     for (const char* name : {"Gui_MainHelp", "Gui_LevelLoose", "Gui_LevelLooseSteam"}) {
+        const bool lose = std::string(name) != "Gui_MainHelp";
         for (const bool exitForm : {false, true}) {
+            if (exitForm && !lose) continue;
             SCOPED_TRACE(std::string(name) + (exitForm ? " (exit form)" : ""));
             GameObject* go = Utils::InstantiateResource(name);
             ASSERT_NE(go, nullptr);
-            if (auto* lose = go->GetComponent<Gui_LevelLoose>()) lose->isExitAvaliable = exitForm;
+            if (auto* window = go->GetComponent<Gui_LevelLoose>()) window->isExitAvaliable = exitForm;
             States::PushWaitGO(go);
             ExpectTidy(name);
             Close(go);
             BackToScreen();
-            if (!go->GetComponent<Gui_LevelLoose>()) break;
         }
     }
     struct Question {

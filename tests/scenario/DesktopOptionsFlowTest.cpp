@@ -71,7 +71,11 @@ protected:
             if (video->resolutions[i].width == width && video->resolutions[i].height == height)
                 row = static_cast<int>(i);
         ASSERT_GE(row, 0);
-        video->curResolutionIndex = row;
+        const Rect scroll = video->scroller.scrollRect, check = video->scrollCheckRect;
+        Click(OnScreen(*video,
+                       Rect(scroll.x + check.x, scroll.y + check.y + video->scroller.GetScrolledValue(row),
+                            check.width, check.height)));
+        EXPECT_EQ(video->curResolutionIndex, row);
         if (video->curFullscreen != full) Click(OnScreen(*video, video->fullscreenCheckRect));
         EXPECT_EQ(video->curFullscreen, full);
         Click(OnScreen(*video, video->applyButton.buttonRect));
