@@ -109,6 +109,8 @@ Routine Gui_LevelWin::ShowGrowScores() {
         PutOnOverGui(bar->gameObject());
         bar->stars3EndK1 = 0;
         if (Sprite* m = bar->marker.get()) m->SetEnabled(false);
+        // The counter now only drives the bar's emptying: its number would read as steps never made.
+        if (SpriteText* number = bar->currentTurnNumber.get()) number->SetEnabled(false);
         bar->disableTween = true;
     }
     const Vec3 scoreGui{windowRect.x + scoresLabel.rect.x + scoresLabel.rect.width,
