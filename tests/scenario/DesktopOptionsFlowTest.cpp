@@ -36,7 +36,7 @@ protected:
     }
     static Vec2 Corner() {
         const Rect r = Gui_OptionsCallButton::instance->ButtonRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
+        return AspectKeeper::guiMatrix.MultiplyPoint(Vec3(Vec2{r.x + r.width / 2, r.y + r.height / 2})).xy();
     }
     // A button of a slid-in window of the kit, on the screen.
     static Vec2 OnScreen(const Gui_WindowBase2& w, const Rect& button) {
@@ -50,6 +50,8 @@ protected:
     // The corner button opens the desktop options of `mode`.
     void OpenOptions(OPTIONS_MODE mode) {
         ASSERT_TRUE(Gui_OptionsCallButton::instance);
+        ASSERT_TRUE(GameRun::RunUntil([] { return Gui_OptionsCallButton::instance->IsCanWork(); }, 10))
+            << run.Problems();
         Click(Corner());
         ASSERT_TRUE(States::descOptions.is_current()) << run.Problems();
         EXPECT_EQ(States::descOptions.mode, mode);
@@ -98,7 +100,8 @@ TEST_F(DesktopOptionsFlow, FullScreenIsSwitchedInTheVideoSettingsAndKeptForTheNe
     EXPECT_EQ(Screen::height, 800);
 
     Screen::resolutions = {{1280, 800, 60}, {1024, 768, 60}};
-    OpenOptions(OPTIONS_MODE::MAINMENU);
+    States::descOptions.Activate(OPTIONS_MODE::MAINMENU);
+    ASSERT_TRUE(GameRun::RunUntil([] { return Gui_WindowBase2::globalSlideInProgress == 0; }, 3));
     ASSERT_NO_FATAL_FAILURE(ApplyVideoMode(1024, 768, false));
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_FALSE(Screen::fullScreen);

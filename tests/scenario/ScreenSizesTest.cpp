@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "level/KobkobLevel.h"
 #include "map/menus/Gui_MainHelp.h"
+#include "map/menus/Gui_OptionsDesctop.h"
 #include "map/windows/Gui_LevelLoose.h"
 #include "map/windows/Gui_LevelWin.h"
 #include "map/world/Gui_SelectLevel.h"
