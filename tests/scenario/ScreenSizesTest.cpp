@@ -96,6 +96,7 @@ protected:
 TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
     EXPECT_EQ(Screen::width, GetParam().width);
     EXPECT_EQ(Screen::height, GetParam().height);
+    ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 10));
     Picture("menu");
     States::descOptions.Activate(OPTIONS_MODE::MAINMENU);
     ASSERT_TRUE(States::descOptions.is_current());
