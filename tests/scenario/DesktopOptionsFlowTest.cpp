@@ -28,6 +28,8 @@ protected:
         // A game in a window: the stored video mode applies at start.
         Application::isHeadless = false;
         MenuFlowTest::SetUp();
+        // A map owing nothing to show from an earlier game (its screen state outlives a test).
+        States::select_level.ResetShowFlags();
     }
     void TearDown() override {
         MenuFlowTest::TearDown();

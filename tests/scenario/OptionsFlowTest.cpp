@@ -57,6 +57,8 @@ protected:
         buildData = GameManager::instance->buildData.get();
         standalone = buildData->standalone;
         buildData->standalone = false;
+        // A map owing nothing to show from an earlier game (its screen state outlives a test).
+        States::select_level.ResetShowFlags();
         ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
         ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
         sm = SoundManager::instance.get();
