@@ -22,6 +22,11 @@ void TakeLife() {
 void Gui_LevelLoose::Start() {
     needCloseBtn = isExitAvaliable;
     Gui_WindowBase2::Start();
+    // The state tells the form after the window was made: the exit form asks under its own header.
+    if (isExitAvaliable && !exitHeaderID.empty()) {
+        headerLocID = exitHeaderID;
+        UpdateStrings();
+    }
     if (isExitAvaliable) {
         label1.locID = exitLabel1ID;
         label2.locID = exitLabel2ID;

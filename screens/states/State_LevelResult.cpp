@@ -250,7 +250,8 @@ void State_LevelResult::CreateWinWindow(bool replay, int failCounter) {
         gui_go = Utils::InstantiateResource("Gui_LevelWin");
         Gui_LevelWin* window = gui_go ? gui_go->GetComponent<Gui_LevelWin>() : nullptr;
         if (!window) return;
-        window->crystalMoney = state.moneys;
+        // The total counts up what the profile is credited: the crystals of the stars won now.
+        window->crystalMoney = lastCrystalsGrow;
         window->oldStarsCount = oldStars;
         window->newStarsCount = newStars;
         window->level_num = state.level_num;

@@ -444,13 +444,15 @@ TEST_F(LevelResultTest, AWonLevelShowsItsWinWindowAndContinueLeavesForTheOutro) 
     ResultLevel* level = MakeLevel(2, Result::WIN);
     level->level_state.scores = 1234;
     level->level_state.moneys = 17;
+    const int crystals = p->crystals;
     Enter(level);
     ASSERT_NE(Window(), nullptr);
     auto* window = Window()->GetComponent<Gui_LevelWin>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->level_num, 2);
     EXPECT_EQ(window->scores, 1234);
-    EXPECT_EQ(window->crystalMoney, 17);
+    // The total is what the profile gained, not the coins caught.
+    EXPECT_EQ(window->crystalMoney, p->crystals - crystals);
     EXPECT_EQ(window->parentState, &States::level_result);
     // Ok is usable once the award has been shown.
     ASSERT_TRUE(GameRun::RunUntil([window] { return window->enableOk; }, 20)) << run.Problems();
