@@ -215,7 +215,9 @@ TEST(LevelRoad, TheMapsLevelIsPlayedWonAndRememberedAcrossAStart) {
         EXPECT_GT(heroine->rpg_params.life, 0);
         EXPECT_EQ(win->playerHealth->textLife->text, std::to_string(heroine->rpg_params.life));
         // The emptied bar shows no step count of its own under it.
-        if (bar->currentTurnNumber) EXPECT_FALSE(bar->currentTurnNumber->enabled());
+        if (bar->currentTurnNumber) {
+            EXPECT_FALSE(bar->currentTurnNumber->enabled());
+        }
 
         // Ok leads to the map: level 1 completed, level 2 current.
         road.Click(LevelRoad::OnScreen(*win, kWinClient, win->closeBtn.buttonRect));

@@ -315,7 +315,19 @@ TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
 TEST(OptionsRestart, TheSwitchesSurviveARestart) {
     test::TempDir settings;
     const std::string file = (settings.path / "settings.db").string();
-    auto boot = [&file](GameRun& run, RecordingInputBackend*& input) {
+    struct DropDownBuild {
+        BuildData* data = nullptr;
+        bool standalone = true;
+        void Use(BuildData* d) {
+            if (!data && d) standalone = d->standalone;
+            data = d;
+            if (data) data->standalone = false;
+        }
+        ~DropDownBuild() {
+            if (data) data->standalone = standalone;
+        }
+    } dropDown;
+    auto boot = [&file, &dropDown](GameRun& run, RecordingInputBackend*& input) {
         Screen::Reset();
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
@@ -324,6 +336,8 @@ TEST(OptionsRestart, TheSwitchesSurviveARestart) {
         GUIText::SetBackend(MakeSdlFontBackend());
         ASSERT_TRUE(Prefs::OpenFile(file));
         ASSERT_TRUE(run.BootGame()) << run.Problems();
+        // The drop-down of the builds other than the desktop one, put back when the test ends.
+        dropDown.Use(GameManager::instance->buildData.get());
         ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
         ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
     };
