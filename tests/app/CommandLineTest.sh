@@ -230,7 +230,9 @@ check_progress "a store zeroed from byte 4096"
 if command -v strace >/dev/null; then
     for n in $(seq 1 40); do
         damage
-        (strace -f -o /dev/null -e trace=fsync,fdatasync,rename -e inject=fsync,fdatasync,rename:signal=KILL:when=$n \
+        # The leak checker refuses to run under ptrace; the sanitized build keeps its other checks.
+        (ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            strace -f -o /dev/null -e trace=fsync,fdatasync,rename -e inject=fsync,fdatasync,rename:signal=KILL:when=$n \
             "$game" --headless --data-dir "$tmp/kill" --frames 5 >/dev/null 2>&1) 2>/dev/null
         killed=$?
         "$game" --headless --data-dir "$tmp/kill" --frames 5 >/dev/null 2>"$tmp/err" || fail "the start after kill $n failed: $(cat "$tmp/err")"
