@@ -44,12 +44,8 @@ inline void ResetNetworkGame() {
     NetworkDuel* duel = NetworkDuel::instance();
     duel->trainsInfo.clear();
     duel->collapseEnd = true;
-    for (std::atomic<bool>* flag :
-         {&RequestObject::HideConnect, &RequestObject::refresh, &RequestObject::endTurn,
-          &RequestObject::processWinGame, &RequestObject::waitCreateGameState,
-          &RequestObject::startSecondGame, &RequestObject::startSecondBotGame, &RequestObject::checkRate,
-          &RequestObject::pingEnabled})
-        *flag = false;
+    // Every dispatcher flag and class-wide value, waiters stopped.
+    RequestObject::ResetStatics();
     FBHelper::instance()->enemyAvatar.reset();
     State_NetCreateGame& lobby = States::net_create_game;
     lobby.botTimer = 0;
