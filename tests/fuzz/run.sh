@@ -15,11 +15,15 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BD_FUZZ_BUILD:-$root/build-fuzz}
 
 # One line a target: its name (tests/fuzz/sources.cmake), its seed corpus (a seeds_NAME function
-# below) and its longest input.
+# below), its longest input and the seconds one input may take.
 targets=(
-    "fuzz_level_blob levels 65536"
-    "fuzz_level_source levels 65536"
-    "fuzz_data_files data 262144"
+    "fuzz_level_blob levels 65536 10"
+    "fuzz_level_source levels 65536 10"
+    "fuzz_data_files data 262144 10"
+    "fuzz_net_replies net 16384 10"
+    "fuzz_level_apply levels 65536 20"
+    "fuzz_profile_values profile 4096 10"
+    "fuzz_langs langs 4096 10"
 )
 
 # Every level source as it is and packed into a blob.
@@ -43,13 +47,20 @@ seeds_data() {
     done
 }
 
+# The game-server replies of tests/fuzz/seeds/net.
+seeds_net() { cp "$root"/tests/fuzz/seeds/net/* "$1/"; }
+
+# One stored profile value (a key byte, a kind byte, the value) and one "langs.txt".
+seeds_profile() { printf '\x05\x00\x33\x00\x00\x00\x11\x00\x2b\x02\x00\x00\x00\x02\x04Kim!' >"$1/seed"; }
+seeds_langs() { printf 'RU,EN' >"$1/seed"; }
+
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBD_FUZZ=ON -DBD_BENCH=OFF "${launcher[@]}" >/dev/null
 names=()
 for t in "${targets[@]}"; do
-    read -r name _ _ <<<"$t"
+    read -r name _ _ _ <<<"$t"
     names+=("$name")
 done
 cmake --build "$build" -j "$(nproc)" --target "${names[@]}" lbpack
@@ -58,7 +69,7 @@ artifacts=$build/fuzz-artifacts
 mkdir -p "$artifacts"
 declare -A prepared=()
 for t in "${targets[@]}"; do
-    read -r _ corpus _ <<<"$t"
+    read -r _ corpus _ _ <<<"$t"
     [[ -n ${prepared[$corpus]:-} ]] && continue
     mkdir -p "$build/fuzz-corpus-$corpus"
     "seeds_$corpus" "$build/fuzz-corpus-$corpus"
@@ -69,15 +80,15 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 pids=()
 for t in "${targets[@]}"; do
-    read -r name corpus max_len <<<"$t"
-    "$build/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+    read -r name corpus max_len timeout <<<"$t"
+    "$build/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$build/fuzz-corpus-$corpus" \
         >"$build/$name.log" 2>&1 &
     pids+=($!)
 done
 failed=0
 for i in "${!targets[@]}"; do
-    read -r name _ _ <<<"${targets[$i]}"
+    read -r name _ _ _ <<<"${targets[$i]}"
     if wait "${pids[$i]}"; then
         echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/$name.log" || true)"
     else

@@ -4,6 +4,10 @@ set(BD_FUZZ_TARGETS
     fuzz_level_blob:LevelBlobFuzz
     fuzz_level_source:LevelSourceFuzz
     fuzz_data_files:DataFileFuzz
+    fuzz_net_replies:NetReplyFuzz
+    fuzz_level_apply:LevelApplyFuzz
+    fuzz_profile_values:ProfileValuesFuzz
+    fuzz_langs:LangsFuzz
 )
 if(BD_FUZZ)
     foreach(target IN LISTS BD_FUZZ_TARGETS)
