@@ -104,8 +104,8 @@ TEST_F(StepTimers, ATurnOfThreeShotsHasThreeTimesTheTimeAndTurnsShortBelowTwelve
     // Game time stopped: the turn time runs on.
     Time::timeScale = 0;
     for (int frames = 0; timer->timer > 12.2f; ++frames) {
-        ASSERT_LT(frames, 400) << "the turn timer did not reach 12 s within 200 s, at " << timer->timer;
-        Engine::StepFrame(0.5f);
+        ASSERT_LT(frames, 800) << "the turn timer did not reach 12 s within 200 s, at " << timer->timer;
+        Engine::StepFrame(0.25f);
         ASSERT_FALSE(timer->blink) << "at " << timer->timer;
     }
     EXPECT_FALSE(mine->blinker->enabled());
