@@ -60,6 +60,7 @@
 #include "screens/states/State_SelectLevel.h"
 #include "screens/states/State_SocialType.h"
 #include "screens/states/State_VKFriendsList.h"
+#include "screens/states/States.h"
 #include "tests/support/Statics.h"
 #include "tutorial/SceneManager.h"
 #include "tutorial/TutorialBase.h"
@@ -67,6 +68,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace bd::test {
@@ -98,6 +101,7 @@ public:
         Keep(State_MainMenu::checkLevelParams);
         Keep(State_MainMenu::pauseTime);
         Keep(State_VKFriendsList::friendsDelivered);
+        Keep(BaseState::TraceFunction);
         Keep(State_PlayLevel::onShowResult);
         Keep(State_NetMessage::continueExit);
         Keep(TutorialBase::isActive);
@@ -218,12 +222,67 @@ private:
     std::vector<std::function<void()>> restores_;
 };
 
+// Builds a state afresh where it lives: the states are long-lived objects of the program, and a test
+// that leaves a field set (a map scene to load, a window to show) would steer the next one.
+template <class T, class... Args> void Renew(T& state, Args&&... args) {
+    state.~T();
+    new (&state) T(std::forward<Args>(args)...);
+}
+
+void RenewStates() {
+    States::root.Clear();
+    Renew(States::root_state, "Root");
+    Renew(States::splash_screens);
+    Renew(States::async_loader);
+    Renew(States::main_menu);
+    Renew(States::play_level);
+    Renew(States::select_level);
+    Renew(States::no_stars);
+    Renew(States::no_lifes);
+    Renew(States::buy_bonus);
+    Renew(States::buy_bundles);
+    Renew(States::get_upgrades);
+    Renew(States::wait_go);
+    Renew(States::options);
+    Renew(States::videoSettings);
+    Renew(States::descOptions);
+    Renew(States::level_result);
+    Renew(States::level_end_local_mp);
+    Renew(States::local_mp_Statistic);
+    Renew(States::intro);
+    Renew(States::letters);
+    Renew(States::key_letter);
+    Renew(States::duel_start_info);
+    Renew(States::net_main);
+    Renew(States::net_avatar);
+    Renew(States::net_gamers);
+    Renew(States::net_levels);
+    Renew(States::net_create_game);
+    Renew(States::net_ingame_menu);
+    Renew(States::net_message);
+    Renew(States::net_chat);
+    Renew(States::net_nosocial_message);
+    Renew(States::net_new_level);
+    Renew(States::duel_resurrection);
+    Renew(States::message);
+    Renew(States::message_dialog);
+    Renew(States::discount_dialog);
+    Renew(States::social_type);
+    Renew(States::save_progress);
+    Renew(States::server_connection);
+    Renew(States::letterFriends);
+    Renew(States::VKFriendsList);
+    Renew(States::AddPrize);
+    Renew(States::bonusSlideSelector, "BonusSlideSelector");
+}
+
 } // namespace
 
 void ResetGameStatics() {
     // Taken at the first reset, before the first test.
     static const StartValues start;
     start.Restore();
+    RenewStates();
     Ball::BALL_SCALE = 1;
     Ball::last_fire_player_id = 0;
     Ball::fly_balls_counter = 0;
