@@ -5,6 +5,7 @@
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/ChatControl.h"
 #include "engine/core/World.h"
+#include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,7 @@
 #include "foundation/LoadingProgress.h"
 #include "foundation/PremiumManager.h"
 #include "foundation/SoundDB.h"
+#include "foundation/Utils.h"
 #include "foundation/VideoModeSupport.h"
 #include "level/CausticSequencer.h"
 #include "level/PlayStats.h"
@@ -305,6 +307,10 @@ void ResetStatics() {
     World::Reset();
     // Scenes a test registered would stand in for the game's own, which register only when missing.
     SceneManager::ClearScenes();
+    // The engine's random numbers from the seed they start from (engine/random/Random.cpp).
+    Random::InitState(12345u);
+    // The list orderings' own generator, likewise (foundation/Utils.cpp).
+    Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(20240601u));
     ResetGameStatics();
 }
 
