@@ -1,6 +1,7 @@
 #include "tests/support/GameStatics.h"
 
 #include "duel/DuelSpellIcon.h"
+#include "duel/ai/BallFinder_VeryHard.h"
 #include "duel/ai/BestBallFinder.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/ChatControl.h"
@@ -23,6 +24,7 @@
 #include "level/CausticSequencer.h"
 #include "level/PlayStats.h"
 #include "level/Rocket.h"
+#include "level/special/BeetleSpawner.h"
 #include "level/special/Candle.h"
 #include "level/special/CandleLevel2.h"
 #include "level/special/WispAI.h"
@@ -54,6 +56,7 @@
 #include "road/NestedCollapseWatcher.h"
 #include "road/Train.h"
 #include "road/TrainEnvironment.h"
+#include "screens/gui/AspectKeeper.h"
 #include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/State_MainMenu.h"
 #include "screens/states/State_NetCreateGame.h"
@@ -127,9 +130,21 @@ public:
         Keep(LevelNumbering::downloadedLBLevelsCount);
         Keep(LevelNumbering::lbLevelsCount);
         Keep(VideoModeSupport::dpiFactor);
+        Keep(GameManager::screenCursorPos);
+        Keep(GameManager::PrzTp);
+        Keep(GameManager::PrzTpCount);
+        Keep(GamePrefs::bundle_version);
+        Keep(AspectKeeper::guiMatrix);
+        Keep(AspectKeeper::guiScale);
+        Keep(AspectKeeper::nativeSize);
+        Keep(AspectKeeper::actualNativeSize);
+        Keep(AspectKeeper::nativeToWorld);
+        Keep(AspectKeeper::nativeCeneterRect4_3);
+        Keep(AspectKeeper::screenCeneteredRect4_3);
         // The profile, the shop's tables and the offers.
         Keep(Profile::current);
         Keep(ProfileManager::isFirstRun);
+        Keep(ProfileManager::startNotice);
         Keep(ShopDB::BONUS_ADD_STEP_COUNT);
         Keep(ShopDB::BONUS_ATTACK);
         Keep(ShopDB::BONUSATTACK_UPGLEVELFACTOR);
@@ -192,6 +207,13 @@ public:
         Keep(Candle::count);
         Keep(CandleLevel2::is_candle_refired);
         Keep(BestBallFinder::sweepCount);
+        Keep(BestBallFinder::offset_ball);
+        // The hardest bot's weights and its own predictable dice.
+        Keep(BallFinder_VeryHard::ballsWeight);
+        Keep(BallFinder_VeryHard::rnd);
+        Keep(Train::next_id);
+        Keep(BeetleSpawner::x_range);
+        Keep(BeetleSpawner::fire_offset);
         Keep(DuelEnemyRocketSlide::oldBotParams);
         Keep(DuelSpellIcon::cur_icon_z_offset);
         // The network and the social network.
