@@ -1,5 +1,7 @@
 #include "tests/support/GameStatics.h"
 
+#include "content/levels/LevelBoot.h"
+#include "content/levels/LevelScenes.h"
 #include "duel/DuelSpellIcon.h"
 #include "duel/ai/BallFinder_VeryHard.h"
 #include "duel/ai/BestBallFinder.h"
@@ -307,6 +309,9 @@ void ResetGameStatics() {
     static const StartValues start;
     start.Restore();
     RenewStates();
+    // A level file a test started stands in for its level number until another file replaces it.
+    LevelScenes::SetFileSource(nullptr);
+    LevelBoot::SetQuitWhenOver(false);
     Ball::BALL_SCALE = 1;
     Ball::last_fire_player_id = 0;
     Ball::fly_balls_counter = 0;
