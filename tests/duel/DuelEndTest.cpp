@@ -135,6 +135,17 @@ TEST_F(DuelEnd, TheOpponentsDeathWinsTheDuel) {
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
+// Once the opponent is dead, a chain reaching the hole before the duel has taken the win does not
+// turn it into a loss.
+TEST_F(DuelEnd, AChainAtTheHoleAfterTheOpponentsDeathStillWins) {
+    PlayerShot();
+    ASSERT_FALSE(level->IsLevelEnded());
+    duel->system->enemy.rpg_params.life = 0;
+    LogicEvents::OnBallReachEnd.Raise(nullptr);
+    EXPECT_TRUE(level->IsLevelWin());
+    EXPECT_TRUE(Rocket::disable_player_fire);
+}
+
 TEST_F(DuelEnd, ThePlayersDeathLosesAfterThePauseWithNoOffer) {
     // The player's turn, then the opponent's shot kills.
     for (int shot = 0; duel->is_current_player && shot < 5; ++shot) {
