@@ -602,6 +602,58 @@ void RequestObject::ShareToWall(const std::string& text, int levelNum) {
                                SocialTypeParam() + ",Level=" + Utils::GetLevelStr(levelNum));
 }
 
+// --- Letters and keys
+
+void RequestObject::OnGetLetters(const std::vector<Letter>& letters) {
+    State_SelectLevel& map = States::select_level;
+    Profile* p = Profile::current.get();
+    if (p && !letters.empty()) {
+        using Type = CommandProcessor::LETTER_TYPE;
+        for (const Letter& letter : letters) {
+            if (letter.type == Type::GOLDEN_KEY) continue;
+            const bool held = std::any_of(p->letters.begin(), p->letters.end(), [&](const Letter& l) {
+                return l.socialId == letter.socialId && l.type == letter.type;
+            });
+            if (!held) p->letters.push_back(letter);
+        }
+        if (!CheckKeys(letters) && !p->letters.empty()) map.showLetters = true;
+    }
+    if (map.showKeyLetter || map.showLetters) return;
+    if (map.showFriendsByUser) {
+        map.showFriends = true;
+        map.showFriendsByUser = false;
+    } else {
+        map.showFriendsByLetter = true;
+    }
+}
+
+bool RequestObject::CheckKeys(const std::vector<Letter>& letters) {
+    bool added = false;
+    for (const Letter& letter : letters)
+        if (letter.type == CommandProcessor::LETTER_TYPE::GOLDEN_KEY)
+            added = AddKey(letter.socialId, letter.name) || added;
+    Profile* p = Profile::current.get();
+    if (!added || !p) return false;
+    const LevelKeys* keys = p->GetKeys(p->cur_level);
+    if (keys && keys->Count() >= LevelKeys::MAX_KEY_COUNT) {
+        const GameManager* gm = GameManager::instance.get();
+        if (!p->GetPassForLevel(p->cur_level) && gm && gm->IsLevelWithBlock(p->cur_level))
+            sendAnalyticsLocked = true;
+        p->levelPasses.push_back(p->cur_level);
+    }
+    States::select_level.showKeyLetter = true;
+    return true;
+}
+
+bool RequestObject::AddKey(const std::string& fbId, const std::string& name) {
+    Profile* p = Profile::current.get();
+    const GameManager* gm = GameManager::instance.get();
+    if (!p || !gm || !gm->IsLevelCurrentBlocked(p->cur_level)) return false;
+    const bool added = p->AddKey(fbId, name);
+    if (!gm->IsLevelCurrentBlocked(p->cur_level)) States::select_level.showUnblockLevel = true;
+    return added;
+}
+
 // --- Keys
 
 std::vector<LevelKeys> RequestObject::ParseLevelKey(const std::string& keyInfo) {
