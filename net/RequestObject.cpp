@@ -322,7 +322,7 @@ void RequestObject::Dispatch() {
     if (saleProcess.exchange(false)) PriceProcessor::SaleProcess();
     if (startRestoreBonuses.exchange(false)) CommandProcessor::StartRestoreBonuses();
     if (getUserInfo.exchange(false) && con->tmpUserId > 0)
-        CommandProcessor::GetUserInfoReCall(con->tmpUserId);
+        StartRoutine(CommandProcessor::GetUserInfoReCall(con->tmpUserId));
     DispatchGameSteps();
     if (checkRate.exchange(false)) States::net_create_game.CheckRate();
 }
