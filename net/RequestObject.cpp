@@ -609,14 +609,19 @@ void RequestObject::OnGetLetters(const std::vector<Letter>& letters) {
     Profile* p = Profile::current.get();
     if (p && !letters.empty()) {
         using Type = CommandProcessor::LETTER_TYPE;
+        const size_t held = p->letters.size();
         for (const Letter& letter : letters) {
             if (letter.type == Type::GOLDEN_KEY) continue;
-            const bool held = std::any_of(p->letters.begin(), p->letters.end(), [&](const Letter& l) {
+            const bool known = std::any_of(p->letters.begin(), p->letters.end(), [&](const Letter& l) {
                 return l.socialId == letter.socialId && l.type == letter.type;
             });
-            if (!held) p->letters.push_back(letter);
+            if (!known) p->letters.push_back(letter);
         }
-        if (!CheckKeys(letters) && !p->letters.empty()) map.showLetters = true;
+        const bool keys = CheckKeys(letters);
+        if (!keys && !p->letters.empty()) map.showLetters = true;
+        // What the server handed over is kept even if the game ends before the windows take it.
+        if (keys || p->letters.size() != held)
+            if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
     }
     if (map.showKeyLetter || map.showLetters) return;
     if (map.showFriendsByUser) {

@@ -695,9 +695,11 @@ TEST_F(NetLetters, TwoLettersOfOneKindFromOneSenderAreAddedOnce) {
     ASSERT_EQ(p->letters.size(), 3u);
     EXPECT_TRUE(States::select_level.showLetters);
     EXPECT_FALSE(States::select_level.showFriendsByLetter);
+    EXPECT_TRUE(gm->forceSaveProfile.exchange(false));
     // A request of a later day while the first is still held.
     RequestObject::OnGetLetters({Letter("fb2", Type::EXTRA_LIVE, "Bo")});
     EXPECT_EQ(p->letters.size(), 3u);
+    EXPECT_FALSE(gm->forceSaveProfile);
 }
 
 TEST_F(NetLetters, AKeyFromAFriendAlreadyCountedAddsNothing) {
