@@ -1,4 +1,5 @@
-// The screens a player meets, on windows of 800 × 600, 1280 × 800 and 1920 × 1080: the main menu and
+// The screens a player meets, on windows from 800 × 600 to 2560 × 1440 (900 × 500 among them, wider
+// than high): the main menu and
 // its options, the map, level 1 with its help, options and leave question, and the lose and win windows.
 // Each comes up at the size and keeps its window inside the screen; with BD_SCREENSHOT_DIR set each is
 // written there as <size>-<screen>.png.
@@ -162,7 +163,8 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes,
-                         ::testing::Values(Size{800, 600}, Size{1280, 800}, Size{1920, 1080}),
+                         ::testing::Values(Size{800, 600}, Size{900, 500}, Size{1280, 800}, Size{1920, 1080},
+                                           Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
