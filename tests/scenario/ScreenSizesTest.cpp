@@ -133,6 +133,8 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
 
     KobkobLevel* level = PlayLevelOne();
     ASSERT_NE(level, nullptr);
+    // Once its intro has run, with the corner options button.
+    ASSERT_TRUE(GameRun::RunUntil([level] { return !level->IsSequenceInProgress(); }, 20)) << run.Problems();
     Picture("level1");
     level->TryOpenHelp(true);
     ASSERT_TRUE(States::wait_go.is_current()) << run.Problems();
