@@ -27,7 +27,8 @@ public:
     // road between them). Answers its name.
     static std::string RegisterFone(const std::string& scene, Vec2 area, bool autumn,
                                     std::vector<Vec2> keepClear = {});
-    // The raven templates, flying across `width` world units around x = 0; a second call is harmless.
+    // The raven templates, flying across `width` world units around x = 0; each map scene registers
+    // its own width, the last call's stands.
     static void RegisterRavens(float width);
 };
 
