@@ -1,5 +1,7 @@
 #include "duel/DuelComponent.h"
 
+#include "editor/GameEditor.h"
+
 #include "duel/DuelSystem.h"
 #include "duel/OverridePlayerParams.h"
 #include "duel/SearchHeads.h"
@@ -95,7 +97,10 @@ void DuelComponent::Awake() {
     subscriptions_.push_back(
         LogicEvents::OnChangePlayer.Add([this](bool is_player) { StartRegeneration(is_player); }));
     if (blobMode) return;
-    // Levels not loaded from a blob take their numbers when the duel object appears.
+    // Levels not loaded from a blob take their numbers when the duel object appears, after the
+    // level's parameter file (a blob's level applies it with the blob).
+    if (GameManager* gm = GameManager::instance.get())
+        GameEditor::ApplyLevelParamsToLevel(gm->CalculateLevelNumber());
     InitSystem();
 }
 

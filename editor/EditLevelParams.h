@@ -2,6 +2,7 @@
 
 #include "editor/AIBonusParams.h"
 #include "editor/TrajectoryBalls.h"
+#include "engine/serial/RecordType.h"
 
 #include <memory>
 #include <optional>
@@ -12,9 +13,15 @@ namespace bd {
 
 class BallTypeCounts;
 
-// A level's duel parameters, as the editor and level blobs carry them.
+// A level's duel parameters, as the editor and level blobs carry them; stored alone as
+// "LevelParams{0}.xml" in the game-design folder.
 class EditLevelParams final {
 public:
+    static const RecordType<EditLevelParams>& Fields();
+
+    // Both step counts above 0: the only records the editor saves and a file may hold.
+    bool IsValid() const { return playerStepsCount > 0 && enemyStepsCount > 0; }
+
     int playerStepsCount = 0;
     int enemyStepsCount = 0;
     int enemyStartLife = 0;

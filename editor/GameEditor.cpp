@@ -4,14 +4,20 @@
 #include "duel/DuelSystem.h"
 #include "duel/ai/AIBonuses.h"
 #include "duel/ai/BestBallFinder.h"
+#include "editor/EditGameParams.h"
 #include "editor/EditLevelParams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
+#include "foundation/LevelNumbering.h"
+#include "foundation/XMLSerializator.h"
 #include "level/BallTypeCounts.h"
+#include "level/LevelBlobValidator.h"
+#include "level/LevelsDB.h"
 #include "level/Rocket.h"
 #include "level/RocketFilter.h"
 #include "level/RocketManager.h"
@@ -21,10 +27,10 @@
 #include "road/PredictableRandomSpawnParams.h"
 #include "road/SpawnersList.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -35,14 +41,135 @@ std::string BundleVersion() {
     return GamePrefs::instance()->BUNDLE_VER;
 }
 
-std::string GameDesignFile(const char* name) {
+std::string GameDesignFile(const std::string& name) {
     return std::string(GameEditor::GAME_DESIGN_FOLDER) + "/" + name;
+}
+
+std::string LevelParamsName(int level) {
+    std::string name = GameEditor::LEVEL_PARAMS_NAME;
+    name.replace(name.find("{0}"), 3, std::to_string(level));
+    return name;
+}
+
+void AskProfileSave() {
+    if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+}
+
+// A parameter file from outside: read within the serial limits, parsed without DTD, then checked.
+// None when missing (quietly) or refused (one warning naming the file and the reason).
+template <class T>
+std::optional<T> ReadParamsFile(const std::string& relative, std::optional<std::string> (*check)(const T&)) {
+    std::string why;
+    const std::optional<std::vector<uint8_t>> bytes =
+        Files::Data().ReadBytes(relative, SerialLimits{}.maxBytes, &why);
+    if (!bytes) {
+        if (why != "missing") Log::Warning(relative + " refused: " + why);
+        return std::nullopt;
+    }
+    T record{};
+    std::string error;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!XMLSerializator::GetSerializer<T>().Read(text, record, &error)) {
+        Log::Warning(relative + " refused: " + error);
+        return std::nullopt;
+    }
+    if (std::optional<std::string> fault = check(record)) {
+        Log::Warning(relative + " refused: " + *fault);
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::optional<std::string> CheckGameParams(const EditGameParams& p) {
+    return p.Validate();
+}
+
+std::optional<std::string> CheckLevelParams(const EditLevelParams& p) {
+    return LevelBlobValidator::ValidateLevelParams(p);
+}
+
+template <class T> bool WriteParamsFile(const std::string& relative, const T& record) {
+    const Files data = Files::Data();
+    if (!data.MakeFolder(GameEditor::GAME_DESIGN_FOLDER)) return false;
+    return data.WriteText(relative, XMLSerializator::GetSerializer<T>().Write(record));
 }
 
 } // namespace
 
 std::string GameEditor::rootFolder() {
     return Files::DataRoot();
+}
+
+std::string GameEditor::gameDesingFolder() {
+    return rootFolder() + "/" + GAME_DESIGN_FOLDER + "/";
+}
+
+std::string GameEditor::GetGameParamsPath() {
+    return gameDesingFolder() + GAME_PARAMS_NAME;
+}
+
+std::string GameEditor::GetLevelParamsPath(int level) {
+    return gameDesingFolder() + LevelParamsName(level);
+}
+
+std::string GameEditor::GameParamsFile() {
+    return GameDesignFile(GAME_PARAMS_NAME);
+}
+
+std::string GameEditor::LevelParamsFile(int level) {
+    return GameDesignFile(LevelParamsName(level));
+}
+
+std::optional<EditGameParams> GameEditor::GetEditGameParams() {
+    return ReadParamsFile<EditGameParams>(GameParamsFile(), &CheckGameParams);
+}
+
+std::optional<EditLevelParams> GameEditor::LoadLevelParams(int level) {
+    return ReadParamsFile<EditLevelParams>(LevelParamsFile(level), &CheckLevelParams);
+}
+
+EditGameParams GameEditor::ImportGameParams() {
+    const GameManager* gm = GameManager::instance.get();
+    return EditGameParams::Create(gm ? gm->starsDB.get() : nullptr, gm ? gm->upgradesDB.get() : nullptr);
+}
+
+bool GameEditor::IsValidLevelParams(const EditLevelParams* params) {
+    return params && params->IsValid();
+}
+
+bool GameEditor::SaveGameParams(const EditGameParams& params) {
+    if (std::optional<std::string> fault = params.Validate()) {
+        Log::Warning("GameParams.xml not saved: " + *fault);
+        return false;
+    }
+    if (!WriteParamsFile(GameParamsFile(), params)) return false;
+    ApplyGameParamsUpdateFromXML();
+    return true;
+}
+
+bool GameEditor::SaveLevelParams(const EditLevelParams& params, int level) {
+    if (!IsValidLevelParams(&params)) return false;
+    return WriteParamsFile(LevelParamsFile(level), params);
+}
+
+bool GameEditor::SaveCurrentLevelToXML(int level) {
+    const std::optional<EditLevelParams> params = ExtractLevelParams();
+    return params && SaveLevelParams(*params, level);
+}
+
+bool GameEditor::SaveLevelsToCSV() {
+    const std::optional<EditGameParams> params = GetEditGameParams();
+    if (!params) return false;
+    std::string csv;
+    for (size_t i = 0; i < params->levelStars.size(); ++i) {
+        const StarsDB::LevelStars& s = params->levelStars[i];
+        csv += std::to_string(i);
+        for (int v : {s.stepsTo3Stars, s.stepsTo2Stars, s.stepsTo1Stars, s.reward3Stars, s.reward2Stars,
+                      s.reward1Stars})
+            csv += "," + std::to_string(v);
+        csv += "\n";
+    }
+    return Files::Data().WriteText(GameDesignFile(GAME_PARAMS_CSV_NAME), csv);
 }
 
 void GameEditor::ClearOldLevelsParams() {
@@ -63,18 +190,172 @@ void GameEditor::ClearOldLevelsParams(const std::string& bundleVersion) {
     Files::Data().DeleteMatching(GAME_DESIGN_FOLDER, "*.xml");
 }
 
-// A readable file changes no table; an unreadable one clears the profile's version of it, so the
-// server's copy is asked for again.
 void GameEditor::ApplyGameParamsUpdateFromXML() {
-    const std::optional<std::string> text = Files::Data().ReadText(GameDesignFile(GAME_PARAMS_NAME));
-    pugi::xml_document doc;
-    const bool readable = text && doc.load_string(text->c_str()) && doc.child("EditGameParams");
-    if (!readable && Profile::current) Profile::current->gameParamsVersion = 0;
+    const bool hadBackup = backupStarsDB.has_value();
+    BackupStarsDB();
+    const std::optional<EditGameParams> params = GetEditGameParams();
+    if (!params) {
+        // The server's copy is asked for again.
+        if (Profile::current) Profile::current->gameParamsVersion = 0;
+        return;
+    }
+    ExportToGame(*params);
+    if (hadBackup) RecalculateProfileLevelSteps();
+}
+
+void GameEditor::BackupStarsDB() {
+    const GameManager* gm = GameManager::instance.get();
+    const StarsDB* stars = gm ? gm->starsDB.get() : nullptr;
+    std::vector<StarsDB::LevelStars> copy;
+    if (stars)
+        for (const StarsDB::LevelStars& s : stars->db)
+            copy.push_back(s.Clone());
+    backupStarsDB = std::move(copy);
+}
+
+void GameEditor::ExportToGame(const EditGameParams& params) {
+    GameManager* gm = GameManager::instance.get();
+    params.Export(gm ? gm->starsDB.get() : nullptr, gm ? gm->upgradesDB.get() : nullptr);
+}
+
+namespace {
+
+// The stars a table entry gives for `steps`, as the thresholds were compared when they were earned.
+int StarsUnder(const StarsDB::LevelStars& e, int steps) {
+    if (e.stepsTo3Stars >= steps) return 3;
+    if (e.stepsTo2Stars < steps) return 1;
+    return 2;
+}
+
+} // namespace
+
+void GameEditor::RecalculateProfileLevelSteps() {
+    const GameManager* gm = GameManager::instance.get();
+    const StarsDB* stars = gm ? gm->starsDB.get() : nullptr;
+    Profile* profile = Profile::current.get();
+    if (!stars || !profile || !backupStarsDB) return;
+    const size_t n = std::min({backupStarsDB->size(), stars->db.size(), profile->levelSteps.size()});
+    bool changed = false;
+    for (size_t j = 0; j < n; ++j) {
+        const int steps = profile->levelSteps[j];
+        if (steps <= 0) continue;
+        const int before = StarsUnder((*backupStarsDB)[j], steps);
+        if (before == StarsUnder(stars->db[j], steps)) continue;
+        profile->levelSteps[j] = stars->db[j].GetStepsForStars(before);
+        changed = true;
+    }
+    if (changed) AskProfileSave();
+}
+
+std::optional<GameEditor::LiveLevelObjects> GameEditor::ApplyLevelParamsToLevel(int level) {
+    if (!LevelNumbering::IsInBuildScene(level)) return std::nullopt;
+    const std::optional<EditLevelParams> params = LoadLevelParams(level);
+    if (!params) return std::nullopt;
+    return ExportToLevel(*params, level);
+}
+
+std::optional<GameEditor::LiveLevelObjects> GameEditor::ApplyLevelParamsToLevelFromEditor(int level) {
+    Log::Info("Loading lp...");
+    const std::optional<EditLevelParams> params = LoadLevelParams(level);
+    Log::Info("EditLevelParams is null?");
+    if (!params) {
+        Log::Info("yes");
+        return std::nullopt;
+    }
+    Log::Info("No");
+    return ExportToLevel(*params, level);
+}
+
+void GameEditor::ExtractLevelDescFromLevel(int level, LevelDesc& levelDesc) {
+    const std::optional<EditLevelParams> p = LoadLevelParams(level);
+    if (!p) return;
+    SpellFactors factors;
+    factors.attack = static_cast<float>(p->enemyAttack);
+    factors.powerup = static_cast<float>(p->enemyPowerup);
+    factors.life = static_cast<float>(p->enemyLife);
+    factors.shield = static_cast<float>(p->enemyShield);
+    factors.reflect = static_cast<float>(p->enemyReflect);
+    levelDesc.enemySpellFactors = factors;
+    levelDesc.playerStepsCount = p->playerStepsCount;
+    levelDesc.enemyStepsCount = p->enemyStepsCount;
+    levelDesc.enemyStartLife = p->enemyStartLife;
+}
+
+std::optional<EditLevelParams> GameEditor::ExtractLevelParams() {
+    const std::optional<LiveLevelObjects> objects = CollectLevelObects();
+    if (!objects) return std::nullopt;
+    const DuelComponent& dc = *objects->dc;
+    EditLevelParams p;
+    p.playerStepsCount = dc.playerStepsCount;
+    p.enemyStepsCount = dc.enemyStepsCount;
+    p.enemyStartLife = dc.enemyStartLife;
+    p.maxEnemyShield = dc.maxEnemyShield;
+    p.maxEnemyReflect = dc.maxEnemyReflect;
+    p.blackSpallFactor = dc.blackSpallFactor;
+    p.enemyAttack = static_cast<int>(dc.enemySpellFactors.attack);
+    p.enemyPowerup = static_cast<int>(dc.enemySpellFactors.powerup);
+    p.enemyLife = static_cast<int>(dc.enemySpellFactors.life);
+    p.enemyShield = static_cast<int>(dc.enemySpellFactors.shield);
+    p.enemyReflect = static_cast<int>(dc.enemySpellFactors.reflect);
+    p.diffLevel = objects->ballFinder->difficultyLevel;
+    if (const RocketFilter* f = objects->playerRocketFilter.get())
+        p.playerBalls = std::make_shared<BallTypeCounts>(f->GetBallTypesCount());
+    if (const RocketFilter* f = objects->enemyRocketFilter.get())
+        p.enemyBalls = std::make_shared<BallTypeCounts>(f->GetBallTypesCount());
+    p.trajectoryBalls = ExtractTrajectoryBalls(objects->ballManager.get());
+    if (const Rocket* enemy = objects->enemyRocket.get()) p.enemyRocketName = enemy->gameObject()->name;
+    if (const AIBonuses* bonuses = objects->aiBonuses.get()) {
+        if (bonuses->bonus1) p.aiBonus1 = bonuses->bonus1->Clone();
+        if (bonuses->bonus2) p.aiBonus2 = bonuses->bonus2->Clone();
+    }
+    return p;
+}
+
+std::vector<TrajectoryBalls> GameEditor::ExtractTrajectoryBalls(BallManager* ballManager) {
+    std::vector<TrajectoryBalls> out;
+    const SpawnersList* list = ballManager ? ballManager->GetComponent<SpawnersList>() : nullptr;
+    if (!list) return out;
+    for (const TrainSpawnerToRoadLink& link : list->spawners) {
+        const TrainSpawnParams* params = link.train_spawner_params.get();
+        if (const auto* custom = dynamic_cast<const CustomSpawnParams*>(params)) {
+            out.push_back(ExtractCustomSpawnerParams(*custom));
+        } else if (std::optional<TrajectoryBalls> t = ExtractSpawnerParams(params)) {
+            out.push_back(std::move(*t));
+        }
+    }
+    return out;
+}
+
+std::optional<TrajectoryBalls> GameEditor::ExtractSpawnerParams(const TrainSpawnParams* spawnParams) {
+    const auto* predictable = dynamic_cast<const PredictableRandomSpawnParams*>(spawnParams);
+    if (!predictable) {
+        Log::Warning("Not PredictableRandomSpawnParams");
+        return std::nullopt;
+    }
+    TrajectoryBalls t;
+    t.type = SpawnParamsType::PredictableRandom;
+    t.overrideBalls = predictable->overrideBalls.types;
+    for (const PredictableRandomSpawnParams::SequenceRnd& seq : predictable->seq_rnds) {
+        BallsLine line;
+        line.period = seq.rnd.cycle();
+        line.length = seq.seq_len;
+        line.isCustomFixed = seq.isCustomFixed;
+        line.isBombBall = seq.isBombBall;
+        line.overrideBalls = seq.customBalls.types;
+        t.ballsLines.push_back(std::move(line));
+    }
+    return t;
+}
+
+TrajectoryBalls GameEditor::ExtractCustomSpawnerParams(const CustomSpawnParams& csp) {
+    TrajectoryBalls t;
+    t.type = SpawnParamsType::Custom;
+    t.customTypes = csp.generated_types;
+    return t;
 }
 
 void GameEditor::ValidateGameParamsXMLVersion() {
-    if (!Files::Data().Exists(GameDesignFile(GAME_PARAMS_NAME)) && Profile::current)
-        Profile::current->gameParamsVersion = 0;
+    if (!Files::Data().Exists(GameParamsFile()) && Profile::current) Profile::current->gameParamsVersion = 0;
 }
 
 bool GameEditor::ApplyToSpawnerParams(TrainSpawnParams* spawnParams, const TrajectoryBalls& trajectoryBalls) {

@@ -135,29 +135,23 @@ template <> struct XmlValue<TrajectoryBalls> {
     static void Write(pugi::xml_node& el, const TrajectoryBalls& v) { Type().Write(el, v); }
 };
 
-template <> struct XmlValue<EditLevelParams> {
-    static const RecordType<EditLevelParams>& Type() {
-        static const RecordType<EditLevelParams> type(
-            "EditLevelParams",
-            {
-                BD_FIELD(EditLevelParams, playerStepsCount), BD_FIELD(EditLevelParams, enemyStepsCount),
-                BD_FIELD(EditLevelParams, enemyStartLife),   BD_FIELD(EditLevelParams, enemyAttack),
-                BD_FIELD(EditLevelParams, enemyPowerup),     BD_FIELD(EditLevelParams, enemyLife),
-                BD_FIELD(EditLevelParams, enemyShield),      BD_FIELD(EditLevelParams, enemyReflect),
-                BD_FIELD(EditLevelParams, diffLevel),        BD_FIELD(EditLevelParams, maxEnemyShield),
-                BD_FIELD(EditLevelParams, maxEnemyReflect),  BD_FIELD(EditLevelParams, blackSpallFactor),
-                BD_FIELD(EditLevelParams, aiIntellect),      BD_FIELD(EditLevelParams, playerBalls),
-                BD_FIELD(EditLevelParams, enemyBalls),       BD_FIELD(EditLevelParams, enemyRocketName),
-                BD_FIELD(EditLevelParams, aiBonus1),         BD_FIELD(EditLevelParams, aiBonus2),
-                BD_FIELD(EditLevelParams, trajectoryBalls),
-            });
-        return type;
-    }
-    static std::string_view ItemName() { return "EditLevelParams"; }
-    static bool Absent(const EditLevelParams&) { return false; }
-    static void Read(const pugi::xml_node& el, EditLevelParams& v) { Type().Read(el, v); }
-    static void Write(pugi::xml_node& el, const EditLevelParams& v) { Type().Write(el, v); }
-};
+const RecordType<EditLevelParams>& EditLevelParams::Fields() {
+    static const RecordType<EditLevelParams> type(
+        "EditLevelParams",
+        {
+            BD_FIELD(EditLevelParams, playerStepsCount), BD_FIELD(EditLevelParams, enemyStepsCount),
+            BD_FIELD(EditLevelParams, enemyStartLife),   BD_FIELD(EditLevelParams, enemyAttack),
+            BD_FIELD(EditLevelParams, enemyPowerup),     BD_FIELD(EditLevelParams, enemyLife),
+            BD_FIELD(EditLevelParams, enemyShield),      BD_FIELD(EditLevelParams, enemyReflect),
+            BD_FIELD(EditLevelParams, diffLevel),        BD_FIELD(EditLevelParams, maxEnemyShield),
+            BD_FIELD(EditLevelParams, maxEnemyReflect),  BD_FIELD(EditLevelParams, blackSpallFactor),
+            BD_FIELD(EditLevelParams, aiIntellect),      BD_FIELD(EditLevelParams, playerBalls),
+            BD_FIELD(EditLevelParams, enemyBalls),       BD_FIELD(EditLevelParams, enemyRocketName),
+            BD_FIELD(EditLevelParams, aiBonus1),         BD_FIELD(EditLevelParams, aiBonus2),
+            BD_FIELD(EditLevelParams, trajectoryBalls),
+        });
+    return type;
+}
 
 const RecordType<LevelBlob::Road>& LevelBlob::Road::Fields() {
     static const RecordType<Road> type("Road", {

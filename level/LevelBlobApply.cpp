@@ -282,6 +282,8 @@ bool LevelBlobLoader::ApplyLoadedLevelToCurrentScene(const LevelBlob* blob, int 
     ApplyAvatars(*blob);
     ApplySpawners(*blob);
     GameEditor::ExportToLevel(blob->levelPlayParams, levelNum);
+    // The level's parameter file, when the designers or the server gave one, over the blob's own.
+    GameEditor::ApplyLevelParamsToLevel(levelNum);
     if (!ApplyDialogs(*blob)) return false;
     ApplyShotSpawners(*blob);
     Log::Info("Level blob " + std::to_string(levelNum) + " applied");

@@ -259,6 +259,85 @@ int CountRoutes(std::vector<PlainRoadPiece*> pieces) {
     return gaveUp ? -1 : routes;
 }
 
+void CheckCounts(const std::string& path, const std::shared_ptr<BallTypeCounts>& counts) {
+    if (!counts) return;
+    const auto& v = counts->counts;
+    if (v.size() != static_cast<size_t>(LevelBlobValidator::kColorCount))
+        Fail(path + "/counts", "has " + std::to_string(v.size()) + " entries, one per colour (" +
+                                   std::to_string(LevelBlobValidator::kColorCount) + ") is needed");
+    long sum = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Ranged(path, "BallTypeCounts/int", v[i], Item(path + "/counts", "int", i));
+        sum += v[i];
+    }
+    if (sum > LevelBlobValidator::kMaxBallsCount)
+        Fail(path + "/counts",
+             "the counts add up to more than " + std::to_string(LevelBlobValidator::kMaxBallsCount));
+}
+
+void CheckBonus(const std::string& path, const std::optional<AIBonusParams>& bonus) {
+    if (!bonus) return;
+    InRange(path + "/bonus", static_cast<int>(bonus->bonus), static_cast<int>(BONUS::NONE),
+            static_cast<int>(BONUS::COUNT) - 1);
+    Ranged(path, "AIBonusParams/period", bonus->period);
+    Ranged(path, "AIBonusParams/value", bonus->value);
+}
+
+void CheckPlayParams(const std::string& path, const EditLevelParams& p) {
+    RangedFloat(path, "EditLevelParams/blackSpallFactor", p.blackSpallFactor);
+    for (const auto& [key, v] :
+         {std::pair<std::string_view, int>{"EditLevelParams/playerStepsCount", p.playerStepsCount},
+          {"EditLevelParams/enemyStepsCount", p.enemyStepsCount},
+          {"EditLevelParams/enemyStartLife", p.enemyStartLife},
+          {"EditLevelParams/enemyAttack", p.enemyAttack},
+          {"EditLevelParams/enemyPowerup", p.enemyPowerup},
+          {"EditLevelParams/enemyLife", p.enemyLife},
+          {"EditLevelParams/enemyShield", p.enemyShield},
+          {"EditLevelParams/enemyReflect", p.enemyReflect},
+          {"EditLevelParams/diffLevel", p.diffLevel},
+          {"EditLevelParams/maxEnemyShield", p.maxEnemyShield},
+          {"EditLevelParams/maxEnemyReflect", p.maxEnemyReflect},
+          {"EditLevelParams/aiIntellect", p.aiIntellect}})
+        Ranged(path, key, v);
+    // A level is a duel with all three numbers, or no duel with none of them.
+    const bool anyDuel = p.playerStepsCount > 0 || p.enemyStepsCount > 0 || p.enemyStartLife > 0;
+    const bool allDuel = p.playerStepsCount > 0 && p.enemyStepsCount > 0 && p.enemyStartLife > 0;
+    if (anyDuel && !allDuel)
+        Fail(path, "playerStepsCount " + std::to_string(p.playerStepsCount) + ", enemyStepsCount " +
+                       std::to_string(p.enemyStepsCount) + " and enemyStartLife " +
+                       std::to_string(p.enemyStartLife) + " must all be 0 (no duel) or all at least 1");
+    CheckCounts(path + "/playerBalls", p.playerBalls);
+    CheckCounts(path + "/enemyBalls", p.enemyBalls);
+    CheckBonus(path + "/aiBonus1", p.aiBonus1);
+    CheckBonus(path + "/aiBonus2", p.aiBonus2);
+    if (p.trajectoryBalls.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
+        Fail(path + "/trajectoryBalls", std::to_string(p.trajectoryBalls.size()) + " roads are more than " +
+                                            std::to_string(LevelBlobValidator::kMaxSpawners));
+    for (size_t i = 0; i < p.trajectoryBalls.size(); ++i) {
+        const TrajectoryBalls& t = p.trajectoryBalls[i];
+        const std::string at = Item(path + "/trajectoryBalls", "TrajectoryBalls", i);
+        Ranged(at, "TrajectoryBalls/type", static_cast<int>(t.type));
+        Colours(at + "/overrideBalls/types", t.overrideBalls);
+        Colours(at + "/customTypes", t.customTypes);
+        // A custom road with nothing to deal would leave its spawner empty: the level won at once.
+        if (t.type == SpawnParamsType::Custom && t.customTypes.empty())
+            Fail(at + "/customTypes", "a Custom road needs at least one ball type");
+        for (size_t k = 0; k < t.ballsLines.size(); ++k) {
+            const std::string line = Item(at + "/ballsLines", "BallsLine", k);
+            Ranged(line, "BallsLine/period", t.ballsLines[k].period);
+            Ranged(line, "BallsLine/length", t.ballsLines[k].length);
+            Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
+            // A line whose hit writes no ball would stall the spawner that draws it.
+            const BallsLine& l = t.ballsLines[k];
+            PredictableRandomSpawnParams::SequenceRnd seq(l.period, l.length);
+            seq.isCustomFixed = l.isCustomFixed;
+            seq.isBombBall = l.isBombBall;
+            seq.customBalls.types = l.overrideBalls;
+            if (std::string why = seq.WhyWritesNothing(); !why.empty()) Fail(line, why);
+        }
+    }
+}
+
 class Checker {
 public:
     Checker(const Blob& blob, const LevelBlobCatalog& catalog) : b(blob), c(catalog) {}
@@ -267,7 +346,7 @@ public:
         CheckTop();
         const int routes = CheckRoads();
         CheckSpawners(routes);
-        CheckPlayParams();
+        CheckPlayParams("LevelBlob/levelPlayParams", b.levelPlayParams);
         CheckDecoration();
         CheckDialog("LevelBlob/beginDialog", b.beginDialog);
         CheckDialog("LevelBlob/winDialog", b.winDialog);
@@ -279,7 +358,7 @@ public:
     // A record without roads: every check but the roads' and the spawners'.
     void RunWithoutRoads() {
         CheckTop();
-        CheckPlayParams();
+        CheckPlayParams("LevelBlob/levelPlayParams", b.levelPlayParams);
         CheckDecoration();
         CheckDialog("LevelBlob/beginDialog", b.beginDialog);
         CheckDialog("LevelBlob/winDialog", b.winDialog);
@@ -420,88 +499,6 @@ private:
         }
     }
 
-    void CheckCounts(const std::string& path, const std::shared_ptr<BallTypeCounts>& counts) {
-        if (!counts) return;
-        const auto& v = counts->counts;
-        if (v.size() != static_cast<size_t>(LevelBlobValidator::kColorCount))
-            Fail(path + "/counts", "has " + std::to_string(v.size()) + " entries, one per colour (" +
-                                       std::to_string(LevelBlobValidator::kColorCount) + ") is needed");
-        long sum = 0;
-        for (size_t i = 0; i < v.size(); ++i) {
-            Ranged(path, "BallTypeCounts/int", v[i], Item(path + "/counts", "int", i));
-            sum += v[i];
-        }
-        if (sum > LevelBlobValidator::kMaxBallsCount)
-            Fail(path + "/counts",
-                 "the counts add up to more than " + std::to_string(LevelBlobValidator::kMaxBallsCount));
-    }
-
-    void CheckBonus(const std::string& path, const std::optional<AIBonusParams>& bonus) {
-        if (!bonus) return;
-        InRange(path + "/bonus", static_cast<int>(bonus->bonus), static_cast<int>(BONUS::NONE),
-                static_cast<int>(BONUS::COUNT) - 1);
-        Ranged(path, "AIBonusParams/period", bonus->period);
-        Ranged(path, "AIBonusParams/value", bonus->value);
-    }
-
-    void CheckPlayParams() {
-        const std::string path = "LevelBlob/levelPlayParams";
-        const EditLevelParams& p = b.levelPlayParams;
-        RangedFloat(path, "EditLevelParams/blackSpallFactor", p.blackSpallFactor);
-        for (const auto& [key, v] :
-             {std::pair<std::string_view, int>{"EditLevelParams/playerStepsCount", p.playerStepsCount},
-              {"EditLevelParams/enemyStepsCount", p.enemyStepsCount},
-              {"EditLevelParams/enemyStartLife", p.enemyStartLife},
-              {"EditLevelParams/enemyAttack", p.enemyAttack},
-              {"EditLevelParams/enemyPowerup", p.enemyPowerup},
-              {"EditLevelParams/enemyLife", p.enemyLife},
-              {"EditLevelParams/enemyShield", p.enemyShield},
-              {"EditLevelParams/enemyReflect", p.enemyReflect},
-              {"EditLevelParams/diffLevel", p.diffLevel},
-              {"EditLevelParams/maxEnemyShield", p.maxEnemyShield},
-              {"EditLevelParams/maxEnemyReflect", p.maxEnemyReflect},
-              {"EditLevelParams/aiIntellect", p.aiIntellect}})
-            Ranged(path, key, v);
-        // A level is a duel with all three numbers, or no duel with none of them.
-        const bool anyDuel = p.playerStepsCount > 0 || p.enemyStepsCount > 0 || p.enemyStartLife > 0;
-        const bool allDuel = p.playerStepsCount > 0 && p.enemyStepsCount > 0 && p.enemyStartLife > 0;
-        if (anyDuel && !allDuel)
-            Fail(path, "playerStepsCount " + std::to_string(p.playerStepsCount) + ", enemyStepsCount " +
-                           std::to_string(p.enemyStepsCount) + " and enemyStartLife " +
-                           std::to_string(p.enemyStartLife) + " must all be 0 (no duel) or all at least 1");
-        CheckCounts(path + "/playerBalls", p.playerBalls);
-        CheckCounts(path + "/enemyBalls", p.enemyBalls);
-        CheckBonus(path + "/aiBonus1", p.aiBonus1);
-        CheckBonus(path + "/aiBonus2", p.aiBonus2);
-        if (p.trajectoryBalls.size() > static_cast<size_t>(LevelBlobValidator::kMaxSpawners))
-            Fail(path + "/trajectoryBalls", std::to_string(p.trajectoryBalls.size()) +
-                                                " roads are more than " +
-                                                std::to_string(LevelBlobValidator::kMaxSpawners));
-        for (size_t i = 0; i < p.trajectoryBalls.size(); ++i) {
-            const TrajectoryBalls& t = p.trajectoryBalls[i];
-            const std::string at = Item(path + "/trajectoryBalls", "TrajectoryBalls", i);
-            Ranged(at, "TrajectoryBalls/type", static_cast<int>(t.type));
-            Colours(at + "/overrideBalls/types", t.overrideBalls);
-            Colours(at + "/customTypes", t.customTypes);
-            // A custom road with nothing to deal would leave its spawner empty: the level won at once.
-            if (t.type == SpawnParamsType::Custom && t.customTypes.empty())
-                Fail(at + "/customTypes", "a Custom road needs at least one ball type");
-            for (size_t k = 0; k < t.ballsLines.size(); ++k) {
-                const std::string line = Item(at + "/ballsLines", "BallsLine", k);
-                Ranged(line, "BallsLine/period", t.ballsLines[k].period);
-                Ranged(line, "BallsLine/length", t.ballsLines[k].length);
-                Colours(line + "/overrideBalls/types", t.ballsLines[k].overrideBalls);
-                // A line whose hit writes no ball would stall the spawner that draws it.
-                const BallsLine& l = t.ballsLines[k];
-                PredictableRandomSpawnParams::SequenceRnd seq(l.period, l.length);
-                seq.isCustomFixed = l.isCustomFixed;
-                seq.isBombBall = l.isBombBall;
-                seq.customBalls.types = l.overrideBalls;
-                if (std::string why = seq.WhyWritesNothing(); !why.empty()) Fail(line, why);
-            }
-        }
-    }
-
     void CheckDecoration() {
         const std::string path = "LevelBlob/decoration";
         const Blob::Decoration& d = b.decoration;
@@ -608,6 +605,20 @@ std::optional<std::string> LevelBlobValidator::Validate(const LevelBlob& blob,
                                                         const LevelBlobCatalog& catalog) {
     try {
         Checker(blob, catalog).Run();
+    } catch (const Fault& f) {
+        return f.text;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LevelBlobValidator::ValidateLevelParams(const EditLevelParams& params) {
+    try {
+        const std::string path = "EditLevelParams";
+        if (!params.IsValid())
+            Fail(path, "playerStepsCount " + std::to_string(params.playerStepsCount) +
+                           " and enemyStepsCount " + std::to_string(params.enemyStepsCount) +
+                           " must both be at least 1");
+        CheckPlayParams(path, params);
     } catch (const Fault& f) {
         return f.text;
     }

@@ -7,6 +7,7 @@
 
 namespace bd {
 
+class EditLevelParams;
 class LevelBlob;
 
 // Where a level blob's names are looked up. A lookup left empty is not checked.
@@ -67,6 +68,9 @@ public:
 
     // None when the blob is fit to be applied, else the first fault.
     static std::optional<std::string> Validate(const LevelBlob& blob, const LevelBlobCatalog& catalog);
+    // A level's duel parameters alone (a "LevelParams{0}.xml"): the ranges of the blob's duel record,
+    // one weight per colour, and both step counts at least 1.
+    static std::optional<std::string> ValidateLevelParams(const EditLevelParams& params);
     // The same for a record that lays no roads (a special level's): every check but the roads' and
     // the spawners'.
     static std::optional<std::string> ValidateWithoutRoads(const LevelBlob& blob,

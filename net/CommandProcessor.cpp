@@ -164,6 +164,7 @@ void CommandProcessor::ResetReceiveState() {
     readNextFragmentId = 0;
     userInfoCouter = 0;
     PriceProcessor::buffer.reset();
+    LevelProcessor::ResetReceiveState();
     if (CommandProcessor* p = Connector::instance()->processor.get()) {
         p->nextCode_ = -1;
         p->readBufferMem.clear();

@@ -1,6 +1,7 @@
 #include "map/windows/Gui_LevelInfo.h"
 
 #include "duel/DuelComponent.h"
+#include "editor/GameEditor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
@@ -140,7 +141,9 @@ std::optional<LevelDesc> Gui_LevelInfo::GetLevelDesc() {
         const GameManager* gm = GameManager::instance.get();
         const LevelDesc* desc = gm ? gm->GetLevelDesc(data_levelNum) : nullptr;
         if (!desc) return std::nullopt;
-        return *desc;
+        LevelDesc fromFile = *desc;
+        GameEditor::ExtractLevelDescFromLevel(data_levelNum, fromFile);
+        return fromFile;
     }
     const LevelBlob& blob = *data_levelBlob;
     LevelDesc desc;

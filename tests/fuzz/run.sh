@@ -24,6 +24,7 @@ targets=(
     "fuzz_level_apply levels 65536 20"
     "fuzz_profile_values profile 4096 10"
     "fuzz_langs langs 4096 10"
+    "fuzz_param_files params 65536 10"
 )
 
 # Every level source as it is and packed into a blob.
@@ -53,6 +54,12 @@ seeds_net() { cp "$root"/tests/fuzz/seeds/net/* "$1/"; }
 # One stored profile value (a key byte, a kind byte, the value) and one "langs.txt".
 seeds_profile() { printf '\x05\x00\x33\x00\x00\x00\x11\x00\x2b\x02\x00\x00\x00\x02\x04Kim!' >"$1/seed"; }
 seeds_langs() { printf 'RU,EN' >"$1/seed"; }
+# The parameter files of tests/fuzz/seeds/params, behind the byte that picks the reader: 0 the game's,
+# 1 a level's.
+seeds_params() {
+    { printf '\000'; cat "$root/tests/fuzz/seeds/params/GameParams.xml"; } >"$1/GameParams"
+    { printf '\001'; cat "$root/tests/fuzz/seeds/params/LevelParams.xml"; } >"$1/LevelParams"
+}
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -8,6 +8,7 @@ set(BD_FUZZ_TARGETS
     fuzz_level_apply:LevelApplyFuzz
     fuzz_profile_values:ProfileValuesFuzz
     fuzz_langs:LangsFuzz
+    fuzz_param_files:ParamFilesFuzz
 )
 if(BD_FUZZ)
     foreach(target IN LISTS BD_FUZZ_TARGETS)

@@ -2,7 +2,9 @@
 # The executable's --net-replay: merged, split and malformed reads run to the end with one warning
 # per dropped reply and no error; a split profile and a price reply still short after its continuation
 # leave one warning naming the price reply and the stored shop tables of a run without replay; a bad
-# replay file is refused with one error before any frame.
+# replay file is refused with one error before any frame; a game-parameters reply leaves its payload in
+# the data root's GameDesign/GameParams.xml, and a refused GameParams.xml there is named in a warning
+# while the game runs on.
 set -uo pipefail
 game="$1"
 replay="$2"
@@ -32,6 +34,20 @@ grep -q '\[warning\] Reply .* (34) dropped' <<<"$out" || fail "the warning does 
 "$game" --headless --frames 60 --data-dir "$dir/plain" >/dev/null 2>&1 || fail "the run without replay failed"
 [ -n "$(shop_tables "$dir/plain")" ] || fail "no shop tables stored"
 [ "$(shop_tables "$dir/split")" = "$(shop_tables "$dir/plain")" ] || fail "the cut price reply changed the shop tables"
+
+params="$(dirname "$replay")/game-params-replay.txt"
+out="$("$game" --headless --frames 60 --data-dir "$dir/params" --net-replay "$params" 2>&1)"
+rc=$?
+[ "$rc" = 0 ] || fail "the game-parameters replay exited $rc: $out"
+want='<?xml version="1.0" encoding="utf-8"?><EditGameParams><BONUS_ATTACK>30</BONUS_ATTACK></EditGameParams>'
+[ "$(cat "$dir/params/GameDesign/GameParams.xml" 2>/dev/null)" = "$want" ] ||
+    fail "GameParams.xml does not hold the reply's payload: $out"
+printf '<?xml version="1.0"?><EditGameParams><BONUS_LIFE>-3</BONUS_LIFE></EditGameParams>' \
+    >"$dir/params/GameDesign/GameParams.xml"
+out="$("$game" --headless --frames 60 --data-dir "$dir/params" 2>&1)"
+rc=$?
+[ "$rc" = 0 ] || fail "a run with a refused GameParams.xml exited $rc: $out"
+grep -q '\[warning\].*GameParams.xml.*BONUS_LIFE' <<<"$out" || fail "the refused GameParams.xml is not named: $out"
 
 printf '0d 0d 03 00 00 00 07 00 00\n0d 0d 0x\n' >"$dir/bad.txt"
 out="$("$game" --headless --frames 60 --data-dir "$dir/data" --net-replay "$dir/bad.txt" 2>&1)"

@@ -7,6 +7,7 @@
 #include "duel/ai/BestBallFinder.h"
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/ChatControl.h"
+#include "editor/GameEditor.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
@@ -230,6 +231,19 @@ public:
         Keep(Internet::inetExist);
         Keep(Internet::testingConnection);
         Keep(LevelProcessor::multiplayerUpdated);
+        Keep(LevelProcessor::levelParamsVersion);
+        Keep(LevelProcessor::lbLevelVersion);
+        Keep(LevelProcessor::rocketLevelVersion);
+        Keep(LevelProcessor::multiplayerVersion);
+        Keep(LevelProcessor::levelParamsFrom);
+        Keep(LevelProcessor::lbLevelFrom);
+        Keep(LevelProcessor::rocketLevelFrom);
+        Keep(LevelProcessor::multiplayerFrom);
+        Keep(RequestObject::loadLevelId);
+        Keep(RequestObject::loadLevel);
+        Keep(RequestObject::loadRocketLevel);
+        Keep(GameEditor::backupGameToDo);
+        Keep(GameEditor::backupStarsDB);
     }
 
     void Restore() const {
