@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "foundation/GameManager.h"
+#include "level/LevelBlobLoader.h"
 #include "net/CommandProcessor.h"
 #include "net/Connector.h"
 #include "net/NetCaps.h"
@@ -266,7 +267,7 @@ std::string LevelProcessor::gameParamsPath() {
 }
 
 std::string LevelProcessor::LBLevelPathTemplate() {
-    return GameEditor::rootFolder() + "/" + kExtLevels + "/Level{0}.lb";
+    return LevelBlobLoader::GetLevelPathTemplate();
 }
 
 std::string LevelProcessor::imagePathTemplate() {

@@ -279,6 +279,15 @@ TEST_F(NetContent, EmptyEntryRecordsItsVersionAndKeepsTheOldFile) {
     EXPECT_EQ(p->levelParamsVersion, (Bytes{4}));
 }
 
+// The templates name the files the chain writes.
+TEST_F(NetContent, PathTemplatesAreThoseOfTheWrittenFiles) {
+    const std::string root = data.path.string();
+    EXPECT_EQ(LP::paramsPath(), root + "/GameDesign/LevelParams{0}.xml");
+    EXPECT_EQ(LP::gameParamsPath(), root + "/GameDesign/GameParams.xml");
+    EXPECT_EQ(LP::LBLevelPathTemplate(), root + "/ExtLevels/Level{0}.lb");
+    EXPECT_EQ(LP::imagePathTemplate(), root + "/ExtLevels/NetImages/level{0}.jpg");
+}
+
 TEST_F(NetContent, VersionHelpers) {
     Bytes table = {5, 6, 7};
     LP::UpdateVersion(&table, 1, 9);
