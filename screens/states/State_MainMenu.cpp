@@ -91,9 +91,6 @@ void State_MainMenu::OnEnter() {
         ProfileManager::isFirstRun = false;
         AnalyticManager::Analytics("AppFirstStart", "");
     }
-    // Lost or unkept progress is told on the first screen, once.
-    if (!ProfileManager::startNotice.empty())
-        States::message.Show("GAME_NAME", std::exchange(ProfileManager::startNotice, std::string()));
 }
 
 void State_MainMenu::Update() {
@@ -101,6 +98,12 @@ void State_MainMenu::Update() {
     if (!Profile::current) {
         ProfileManager::InitProfile();
         GameManager::SaveProfile();
+    }
+    // Lost or unkept progress is told on the first screen, once; in a frame of its own, as no state
+    // can be pushed while the menu is being entered.
+    if (is_current() && !ProfileManager::startNotice.empty()) {
+        States::message.Show("GAME_NAME", std::exchange(ProfileManager::startNotice, std::string()));
+        return;
     }
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) OnPlay();
     if (is_current() && InputManager::IsUserCancel()) States::message_dialog.OnTryExitGame();

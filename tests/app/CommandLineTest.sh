@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The executable's command line: --help lists every option, --version prints the version, a
 # bad command line names the option and exits 2 before the game starts, a headless level run always
-# ends with its result line and a level file the user names is refused with the reason. The data
-# folder and the data files are checked before the game starts, a stop signal saves as a quit does,
-# and a damaged store comes back whole from a repair killed at any write.
+# ends with its result line and a level file the user names is refused with the reason. A run is
+# offline unless --net-check names an address that answers. The data folder and the data files are
+# checked before the game starts, a stop signal saves as a quit does, and a damaged store comes back
+# whole from a repair killed at any write.
 set -uo pipefail
 game="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 help="$("$game" --help)" || fail "--help exited $?"
-for o in --help --version --headless --frames --data-dir --screenshot --level --level-file --scene --draw-debug; do
+for o in --help --version --headless --frames --data-dir --screenshot --level --level-file --scene --draw-debug \
+    --net-check; do
     grep -q -- "^  .*$o\b" <<<"$help" || fail "--help does not list $o"
 done
 [ "$("$game" --version)" = "$2" ] || fail "--version does not print $2"
@@ -41,6 +43,9 @@ expect_bad --screenshot --screenshot ""
 expect_bad --level-file --headless --level 1 --level-file x.xml
 expect_bad --scene --headless --scene DebugGui --level 1
 expect_bad --scene --headless --scene DebugGui --level-file x.xml
+expect_bad --net-check --headless --net-check ftp://127.0.0.1/
+expect_bad --net-check --headless --net-check 127.0.0.1
+expect_bad --net-check --headless --net-check ""
 err="$("$game" --scene NoSuchScene 2>&1 >/dev/null)"
 grep -q "^Usage:" <<<"$err" || fail "an unknown scene does not print the usage: $err"
 
@@ -74,6 +79,31 @@ run --frames 600 --trace-states
 grep -q "State:<SplashScreens>OnEnter" <<<"$err" || fail "a plain start shows no splash: $err"
 [ "$(grep -c "State:<MainMenuMobile>OnEnter" <<<"$err")" = 1 ] || fail "a plain start enters the menu not once: $err"
 grep -q "^\[error\]" <<<"$err" && fail "a plain start logs an error: $err"
+# Internet access is verified only at an address given for the run; without one the game is offline.
+run --frames 20000
+[ "$rc" = 0 ] && grep -q "internet: Offline" <<<"$err" || fail "a plain run is not offline: exit $rc: $err"
+grep -q "internet: NetVerified" <<<"$err" && fail "a plain run verifies internet access: $err"
+grep -q "^\[error\]" <<<"$err" && fail "an offline run logs an error: $err"
+if command -v python3 >/dev/null; then
+    export no_proxy=127.0.0.1 NO_PROXY=127.0.0.1
+    mkdir -p "$tmp/www"
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$tmp/www" 0 >"$tmp/www.log" 2>&1 &
+    server=$!
+    port=
+    for _ in $(seq 100); do
+        port="$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$tmp/www.log")"
+        [ -n "$port" ] && break
+        sleep 0.1
+    done
+    [ -n "$port" ] && run --frames 20000 --net-check "http://127.0.0.1:$port/"
+    kill "$server"
+    wait "$server" 2>/dev/null
+    [ -n "$port" ] || fail "the loopback server did not start: $(cat "$tmp/www.log")"
+    [ "$rc" = 0 ] && grep -q "internet: NetVerified" <<<"$err" || fail "--net-check a loopback server: exit $rc: $err"
+    grep -q "^\[error\]" <<<"$err" && fail "--net-check a loopback server logs an error: $err"
+else
+    echo "no python3: the loopback check of --net-check is skipped" >&2
+fi
 # Its picture after 600 frames is the main menu, past the splash, without an error.
 err="$("$game" --screenshot "$tmp/menu.png" --frames 600 --data-dir "$tmp/shot" --trace-states 2>&1 >/dev/null)"
 rc=$?
@@ -132,6 +162,13 @@ expect_refused() {
 expect_refused "$tmp/Big.xml" "over the limit of [0-9]"
 expect_refused "$tmp/Missing.xml" "No such file"
 expect_refused "$tmp/Pipe.xml" "not a regular file"
+# A level whose version, rollout marker or avatar makes no sense is refused, not played.
+sed 's|<version>1<|<version>-1<|' "$levels/Level3.xml" >"$tmp/BadVersion.xml"
+sed '0,/<rollout_distance>[^<]*</s||<rollout_distance>1e9<|' "$levels/Level3.xml" >"$tmp/BadRollout.xml"
+sed 's|<playerAvatarName>[^<]*<|<playerAvatarName>Avatar_Nobody<|' "$levels/Level3.xml" >"$tmp/BadAvatar.xml"
+expect_refused "$tmp/BadVersion.xml" "LevelBlob/version: -1 is below 1"
+expect_refused "$tmp/BadRollout.xml" "rollout_distance: 1e+09 is neither -1 nor within 0 \.\.\. 1e+05"
+expect_refused "$tmp/BadAvatar.xml" "LevelBlob/playerAvatarName: no avatar \"Avatar_Nobody\" is in the avatars table"
 
 # A --data-dir that cannot be used ends the game before it starts.
 touch "$tmp/plain-file"
@@ -186,17 +223,26 @@ if [ "$(id -u)" != 0 ] || [ ${#as_user[@]} -gt 0 ]; then
 fi
 
 # Two games on one folder: the second is refused while the first runs; the first's progress stays.
-"$game" --headless --data-dir "$tmp/shared" --frames 100000000 >/dev/null 2>&1 &
+# The first plays level 1 slowed down so that it lasts, with its first lesson shown.
+sed 's|<levelSpeedFactor>[^<]*<|<levelSpeedFactor>0.0001<|' "$levels/Level1.xml" >"$tmp/SlowLevel1.xml"
+"$game" --headless --data-dir "$tmp/shared" --level-file "$tmp/SlowLevel1.xml" --frames 100000000 \
+    --trace-states >/dev/null 2>"$tmp/first.log" &
 first=$!
 for _ in $(seq 100); do [ -s "$tmp/shared/settings.db.lock" ] && break; sleep 0.1; done
 err="$("$game" --headless --data-dir "$tmp/shared" --frames 5 2>&1 >/dev/null)"
 rc=$?
 [ "$rc" = 1 ] && grep -q "another game is using it" <<<"$err" || fail "a second game on one folder: exit $rc: $err"
+for _ in $(seq 100); do grep -q "State:<PlayLevel>OnEnter" "$tmp/first.log" && break; sleep 0.1; done
+# A few hundred frames into the level its lesson has begun; that is not saved until the game ends.
+sleep 2
+tutor() { sqlite3 "$tmp/shared/settings.db" "SELECT value FROM prefs WHERE key = 'TutorMask'"; }
+[ "$(tutor)" = 0 ] || fail "TutorMask $(tutor) is stored before the game ends: pick a value only the exit saves"
 # A stop signal ends the first game the way closing its window does: it saves and exits.
 kill -TERM "$first"
 wait "$first"
 rc=$?
-[ "$rc" = 0 ] || fail "SIGTERM: exit $rc"
+[ "$rc" = 0 ] || fail "SIGTERM: exit $rc: $(cat "$tmp/first.log")"
+[ "$(tutor)" = 2 ] || fail "SIGTERM loses the lesson shown in the run: TutorMask $(tutor)"
 "$game" --headless --data-dir "$tmp/shared" --frames 5 >/dev/null 2>&1 || fail "the folder stays locked after SIGTERM"
 
 # A screenshot that cannot be written is an error.

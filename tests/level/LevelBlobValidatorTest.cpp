@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace bd {
 namespace {
@@ -236,6 +237,47 @@ TEST(LevelBlobValidator, RefusesEachFaultWithAClearText) {
         ASSERT_TRUE(error) << f.what;
         EXPECT_NE(error->find(f.error), std::string::npos) << f.what << ": " << *error;
     }
+}
+
+TEST(LevelBlobValidator, RefusesABadVersionMarkerOrAvatar) {
+    LevelBlobCatalog catalog = test::SampleCatalog();
+    catalog.hasAvatar = [](std::string_view frame) { return frame == "Heroine" || frame == "Owl"; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Fault faults[] = {
+        {"version -1", [](LevelBlob& b) { b.version = -1; }, "LevelBlob/version: -1 is below 1"},
+        {"version 0", [](LevelBlob& b) { b.version = 0; }, "LevelBlob/version: 0 is below 1"},
+        {"rollout 1e9", [](LevelBlob& b) { b.roads[0].rollout_distance = 1e9f; },
+         "LevelBlob/roads/Road[0]/rollout_distance: 1e+09 is neither -1 nor within 0 ... 1e+05"},
+        {"rollout -2", [](LevelBlob& b) { b.roads[1].rollout_distance = -2; },
+         "LevelBlob/roads/Road[1]/rollout_distance: -2 is neither -1 nor within 0 ... 1e+05"},
+        {"near-hole NaN", [&](LevelBlob& b) { b.roads[0].nearhole_distance = nan; },
+         "LevelBlob/roads/Road[0]/nearhole_distance: NaN is neither -1"},
+        {"unknown player avatar", [](LevelBlob& b) { b.playerAvatarName = "Nobody"; },
+         "LevelBlob/playerAvatarName: no avatar \"Nobody\" is in the avatars table"},
+        {"unknown opponent avatar", [](LevelBlob& b) { b.enemyAvatarName = "Heroine2"; },
+         "LevelBlob/enemyAvatarName: no avatar \"Heroine2\" is in the avatars table"},
+    };
+    for (const Fault& f : faults) {
+        LevelBlob blob = test::FullBlob();
+        f.spoil(blob);
+        std::optional<std::string> error = LevelBlobValidator::Validate(blob, catalog);
+        ASSERT_TRUE(error) << f.what;
+        EXPECT_NE(error->find(f.error), std::string::npos) << f.what << ": " << *error;
+    }
+    // A record without roads (a special level's) has its version and avatars checked all the same.
+    LevelBlob old = test::FullBlob();
+    old.version = -1;
+    EXPECT_EQ(LevelBlobValidator::ValidateWithoutRoads(old, catalog), "LevelBlob/version: -1 is below 1");
+    LevelBlob stranger = test::FullBlob();
+    stranger.playerAvatarName = "Nobody";
+    EXPECT_TRUE(LevelBlobValidator::ValidateWithoutRoads(stranger, catalog));
+    // The edges that are kept: no marker (-1), a marker at 0 and at the limit, no avatar named.
+    LevelBlob blob = test::FullBlob();
+    blob.roads[0].rollout_distance = -1;
+    blob.roads[1].rollout_distance = 0;
+    blob.roads[0].nearhole_distance = LevelBlobValidator::kMaxMarkerDistance;
+    blob.enemyAvatarName.clear();
+    EXPECT_EQ(LevelBlobValidator::Validate(blob, catalog), std::nullopt);
 }
 
 TEST(LevelBlobValidator, AvatarBackgroundsMustFitTheDialog) {

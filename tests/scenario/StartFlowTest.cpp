@@ -26,6 +26,8 @@
 #include "map/world/Gui_SelectLevel.h"
 #include "map/world/LevelPoint.h"
 #include "profile/Profile.h"
+#include "profile/ProfileManager.h"
+#include "screens/gui/Gui_Message.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/MenuFlow.h"
@@ -237,6 +239,38 @@ TEST(StartFlowByNumber, AFirstLevelStartedByNumberIsStoredAsPlayed) {
     Prefs::Close();
     ASSERT_TRUE(Prefs::OpenFile((game.data.path / Prefs::kFileName).string()));
     EXPECT_EQ(Prefs::GetInt("CurLevelPlayed", -1), 1);
+}
+
+// A store damaged beyond its rows, with no good copy to restore: the game starts anew and its main
+// menu says so in a message box, over the menu.
+class StartFlowOnADamagedStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.game.data.Write(Prefs::kFileName, "this is not a database");
+        Input::SetBackend(std::make_unique<RecordingInputBackend>());
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+    }
+    void TearDown() override {
+        Input::SetBackend(nullptr);
+        Prefs::Close();
+    }
+    GameRun run;
+};
+
+TEST_F(StartFlowOnADamagedStore, TheMainMenuTellsThatTheProgressWasReset) {
+    ASSERT_TRUE(Prefs::OpenDataRoot()) << run.Problems();
+    ASSERT_TRUE(run.BootGame()) << run.Problems();
+    LevelScenes::Register();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::message.is_current(); }, 15)) << run.Problems();
+    EXPECT_TRUE(States::root.IsInStack(&States::main_menu));
+    EXPECT_EQ(States::message.titleKey, "GAME_NAME");
+    EXPECT_EQ(States::message.textKey, ProfileManager::kNoticeReset);
+    ASSERT_TRUE(States::message.gui);
+    EXPECT_TRUE(States::message.gui->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(run.log.Contains(LogLevel::Warning, "Profile: the progress was reset"));
+    // Told once: the notice is used up.
+    EXPECT_EQ(ProfileManager::startNotice, "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,64 @@ protected:
 
     fs::path dir;
     std::string path;
+};
+
+// A method table of the real file system and its copy whose writes go through FullDisk.
+struct WrappedFile {
+    const sqlite3_io_methods* real = nullptr;
+    sqlite3_io_methods copy{};
+};
+
+// A full disk: while installed, SQLite's default file system answers every write with SQLITE_FULL once
+// `full` is set, as it does when the disk has no room left. The real one is the default again after.
+class FullDisk final {
+public:
+    FullDisk() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "bd-full-disk";
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+        full = false;
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    static inline bool full = false;
+
+private:
+    // Files are opened by the real file system, then written through Write. The store and its log
+    // have method tables of their own (the log takes no locks); each gets a copy that writes here.
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        const int rc = real_->xOpen(real_, name, file, flags, outFlags);
+        if (rc != SQLITE_OK || !file->pMethods) return rc;
+        for (WrappedFile& w : wrapped_) {
+            if (!w.real) {
+                w.real = file->pMethods;
+                w.copy = *w.real;
+                w.copy.xWrite = &Write;
+            }
+            if (w.real == file->pMethods) {
+                file->pMethods = &w.copy;
+                break;
+            }
+        }
+        return rc;
+    }
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        if (full) return SQLITE_FULL;
+        for (const WrappedFile& w : wrapped_)
+            if (&w.copy == file->pMethods) return w.real->xWrite(file, data, amount, offset);
+        return SQLITE_IOERR_WRITE;
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline std::array<WrappedFile, 4> wrapped_{};
 };
 
 } // namespace
@@ -223,6 +282,37 @@ TEST_F(SqlitePrefs, ASecondDamagedFileDoesNotReplaceTheFirst) {
     Prefs::Close();
     EXPECT_EQ(Slurp(path + ".broken"), "first damage");
     EXPECT_EQ(Slurp(path + ".broken-2"), "second damage");
+}
+
+TEST_F(SqlitePrefs, AFullDiskFailsTheSaveAndTheStoreKeepsWhatItHeld) {
+    WriteSample();
+    const std::string lastGood = Slurp(path + SqlitePrefsBackend::kLastGoodSuffix);
+    ASSERT_FALSE(lastGood.empty());
+    FullDisk disk;
+    FullDisk::full = true;
+    // Opening on a full disk reads the store; it is not taken for damaged, and the good copy that
+    // could not be made anew is kept as it was.
+    LogCapture log;
+    ASSERT_TRUE(Prefs::OpenFile(path)) << log.Problems();
+    EXPECT_EQ(Prefs::GetInt("SoundMute"), 1);
+    EXPECT_EQ(Prefs::RepairNote(), "");
+    EXPECT_EQ(Slurp(path + SqlitePrefsBackend::kLastGoodSuffix), lastGood);
+    Prefs::SetInt("SoundMute", 0);
+    Prefs::SetString("CurLangId", "EN");
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "saving to " + path + " failed: database or disk is full"))
+        << log.Problems();
+    // The game goes on with the new values; the file holds the old ones, nothing moved aside.
+    EXPECT_EQ(Prefs::GetInt("SoundMute"), 0);
+    EXPECT_EQ(RawText("SELECT value FROM prefs WHERE key IN ('SoundMute', 'CurLangId') ORDER BY key"),
+              "RU,1");
+    EXPECT_FALSE(fs::exists(path + ".broken"));
+    // Room again: the next save writes what the full disk refused.
+    FullDisk::full = false;
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(RawText("SELECT value FROM prefs WHERE key IN ('SoundMute', 'CurLangId') ORDER BY key"),
+              "EN,0");
+    Prefs::Close();
 }
 
 TEST_F(SqlitePrefs, UnusablePathFallsBackToMemory) {

@@ -1,5 +1,6 @@
 // The launcher strips: which skins are offered by build and level, the centring of a short strip,
-// choosing and buying in the duel strip, and the second player's strip marking nothing until a purchase.
+// choosing (stored at once, worn at the next start) and buying in the duel strip, and the second player's
+// strip marking nothing until a purchase.
 #include "profile/shop/Gui_RocketShop.h"
 #include "content/SideScreenTemplates.h"
 #include "engine/core/Engine.h"
@@ -7,12 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "foundation/BuildData.h"
 #include "foundation/GameManager.h"
 #include "foundation/PremiumManager.h"
 #include "level/RocketParams.h"
 #include "profile/Profile.h"
+#include "profile/ProfileManager.h"
 #include "profile/shop/Gui_GoldWasteConfirm.h"
 #include "profile/shop/Gui_RocketShopP2.h"
 #include "profile/shop/ShopDB.h"
@@ -20,9 +24,11 @@
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace bd {
@@ -166,6 +172,81 @@ TEST_F(RocketShop, ChoosingASkinNotOwnedDoesNothingAndBuyingOneChoosesIt) {
         Frame();
     EXPECT_FALSE(p->IsRocketBuyed("RocketC"));
     EXPECT_EQ(w->currentRocket, 2);
+}
+
+TEST_F(RocketShop, AChosenLauncherIsInTheStoreAtOnce) {
+    p->rockets = "RocketA,RocketB,";
+    auto* store = dynamic_cast<MemoryPrefsBackend*>(Prefs::Backend());
+    ASSERT_NE(store, nullptr);
+    auto stored = [store]() -> std::string {
+        const auto it = store->Stored().find("CurRocket");
+        const std::string* text =
+            it == store->Stored().end() ? nullptr : std::get_if<std::string>(&it->second);
+        return text ? *text : "(none)";
+    };
+    auto* w = Make<Gui_RocketShop>(SideScreenTemplates::kRocketShop);
+    ASSERT_NE(w, nullptr);
+    w->SelectRocket(2);
+    EXPECT_EQ(stored(), "RocketB");
+    w->SelectRocket(1);
+    EXPECT_EQ(stored(), "RocketA");
+    // The second player's strip stores its choice the same way.
+    auto* second = Make<Gui_RocketShopP2>(SideScreenTemplates::kRocketShopP2);
+    ASSERT_NE(second, nullptr);
+    second->SelectRocket(2);
+    EXPECT_EQ(stored(), "RocketB");
+}
+
+// The same strips over a settings file in the data folder, as the game keeps it.
+class RocketShopOnDisk : public RocketShop {
+protected:
+    void SetUp() override {
+        path = (run.game.data.path / Prefs::kFileName).string();
+        ASSERT_TRUE(Prefs::OpenFile(path));
+        RocketShop::SetUp();
+    }
+    void TearDown() override {
+        RocketShop::TearDown();
+        Prefs::OpenMemory();
+    }
+    // The text the file holds under `key`, read on a connection of its own as after a kill.
+    std::string OnDisk(const char* key) const {
+        sqlite3* db = nullptr;
+        std::string value = "(none)";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+                if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+                    value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+    std::string path;
+};
+
+TEST_F(RocketShopOnDisk, AChosenLauncherIsInTheFileAtOnceAndTheNextStartKeepsIt) {
+    p->rockets = "RocketA,RocketB,";
+    GameManager::SaveProfile();
+    auto* w = Make<Gui_RocketShop>(SideScreenTemplates::kRocketShop);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(OnDisk("CurRocket"), "");
+    w->SelectRocket(2);
+    // Nothing else is saved before this: a kill now keeps the choice.
+    EXPECT_EQ(OnDisk("CurRocket"), "RocketB");
+    // The next start: the store opened anew and the profile loaded from it.
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::OpenFile(path));
+    ProfileManager next;
+    ASSERT_TRUE(Profile::current);
+    EXPECT_EQ(Profile::current->GetCurRocket(), "RocketB");
+    auto* again = Make<Gui_RocketShop>(SideScreenTemplates::kRocketShop);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentRocket, 2);
 }
 
 TEST_F(RocketShop, TheSecondPlayersStripMarksNothingUntilAPurchase) {
