@@ -86,7 +86,9 @@ Road Hairpin(const Box& box, double top, double bottom, double turnU, double end
 // A long sweep across the top that bends gently down and comes back part of the way.
 Road Gentle(const Box& box, Rng& rng) {
     const double top = rng.Uniform(0.88, 0.95), bottom = rng.Uniform(0.2, 0.32);
-    return Hairpin(box, top, bottom, rng.Uniform(0.2, 0.24), rng.Uniform(0.1, 0.25), rng);
+    // Drawn one by one: the order of a call's arguments differs between compilers.
+    const double endU = rng.Uniform(0.1, 0.25), turnU = rng.Uniform(0.2, 0.24);
+    return Hairpin(box, top, bottom, turnU, endU, rng);
 }
 
 Road SCurve(const Box& box, Rng& rng) {
@@ -133,7 +135,8 @@ Road Spiral(const Box& box, Rng& rng) {
 
 // One road of a band of several: a tight hairpin filling the band.
 Road Band(const Box& box, double top, double bottom, Rng& rng) {
-    return Hairpin(box, top, bottom, rng.Uniform(0.06, 0.08), rng.Uniform(0.02, 0.1), rng);
+    const double endU = rng.Uniform(0.02, 0.1), turnU = rng.Uniform(0.06, 0.08);
+    return Hairpin(box, top, bottom, turnU, endU, rng);
 }
 
 // Two hairpins turning on opposite sides, their rows interleaved, so that each turn crosses a row
