@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 
 #include <bit>
-#include <cstring>
 
 namespace bd {
 
@@ -113,9 +112,12 @@ void BroadPhase::SyncOne(int id) {
     if (!p.dirty && changes == p.changes) return;
     const Mat4& m = p.transform->localToWorldMatrix();
     p.changes = changes;
-    if (!p.dirty && std::memcmp(m.m, p.placed.m, sizeof(m.m)) == 0) return;
     const Aabb before = p.bounds;
     if (!p.dirty && !TurnedOrScaled(m, p.placed)) {
+        if (std::bit_cast<uint32_t>(m.at(0, 3)) == std::bit_cast<uint32_t>(p.placed.at(0, 3)) &&
+            std::bit_cast<uint32_t>(m.at(1, 3)) == std::bit_cast<uint32_t>(p.placed.at(1, 3)) &&
+            std::bit_cast<uint32_t>(m.at(2, 3)) == std::bit_cast<uint32_t>(p.placed.at(2, 3)))
+            return; // the same placement
         // Only moved: the shape keeps its axes, sizes and radius, its centre moves.
         p.shape.center = m.MultiplyPoint(p.collider->center());
     } else {
