@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/PassLists.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 
@@ -56,6 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     World::TouchLookups();
     components_.push_back(std::move(c));
     World& w = World::Get();
+    PassLists::Get().Add(raw, creationOrder_);
     if (w.InInstantiate()) {
         w.QueueAwake(this);
         return;

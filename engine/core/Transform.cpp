@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace bd {
@@ -133,12 +134,21 @@ void Transform::SetLocalEulerAngles(Vec3 e) {
 static void MakeTRS(Mat4& r, Vec3 t, const Quat& q, Vec3 s) {
     const float x = q.x, y = q.y, z = q.z, w = q.w;
     const float s3[3] = {s.x, s.y, s.z};
-    const float rot[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
-                             {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
-                             {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            r.at(row, col) = rot[row][col] * s3[col] + 0.0f;
+    if (std::bit_cast<uint32_t>(x) == 0 && std::bit_cast<uint32_t>(y) == 0 &&
+        std::bit_cast<uint32_t>(z) == 0 && std::bit_cast<uint32_t>(w) == std::bit_cast<uint32_t>(1.0f)) {
+        // The unturned rotation (a ball's root, most objects): its terms are exactly 1 on the
+        // diagonal and +0 elsewhere, so only position and scale remain.
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                r.at(row, col) = (row == col ? s3[col] : 0.0f * s3[col]) + 0.0f;
+    } else {
+        const float rot[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                                 {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                                 {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                r.at(row, col) = rot[row][col] * s3[col] + 0.0f;
+    }
     r.at(0, 3) = t.x + 0.0f;
     r.at(1, 3) = t.y + 0.0f;
     r.at(2, 3) = t.z + 0.0f;

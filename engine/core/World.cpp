@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/PassLists.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
@@ -103,6 +104,7 @@ void World::DiscardStage(Stage& stage) {
 void World::Reset() {
     World& w = Get();
     TouchLookups();
+    PassLists::Get().Clear();
     // Objects made by OnDestroy callbacks are torn down too.
     for (int round = 0; round < 8 && !w.objects_.empty(); ++round) {
         auto objects = std::move(w.objects_);
@@ -128,6 +130,7 @@ void World::Reset() {
             go->MarkDead();
         }
     }
+    PassLists::Get().Clear();
     w.objects_.clear();
     w.destroyQueue_.clear();
     w.timedDestroys_.clear();
@@ -192,6 +195,7 @@ void World::DestroyComponentNow(Component* c) {
     RoutineScheduler::StopAll(c);
     RoutineScheduler::CancelInvoke(c, {});
     c->MarkDead();
+    PassLists::Get().NoteDeath();
     if (c->owner_ && !c->owner_->destroying_) lostComponents_.emplace_back(c->owner_);
 }
 
@@ -227,6 +231,7 @@ void World::ProcessDestroyQueue() {
                 DestroyComponentNow(static_cast<Component*>(o));
         }
     }
+    PassLists::Get().ForgetDead();
     auto lost = std::move(lostComponents_);
     lostComponents_.clear();
     for (auto& ref : lost) {
@@ -279,6 +284,7 @@ void World::DiscardCreatedSince(uint64_t mark) {
                         destroyQueue_.end());
     for (GameObject* go : made)
         if (go->alive()) DestroyNow(go);
+    PassLists::Get().ForgetDead();
     TouchLookups();
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](auto& g) { return g->creationOrder_ >= mark && !g->alive(); }),
@@ -412,49 +418,9 @@ void World::CallStarts() {
 }
 
 void World::RunPass(Pass pass, uint8_t skipBit, void (*call)(Component*)) {
-    auto stands = [](const GameObject* go) { return !go->IsDestroying() && go->activeInHierarchy(); };
-    auto runs = [skipBit](const Component* c) {
-        return !(c->skipMask() & skipBit) && c->enabled() && !c->IsDestroying();
-    };
-    // While the stamp stands no object was added, removed, destroyed, activated or deactivated, and no
-    // component was added or removed: the list holds exactly the standing objects' components.
-    RunList& list = runLists_[pass];
-    if (list.stamp != lookupStamp_) {
-        list.entries.clear();
-        for (size_t i = 0; i < objects_.size(); ++i) {
-            GameObject* go = objects_[i].get();
-            if (!stands(go)) continue;
-            const auto& cs = go->Components();
-            for (size_t j = 0; j < cs.size(); ++j)
-                if (!(cs[j]->skipMask() & skipBit))
-                    list.entries.push_back({cs[j].get(), static_cast<uint32_t>(i), static_cast<uint32_t>(j),
-                                            static_cast<uint32_t>(cs.size())});
-        }
-        list.stamp = lookupStamp_;
-    }
-    const uint64_t stamp = lookupStamp_;
-    const size_t n = objects_.size();
-    size_t e = 0;
-    for (; e < list.entries.size() && lookupStamp_ == stamp; ++e)
-        if (Component* c = list.entries[e].c; runs(c)) call(c);
-    if (lookupStamp_ == stamp || e == 0) return;
-    // The scenes changed during the last call: the rest of the pass walks the objects as they are now,
-    // from that call's object on, up to the objects there were when the pass started.
-    const RunEntry& last = list.entries[e - 1];
-    if (last.object < objects_.size()) {
-        GameObject* go = objects_[last.object].get();
-        const auto& cs = go->Components();
-        for (size_t j = last.component + 1; j < last.components && j < cs.size() && stands(go); ++j)
-            if (Component* c = cs[j].get(); runs(c)) call(c);
-    }
-    for (size_t i = last.object + 1; i < n && i < objects_.size(); ++i) {
-        GameObject* go = objects_[i].get();
-        if (!stands(go)) continue;
-        const auto& cs = go->Components();
-        const size_t m = cs.size();
-        for (size_t j = 0; j < m && j < cs.size() && stands(go); ++j)
-            if (Component* c = cs[j].get(); runs(c)) call(c);
-    }
+    static_assert(int(kUpdatePass) == PassLists::kUpdate && int(kLatePass) == PassLists::kLate &&
+                  int(kFixedPass) == PassLists::kFixed);
+    PassLists::Get().Run(static_cast<PassLists::Pass>(pass), skipBit, call);
 }
 
 void World::RunFixedSteps() {

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
-#include <cstring>
+#include <bit>
 
 namespace bd {
 
@@ -97,23 +97,51 @@ void BroadPhase::GrowOccupied(const Aabb& b) {
                      std::max(occupied_.max.z, b.max.z)};
 }
 
+// Whether `a` and `b` differ in more than their translation (the last column's first three rows).
+static bool TurnedOrScaled(const Mat4& a, const Mat4& b) {
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (std::bit_cast<uint32_t>(a.at(row, col)) != std::bit_cast<uint32_t>(b.at(row, col)))
+                return true;
+    return std::bit_cast<uint32_t>(a.at(3, 3)) != std::bit_cast<uint32_t>(b.at(3, 3));
+}
+
 void BroadPhase::SyncOne(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     const uint32_t changes = p.transform->changeCount();
     if (!p.dirty && changes == p.changes) return;
     const Mat4& m = p.transform->localToWorldMatrix();
     p.changes = changes;
-    if (!p.dirty && std::memcmp(m.m, p.placed.m, sizeof(m.m)) == 0) return;
+    const Aabb before = p.bounds;
+    if (!p.dirty && !TurnedOrScaled(m, p.placed)) {
+        if (std::bit_cast<uint32_t>(m.at(0, 3)) == std::bit_cast<uint32_t>(p.placed.at(0, 3)) &&
+            std::bit_cast<uint32_t>(m.at(1, 3)) == std::bit_cast<uint32_t>(p.placed.at(1, 3)) &&
+            std::bit_cast<uint32_t>(m.at(2, 3)) == std::bit_cast<uint32_t>(p.placed.at(2, 3)))
+            return; // the same placement
+        // Only moved: the shape keeps its axes, sizes and radius, its centre moves.
+        p.shape.center = m.MultiplyPoint(p.collider->center());
+    } else {
+        p.shape = p.collider->ShapeFor(m);
+    }
     p.placed = m;
     p.dirty = false;
-    p.shape = p.collider->ShapeFor(m);
     p.bounds = Narrowphase::Bounds(p.shape);
     bool wasOutlier = p.outlier;
     int x0 = CellOf(p.bounds.min.x), x1 = CellOf(p.bounds.max.x);
     int y0 = CellOf(p.bounds.min.y), y1 = CellOf(p.bounds.max.y);
     if (!wasOutlier && x0 == p.cx0 && x1 == p.cx1 && y0 == p.cy0 && y1 == p.cy1) {
+        // The union of the bounds only shrinks where this proxy's old bounds reached its edge and the
+        // new ones fall back from it; elsewhere growing it by the new bounds keeps it exact.
+        const Aabb& o = occupied_;
+        const Aabb& b = p.bounds;
+        if ((before.min.x == o.min.x && b.min.x > before.min.x) ||
+            (before.min.y == o.min.y && b.min.y > before.min.y) ||
+            (before.min.z == o.min.z && b.min.z > before.min.z) ||
+            (before.max.x == o.max.x && b.max.x < before.max.x) ||
+            (before.max.y == o.max.y && b.max.y < before.max.y) ||
+            (before.max.z == o.max.z && b.max.z < before.max.z))
+            occupiedStale_ = true;
         GrowOccupied(p.bounds);
-        occupiedStale_ = true; // it may have shrunk too
         return;
     }
     Unlink(id);

@@ -42,7 +42,9 @@ public:
     void OnDestroy() final;
 
 protected:
-    // The shape in world space for an object placed by `localToWorld`.
+    // The shape in world space for an object placed by `localToWorld`: its centre is
+    // `localToWorld.MultiplyPoint(center())`, the rest comes from the matrix's other columns only
+    // (the broad phase moves a shape whose object only moved by placing that centre again).
     virtual WorldShape ShapeFor(const Mat4& localToWorld) const = 0;
     // Subclasses call this after changing their size.
     void ShapeChanged();

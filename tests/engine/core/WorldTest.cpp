@@ -72,6 +72,13 @@ TEST(World, CallOrderFollowsCreationThenAttachOrder) {
     EXPECT_EQ(g_calls,
               (std::vector<std::string>{"a1.Start", "a2.Start", "b1.Start", "a1.Update", "a2.Update",
                                         "b1.Update", "a1.LateUpdate", "a2.LateUpdate", "b1.LateUpdate"}));
+    // A component added later to the older object still takes its object's turn, after its others.
+    a->AddComponent<Recorder>("a3");
+    g_calls.clear();
+    Engine::StepFrame();
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"a3.Start", "a1.Update", "a2.Update", "a3.Update", "b1.Update",
+                                        "a1.LateUpdate", "a2.LateUpdate", "a3.LateUpdate", "b1.LateUpdate"}));
 }
 
 TEST(World, ObjectMadeDuringFrameStartsNextFrame) {

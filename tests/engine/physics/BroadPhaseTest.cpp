@@ -147,6 +147,43 @@ TEST_F(BroadPhaseTest, FollowsCollidersMovedResizedAndRemoved) {
     }
 }
 
+// Small moves inside the same cells, with now and then a turn or a new scale: every slot keeps the
+// shape its collider makes afresh, and the grid's covered area follows the slots at its edges as they
+// move in and out, so a query at any slot's place finds it.
+TEST_F(BroadPhaseTest, MovedSlotsKeepTheirShapesAndTheEdgesOfTheGrid) {
+    World::Reset();
+    std::vector<Collider*> all = BuildScene(31, 60, 0.2f);
+    BroadPhase broad;
+    std::vector<int> ids;
+    for (Collider* c : all)
+        ids.push_back(broad.Add(c));
+    auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    std::mt19937 rng(8);
+    for (int round = 0; round < 60; ++round) {
+        for (size_t k = 0; k < all.size(); ++k) {
+            Transform& t = all[k]->transform();
+            // The first slots, at the scene's edges among others, move every round.
+            if (k > 8 && rng() % 3 != 0) continue;
+            t.Translate({Uniform(rng, -0.2f, 0.2f), Uniform(rng, -0.2f, 0.2f), Uniform(rng, -0.05f, 0.05f)});
+            if (rng() % 10 == 0) t.Rotate({0, 0, Uniform(rng, -30, 30)});
+            if (rng() % 15 == 0) t.SetLocalScale(Vec3::One() * Uniform(rng, 0.5f, 1.5f));
+        }
+        broad.Sync();
+        for (size_t k = 0; k < all.size(); ++k) {
+            const BroadPhase::Proxy& p = broad.Get(ids[k]);
+            const WorldShape fresh = all[k]->worldShape();
+            ASSERT_TRUE(same(p.shape.center, fresh.center)) << "round " << round << " slot " << k;
+            ASSERT_EQ(p.shape.radius, fresh.radius);
+            for (int a = 0; a < 3; ++a)
+                ASSERT_TRUE(same(p.shape.axes[a], fresh.axes[a]));
+            ASSERT_TRUE(same(p.shape.half, fresh.half));
+            int found = 0;
+            broad.QueryBox(p.bounds, [&](const BroadPhase::Proxy& q) { found += q.collider == all[k]; });
+            ASSERT_EQ(found, 1) << "round " << round << " slot " << k;
+        }
+    }
+}
+
 // Same inputs, same answers in the same order: the whole run is dumped twice and compared.
 std::string RunOnce() {
     World::Reset();
