@@ -12,6 +12,10 @@
 #include "level/BaseLevel.h"
 #include "screens/gui/AspectKeeper.h"
 #include "screens/gui/Gui_WindowBase2.h"
+#include "tutorial/TooltipPlacement.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace bd {
 
@@ -49,6 +53,11 @@ void TutorialTooltip::Start() {
     FitText();
 }
 
+void TutorialTooltip::OnEnable() {
+    // Each show places the bubble for where the chains are now.
+    if (fitted_) UpdateWindowPosAndSize();
+}
+
 void TutorialTooltip::FitText() {
     if (fitted_) return;
     fitted_ = true;
@@ -66,10 +75,13 @@ Rect TutorialTooltip::CalcWindowRect() const {
 
 void TutorialTooltip::UpdateWindowPosAndSize() {
     float left = 0, top = 0, width = AspectKeeper::actualNativeSize.x;
-    if (const BaseLevel* level = BaseLevel::instance.get(); usePlayZone && level) {
+    float height = AspectKeeper::actualNativeSize.y;
+    const BaseLevel* level = BaseLevel::instance.get();
+    if (usePlayZone && level) {
         left = level->guiPlayZoneRect.x;
         top = level->guiPlayZoneRect.y;
         width = level->guiPlayZoneRect.width;
+        height = level->guiPlayZoneRect.height;
     }
 
     Vec2 anchor;
@@ -95,9 +107,38 @@ void TutorialTooltip::UpdateWindowPosAndSize() {
         y += h + 2 * fromTargetOffset.y;
         flipY = true;
     }
+    bool withArrow = true;
+    // A bubble in a level stands clear of the roads ahead of the chains: on the other side of its
+    // anchor, or else above the play zone with no arrow.
+    if (usePlayZone && level) {
+        const std::vector<Rect> roads = TooltipPlacement::RoadAhead();
+        if (!TooltipPlacement::IsClear(Rect(x, y, w, h), roads)) {
+            const float xs[2] = {anchor.x + fromTargetOffset.x, anchor.x - fromTargetOffset.x - w};
+            const float ys[2] = {anchor.y - fromTargetOffset.y - h, anchor.y + fromTargetOffset.y};
+            bool found = false;
+            for (int iy = 0; iy < 2 && !found; ++iy)
+                for (int ix = 0; ix < 2 && !found; ++ix) {
+                    const Rect box(xs[ix], ys[iy], w, h);
+                    if (box.x < left || box.x + w > left + width || box.y < top || box.y + h > top + height ||
+                        !TooltipPlacement::IsClear(box, roads))
+                        continue;
+                    x = box.x;
+                    y = box.y;
+                    flipX = ix == 1;
+                    flipY = iy == 1;
+                    found = true;
+                }
+            if (!found) {
+                x = std::clamp(anchor.x - w / 2, left, std::max(left, left + width - w));
+                y = std::max(0.0f, top - h);
+                withArrow = false;
+            }
+        }
+    }
     windowRect = Rect(x, y, w, h);
 
-    if (arrowTexture) {
+    arrowRect = Rect();
+    if (arrowTexture && withArrow) {
         const float aw = static_cast<float>(arrowTexture->width());
         const float ah = static_cast<float>(arrowTexture->height());
         arrowRect = Rect(x + arrowToWindowOffset.x, y + h + arrowToWindowOffset.y, aw, ah);
@@ -146,7 +187,7 @@ void TutorialTooltip::OnGUI() {
     GUI::BeginGroup(Moved(windowRect, offset), {}, boxStyle ? *boxStyle : GUIStyle::none());
     label.Draw(25, labelTopOffset + 25);
     GUI::EndGroup();
-    if (arrowTexture) GUI::DrawTexture(Moved(arrowRect, offset), arrowTexture);
+    if (arrowTexture && arrowRect.width != 0) GUI::DrawTexture(Moved(arrowRect, offset), arrowTexture);
     if (ButtonTexture && (PS4ButtonRect.x != 0 || PS4ButtonRect.y != 0))
         GUI::DrawTexture(Moved(PS4ButtonRect, offset), ButtonTexture);
 }

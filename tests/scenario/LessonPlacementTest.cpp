@@ -1,0 +1,132 @@
+// The lessons of levels 1 to 15 played by the scripted player: every bubble, in the frame it shows,
+// covers no road the chains are about to roll over and has room for every line of its text; and a
+// lesson that holds the player's fire in a window never lets the chains reach the hole.
+#include "content/TutorialTemplates.h"
+#include "content/levels/LevelBoot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUIContent.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "level/BaseLevel.h"
+#include "level/KobkobLevel.h"
+#include "level/Rocket.h"
+#include "level/RocketManager.h"
+#include "road/Ball.h"
+#include "road/Railroad.h"
+#include "road/Train.h"
+#include "road/TrainManager.h"
+#include "screens/gui/AspectKeeper.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tutorial/TutorialBase.h"
+#include "tutorial/TutorialTooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace bd {
+namespace {
+
+// The first road point, from the rear of the rearmost chain on to the hole, that lies under `box`
+// (a ball's radius around it counts); empty when none does.
+std::string RoadUnder(const Rect& box) {
+    const TrainManager* manager = TrainManager::instance.get();
+    if (!manager) return {};
+    for (const auto& road : manager->roads) {
+        float from = road->GetTrains().empty() ? 0 : road->length;
+        for (const Train* train : road->GetTrains())
+            from = std::min(from, train->GetTailPosition());
+        for (float d = std::max(0.0f, from); d <= road->length; d += Ball::RADIUS() / 2) {
+            const Vec3 at = road->GetPositionOnRoad(d);
+            const Vec3 c = AspectKeeper::WorldToGameGUI(at);
+            const float r = std::fabs(AspectKeeper::WorldToGameGUI(at + Vec3{Ball::RADIUS(), 0, 0}).x - c.x);
+            const float nx = std::clamp(c.x, box.x, box.x + box.width);
+            const float ny = std::clamp(c.y, box.y, box.y + box.height);
+            if ((nx - c.x) * (nx - c.x) + (ny - c.y) * (ny - c.y) < r * r * 0.95f)
+                return "road point " + std::to_string(d) + " at (" + std::to_string(c.x) + ", " +
+                       std::to_string(c.y) + ")";
+        }
+    }
+    return {};
+}
+
+class LessonPlacement : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { GUIText::SetBackend(MakeSdlFontBackend()); }
+    void TearDown() override { GUIText::SetBackend(nullptr); }
+};
+
+TEST_P(LessonPlacement, EveryBubbleStandsClearOfTheRoadsAheadWithRoomForItsText) {
+    const int level = GetParam();
+    GameRun run;
+    Random::InitState(static_cast<uint32_t>(level));
+    ASSERT_TRUE(LevelBoot::StartLevel(level)) << run.Problems();
+    ScriptedPlayer player;
+    std::set<const TutorialTooltip*> seen;
+    int checked = 0;
+    for (float t = 0; t < 240 && !LevelBoot::IsOutroOver(); t += 1.0f / 60) {
+        Engine::StepFrame(1.0f / 60);
+        for (const TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>()) {
+            if (!tip->gameObject()->activeInHierarchy() || !tip->textFitted() || seen.count(tip)) continue;
+            seen.insert(tip);
+            ++checked;
+            const std::string name = tip->gameObject()->name + " (" + tip->label.locID + ")";
+            EXPECT_EQ(RoadUnder(tip->windowRect), "") << "level " << level << ": " << name;
+            GuiExLabel label = tip->label;
+            const float need = label.style.gui_style().CalcHeight(GUIContent(label.text), label.rect.width);
+            EXPECT_GE(label.rect.height, need) << "level " << level << ": " << name;
+        }
+        player.Step();
+    }
+    EXPECT_GT(checked, 0) << "level " << level << " showed no lesson";
+}
+
+// The levels of the first map that carry a lesson.
+std::vector<int> LessonLevels() {
+    TutorialTemplates::Register();
+    std::vector<int> out;
+    for (int level = 1; level <= 15; ++level)
+        if (Resources::HasTemplate(TutorialTemplates::LessonPath(level))) out.push_back(level);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOneToFifteen, LessonPlacement, ::testing::ValuesIn(LessonLevels()));
+
+TEST(LessonHold, InAWindowTheDragLessonKeepsTheChainsShortOfTheHole) {
+    GameRun run;
+    Random::InitState(1);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    const auto fireHeld = [] {
+        const Rocket* r = RocketManager::IsInstanced() ? RocketManager::instance()->GetRocket(true) : nullptr;
+        return TutorialBase::IsAnyTutorialActive() && r && HasFlag(r->disableFlags, DISABLE_FLAGS::FIRE);
+    };
+    ASSERT_TRUE(GameRun::RunUntil(fireHeld, 60)) << run.Problems();
+    Application::isHeadless = false;
+    GameRun::Run(400);
+    const bool held = fireHeld();
+    const KobkobLevel* level = KobkobLevel::instance.get();
+    const bool lost = level && level->IsLevelLoose();
+    float nearest = 1e9f;
+    if (const TrainManager* manager = TrainManager::instance.get())
+        for (const auto& road : manager->roads)
+            for (const Train* train : road->GetTrains())
+                nearest = std::min(nearest, road->length - train->GetHeadPosition());
+    Application::isHeadless = true;
+    EXPECT_TRUE(held) << "nobody dragged the launcher";
+    EXPECT_FALSE(lost);
+    EXPECT_GT(nearest, 0);
+    EXPECT_LE(nearest, (TrainManager::kLessonHoldBalls + 1) * Ball::DIAMETER())
+        << "the chain came close first";
+}
+
+} // namespace
+} // namespace bd
