@@ -1,6 +1,8 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GotoMapPoint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevelOverlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_SelectLevelProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelBlockIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelMapIcon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelPoint.cpp

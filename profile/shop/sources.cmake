@@ -14,6 +14,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopDB.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopDBAsset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopDBServer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShopDBStorage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UpgradesDB.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_RocketShop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_RocketShopP2.cpp
