@@ -19,6 +19,7 @@
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/input/sdl/SdlInputFactory.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
 #include "foundation/BundleVerCode.h"
+#include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/LocDB.h"
 #include "level/AvatarsDB.h"
@@ -36,6 +38,8 @@
 #include "level/LevelBlobSettings.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
+#include "net/NetReplay.h"
+#include "profile/ProfileManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,6 +101,9 @@ bool StartRender(bool offscreen) {
 }
 
 void Shutdown() {
+    // Every way out saves what the player changed before the game objects go.
+    GameManager::SaveProfile();
+    Prefs::Save();
     World::Reset();
     Input::SetBackend(nullptr);
     Audio::SetDevice(nullptr);
@@ -133,6 +140,38 @@ bool Runner::LoadDataFiles() {
            LoadDataFile<BuildData>("BuildData") && LoadDataFile<LocDB>("LocDB") &&
            LoadDataFile<LevelsDB>("LevelsDB") && LoadDataFile<StarsDB>("StarsDB") &&
            LoadDataFile<AvatarsDB>("AvatarsDB") && bundle;
+}
+
+bool Runner::OpenDataFolder(const std::string& typedDir) {
+    const Prefs::RootResult r = Prefs::OpenDataRoot();
+    if (r) return true;
+    const std::string dir = typedDir.empty() ? Files::DataRoot() : typedDir;
+    if (r.inUse) {
+        Log::Error((typedDir.empty() ? "The data folder " : "--data-dir ") + dir +
+                   ": another game is using it; close that game first");
+        return false;
+    }
+    if (!typedDir.empty()) {
+        Log::Error("--data-dir " + typedDir + ": " + r.why);
+        return false;
+    }
+    ProfileManager::startNotice = ProfileManager::kNoticeNotKept;
+    return true;
+}
+
+std::string Runner::LevelProblem(int n) {
+    LevelBlobBuiltIns::Register();
+    if (LevelBoot::HasLevelNumber(n)) return {};
+    return "there is no level " + std::to_string(n) + " (levels are " + LevelBoot::LevelRange() + ")";
+}
+
+void Runner::CatchQuitSignals() {
+    Application::CatchQuitSignals();
+}
+
+void Runner::SaveAndClose() {
+    GameManager::SaveProfile();
+    Prefs::Close();
 }
 
 bool Runner::HasScene(const std::string& name) {
@@ -192,7 +231,16 @@ int Runner::RunHeadless(int frames, const LevelChoice& choice) {
         return 1;
     }
     if (level) LevelBoot::SetQuitWhenOver(true);
-    Engine::RunHeadless(frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames);
+    const int total = frames >= 0 ? frames : level ? kLevelFrameCap : kBareFrames;
+    if (NetReplay::IsInstalled()) {
+        // Read i of the replay reaches the receive entry at the start of frame i.
+        for (int i = 0; i < total && !Application::IsQuitRequested(); ++i) {
+            NetReplay::DeliverFrame(i);
+            Engine::StepFrame();
+        }
+    } else {
+        Engine::RunHeadless(total);
+    }
     int code = 0;
     if (level && LevelBoot::IsOutroOver()) {
         std::printf("%s\n", LevelBoot::ResultText().c_str());

@@ -25,6 +25,18 @@ public:
     // Loads every data file of assets/ the start-up reads; false, with "<file>: <reason>" logged for
     // the first bad one.
     static bool LoadDataFiles();
+    // Opens the settings store in the data folder (`typedDir`, the user's --data-dir, or the default
+    // one when empty). False, with "--data-dir DIR: reason" or the folder in use logged, when the game
+    // must not start: the user's folder cannot be read and written, or another game holds the folder.
+    // The default folder unusable plays in memory and tells the player on the first screen.
+    static bool OpenDataFolder(const std::string& typedDir);
+    // Why `--level n` cannot start: "there is no level n (levels are ...)"; empty for a level that
+    // exists, the built-in blob levels among them.
+    static std::string LevelProblem(int n);
+    // SIGTERM and SIGINT end the frame loop as closing the window does.
+    static void CatchQuitSignals();
+    // Saves the profile and every setting and closes the store (at exit).
+    static void SaveAndClose();
     // Whether `name` is a scene `--scene` can start (the debug scenes are registered first).
     static bool HasScene(const std::string& name);
     // Sets the DRAW_DEBUG tunable for this run when `on`, and the debug layer to the tunable.

@@ -4,17 +4,20 @@
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/http/Http.h"
+#include "engine/http/ReachabilityChecker.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "net/NetReplay.h"
+#include "net/RequestObject.h"
 #include "screens/states/States.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -28,31 +31,63 @@ struct Options {
     bool traceStates = false;
     std::string scene;
     bool drawDebug = false;
+    std::string netCheck;
+    std::string netReplay;
 };
+
+// Numbers are plain decimal digits: no sign, base prefix, exponent or spaces.
+const CLI::Validator kDecimal(
+    [](const std::string& text) {
+        const bool digits =
+            !text.empty() && text.size() <= 9 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? std::string() : "\"" + text + "\" is not a decimal number";
+    },
+    "");
+
+const CLI::Validator kNotEmpty(
+    [](const std::string& text) { return text.empty() ? std::string("the value is empty") : std::string(); },
+    "");
 
 // Fills `app` with the executable's options, written into `o`.
 void AddOptions(CLI::App& app, Options& o) {
-    const CLI::Validator count = CLI::Range(0, 100000000).description("");
+    const CLI::Validator count = kDecimal & CLI::Range(0, 100000000).description("");
     app.set_version_flag("--version", BD_VERSION, "Print the version and exit");
     app.add_flag("--headless", o.headless, "Run with no window, sound or input devices");
     app.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(count);
-    app.add_option("--data-dir", o.dataDir, "Keep settings and profiles in DIR")->type_name("DIR");
+    app.add_option("--data-dir", o.dataDir, "Keep settings and profiles in DIR")
+        ->type_name("DIR")
+        ->check(kNotEmpty);
     app.add_option("--screenshot", o.screenshot, "Render offscreen and write the last frame to FILE as PNG")
-        ->type_name("FILE");
-    app.add_option("--level", o.level, "Start the built-in level N")
-        ->type_name("N")
-        ->check(CLI::Range(1, 100000000).description(""));
-    app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")
-        ->type_name("PATH")
-        ->check(CLI::Validator(
-            [](const std::string& path) {
-                return path.empty() ? std::string("the path is empty") : std::string();
-            },
-            ""));
+        ->type_name("FILE")
+        ->check(kNotEmpty);
+    CLI::Option* level =
+        app.add_option("--level", o.level, "Start the built-in level N (1 to the last level)")
+            ->type_name("N")
+            ->check(kDecimal & CLI::Range(1, 100000000).description(""));
+    CLI::Option* file = app.add_option("--level-file", o.levelFile, "Start the level stored in PATH")
+                            ->type_name("PATH")
+                            ->check(kNotEmpty)
+                            ->excludes(level);
     app.add_flag("--trace-states", o.traceStates, "Log every change of screen state");
     app.add_option("--scene", o.scene, "Start the scene NAME (DebugOverlay, DebugGui, DebugMotion)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(kNotEmpty)
+        ->excludes(level)
+        ->excludes(file);
     app.add_flag("--draw-debug", o.drawDebug, "Draw the debug layer (roads, markers, labels) over the game");
+    app.add_option("--net-check", o.netCheck, "Verify internet access with a GET of URL (http or https)")
+        ->type_name("URL")
+        ->check(CLI::Validator(
+            [](const std::string& url) {
+                return bd::ReachabilityChecker::IsVerificationUrl(url)
+                           ? std::string()
+                           : std::string("not an http or https address");
+            },
+            ""));
+    app.add_option("--net-replay", o.netReplay,
+                   "Headless: deliver the game-server reads of FILE, one hex line each, one a frame")
+        ->type_name("FILE");
 }
 
 } // namespace
@@ -72,21 +107,33 @@ int main(int argc, char** argv) {
         return 2;
     }
     bd::Log::SetStderrEcho(true);
-    if (!bd::Runner::LoadDataFiles()) return 1;
-    bd::Runner::SetDrawDebug(opts.drawDebug);
-    if (opts.traceStates) bd::States::TraceToLog();
-    if (!opts.dataDir.empty()) {
-        // The user's own folder must be usable; only the default one falls back to memory.
-        bd::Files::SetDataRoot(opts.dataDir);
-        std::error_code ec;
-        std::filesystem::create_directories(bd::Files::DataRoot(), ec);
-        if (!std::filesystem::is_directory(bd::Files::DataRoot())) {
-            bd::Log::Error("--data-dir " + opts.dataDir + ": " +
-                           (ec ? ec.message() : std::string("not a folder")));
+    if (!opts.netReplay.empty()) {
+        // A bad replay is refused before any frame.
+        bd::NetReplay::Reads reads;
+        std::string why;
+        if (!bd::NetReplay::Load(opts.netReplay, reads, why)) {
+            bd::Log::Error("--net-replay " + why);
             return 1;
         }
+        if (!opts.headless || !opts.screenshot.empty()) {
+            bd::Log::Error("--net-replay runs with --headless only");
+            return 1;
+        }
+        bd::NetReplay::Install(std::move(reads));
     }
-    bd::Prefs::OpenDataRoot();
+    bd::Runner::CatchQuitSignals();
+    if (!bd::Runner::LoadDataFiles()) return 1;
+    if (opts.level > 0) {
+        if (const std::string why = bd::Runner::LevelProblem(opts.level); !why.empty()) {
+            std::fprintf(stderr, "--level: %s\n%s", why.c_str(), app.help().c_str());
+            return 2;
+        }
+    }
+    bd::Runner::SetDrawDebug(opts.drawDebug);
+    if (!opts.netCheck.empty()) bd::ReachabilityChecker::verificationUrl = opts.netCheck;
+    if (opts.traceStates) bd::States::TraceToLog();
+    if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);
+    if (!bd::Runner::OpenDataFolder(opts.dataDir)) return 1;
     bd::GUIText::InstallBackend(bd::MakeSdlFontBackend());
     int code = 0;
     // No level or scene named: the game starts in its root scene, on the splash.
@@ -98,7 +145,8 @@ int main(int argc, char** argv) {
     } else {
         code = bd::Runner::RunHeadless(opts.frames, choice);
     }
+    bd::RequestObject::StopWaiters();
     bd::Http::Shutdown();
-    bd::Prefs::Close();
+    bd::Runner::SaveAndClose();
     return code;
 }

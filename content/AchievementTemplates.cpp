@@ -40,6 +40,7 @@ public:
         return type;
     }
     void Read(const pugi::xml_node& root) override { Serial::ReadFields(root, *this); }
+    std::string_view RootName() const override { return "AchivementManager"; }
 
     std::string storeKey;
     bool needCheck = true;

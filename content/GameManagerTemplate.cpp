@@ -6,8 +6,10 @@
 #include "content/JoyTemplates.h"
 #include "content/LifeMoneyTemplate.h"
 #include "content/LoadingScreenTemplate.h"
+#include "content/art/AvatarArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/http/ReachabilityChecker.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +20,7 @@
 #include "foundation/VideoModeSupport.h"
 #include "level/LevelsDB.h"
 #include "level/StarsDB.h"
+#include "net/Internet.h"
 #include "net/RequestObject.h"
 #include "profile/LifeMoney.h"
 #include "profile/shop/ShopDB.h"
@@ -42,6 +45,23 @@ template <class T> T* LoadTable(const std::string& name) {
     return Resources::LoadAsset<T>(name);
 }
 
+// The dispatcher with its inactive spinner and its pictures: the placeholder of a friend whose picture
+// has not come, the heroine for the game's own letters and a gift-giver for the map's gifts.
+void AddRequestObject(GameObject& root) {
+    AvatarArt::Register();
+    auto picture = [](const std::string& name, const std::string& frame) {
+        return std::make_shared<Texture>(name, AvatarArt::DrawPortrait(frame));
+    };
+    RequestObject::avatarDefault = picture("AvatarDefault", "AvatarDefault");
+    GameObject* spinner = GameObject::Create("ConnectionProgress");
+    spinner->transform().SetParent(&root.transform());
+    spinner->SetActive(false);
+    auto* requests = root.AddComponent<RequestObject>();
+    requests->progress = spinner;
+    requests->avatarUlma = picture("AvatarUlma", "Avatar_Mira");
+    requests->avatarMark = picture("AvatarMark", "Avatar_Pebble");
+}
+
 } // namespace
 
 GameObject* GameManagerTemplate::Build() {
@@ -53,8 +73,11 @@ GameObject* GameManagerTemplate::Build() {
     auto* video = root->AddComponent<VideoModeSupport>();
     // The one aspect keeper of the run lives as long as the game manager.
     root->AddComponent<AspectKeeper>();
-    // Serves the network layer's requests made off the main thread.
-    root->AddComponent<RequestObject>();
+    // The reachability checker before its watcher, which finds it when made; then the dispatcher of the
+    // network layer's requests.
+    root->AddComponent<ReachabilityChecker>();
+    root->AddComponent<Internet>();
+    AddRequestObject(*root);
     video->shtorkaTexture = GameSkin::Fone();
     // The gamepad navigator lives with the game and connects when a controller is plugged in.
     Resources::Instantiate(JoyTemplates::kManager, &root->transform());

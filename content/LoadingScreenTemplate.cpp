@@ -1,6 +1,7 @@
 #include "content/LoadingScreenTemplate.h"
 
 #include "content/TemplateArt.h"
+#include "content/art/MadeCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -20,12 +21,14 @@ constexpr float kPixelsPerUnit = 100;
 
 SpriteAtlasPtr Atlas() {
     static SpriteAtlasPtr atlas = [] {
-        std::vector<std::pair<std::string, Image>> pictures = {
-            {"Panel", TemplateArt::DrawLoadingPanel()},
-            {"Bar", TemplateArt::DrawLoadingBar()},
-            {"Fill", TemplateArt::DrawLoadingFill()},
-            {"Frame", TemplateArt::DrawLoadingFrame()},
-        };
+        const auto pictures = MadeCache::LoadPictures("art/loading", [] {
+            return MadeCache::Pictures{
+                {"Panel", TemplateArt::DrawLoadingPanel()},
+                {"Bar", TemplateArt::DrawLoadingBar()},
+                {"Fill", TemplateArt::DrawLoadingFill()},
+                {"Frame", TemplateArt::DrawLoadingFrame()},
+            };
+        });
         SpriteAtlasPtr a = SpriteAtlas::Pack("Skin/Loading", pictures, kPixelsPerUnit, false);
         Resources::Register<SpriteAtlas>("Skin/Loading", a);
         return a;

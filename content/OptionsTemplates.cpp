@@ -16,6 +16,7 @@
 #include "map/menus/Gui_OptionsDesctop.h"
 #include "map/menus/Gui_PlaneHelp.h"
 #include "map/menus/Gui_VideoSettings.h"
+#include "road/Ball.h"
 #include "screens/gui/EasyHider.h"
 #include "screens/states/State_OptionsDesctop.h"
 #include "screens/states/State_VideoSettings.h"
@@ -295,31 +296,34 @@ void AddCloseJoyMap(GameObject* go) {
     map->StartState = "Close";
 }
 
-// The levels' help: a line per spell colour, with the colour's ball.
+// The levels' help: how to play under the header, then a line per spell colour with the colour's ball.
 GameObject* MainHelp() {
     GameObject* go = GameObject::Create("Gui_MainHelp");
-    auto* w = Window<Gui_MainHelp>(go, Rect(0, 0, 700, 560), "HELP_HEADER");
+    auto* w = Window<Gui_MainHelp>(go, Rect(0, 0, 700, 600), "HELP_HEADER");
     w->guiDepth = -130;
-    w->mainBlockLabel = Label(Rect(0, 0, 652, 100), "HELP_TEXT", 22);
+    // The header stands over the client area's first 30 units.
+    w->mainBlockLabel = Label(Rect(0, 34, 652, 96), "HELP_TEXT", 22);
+    w->spellsLabel = Label(Rect(0, 134, 652, 36), "HELP_SPELLS", 22);
     struct Row {
         GuiExLabel Gui_MainHelp::*label;
         GuiIcon Gui_MainHelp::*icon;
         const char* key;
-        int ball;
+        BALL_TYPE ball;
     };
-    // Ball kinds of the six spell colours: red, green, blue, violet, black, yellow.
-    const Row rows[] = {{&Gui_MainHelp::redLabel, &Gui_MainHelp::redIcon, "HELP_RED", 0},
-                        {&Gui_MainHelp::greenLabel, &Gui_MainHelp::greenIcon, "HELP_GREEN", 1},
-                        {&Gui_MainHelp::blueLabel, &Gui_MainHelp::blueIcon, "HELP_BLUE", 2},
-                        {&Gui_MainHelp::violetLabel, &Gui_MainHelp::violetIcon, "HELP_VIOLET", 4},
-                        {&Gui_MainHelp::blackLabel, &Gui_MainHelp::blackIcon, "HELP_BLACK", 6},
-                        {&Gui_MainHelp::yelowLabel, &Gui_MainHelp::yelowIcon, "HELP_YELLOW", 3}};
-    float y = 110;
+    const Row rows[] = {
+        {&Gui_MainHelp::redLabel, &Gui_MainHelp::redIcon, "HELP_RED", BALL_TYPE::COLOR3_RED},
+        {&Gui_MainHelp::greenLabel, &Gui_MainHelp::greenIcon, "HELP_GREEN", BALL_TYPE::COLOR2_GREEN},
+        {&Gui_MainHelp::blueLabel, &Gui_MainHelp::blueIcon, "HELP_BLUE", BALL_TYPE::COLOR1_BLUE},
+        {&Gui_MainHelp::violetLabel, &Gui_MainHelp::violetIcon, "HELP_VIOLET", BALL_TYPE::COLOR5_VIOLET},
+        {&Gui_MainHelp::blackLabel, &Gui_MainHelp::blackIcon, "HELP_BLACK", BALL_TYPE::COLOR7_BLACK},
+        {&Gui_MainHelp::yelowLabel, &Gui_MainHelp::yelowIcon, "HELP_YELLOW", BALL_TYPE::COLOR4_YELLOW}};
+    float y = 176;
     for (const Row& r : rows) {
+        const int kind = static_cast<int>(r.ball);
         w->*r.icon = kit::Icon(Rect(20, y, 52, 52),
-                               Icon("Art/Help/Ball" + std::to_string(r.ball), BallArt::DrawBall(r.ball, 0)));
+                               Icon("Art/Help/Ball" + std::to_string(kind), BallArt::DrawBall(kind, 0)));
         w->*r.label = Label(Rect(86, y, 560, 52), r.key, 22, TextAnchor::MiddleLeft);
-        y += 62;
+        y += 60;
     }
     AddCloseJoyMap(go);
     return go;

@@ -11,7 +11,6 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/JoyMap.h"
-#include "level/AvatarsDB.h"
 #include "map/windows/Gui_AddGameWin.h"
 #include "map/windows/Gui_AddLevelInfo.h"
 #include "map/windows/Gui_ExitLevel.h"
@@ -21,6 +20,7 @@
 #include "map/windows/Gui_LocalMPStatistic.h"
 #include "map/windows/Gui_MiniGameInfo.h"
 #include "map/windows/Gui_MiniGameWin.h"
+#include "net/Avatars.h"
 #include "screens/gui/OverGUICamera.h"
 
 #include <cmath>
@@ -254,17 +254,21 @@ GameObject* MiniGameWin() {
     return go;
 }
 
-GameObject* LevelLoose(const char* name) {
+// The lose window; its exit form (left from the options) asks whether to leave. `lifeLine`: the line
+// about the life it costs, with its heart (the builds where a life costs nothing have none, and no room
+// for it).
+GameObject* LevelLoose(const char* name, bool lifeLine) {
     GameObject* go = GameObject::Create(name);
-    const Rect size(0, 0, kWidth, 380);
+    const Rect size(0, 0, kWidth, lifeLine ? 380 : 300);
     auto* w = Window<Gui_LevelLoose>(go, size, "RESULT_LOOSE_HEADER");
+    w->exitHeaderID = "EXIT_LEVEL_HEADER";
     w->exitLabel1ID = "LOOSE_EXIT_TEXT1";
     w->exitLabel2ID = "LOOSE_EXIT_TEXT2";
     w->buttleLabel1ID = "LOOSE_BUTTLE_TEXT1";
     w->buttleLabel2ID = "LOOSE_BUTTLE_TEXT2";
-    w->label1 = Label(Rect(0, 14, kInner, 110), "", 26);
-    w->icon = Icon(Rect(60, 140, 48, 44), "Icons/Heart");
-    w->label2 = Label(Rect(120, 130, kInner - 160, 64), "", 22, TextAnchor::MiddleLeft, kWarning);
+    w->label1 = Label(Rect(0, 34, kInner, 100), "", 26);
+    w->icon = Icon(Rect(60, 146, 48, 44), "Icons/Heart");
+    w->label2 = Label(Rect(120, 136, kInner - 160, 64), "", 22, TextAnchor::MiddleLeft, kWarning);
     const float buttonsY = size.height - 48 - 84;
     w->exitButton = Button(Rect(kInner * 0.5f - 230, buttonsY, 200, 64), "RESULT_EXIT");
     w->replayButton = Button(Rect(kInner * 0.5f + 30, buttonsY, 200, 64), "RESULT_REPLAY");
@@ -299,13 +303,6 @@ GameObject* LevelEndLocalMP() {
     w->replayButton = Button(Rect(kInner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");
     AddJoyMap(go, "JoyMap", {"Exit", "Replay", "Close"}, "Replay");
     return go;
-}
-
-// A portrait of the avatars table as a texture, drawn once.
-TexturePtr AvatarPicture(const std::string& frameId) {
-    const std::string path = "Art/ResultWindows/Avatar_" + frameId;
-    if (TexturePtr held = Resources::Load<Texture>(path)) return held;
-    return RegisteredPicture(path, AvatarArt::DrawPortrait(frameId));
 }
 
 GameObject* LocalMPStatistic() {
@@ -364,9 +361,11 @@ GameObject* LocalMPStatistic() {
     w->GetBonusLabel = Label(Rect(20, 356, inner - 40, 40), "STAT_SPELLS", 24);
     for (int i = 0; i < Gui_LocalMPStatistic::kBallPictures; ++i)
         w->LikeBallsAll[static_cast<size_t>(i)] = Art::Texture(std::string("Balls/") + BallArt::ColorName(i));
-    if (const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB"))
-        for (const AvatarsDB::Avatar& a : db->avatars)
-            w->avatars.push_back(AvatarPicture(a.frameId));
+    // The built-in avatars by number, as network players pick them.
+    AvatarArt::Register();
+    const Avatars builtIn = Avatars::Default();
+    for (size_t i = 0; i < builtIn.avatarStr.size(); ++i)
+        w->avatars.push_back(builtIn.GetAvatar(static_cast<int>(i)));
     const float y = height - 88 - 80;
     w->exitButton = Button(Rect(inner * 0.5f - 230, y, 200, 64), "RESULT_EXIT");
     w->replayButton = Button(Rect(inner * 0.5f + 30, y, 200, 64), "RESULT_REPLAY");
@@ -382,8 +381,8 @@ void ResultTemplates::Register() {
     };
     add("Gui_MiniGameWin", MiniGameWin);
     add("Gui_AddGameWin", AddGameWin);
-    add("Gui_LevelLoose", [] { return LevelLoose("Gui_LevelLoose"); });
-    add("Gui_LevelLooseSteam", [] { return LevelLoose("Gui_LevelLooseSteam"); });
+    add("Gui_LevelLoose", [] { return LevelLoose("Gui_LevelLoose", true); });
+    add("Gui_LevelLooseSteam", [] { return LevelLoose("Gui_LevelLooseSteam", false); });
     add("Gui_ExitLevel", ExitLevel);
     add("Gui_MiniGameInfo", MiniGameInfo);
     add("Gui_AddLevelInfo", AddLevelInfo);

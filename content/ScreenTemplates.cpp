@@ -37,6 +37,9 @@ namespace {
 
 using namespace kit;
 
+// Messages and questions stand in front of the options, help and credits windows.
+constexpr int kDialogDepth = -140;
+
 constexpr const char* kCrystalsFX = "FX/CrystalsAdd";
 constexpr const char* kShieldFX = "FX/ShieldAdd";
 constexpr const char* kLifeFX = "FX/LifeAdd";
@@ -118,11 +121,16 @@ void RegisterLogos() {
     if (!loc) return;
     for (const LangData& lang : loc->langs) {
         const std::string name = std::string(Gui_SplashScreens::kLogoTexture) + lang.langID;
-        if (Resources::Load<Texture>(name)) continue;
-        std::string title = "Beadline";
-        if (const LangTable* table = Resources::LoadAsset<LangTable>(lang.tableName))
-            if (const std::string* value = table->GetValue("GAME_NAME")) title = *value;
-        Resources::Register<Texture>(name, std::make_shared<Texture>(name, DrawLogo(title)));
+        if (Resources::Has<Texture>(name)) continue;
+        // Drawn when the splash first shows it.
+        Resources::RegisterMaker<Texture>(name, Resources::MakeMaker([name, table = lang.tableName] {
+                                              std::string title = "Beadline";
+                                              if (const LangTable* t = Resources::LoadAsset<LangTable>(table))
+                                                  if (const std::string* value = t->GetValue("GAME_NAME"))
+                                                      title = *value;
+                                              Resources::Register<Texture>(
+                                                  name, std::make_shared<Texture>(name, DrawLogo(title)));
+                                          }));
     }
 }
 
@@ -131,26 +139,26 @@ void RegisterLogos() {
 GameObject* MessageWindow(const char* name, Rect size) {
     GameObject* go = GameObject::Create(name);
     auto* w = Window<Gui_Message>(go, size);
+    w->guiDepth = kDialogDepth;
     w->messageLabel = Label(Rect(0, 50, size.width - 48, size.height - 110), "", 24);
     return go;
 }
 
-GameObject* DialogWindow(const char* name, bool confirmNo) {
+// A question with No and Yes under a header; `warning` adds the blinking warning line over the buttons.
+// Over every other window: the options and help ask their questions on top of themselves.
+GameObject* DialogWindow(const char* name, bool warning) {
     GameObject* go = GameObject::Create(name);
-    const Rect size(0, 0, 620, confirmNo ? 380 : 320);
-    auto* w = Window<Gui_MessageDialog>(go, size);
+    const Rect size(0, 0, 620, warning ? 380 : 330);
+    auto* w = Window<Gui_MessageDialog>(go, size, "DIALOG_HEADER");
+    w->guiDepth = kDialogDepth;
     const float inner = size.width - 48;
-    w->confirmNo = confirmNo;
-    w->messageLabel = Label(Rect(0, 20, inner, 150), "", 26);
-    w->warningLabel =
-        Label(Rect(0, 180, inner, 50), "CHECK_PROGRESS_WARNING", 22, TextAnchor::MiddleCenter, kWarning);
+    w->confirmNo = true;
+    w->messageLabel = Label(Rect(0, 34, inner, 136), "", 26);
+    w->warningLabel = Label(Rect(0, 180, inner, 50), warning ? "CHECK_PROGRESS_WARNING" : "", 22,
+                            TextAnchor::MiddleCenter, kWarning);
     const float buttonsY = size.height - 48 - 80;
-    if (confirmNo) {
-        w->btnNo = Button(Rect(inner * 0.5f - 230, buttonsY, 200, 64), "DIALOG_NO");
-        w->btnYes = Button(Rect(inner * 0.5f + 30, buttonsY, 200, 64), "DIALOG_YES");
-    } else {
-        w->btnYes = Button(Rect((inner - 200) * 0.5f, buttonsY, 200, 64), "DIALOG_YES");
-    }
+    w->btnNo = Button(Rect(inner * 0.5f - 230, buttonsY, 200, 64), "DIALOG_NO");
+    w->btnYes = Button(Rect(inner * 0.5f + 30, buttonsY, 200, 64), "DIALOG_YES");
     return go;
 }
 

@@ -53,13 +53,14 @@ template <class T> GameObject* RocketStrip(const char* name) {
     w->scroller.moveElasticFriction = 4;
     w->scroller.lastCellSpaceFactor = 0;
     w->commonRocket.icon.texture = Art::Texture("Launchers/Player");
-    w->commonRocket.icon.rect = Rect(20, 4, 80, 80);
+    // Under the "Chosen" marker line at the cell's top.
+    w->commonRocket.icon.rect = Rect(30, 22, 60, 60);
     w->commonRocket.label = Label(Rect(0, 84, 120, 26), "ROCKET_DEFAULT", 18);
     w->commonRocket.button = Button(Rect(10, 112, 100, 38), "", 20);
     w->commonRocket.button.icon.texture = Art::Texture("Gui/GoldIcon");
     w->commonRocket.button.icon.rect = Rect(4, 7, 24, 24);
     w->commonRocket.selectButton = Button(Rect(10, 112, 100, 38), "ROCKET_SHOP_SELECT", 18);
-    w->currentMarkerLabel = Label(Rect(0, 0, 120, 20), "ROCKET_SHOP_CURRENT", 16);
+    w->currentMarkerLabel = Label(Rect(0, 0, 120, 22), "ROCKET_SHOP_CURRENT", 16);
     w->currentMarkerLabel.InitUpdate();
     w->absentRocketIcon.texture = Art::Texture("Icons/Lock");
     w->absentRocketIcon.rect = Rect(30, 20, 60, 60);

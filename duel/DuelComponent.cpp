@@ -548,6 +548,8 @@ void DuelComponent::StartAi() {
         if (Rocket* enemy = RocketOf(false)) enemy->OnActiveteRocket();
     }
     Connector::instance()->SendRocket();
+    if (GameManager::IsActiveNetGame() && !rocketMover_.IsRunning())
+        rocketMover_ = StartRoutine(Connector::instance()->RocketMover());
 }
 
 void DuelComponent::ShowBallsInfoAndRocketSelect() {

@@ -196,6 +196,8 @@ private:
 
     int _shootCounter = 0;
     RoutineHandle waitShootCount_;
+    // The launcher-position sender of a network game (Connector::RocketMover).
+    RoutineHandle rocketMover_;
     std::vector<EventSubscription> subscriptions_;
     EventSubscription bonusSelectSub_;
 

@@ -14,9 +14,9 @@
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
 #include "level/BaseLevel.h"
@@ -430,12 +430,11 @@ Routine DuelComponent::GivePlayerChance() {
     Rocket::disable_player_fire = true;
     co_await WaitForSeconds{playerDieDialogPuase};
 
-    const GameManager* gm = GameManager::instance.get();
     const bool additionalOff =
         SpecialLevels::IsAdditional(LevelNumber()) &&
         ShopDB::GetServiceParam(ShopDB::SERVICE_INDEXES::ENABLE_HEART_IN_ROCKETSLV) == 0;
     const bool offer = !GameManager::IsActiveNetGame() && !GameManager::IsBotGame() &&
-                       !(gm && gm->standalone()) && !PremiumManager::IsPremiumVersion() && !additionalOff;
+                       !Edition::DesktopOrPremium() && !additionalOff;
     if (offer) States::root.PushState(&States::duel_resurrection);
 
     // The offer, or any other window, closes before the choice is read.

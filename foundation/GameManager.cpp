@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "foundation/BuildData.h"
@@ -295,6 +296,28 @@ void GameManager::LoadSettings() {
     if (!sound_manager) throw std::runtime_error("no sound manager");
     sound_manager->set_is_sound_mute(Prefs::GetInt(SETTINGS_SOUNDMUTE, 0) != 0);
     sound_manager->set_is_music_mute(Prefs::GetInt(SETTINGS_MUSICMUTE, 0) != 0);
+    ApplySavedVideoMode();
+}
+
+void GameManager::SaveVideoMode(int width, int height, bool fullScreen) {
+    Prefs::SetInt(SETTINGS_SCREENWIDTH, width);
+    Prefs::SetInt(SETTINGS_SCREENHEIGHT, height);
+    Prefs::SetInt(SETTINGS_FULLSCREEN, fullScreen ? 1 : 0);
+    Prefs::Save();
+}
+
+void GameManager::ApplySavedVideoMode() {
+    // Runs without a window keep their fixed size.
+    if (Application::isHeadless || !Prefs::HasKey(SETTINGS_FULLSCREEN)) return;
+    const int w = Prefs::GetInt(SETTINGS_SCREENWIDTH, Screen::width);
+    const int h = Prefs::GetInt(SETTINGS_SCREENHEIGHT, Screen::height);
+    // A damaged setting leaves the window as it opened.
+    constexpr int kMin = 320, kMax = 16384;
+    if (w < kMin || h < kMin || w > kMax || h > kMax) {
+        Log::Warning("Stored video mode " + std::to_string(w) + "x" + std::to_string(h) + " ignored");
+        return;
+    }
+    Screen::SetResolution(w, h, Prefs::GetInt(SETTINGS_FULLSCREEN, 0) != 0);
 }
 
 void GameManager::SaveSettings() {

@@ -57,6 +57,10 @@ public:
     // Settings keys of the two mute switches (integers 0 or 1).
     static constexpr const char* SETTINGS_SOUNDMUTE = "SoundMute";
     static constexpr const char* SETTINGS_MUSICMUTE = "MusicMute";
+    // Settings keys of the video mode chosen in the video settings: size in pixels, full screen 0 or 1.
+    static constexpr const char* SETTINGS_SCREENWIDTH = "ScreenWidth";
+    static constexpr const char* SETTINGS_SCREENHEIGHT = "ScreenHeight";
+    static constexpr const char* SETTINGS_FULLSCREEN = "FullScreen";
     // Screen x of the cursor when there is none.
     static constexpr float kNoCursor = -100000;
 
@@ -147,10 +151,15 @@ public:
     bool isStarted() const { return started_; }
 
     // --- Settings
-    // The two mute switches from the settings store onto the sound manager.
+    // The two mute switches from the settings store onto the sound manager, and the stored video mode
+    // onto the window.
     void LoadSettings();
     // The sound manager's two mute switches into the settings store, saved.
     void SaveSettings();
+    // Stores the video mode the player applied, for the next start.
+    static void SaveVideoMode(int width, int height, bool fullScreen);
+    // In a window: asks for the stored video mode, when one is stored and its size is sensible.
+    static void ApplySavedVideoMode();
 
     // --- Profile glue
     // Stores the achievements in the profile, refreshes the payer segment, writes the profile and

@@ -2,9 +2,9 @@
 #include "foundation/GameManager.h"
 
 #include "engine/log/Log.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManagerEconomy.h"
 #include "foundation/GamePrefs.h"
-#include "foundation/PremiumManager.h"
 #include "level/LogicEvents.h"
 #include "level/StarsDB.h"
 #include "profile/AnalyticManager.h"
@@ -84,7 +84,7 @@ FileTicks GameManager::GetTimeToNextLife() const {
 
 void GameManager::ApplyLostLife() {
     Profile* p = Profile::current.get();
-    if (!p || standalone() || PremiumManager::IsPremiumVersion() || GetCurLifesCount() == 0) return;
+    if (!p || Edition::DesktopOrPremium() || GetCurLifesCount() == 0) return;
     const int restore = ShopDB::LIFE_RESTORE_TIME();
     if (restore <= 0) return;
     const Timestamp now = Now();
@@ -141,7 +141,7 @@ void GameManager::OnUpdateLifeMoney() {
 void GameManager::SetMoneyLife(bool showMoney, bool showLife) {
     LifeMoney* panels = lifeMoney.get();
     if (!panels) return;
-    const bool hidden = standalone() || PremiumManager::IsPremiumVersion();
+    const bool hidden = Edition::DesktopOrPremium();
     panels->SetLifeMoney(showMoney && !hidden, showLife && !hidden, 40);
 }
 

@@ -237,6 +237,7 @@ bool GameManager::TryBuyResetUpgrades() {
     p->goldMoney -= cost;
     AfterChangeMoney();
     DoResetUpgrades();
+    SaveProfile();
     return true;
 }
 

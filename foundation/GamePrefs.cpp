@@ -188,6 +188,16 @@ std::optional<std::string> GamePrefs::CheckRanges() const {
     if (LB_VERSION < 1) return "GamePrefs/LB_VERSION: " + std::to_string(LB_VERSION) + " is below 1";
     if (TIME_BONUS_DURATION < 0)
         return "GamePrefs/TIME_BONUS_DURATION: " + std::to_string(TIME_BONUS_DURATION) + " is below 0";
+    // The chains are made of the ball table's colours: a game needs them all drawable.
+    if (BALLS.empty()) return std::string("GamePrefs/BALLS: the ball table is empty");
+    for (size_t i = 0; i < BALLS.size(); ++i) {
+        const BallInfo* b = BALLS[i].get();
+        const std::string where = "GamePrefs/BALLS/BallInfo[" + std::to_string(i) + "]";
+        if (!b) return where + ": missing";
+        for (const Color& c : {b->color, b->swapFXColor})
+            if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a))
+                return where + ": a colour is not a number";
+    }
     return std::nullopt;
 }
 

@@ -76,7 +76,7 @@ void Gui_Legends::OnGUI() {
     tempWinBase.clear();
     for (Gui_WindowBase2* w : World::FindObjectsOfType<Gui_WindowBase2>())
         if (w->gameObject()->activeInHierarchy() && w->enabled()) tempWinBase.push_back(w);
-    const BaseState* current = States::root.cur_state();
+    const BaseState* current = States::root.IsEmpty() ? nullptr : States::root.cur_state();
     show = !tempWinBase.empty() || current == &States::main_menu || current == &States::select_level ||
            current == &States::options;
     if (!show) return;

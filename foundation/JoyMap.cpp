@@ -41,8 +41,7 @@ void JoyMap::UpdateCursorTransform(const ControlEntry& entry, GameObject& cursor
 
 bool JoyMap::IsReady() const {
     if (!stateName.empty()) {
-        const BaseState* current = States::root.cur_state();
-        if (!current || current->name != stateName) return false;
+        if (States::root.IsEmpty() || States::root.cur_state()->name != stateName) return false;
     }
     return gameObject()->activeInHierarchy() && Gui_WindowBase2::globalSlideInProgress == 0 &&
            !LoadingProgress::is_exist;

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/serial/Bounds.h"
 #include "engine/serial/Serial.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ const RecordType<LocDB>& LocDB::Fields() {
 
 void LocDB::Read(const pugi::xml_node& root) {
     Serial::ReadFields(root, *this);
+    CheckNotEmpty(langs.size(), "langs");
     for (LangData& lang : langs) {
         // A missing table is logged by the loader; that language then shows its keys.
         if (!lang.tableName.empty()) lang.table = Resources::LoadAsset<LangTable>(lang.tableName);

@@ -12,8 +12,7 @@ namespace bd {
 namespace {
 
 std::string CurrentStateName() {
-    const BaseState* state = States::root.cur_state();
-    return state ? state->name : std::string("none");
+    return States::root.IsEmpty() ? std::string("none") : States::root.cur_state()->name;
 }
 
 } // namespace

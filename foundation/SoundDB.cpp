@@ -22,7 +22,7 @@ namespace {
 // The clip path of an entry; one that names no clip is kept, with a warning naming the entry.
 std::string PathOf(const pugi::xml_node& el, std::string_view entry) {
     std::string path(XmlText::Trim(el.text().get()));
-    if (!path.empty() && !Resources::Load<AudioClip>(path))
+    if (!path.empty() && !Resources::Has<AudioClip>(path))
         Log::Warning("SoundDB: " + std::string(entry) + " names no clip \"" + path + "\"");
     return path;
 }

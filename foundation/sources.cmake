@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BuildData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BundleVerCode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawLevelRange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Edition.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtensionMethods.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FPS.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUITiledTextureTest.cpp

@@ -1,6 +1,7 @@
 #include "level/AvatarsDB.h"
 
 #include "engine/log/Log.h"
+#include "engine/serial/Bounds.h"
 #include "engine/serial/Serial.h"
 
 namespace bd {
@@ -23,8 +24,19 @@ const RecordType<AvatarsDB>& AvatarsDB::Fields() {
     return type;
 }
 
+namespace {
+
+// The portrait backgrounds are numbered from 1.
+constexpr IntBound<AvatarsDB::Avatar> kAvatarBounds[] = {
+    {"foneIndex", &AvatarsDB::Avatar::foneIndex, 1, 1000}};
+
+} // namespace
+
 void AvatarsDB::Read(const pugi::xml_node& root) {
     Serial::ReadFields(root, *this);
+    CheckNotEmpty(avatars.size(), "avatars");
+    for (size_t i = 0; i < avatars.size(); ++i)
+        CheckBounds(avatars[i], kAvatarBounds, "avatars[" + std::to_string(i) + "]/");
 }
 
 const AvatarsDB::Avatar* AvatarsDB::FindByName(std::string_view name) const {

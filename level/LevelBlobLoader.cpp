@@ -9,6 +9,8 @@
 #include "level/LevelBlobFormat.h"
 #include "level/LevelBlobSettings.h"
 
+#include <algorithm>
+
 namespace bd {
 
 namespace {
@@ -158,6 +160,12 @@ LevelBlobCatalog& LevelBlobLoader::Catalog() {
             const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
             if (!db) return 1;
             return static_cast<int>(db->GetFoneIndexByAvatarFrame(Resources::BaseName(avatar)));
+        };
+        c.hasAvatar = [](std::string_view frame) {
+            const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
+            if (!db) return true;
+            return std::any_of(db->avatars.begin(), db->avatars.end(),
+                               [frame](const AvatarsDB::Avatar& a) { return a.frameId == frame; });
         };
         return c;
     }();

@@ -111,9 +111,10 @@ void InRange(const std::string& path, long v, long lo, long hi) {
 
 // Every number of the level record with the values it may take, as record/field. Numbers not in
 // the tables take any value, for the reason given:
-//   LevelBlob/version: the loader refuses one above LB_VERSION; every lower one reads the same.
+//   LevelBlob/version: from 1; the loader refuses one above LB_VERSION, every lower one reads the same.
 //   LevelBlob/roadMask: any bits; a mask that leaves no route is refused by the road graph.
-//   Road/rollout_distance, nearhole_distance: any finite place (-1 = not set); markers clamp to the road.
+//   Road/rollout_distance, nearhole_distance: -1 (not set) or 0 ... kMaxMarkerDistance; markers clamp
+//   to the road.
 //   Positions, angles, scales and colours of the scenery: any finite value.
 // Counts of lists are capped by the constants of LevelBlobValidator.
 struct IntField {
@@ -304,8 +305,21 @@ private:
         if (c.hasTexture && !c.hasTexture(name)) Fail(path, "no texture " + Quoted(name) + " is registered");
     }
 
+    static void Marker(const std::string& path, float v) {
+        if (IsFinite(v) && (v == -1 || (v >= 0 && v <= LevelBlobValidator::kMaxMarkerDistance))) return;
+        Fail(path, Num(v) + " is neither -1 nor within 0 ... " + Num(LevelBlobValidator::kMaxMarkerDistance));
+    }
+
+    void NeedAvatar(const std::string& path, const std::string& name) {
+        if (!name.empty() && c.hasAvatar && !c.hasAvatar(name))
+            Fail(path, "no avatar " + Quoted(name) + " is in the avatars table");
+    }
+
     void CheckTop() {
+        if (b.version < 1) Fail("LevelBlob/version", std::to_string(b.version) + " is below 1");
         RangedFloat("LevelBlob", "LevelBlob/levelSpeedFactor", b.levelSpeedFactor);
+        NeedAvatar("LevelBlob/playerAvatarName", b.playerAvatarName);
+        NeedAvatar("LevelBlob/enemyAvatarName", b.enemyAvatarName);
         if (!b.music.empty() && c.hasClip && !c.hasClip(b.music))
             Fail("LevelBlob/music", "no sound clip " + Quoted(b.music) + " is registered");
         if (!b.tutorial.empty()) NeedTemplate("LevelBlob/tutorial", b.tutorial);
@@ -353,8 +367,8 @@ private:
                 if (!IsFinite(r.splinePoints[k]))
                     Finite(Item(at + "/splinePoints", "Vector3", k), r.splinePoints[k]);
             Ranged(at, "Road/smoooth", r.smoooth);
-            Finite(at, "/rollout_distance", r.rollout_distance);
-            Finite(at, "/nearhole_distance", r.nearhole_distance);
+            Marker(at + "/rollout_distance", r.rollout_distance);
+            Marker(at + "/nearhole_distance", r.nearhole_distance);
             samples += static_cast<long>(r.smoooth) * static_cast<long>(n - 2);
             if (samples > LevelBlobValidator::kMaxSplineSamples)
                 Fail(path, "the roads' spline tables would hold more than " +

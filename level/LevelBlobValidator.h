@@ -19,6 +19,8 @@ struct LevelBlobCatalog {
     std::function<bool(std::string_view)> hasClip;
     // The background number (from 1) of an avatar frame, as the avatars table answers it.
     std::function<int(std::string_view)> backgroundOf;
+    // Whether the avatars table holds a portrait of that frame name.
+    std::function<bool(std::string_view)> hasAvatar;
 
     // The engine's registries of templates, textures and clips; no avatar lookup.
     static LevelBlobCatalog Registered();
@@ -38,6 +40,8 @@ public:
     static constexpr int kMaxRouteSearchSteps = 100000;
     static constexpr int kMaxPointsPerRoad = 1024;
     static constexpr int kMaxSmooth = 200;
+    // Marker places along a road (rollout, near the hole): -1 for none, else up to this distance.
+    static constexpr float kMaxMarkerDistance = 100000;
     // The shortest road a chain can be seen on: about nine balls of the reference diameter (0.54).
     static constexpr float kMinRoadLength = 5;
     // Spline table entries of all roads together.

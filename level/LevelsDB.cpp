@@ -1,7 +1,11 @@
 #include "level/LevelsDB.h"
 
+#include "engine/serial/Bounds.h"
 #include "engine/serial/Serial.h"
+#include "map/world/SpecialLevels.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace bd {
@@ -60,6 +64,43 @@ void ReadSpellFactors(const pugi::xml_node& el, SpellFactors& out) {
 
 } // namespace
 
+namespace {
+
+// The table's bounds, beside its reader.
+constexpr int32_t kMaxLevels = SpecialLevels::specialLevelsOffset - 1;
+constexpr IntBound<LevelsDB> kTableBounds[] = {
+    {"levelsCount", &LevelsDB::levelsCount, 1, kMaxLevels},
+    {"buildInLBCount", &LevelsDB::buildInLBCount, 0, kMaxLevels},
+};
+constexpr IntBound<LevelDesc> kDescBounds[] = {
+    {"playerStepsCount", &LevelDesc::playerStepsCount, 0, 1000},
+    {"enemyStepsCount", &LevelDesc::enemyStepsCount, 0, 1000},
+    {"enemyStartLife", &LevelDesc::enemyStartLife, 0, 1000000},
+};
+constexpr FloatBound<SpellFactors> kFactorBounds[] = {
+    {"attack", &SpellFactors::attack, 0, 1000},   {"powerup", &SpellFactors::powerup, 0, 1000},
+    {"life", &SpellFactors::life, 0, 1000},       {"shield", &SpellFactors::shield, 0, 1000},
+    {"reflect", &SpellFactors::reflect, 0, 1000},
+};
+constexpr IntBound<MapScene> kSceneBounds[] = {{"lastLevel", &MapScene::lastLevel, 0, kMaxLevels}};
+
+void CheckTable(const LevelsDB& db) {
+    CheckBounds(db, kTableBounds, "");
+    CheckNotEmpty(db.descArray.size(), "descArray");
+    if (db.descArray.size() < static_cast<size_t>(db.levelsCount))
+        throw std::runtime_error("descArray holds " + std::to_string(db.descArray.size()) +
+                                 " levels, fewer than levelsCount " + std::to_string(db.levelsCount));
+    for (size_t i = 0; i < db.descArray.size(); ++i) {
+        const std::string where = "descArray[" + std::to_string(i) + "]/";
+        CheckBounds(db.descArray[i], kDescBounds, where);
+        CheckBounds(db.descArray[i].enemySpellFactors, kFactorBounds, where + "enemySpellFactors/");
+    }
+    for (size_t i = 0; i < db.mapScenes.size(); ++i)
+        CheckBounds(db.mapScenes[i], kSceneBounds, "mapScenes[" + std::to_string(i) + "]/");
+}
+
+} // namespace
+
 void LevelsDB::Read(const pugi::xml_node& root) {
     Serial::ReadFields(root, *this);
     // The descriptions were read in element order; their spell factors follow the same order.
@@ -72,6 +113,7 @@ void LevelsDB::Read(const pugi::xml_node& root) {
             ReadSpellFactors(factors, descArray[i].enemySpellFactors);
         ++i;
     }
+    CheckTable(*this);
 }
 
 std::string MapScene::GetSceneName() const {

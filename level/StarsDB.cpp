@@ -1,5 +1,6 @@
 #include "level/StarsDB.h"
 
+#include "engine/serial/Bounds.h"
 #include "engine/serial/Serial.h"
 #include "map/world/SpecialLevels.h"
 
@@ -36,8 +37,40 @@ const RecordType<StarsDB>& StarsDB::Fields() {
     return type;
 }
 
+namespace {
+
+// The table's bounds: step limits and rewards are counts, the pass levels level numbers.
+constexpr int32_t kMaxCount = 1000000;
+constexpr IntBound<StarsDB::LevelStars> kStarsBounds[] = {
+    {"stepsTo3Stars", &StarsDB::LevelStars::stepsTo3Stars, 0, kMaxCount},
+    {"stepsTo2Stars", &StarsDB::LevelStars::stepsTo2Stars, 0, kMaxCount},
+    {"stepsTo1Stars", &StarsDB::LevelStars::stepsTo1Stars, 0, kMaxCount},
+    {"reward3Stars", &StarsDB::LevelStars::reward3Stars, 0, kMaxCount},
+    {"reward2Stars", &StarsDB::LevelStars::reward2Stars, 0, kMaxCount},
+    {"reward1Stars", &StarsDB::LevelStars::reward1Stars, 0, kMaxCount},
+};
+constexpr IntBound<StarsDB::LevelPass> kPassBounds[] = {
+    {"levelNum", &StarsDB::LevelPass::levelNum, 1, SpecialLevels::netLevelsOffset},
+    {"starsCount", &StarsDB::LevelPass::starsCount, 0, kMaxCount},
+};
+constexpr FloatBound<StarsDB> kFactorBounds[] = {
+    {"shieldBallProcFactor", &StarsDB::shieldBallProcFactor, 0, 100},
+    {"reflectBallProcFactor", &StarsDB::reflectBallProcFactor, 0, 100},
+};
+
+} // namespace
+
 void StarsDB::Read(const pugi::xml_node& root) {
     Serial::ReadFields(root, *this);
+    CheckNotEmpty(db.size(), "db");
+    auto rows = [](const auto& list, const auto& bounds, const std::string& name) {
+        for (size_t i = 0; i < list.size(); ++i)
+            CheckBounds(list[i], bounds, name + "[" + std::to_string(i) + "]/");
+    };
+    rows(db, kStarsBounds, "db");
+    rows(specialDb, kStarsBounds, "specialDb");
+    rows(passData, kPassBounds, "passData");
+    CheckBounds(*this, kFactorBounds, "");
 }
 
 bool StarsDB::LevelStars::IsValid() const {

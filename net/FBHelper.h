@@ -28,6 +28,8 @@ public:
     // No friends are delivered; the callbacks are not called.
     void GetAppFriends(const FriendsCallback& /*callback*/) {}
     void GetFriends(const FriendsCallback& /*callback*/) {}
+    // Posts to the player's wall: there is no social client to post through.
+    void SendMessageOnBoard(const std::string& /*text*/) {}
     // The social ids of the chosen friends; nothing is sent.
     std::vector<std::string> InviteFriends(const std::vector<std::shared_ptr<EnemyInfo>>& friends) const;
 
@@ -50,6 +52,17 @@ public:
     FBAlgoritm() = delete;
 
     static inline bool cancelRequest = false;
+    // The login's wait for a server step, in seconds.
+    static constexpr float TIME_OUT = 10;
+    // The next profile reply answers a resume check.
+    static inline bool requestFromFocus = false;
+    // The synchronisation's steps on the main thread. No synchronisation runs: they change nothing.
+    static void StarSynchro() {}
+    static void CreateUser() {}
+    static void GetIdCallback() {}
+    static void CheckProgressCalback() {}
+    static void UserInfoCallback() {}
+    static void FailedConnectMainTread() {}
 
     // The profile has a social id and a server user id.
     static bool IsSocailLoggedOk();

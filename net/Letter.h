@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace bd {
 
@@ -13,6 +14,19 @@ class ByteWriter;
 // A gift letter from a friend or from the game itself.
 class Letter final {
 public:
+    // Format version of the profile's letter list.
+    static constexpr int32_t VERSION = 1000;
+
+    Letter() = default;
+    // A new letter (not yet seen).
+    Letter(std::string socialId_, CommandProcessor::LETTER_TYPE type_, std::string name_)
+        : socialId(std::move(socialId_)), type(type_), name(std::move(name_)), newLetter(true) {}
+
+    // "Letter[name=…;socialId=…;type=EXTRA_LIVE]".
+    std::string ToString() const;
+    // The member name of a letter kind; its number for a value outside the kinds.
+    static std::string TypeName(CommandProcessor::LETTER_TYPE type);
+
     // Writes the stored fields in order: id, type, name, the three flags, the remote value.
     void SaveTo(ByteWriter& writer) const;
     // Reads what SaveTo wrote; false when the stream ends early.

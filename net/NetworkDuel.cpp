@@ -13,6 +13,10 @@ NetworkDuel* NetworkDuel::instance() {
 void NetworkDuel::PrepareBallInfo(bool /*join*/, bool /*genTrainBalls*/, bool /*genRocketBalls*/) {}
 
 void NetworkDuel::Release() {
+    balls.clear();
+    gamersInfo.clear();
+    chatPlayerMessageIndex = -1;
+    chatEnemyMessageIndex = -1;
     collapseEnd = true;
 }
 
@@ -30,6 +34,10 @@ void NetworkDuel::ApplyLostLife() {}
 
 void NetworkDuel::ApplyReturnLife() {
     if (GameManager* gm = GameManager::instance.get()) gm->ApplyReturnNetLife();
+}
+
+Routine NetworkDuel::WaitCollapseEnd() {
+    co_return;
 }
 
 } // namespace bd

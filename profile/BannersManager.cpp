@@ -1,7 +1,7 @@
 #include "profile/BannersManager.h"
 
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
-#include "foundation/PremiumManager.h"
 #include "net/Internet.h"
 #include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
@@ -10,8 +10,7 @@
 namespace bd {
 
 bool BannersManager::AdvertsOff() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
+    return Edition::DesktopOrPremium();
 }
 
 // No provider is present on this platform: starting it and asking it for adverts do nothing.

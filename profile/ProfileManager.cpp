@@ -1,16 +1,20 @@
 #include "profile/ProfileManager.h"
 
-#include "engine/codec/Base64.h"
-#include "engine/codec/LittleEndian.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
+#include "level/AvatarsDB.h"
+#include "level/LevelsDB.h"
 #include "map/world/SpecialLevels.h"
 #include "profile/ByteStream.h"
 #include "profile/shop/ShopDB.h"
+#include "profile/shop/UpgradesDB.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <utility>
@@ -132,50 +136,10 @@ constexpr std::array<const char*, 46> kClearedKeys = {
     "GameVersion",
 };
 
-// Smallest stored size of one record: an empty text is one byte.
-constexpr size_t kMinLetterBytes = 1 + 4 + 1 + 3 + 4;
-constexpr size_t kMinKeysBytes = 4 + 4;
-constexpr size_t kMinPushBytes = 1 + 4 + 1 + 1;
-
 const int32_t kFirstSpecialLevel = SpecialLevels::specialLevelsOffset + SpecialLevels::specialLevelsMinus + 1;
-
-template <class T> std::string ListString(const std::vector<T>& records) {
-    ByteWriter w;
-    w.WriteInt32(ProfileManager::RECORD_LIST_VERSION);
-    w.WriteInt32(static_cast<int32_t>(records.size()));
-    for (const T& r : records)
-        r.SaveTo(w);
-    return Base64::Encode(w.Bytes());
-}
-
-template <class T> std::optional<std::vector<T>> ParseList(std::string_view text, size_t minRecordBytes) {
-    if (text.empty()) return std::vector<T>{};
-    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
-    if (!bytes) return std::nullopt;
-    if (bytes->empty()) return std::vector<T>{};
-    ByteReader r(*bytes);
-    int32_t version = 0;
-    int32_t count = 0;
-    if (!r.ReadInt32(version) || !r.ReadInt32(count)) return std::nullopt;
-    if (version != ProfileManager::RECORD_LIST_VERSION) return std::nullopt;
-    // The count is checked against the bytes left before anything is made.
-    if (count < 0 || static_cast<size_t>(count) > r.Remaining() / minRecordBytes) return std::nullopt;
-    std::vector<T> records;
-    records.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        T rec;
-        if (!rec.ReadFrom(r)) return std::nullopt;
-        records.push_back(std::move(rec));
-    }
-    return records;
-}
 
 int Flag(bool v) {
     return v ? 1 : 0;
-}
-
-bool ReadFlag(const char* key) {
-    return Prefs::GetInt(key, 0) != 0;
 }
 
 // Eleven decimal digits, drawn from the system's entropy so that no two installations share one.
@@ -194,17 +158,131 @@ std::string StoredText(const char* key) {
     return "\"" + Prefs::GetString(key, "(unreadable)") + "\"";
 }
 
-// Reads a stored coded value; text that cannot be decoded loads as empty, and its text is copied under
-// "Damaged" + key, committed with the next save, which overwrites the key.
-template <class T, class Decode> T ReadCoded(const char* key, Decode decode) {
-    const std::string text = Prefs::GetString(key, "");
-    if (text.empty()) return T{};
-    std::optional<T> value = decode(text);
-    if (value) return std::move(*value);
+// The stored value as text, for its "Damaged" copy.
+std::string ValueText(const PrefValue& v) {
+    if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) return std::to_string(*f);
+    if (auto* s = std::get_if<std::string>(&v)) return s->substr(0, ProfileManager::TEXT_SIZE_LIMIT);
+    return "(unreadable: " + std::get<PrefUnreadable>(v).why + ")";
+}
+
+// Keeps the stored value of `key` under "Damaged" + key, committed with the next save, which overwrites
+// the key; `quiet` leaves the warning to the caller.
+void KeepDamaged(const char* key, const std::string& problem, const std::string& loadsAs,
+                 bool quiet = false) {
     const std::string copy = std::string(ProfileManager::DAMAGED_PREFIX) + key;
-    Log::Warning("Profile: \"" + std::string(key) +
-                 "\" cannot be decoded; it loads as empty and its text is kept under \"" + copy + "\"");
-    Prefs::SetString(copy, text);
+    const PrefValue* v = Prefs::Peek(key);
+    if (!v) return;
+    if (!quiet)
+        Log::Warning("Profile: \"" + std::string(key) + "\" " + problem + "; it loads as " + loadsAs +
+                     " and its value is kept under \"" + copy + "\"");
+    Prefs::SetString(copy, ValueText(*v));
+}
+
+// The stored integer bounds, beside the reader. Keys not listed take any integer.
+enum class Cap { Int32, LastLevel, SpellLevel, HealthLevel, Avatar };
+struct IntBound {
+    const char* key;
+    int32_t lowest;
+    Cap highest;
+};
+constexpr IntBound kIntBounds[] = {
+    {"Gold", 0, Cap::Int32},
+    {"Crystals", 0, Cap::Int32},
+    {"GoldCounter", 0, Cap::Int32},
+    {"CurLevel", 1, Cap::LastLevel},
+    {"UpgAttack", 0, Cap::SpellLevel},
+    {"UpgPower", 0, Cap::SpellLevel},
+    {"UpgLife", 0, Cap::SpellLevel},
+    {"UpgShield", 0, Cap::SpellLevel},
+    {"UpgReflect", 0, Cap::SpellLevel},
+    {"UpgUlmaHealth", 0, Cap::HealthLevel},
+    {"AvatarID", 0, Cap::Avatar},
+    {"FailCounter", 0, Cap::Int32},
+    {"VideoCounter", 0, Cap::Int32},
+};
+
+int32_t Highest(Cap cap, const ProfileManager::Limits& lim) {
+    switch (cap) {
+    case Cap::LastLevel:
+        // The current level of a finished game is one past the last.
+        return lim.lastLevel + 1;
+    case Cap::SpellLevel:
+        return lim.maxSpellLevel;
+    case Cap::HealthLevel:
+        return lim.maxHealthLevel;
+    case Cap::Avatar:
+        return lim.avatarCount - 1;
+    case Cap::Int32:
+        break;
+    }
+    return std::numeric_limits<int32_t>::max();
+}
+
+// A stored integer: missing gives `def`; another kind or a value outside its bounds is kept as damage.
+int32_t ReadInt(const char* key, int32_t def, const ProfileManager::Limits& lim, bool quiet = false) {
+    const PrefValue* v = Prefs::Peek(key);
+    if (!v) return def;
+    const IntBound* bound = nullptr;
+    for (const IntBound& b : kIntBounds)
+        if (std::string_view(b.key) == key) bound = &b;
+    const int32_t lo = bound ? bound->lowest : std::numeric_limits<int32_t>::min();
+    const int32_t hi = bound ? Highest(bound->highest, lim) : std::numeric_limits<int32_t>::max();
+    if (const int32_t* i = std::get_if<int32_t>(v)) {
+        if (*i >= lo && *i <= hi) return *i;
+        KeepDamaged(
+            key, "holds " + std::to_string(*i) + ", not " + std::to_string(lo) + " to " + std::to_string(hi),
+            std::to_string(def), quiet);
+    } else {
+        KeepDamaged(key, "holds no integer", std::to_string(def), quiet);
+    }
+    return def;
+}
+
+bool ReadFlag(const char* key) {
+    return ReadInt(key, 0, ProfileManager::Limits{}) != 0;
+}
+
+float ReadFloat(const char* key, float def) {
+    const PrefValue* v = Prefs::Peek(key);
+    if (!v) return def;
+    if (const float* f = std::get_if<float>(v); f && std::isfinite(*f) && *f >= 0) return *f;
+    // Whole numbers are stored as integers by other writers.
+    if (const int32_t* i = std::get_if<int32_t>(v); i && *i >= 0) return static_cast<float>(*i);
+    KeepDamaged(key, "holds no usable number", std::to_string(def));
+    return def;
+}
+
+std::string ReadText(const char* key, const std::string& def,
+                     size_t limit = ProfileManager::TEXT_SIZE_LIMIT) {
+    const PrefValue* v = Prefs::Peek(key);
+    if (!v) return def;
+    if (const std::string* s = std::get_if<std::string>(v)) {
+        if (s->size() <= limit) return *s;
+        KeepDamaged(key, "is " + std::to_string(s->size()) + " bytes long, above " + std::to_string(limit),
+                    "\"" + def + "\"");
+    } else {
+        KeepDamaged(key, "holds no text", "\"" + def + "\"");
+    }
+    return def;
+}
+
+// Reads a stored coded value; text that cannot be decoded, or a list above LIST_SIZE_LIMIT, loads as
+// empty and is kept as damage.
+template <class T, class Decode> T ReadCoded(const char* key, Decode decode) {
+    const PrefValue* v = Prefs::Peek(key);
+    if (!v) return T{};
+    const std::string* text = std::get_if<std::string>(v);
+    if (!text) {
+        KeepDamaged(key, "holds no text", "empty");
+        return T{};
+    }
+    if (text->empty()) return T{};
+    std::optional<T> value = decode(*text);
+    if (value && value->size() <= ProfileManager::LIST_SIZE_LIMIT) return std::move(*value);
+    KeepDamaged(
+        key, value ? "holds " + std::to_string(value->size()) + " entries" : std::string("cannot be decoded"),
+        "empty");
     return T{};
 }
 
@@ -228,6 +306,10 @@ void ProfileManager::LoadProfile() {
         anyKey = anyKey || Prefs::HasKey(key);
     if (!anyKey) {
         Log::Info("Profile: the store holds no profile; a new one is made");
+        if (const std::string note = Prefs::RepairNote(); !note.empty()) {
+            Log::Warning("Profile: the progress was reset: " + note);
+            startNotice = kNoticeReset;
+        }
         ResetProfile();
         isFirstRun = true;
         return;
@@ -238,43 +320,45 @@ void ProfileManager::LoadProfile() {
 std::shared_ptr<Profile> ProfileManager::Load() {
     auto p = std::make_shared<Profile>();
     const Profile fresh;
+    const Limits lim = CurrentLimits();
+    auto GetInt = [&lim](const char* key, int32_t def) { return ReadInt(key, def, lim); };
 
-    p->name = Prefs::GetString("Name", "");
+    p->name = ReadText("Name", "", NAME_SIZE_LIMIT);
     p->cur_level_played = ReadFlag("CurLevelPlayed");
     p->swap_used = ReadFlag("SwapUsed");
     p->intro_showed = ReadFlag("IntroShowed");
-    p->tutorShowedMask = Prefs::GetInt("TutorMask", 0);
-    p->cur_level = Prefs::GetInt("CurLevel", -1);
+    p->tutorShowedMask = GetInt("TutorMask", 0);
+    p->cur_level = ReadInt("CurLevel", -1, lim, true);
     p->disableAskLike = ReadFlag("DontAskLike");
-    p->achiev_states = Prefs::GetString("Achieves", "");
-    p->christmasLevels.cur_level = Prefs::GetInt("Crms2014CurLevel", -1);
+    p->achiev_states = ReadText("Achieves", "");
+    p->christmasLevels.cur_level = GetInt("Crms2014CurLevel", -1);
     p->christmasLevels.cur_level_played = ReadFlag("Crms2014CurLevelPlayed");
     SpellLevels& upg = p->currentShopUpgrades;
-    upg.attackLevel = Prefs::GetInt("UpgAttack", 0);
-    upg.powerupLevel = Prefs::GetInt("UpgPower", 0);
-    upg.lifeLevel = Prefs::GetInt("UpgLife", 0);
-    upg.shieldLevel = Prefs::GetInt("UpgShield", 0);
-    upg.reflectLevel = Prefs::GetInt("UpgReflect", 0);
-    upg.ulmaHealthLevel = Prefs::GetInt("UpgUlmaHealth", 0);
-    p->crystals = Prefs::GetInt("Crystals", 0);
-    p->goldMoney = Prefs::GetInt("Gold", 0);
-    p->resCounter = Prefs::GetFloat("ResCount", 0);
-    p->goldCounter = Prefs::GetInt("GoldCounter", 0);
+    upg.attackLevel = GetInt("UpgAttack", 0);
+    upg.powerupLevel = GetInt("UpgPower", 0);
+    upg.lifeLevel = GetInt("UpgLife", 0);
+    upg.shieldLevel = GetInt("UpgShield", 0);
+    upg.reflectLevel = GetInt("UpgReflect", 0);
+    upg.ulmaHealthLevel = GetInt("UpgUlmaHealth", 0);
+    p->crystals = GetInt("Crystals", 0);
+    p->goldMoney = GetInt("Gold", 0);
+    p->resCounter = ReadFloat("ResCount", 0);
+    p->goldCounter = GetInt("GoldCounter", 0);
     p->extendedLife = ReadFlag("ExtLifes");
     p->extendedNetLife = ReadFlag("ExtNetLifes");
     p->isCowboy = ReadFlag("PlaneFix");
-    p->lastMsgVersion = Prefs::GetInt("LastServerMsg", 0);
-    p->curRocket = Prefs::GetString("CurRocket", "");
-    p->rockets = Prefs::GetString("Rockets", "");
-    p->splitId = Prefs::GetString("SplitId", "");
-    p->splitGroup = Prefs::GetInt("SplitGroup", 0);
-    p->token = Prefs::GetString("Token", "");
+    p->lastMsgVersion = GetInt("LastServerMsg", 0);
+    p->curRocket = ReadText("CurRocket", "");
+    p->rockets = ReadText("Rockets", "");
+    p->splitId = ReadText("SplitId", "");
+    p->splitGroup = GetInt("SplitGroup", 0);
+    p->token = ReadText("Token", "");
     p->isTokenized = ReadFlag("Tokenized");
-    p->videoCounter = Prefs::GetInt("VideoCounter", 0);
+    p->videoCounter = GetInt("VideoCounter", 0);
     p->noGpgs = ReadFlag("NOT_GPGS");
-    p->saleId = Prefs::GetInt("GpgsId", 0);
+    p->saleId = GetInt("GpgsId", 0);
     auto timer = [](const char* key, const std::string& def, bool firstStart, bool net) {
-        const std::string text = Prefs::GetString(key, def);
+        const std::string text = ReadText(key, def);
         if (!text.empty() && !FileTime::Parse(text))
             Log::Warning("Profile: \"" + std::string(key) + "\" holds \"" + text + "\", no usable time");
         return ParseLastTime(text, firstStart, net);
@@ -284,14 +368,14 @@ std::shared_ptr<Profile> ProfileManager::Load() {
     p->saleEndTime = timer("GpgsIdEndTime", FileTime::ToText(fresh.saleEndTime), true, false);
     p->videoBannerTimer = timer("VideoTimer", FileTime::ToText(fresh.videoBannerTimer), true, false);
     p->lastTime = timer("LastTime", "", p->goldMoney == 0 && p->crystals == 0, false);
-    p->netLastTime = timer("NetLastTime", "", Prefs::GetInt("NetScore", 0) == 0, true);
+    p->netLastTime = timer("NetLastTime", "", Prefs::GetInt("NetScore", 0) <= 0, true);
     auto ints = [](const char* key) { return ReadCoded<std::vector<int32_t>>(key, TryDecodeArray); };
     auto bytes = [](const char* key) { return ReadCoded<std::vector<uint8_t>>(key, TryDecodeBytes); };
     p->levelScores = ints("LevelScores");
     p->levelMoney = ints("LevelMoney");
     p->levelSteps = ints("LevelSteps");
     p->christmasLevelSteps = ints("SpecLevelSteps");
-    p->addLevelsMask = Prefs::GetInt("AddLevelsMask", 0);
+    p->addLevelsMask = GetInt("AddLevelsMask", 0);
     {
         std::vector<int32_t> passes = ints("LevelPasses");
         p->levelPasses.assign(passes.begin(), passes.end());
@@ -300,33 +384,57 @@ std::shared_ptr<Profile> ProfileManager::Load() {
     p->letters = ReadCoded<std::vector<Letter>>("Letters", TryParseLetters);
     p->levelKeys = ReadCoded<std::vector<LevelKeys>>("Keys", TryParseKeys);
     p->pushList = ReadCoded<std::vector<PushData>>("Pushs", TryParsePushs);
-    p->avatarId = Prefs::GetInt("AvatarID", 0);
-    p->rating = Prefs::GetInt("Rating", 0);
-    p->netScore = Prefs::GetInt("NetScore", 0);
-    p->userId = ParseLong(Prefs::GetString("UserID", ""));
-    p->socialId = Prefs::GetString("SocialID", "");
+    p->avatarId = GetInt("AvatarID", 0);
+    p->rating = GetInt("Rating", 0);
+    p->netScore = GetInt("NetScore", 0);
+    p->userId = ParseLong(ReadText("UserID", ""));
+    p->socialId = ReadText("SocialID", "");
     p->socialAutologin = ReadFlag("SocialWasLogged");
-    p->socialType = static_cast<SOCIAL_TYPE>(Prefs::GetInt("SocialType", 0));
-    p->failCounter = Prefs::GetInt("FailCounter", 0);
+    p->socialType = static_cast<SOCIAL_TYPE>(GetInt("SocialType", 0));
+    p->failCounter = GetInt("FailCounter", 0);
     p->levelParamsVersion = bytes("LevelVersions");
     p->lbLevelVersion = bytes("LbLevelVersions");
     p->multiplayerVersion = bytes("multiplayerVersions");
     p->rocketLevelVersion = bytes("rocketVersions");
-    p->gameParamsVersion = Prefs::GetInt("GameVersion", 0);
+    p->gameParamsVersion = GetInt("GameVersion", 0);
 
     ChristmassCheck(*p);
 
-    if (p->cur_level < 0 || p->cur_level >= CUR_LEVEL_LIMIT) {
+    if (p->cur_level < 1) {
         // The rest of the profile is good: the current level follows from the completed levels.
         int32_t highest = 0;
         for (size_t i = 1;
              i < p->levelSteps.size() && i < static_cast<size_t>(SpecialLevels::specialLevelsOffset); ++i)
             if (p->levelSteps[i] != 0) highest = static_cast<int32_t>(i);
         p->cur_level = highest + 1;
-        Log::Warning("Profile: \"CurLevel\" holds " + StoredText("CurLevel") +
-                     "; the current level becomes " + std::to_string(p->cur_level));
+        Log::Warning(
+            "Profile: \"CurLevel\" holds " + StoredText("CurLevel") + ", not 1 to " +
+            std::to_string(lim.lastLevel + 1) + "; the current level becomes " +
+            std::to_string(p->cur_level) +
+            (Prefs::HasKey("CurLevel") ? std::string("; its value is kept under \"DamagedCurLevel\"") : ""));
     }
     return p;
+}
+
+ProfileManager::Limits ProfileManager::CurrentLimits() {
+    Limits lim;
+    if (const LevelsDB* levels = Resources::LoadAsset<LevelsDB>("LevelsDB");
+        levels && levels->levelsCount > 0)
+        lim.lastLevel = levels->levelsCount;
+    const GameManager* gm = GameManager::instance.get();
+    const UpgradesDB* upgrades = gm && gm->upgradesDB ? gm->upgradesDB.get() : nullptr;
+    if (!upgrades) upgrades = Resources::LoadAsset<UpgradesDB>("shop/UpgradesDB");
+    if (upgrades && !upgrades->upgradeGroups.empty()) {
+        lim.maxSpellLevel = lim.maxHealthLevel = 0;
+        for (const UpgradesDB::UpgradeGroup& g : upgrades->upgradeGroups) {
+            lim.maxSpellLevel = std::max(lim.maxSpellLevel, g.maxSpellsLevel);
+            lim.maxHealthLevel = std::max(lim.maxHealthLevel, g.maxHealthLevel);
+        }
+    }
+    if (const AvatarsDB* avatars = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
+        avatars && !avatars->avatars.empty())
+        lim.avatarCount = static_cast<int32_t>(avatars->avatars.size());
+    return lim;
 }
 
 void ProfileManager::SetProfile(std::shared_ptr<Profile> p) {
@@ -486,76 +594,6 @@ void ProfileManager::ClearPrefs() {
     for (const char* key : kClearedKeys)
         DeleteKey(key);
     Prefs::Save();
-}
-
-// --- Codecs
-
-std::string ProfileManager::CodeArray(std::span<const int32_t> values) {
-    return values.empty() ? std::string() : Base64::Encode(ConvertToBytes(values));
-}
-
-std::string ProfileManager::CodeArray(std::span<const uint8_t> bytes) {
-    return bytes.empty() ? std::string() : Base64::Encode(bytes);
-}
-
-std::vector<int32_t> ProfileManager::DecodeArray(std::string_view text) {
-    return TryDecodeArray(text).value_or(std::vector<int32_t>{});
-}
-
-std::optional<std::vector<int32_t>> ProfileManager::TryDecodeArray(std::string_view text) {
-    if (text.empty()) return std::vector<int32_t>{};
-    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
-    if (!bytes) return std::nullopt;
-    return LittleEndian::ToInt32Array(*bytes);
-}
-
-std::optional<std::vector<uint8_t>> ProfileManager::TryDecodeBytes(std::string_view text) {
-    if (text.empty()) return std::vector<uint8_t>{};
-    return Base64::Decode(text);
-}
-
-std::vector<uint8_t> ProfileManager::ConvertToBytes(std::span<const int32_t> values) {
-    return LittleEndian::FromInt32Array(values);
-}
-
-std::vector<int32_t> ProfileManager::ConvertToInts(std::span<const uint8_t> bytes) {
-    return LittleEndian::ToInt32Array(bytes).value_or(std::vector<int32_t>{});
-}
-
-std::string ProfileManager::GetLettersString(const std::vector<Letter>& letters) {
-    return ListString(letters);
-}
-
-std::vector<Letter> ProfileManager::ParseLetters(std::string_view text) {
-    return TryParseLetters(text).value_or(std::vector<Letter>{});
-}
-
-std::optional<std::vector<Letter>> ProfileManager::TryParseLetters(std::string_view text) {
-    return ParseList<Letter>(text, kMinLetterBytes);
-}
-
-std::string ProfileManager::GetKeysString(const std::vector<LevelKeys>& keys) {
-    return ListString(keys);
-}
-
-std::vector<LevelKeys> ProfileManager::ParseKeys(std::string_view text) {
-    return TryParseKeys(text).value_or(std::vector<LevelKeys>{});
-}
-
-std::optional<std::vector<LevelKeys>> ProfileManager::TryParseKeys(std::string_view text) {
-    return ParseList<LevelKeys>(text, kMinKeysBytes);
-}
-
-std::string ProfileManager::GetPushString(const std::vector<PushData>& pushs) {
-    return ListString(pushs);
-}
-
-std::vector<PushData> ProfileManager::ParsePushs(std::string_view text) {
-    return TryParsePushs(text).value_or(std::vector<PushData>{});
-}
-
-std::optional<std::vector<PushData>> ProfileManager::TryParsePushs(std::string_view text) {
-    return ParseList<PushData>(text, kMinPushBytes);
 }
 
 } // namespace bd

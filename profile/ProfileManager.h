@@ -6,6 +6,7 @@
 #include "profile/PushData.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,27 @@ public:
     static constexpr int32_t CUR_LEVEL_LIMIT = 21001;
     // A damaged stored value is kept under this prefix and its key.
     static constexpr const char* DAMAGED_PREFIX = "Damaged";
+    // Stored lists longer than this and texts longer than these are damage.
+    static constexpr size_t LIST_SIZE_LIMIT = 32768;
+    static constexpr size_t NAME_SIZE_LIMIT = 256;
+    static constexpr size_t TEXT_SIZE_LIMIT = 65536;
+
+    // The highest values loading accepts: the last level (the current level may be one past it, a
+    // finished game), the top spell and health upgrade levels, the number of avatars. Taken from the
+    // levels, upgrade and avatar tables; a table that cannot be read leaves its bound open.
+    struct Limits {
+        int32_t lastLevel = CUR_LEVEL_LIMIT - 2;
+        int32_t maxSpellLevel = std::numeric_limits<int32_t>::max();
+        int32_t maxHealthLevel = std::numeric_limits<int32_t>::max();
+        int32_t avatarCount = std::numeric_limits<int32_t>::max();
+    };
+    static Limits CurrentLimits();
+
+    // Text keys of the notices the main menu shows once, in a message box: the progress was reset
+    // after the store was damaged, or it is kept in memory only as the data folder cannot be used.
+    static constexpr const char* kNoticeReset = "PROGRESS_RESET";
+    static constexpr const char* kNoticeNotKept = "PROGRESS_NOT_KEPT";
+    static inline std::string startNotice;
 
     // Loads the stored profile and makes it current; the current profile gets its level-pass array.
     ProfileManager();
@@ -35,7 +57,9 @@ public:
     ProfileManager& operator=(const ProfileManager&) = delete;
 
     // Loads the stored profile and makes it current. A store holding none of the profile's keys is a first
-    // start: the profile is reset, stored at once, and isFirstRun is set.
+    // start: the profile is reset, stored at once, and isFirstRun is set (and startNotice when the store
+    // had been damaged). Each value is checked against its kind and bounds; one that fails is copied
+    // under "Damaged" + key and loads as its default, with one warning.
     void LoadProfile();
     // Makes `p` current, telling the game manager when it is another profile; a zero lives timer becomes now.
     static void SetProfile(std::shared_ptr<Profile> p);

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
 #include "net/EnemyInfo.h"
@@ -71,11 +72,6 @@ bool ParseRemoteType(const std::string& text, REMOTE_PUSH_TYPES& out) {
 
 std::string CurrentLevelText() {
     return AnalyticManager::LevelText(Profile::current ? Profile::current->cur_level : 0);
-}
-
-bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
 }
 
 Letter SystemLetter(CommandProcessor::LETTER_TYPE type, int32_t value) {
@@ -169,7 +165,7 @@ void PushManager::PrepareNotifications() {
 
 void PushManager::ProcessNotifications() {
     Profile* p = Profile::current.get();
-    if (Standalone() || !p) return;
+    if (Edition::Desktop() || !p) return;
     if (!p->pushList.empty()) {
         wasAddedLetter = false;
         const Timestamp now = GameManager::Now();
@@ -227,7 +223,7 @@ void PushManager::ProcessPush(const PushData& push) {
 }
 
 void PushManager::AddLetter(const Letter& letter) {
-    if (Standalone() || !Profile::current) return;
+    if (Edition::Desktop() || !Profile::current) return;
     Profile::current->letters.push_back(letter);
     wasAddedLetter = true;
 }

@@ -81,6 +81,7 @@ public:
 
     // No effect on this platform.
     void RegisterNotification() {}
+    void RegisterForLocalNotification() {}
     void CheckRemoteNotification() {}
     void ProcessRemoteNotification() {}
     void PrepareNotification(Timestamp, const std::string&, int, const std::string&, const std::string&,

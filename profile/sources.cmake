@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PrizeFlyUp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Profile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfileManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProfileManagerCodecs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PushData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PushManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StorePurchases.cpp

@@ -1,7 +1,7 @@
 #include "tutorial/Tutorial9.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/GameManager.h"
+#include "foundation/Edition.h"
 #include "foundation/JoyManager.h"
 #include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
@@ -18,7 +18,7 @@ void Tutorial9::Awake() {
 }
 
 void Tutorial9::Start() {
-    if (const GameManager* gm = GameManager::instance.get(); gm && gm->standalone()) return;
+    if (Edition::Desktop()) return;
     StartRoutine(Main());
 }
 

@@ -1,5 +1,6 @@
 // One frame of the chain system: the train manager with its roads and trains, fired balls flying
 // into the chains and going in, collapses and the closing of gaps.
+#include "bench/Instructions.h"
 #include "engine/core/World.h"
 #include "foundation/GameManager.h"
 #include "road/BallManager.h"
@@ -48,6 +49,11 @@ constexpr int kBalls = 100;
 // Long enough for the chains to roll through every timed frame without reaching the hole.
 constexpr float kRoadLength = 400;
 constexpr int kFrames = 3000;
+
+// Five runs of `kFrames` frames, or the frames BD_BENCH_FRAMES fixes once.
+void Frames(benchmark::internal::Benchmark* b) {
+    bench::Frames(b, kFrames, 5);
+}
 
 // `kRoads` straight roads, each with one classic train of `kBalls` balls (no three of a colour
 // in a row), spawned and rolled out before timing starts.
@@ -169,7 +175,9 @@ void BM_ChainFrame(benchmark::State& state) {
         GameManager::dt = 1.0f / 60;
         const long allocated = g_allocations;
         const auto start = std::chrono::steady_clock::now();
+        bench::ToggleCount();
         balls.UpdateBalls();
+        bench::ToggleCount();
         const auto end = std::chrono::steady_clock::now();
         allocations += g_allocations - allocated;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -183,7 +191,7 @@ void BM_ChainFrame(benchmark::State& state) {
     level.reset();
     World::Reset();
 }
-BENCHMARK(BM_ChainFrame)->Iterations(kFrames)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainFrame)->Apply(Frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The same frames timed whole: the world's step with the level, physics and every component.
 void BM_ChainLevelFrame(benchmark::State& state) {
@@ -207,7 +215,7 @@ void BM_ChainLevelFrame(benchmark::State& state) {
     level.reset();
     World::Reset();
 }
-BENCHMARK(BM_ChainLevelFrame)->Iterations(kFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainLevelFrame)->Apply(Frames)->Unit(benchmark::kMicrosecond);
 
 // The train manager's frame alone, the chains rolling with nothing fired.
 void BM_TrainManagerFrame(benchmark::State& state) {

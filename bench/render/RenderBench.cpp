@@ -1,3 +1,4 @@
+#include "bench/Instructions.h"
 #include "content/art/Art.h"
 #include "content/art/ArtTestScene.h"
 #include "content/art/BallArt.h"
@@ -227,7 +228,9 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["balls"] = balls;
     StepFrames(state);
 }
-BENCHMARK(BM_RenderFrame)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::Frames(b, 0, 5); })
+    ->Unit(benchmark::kMillisecond);
 
 // The sea level: the plane level 135, whose ground is the sea backdrop.
 constexpr int kSeaLevel = 135;

@@ -1,5 +1,6 @@
 #include "content/art/AchievementArt.h"
 
+#include "content/art/MadeCache.h"
 #include "content/art/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -104,16 +105,40 @@ Image AchievementArt::DrawTriangle(bool left, bool hover) {
 }
 
 void AchievementArt::Register() {
-    if (Resources::Load<Texture>("Art/Achievements/Plate")) return;
-    for (const MedalSpec& m : kMedals)
-        Put(std::string("Medal") + m.name, DrawMedal(m.color, m.points));
-    Put("Plate", DrawPlate());
-    Put("CellFrame", DrawCellFrame());
-    Put("CellSelection", DrawCellSelection());
-    for (bool left : {true, false})
-        for (bool hover : {false, true})
-            Put(std::string(left ? "TriangleLeft" : "TriangleRight") + (hover ? "Hover" : ""),
-                DrawTriangle(left, hover));
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Each group is drawn (or read back from the cache) when one of its pictures is first asked for:
+    // the window kit's arrows apart from the medals and plates.
+    auto triangles = Resources::MakeMaker([] {
+        auto pictures = MadeCache::LoadPictures("art/achievements/triangles", [] {
+            MadeCache::Pictures out;
+            for (bool left : {true, false})
+                for (bool hover : {false, true})
+                    out.emplace_back(std::string(left ? "TriangleLeft" : "TriangleRight") +
+                                         (hover ? "Hover" : ""),
+                                     DrawTriangle(left, hover));
+            return out;
+        });
+        for (auto& [name, img] : pictures)
+            Put(name, std::move(img));
+    });
+    for (const char* name : {"TriangleLeft", "TriangleLeftHover", "TriangleRight", "TriangleRightHover"})
+        Resources::RegisterMaker<Texture>(std::string("Art/Achievements/") + name, triangles);
+    Resources::RegisterMaker<Texture>("Art/Achievements/", Resources::MakeMaker([] {
+                                          auto pictures = MadeCache::LoadPictures("art/achievements", [] {
+                                              MadeCache::Pictures out;
+                                              for (const MedalSpec& m : kMedals)
+                                                  out.emplace_back(std::string("Medal") + m.name,
+                                                                   DrawMedal(m.color, m.points));
+                                              out.emplace_back("Plate", DrawPlate());
+                                              out.emplace_back("CellFrame", DrawCellFrame());
+                                              out.emplace_back("CellSelection", DrawCellSelection());
+                                              return out;
+                                          });
+                                          for (auto& [name, img] : pictures)
+                                              Put(name, std::move(img));
+                                      }));
 }
 
 } // namespace bd

@@ -6,6 +6,7 @@
 #include "content/art/FieldArt.h"
 #include "content/art/GuiArt.h"
 #include "content/art/IconArt.h"
+#include "content/art/MadeCache.h"
 #include "content/art/WaterArt.h"
 #include "content/art/WidgetArt.h"
 #include "engine/log/Log.h"
@@ -34,33 +35,165 @@ void RegisterAtlas(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) 
     Resources::Register<SpriteAtlas>("Art/" + name, std::move(atlas));
 }
 
-// The caustic frames under their own names, the sea and sky pictures, and the scenery atlas.
-void RegisterWater() {
-    std::vector<Image> caustics(WaterArt::kCausticFrames);
-    ForEachInParallel(caustics.size(),
-                      [&caustics](size_t i) { caustics[i] = WaterArt::DrawCaustic(static_cast<int>(i)); });
-    for (size_t i = 0; i < caustics.size(); ++i) {
-        const std::string name = CausticSequencer::FrameName(static_cast<int>(i));
-        auto t = std::make_shared<bd::Texture>(name, std::move(caustics[i]));
+// The caustic frames under their own names.
+void MakeCaustics() {
+    auto caustics = MadeCache::LoadPictures("art/caustics", [] {
+        MadeCache::Pictures out(WaterArt::kCausticFrames);
+        ForEachInParallel(out.size(), [&out](size_t i) {
+            out[i] = {CausticSequencer::FrameName(static_cast<int>(i)),
+                      WaterArt::DrawCaustic(static_cast<int>(i))};
+        });
+        return out;
+    });
+    for (auto& [name, img] : caustics) {
+        auto t = std::make_shared<bd::Texture>(name, std::move(img));
         t->wrapMode = TextureWrapMode::Repeat;
         Resources::Register<bd::Texture>(name, t);
     }
-    Register("Water/Waves", WaterArt::DrawWaves(), TextureWrapMode::Repeat);
-    Register("Water/SeaFloor", WaterArt::DrawSeaFloor(), TextureWrapMode::Repeat);
-    Register("Water/Reflection", WaterArt::DrawReflection(), TextureWrapMode::Repeat);
-    Register("Sky/Sky", WaterArt::DrawSky(), TextureWrapMode::Repeat);
-    RegisterAtlas("Scenery", SpriteAtlas::Pack("Art/Scenery",
-                                               {{"Cloud", WaterArt::DrawCloud()},
-                                                {"Hill", WaterArt::DrawHill()},
-                                                {"Leaf", WaterArt::DrawLeaf()},
-                                                {"Rock", WaterArt::DrawRock()}},
-                                               100));
+}
+
+// The sea and sky pictures.
+void MakeWater() {
+    auto pictures = MadeCache::LoadPictures("art/water", [] {
+        return MadeCache::Pictures{{"Water/Waves", WaterArt::DrawWaves()},
+                                   {"Water/SeaFloor", WaterArt::DrawSeaFloor()},
+                                   {"Water/Reflection", WaterArt::DrawReflection()},
+                                   {"Sky/Sky", WaterArt::DrawSky()}};
+    });
+    for (auto& [name, img] : pictures)
+        Register(name, std::move(img), TextureWrapMode::Repeat);
+}
+
+void MakeScenery() {
+    auto pictures = MadeCache::LoadPictures("art/scenery", [] {
+        return MadeCache::Pictures{{"Cloud", WaterArt::DrawCloud()},
+                                   {"Hill", WaterArt::DrawHill()},
+                                   {"Leaf", WaterArt::DrawLeaf()},
+                                   {"Rock", WaterArt::DrawRock()}};
+    });
+    RegisterAtlas("Scenery", SpriteAtlas::Pack("Art/Scenery", pictures, 100));
+}
+
+void MakeBalls() {
+    // The ball frames are drawn on worker threads, each on its own.
+    auto balls = MadeCache::LoadPictures("art/balls", [] {
+        MadeCache::Pictures out(static_cast<size_t>(BallArt::kColors * BallArt::kFrames));
+        ForEachInParallel(out.size(), [&out](size_t i) {
+            const int type = static_cast<int>(i) / BallArt::kFrames,
+                      phase = static_cast<int>(i) % BallArt::kFrames;
+            out[i] = {Art::BallFrameName(type, phase), BallArt::DrawBall(type, phase)};
+        });
+        return out;
+    });
+    for (int type = 0; type < BallArt::kColors; ++type)
+        Register(std::string("Balls/") + BallArt::ColorName(type),
+                 balls[static_cast<size_t>(type * BallArt::kFrames)].second);
+    RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
+}
+
+void MakeIcons() {
+    auto icons = MadeCache::LoadPictures("art/icons", [] { return IconArt::DrawAll(); });
+    for (auto& [name, img] : icons)
+        Register("Icons/" + name, img);
+    RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
+}
+
+void MakeBonusIcons() {
+    RegisterAtlas("BonusIcons", SpriteAtlas::Pack("Art/BonusIcons",
+                                                  MadeCache::LoadPictures(
+                                                      "art/bonus", [] { return BonusIconArt::DrawAll(); }),
+                                                  BonusIconArt::kSize));
+}
+
+void MakeLaunchers() {
+    auto launchers = MadeCache::LoadPictures("art/launchers", [] {
+        MadeCache::Pictures out = {{"Player", FieldArt::DrawLauncher(false)},
+                                   {"Enemy", FieldArt::DrawLauncher(true)}};
+        for (auto& skin : BonusIconArt::DrawSkins())
+            out.push_back(std::move(skin));
+        return out;
+    });
+    for (auto& [name, img] : launchers)
+        Register("Launchers/" + name, img);
+    RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));
+}
+
+void MakeFx() {
+    auto fx = MadeCache::LoadPictures("art/fx", [] {
+        return MadeCache::Pictures{{"Dot", FieldArt::DrawParticleDot()},
+                                   {"Spark", FieldArt::DrawSpark()},
+                                   {"Glow", FieldArt::DrawGlow()},
+                                   {"AimRay", FieldArt::DrawAimRay()},
+                                   {"ProgressSector", FieldArt::DrawProgressSector()}};
+    });
+    for (auto& [name, img] : fx)
+        Register("FX/" + name, img);
+    RegisterAtlas("FX", SpriteAtlas::Pack("Art/FX", fx, 64, false));
+}
+
+// The window kit: frames, buttons, toggles, the widget pictures and their atlases.
+void MakeGui() {
+    auto gui = MadeCache::LoadPictures("art/gui", [] {
+        MadeCache::Pictures out = {{"Window", GuiArt::DrawWindowFrame()},
+                                   {"Panel", GuiArt::DrawPanel()},
+                                   {"Button", GuiArt::DrawButton(GuiArt::ButtonState::Normal)},
+                                   {"ButtonHover", GuiArt::DrawButton(GuiArt::ButtonState::Hover)},
+                                   {"ButtonPressed", GuiArt::DrawButton(GuiArt::ButtonState::Pressed)},
+                                   {"ButtonDisabled", GuiArt::DrawButton(GuiArt::ButtonState::Disabled)},
+                                   {"WhiteBox", GuiArt::DrawWhiteBox()},
+                                   {"ToggleOff", GuiArt::DrawToggle(false)},
+                                   {"ToggleOn", GuiArt::DrawToggle(true)},
+                                   {"Close", GuiArt::DrawCloseButton(GuiArt::ButtonState::Normal)},
+                                   {"CloseHover", GuiArt::DrawCloseButton(GuiArt::ButtonState::Hover)},
+                                   {"ClosePressed", GuiArt::DrawCloseButton(GuiArt::ButtonState::Pressed)}};
+        for (auto& picture : WidgetArt::DrawTextures())
+            out.push_back(std::move(picture));
+        return out;
+    });
+    for (auto& [name, img] : gui)
+        Register("Gui/" + name, std::move(img));
+    auto tiled = std::make_shared<TiledTexture>();
+    tiled->texture = Art::Texture("Gui/Window");
+    tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = GuiArt::kWindowBorder;
+    Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
+}
+
+void MakeGuiKit() {
+    RegisterAtlas("GuiKit",
+                  SpriteAtlas::Pack(
+                      "Art/GuiKit",
+                      MadeCache::LoadPictures("art/guikit", [] { return GuiArt::DrawKitFrames(); }), 100));
+}
+
+void MakeWidgets() {
+    RegisterAtlas("Widgets", SpriteAtlas::Pack("Art/Widgets",
+                                               MadeCache::LoadPictures(
+                                                   "art/widgets", [] { return WidgetArt::DrawSprites(); }),
+                                               100, false));
+}
+
+void MakeRoad() {
+    auto road = MadeCache::LoadPictures("art/road", [] {
+        return MadeCache::Pictures{{"Band", FieldArt::DrawRoadBand()}, {"Hole", FieldArt::DrawHole()}};
+    });
+    Register("Road/Band", std::move(road[0].second), TextureWrapMode::Repeat);
+    Register("Road/Hole", road[1].second);
+    RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", std::move(road[1].second)}}, 128));
+}
+
+void MakeField() {
+    auto field = MadeCache::LoadPictures("art/field", [] {
+        return MadeCache::Pictures{{"Background", FieldArt::DrawFieldBackground()},
+                                   {"LeftStrip", FieldArt::DrawLeftStrip()}};
+    });
+    Register("Field/Background", std::move(field[0].second), TextureWrapMode::Repeat);
+    Register("Field/LeftStrip", std::move(field[1].second));
 }
 
 } // namespace
 
 bool Art::IsReady() {
-    return g_ready && Resources::Load<SpriteAtlas>("Art/Balls") != nullptr;
+    return g_ready && Resources::Has<SpriteAtlas>("Art/Balls");
 }
 
 namespace {
@@ -87,71 +220,37 @@ std::string Art::BallFrameName(int type, int phase) {
 }
 
 void Art::Init() {
-    if (IsReady()) return;
-    // The ball frames are drawn on worker threads, each on its own.
-    std::vector<std::pair<std::string, Image>> balls(
-        static_cast<size_t>(BallArt::kColors * BallArt::kFrames));
-    ForEachInParallel(balls.size(), [&balls](size_t i) {
-        const int type = static_cast<int>(i) / BallArt::kFrames,
-                  phase = static_cast<int>(i) % BallArt::kFrames;
-        balls[i] = {BallFrameName(type, phase), BallArt::DrawBall(type, phase)};
-    });
-    for (int type = 0; type < BallArt::kColors; ++type)
-        Register(std::string("Balls/") + BallArt::ColorName(type),
-                 balls[static_cast<size_t>(type * BallArt::kFrames)].second);
-    RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
-
-    auto icons = IconArt::DrawAll();
-    for (auto& [name, img] : icons)
-        Register("Icons/" + name, img);
-    RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
-    RegisterAtlas("BonusIcons",
-                  SpriteAtlas::Pack("Art/BonusIcons", BonusIconArt::DrawAll(), BonusIconArt::kSize));
-
-    std::vector<std::pair<std::string, Image>> launchers = {{"Player", FieldArt::DrawLauncher(false)},
-                                                            {"Enemy", FieldArt::DrawLauncher(true)}};
-    for (auto& skin : BonusIconArt::DrawSkins())
-        launchers.push_back(std::move(skin));
-    for (auto& [name, img] : launchers)
-        Register("Launchers/" + name, img);
-    RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));
-
-    std::vector<std::pair<std::string, Image>> fx = {{"Dot", FieldArt::DrawParticleDot()},
-                                                     {"Spark", FieldArt::DrawSpark()},
-                                                     {"Glow", FieldArt::DrawGlow()},
-                                                     {"AimRay", FieldArt::DrawAimRay()},
-                                                     {"ProgressSector", FieldArt::DrawProgressSector()}};
-    for (auto& [name, img] : fx)
-        Register("FX/" + name, img);
-    RegisterAtlas("FX", SpriteAtlas::Pack("Art/FX", fx, 64, false));
-
-    Register("Gui/Window", GuiArt::DrawWindowFrame());
-    Register("Gui/Panel", GuiArt::DrawPanel());
-    Register("Gui/Button", GuiArt::DrawButton(GuiArt::ButtonState::Normal));
-    Register("Gui/ButtonHover", GuiArt::DrawButton(GuiArt::ButtonState::Hover));
-    Register("Gui/ButtonPressed", GuiArt::DrawButton(GuiArt::ButtonState::Pressed));
-    Register("Gui/ButtonDisabled", GuiArt::DrawButton(GuiArt::ButtonState::Disabled));
-    Register("Gui/WhiteBox", GuiArt::DrawWhiteBox());
-    Register("Gui/ToggleOff", GuiArt::DrawToggle(false));
-    Register("Gui/ToggleOn", GuiArt::DrawToggle(true));
-    Register("Gui/Close", GuiArt::DrawCloseButton(GuiArt::ButtonState::Normal));
-    Register("Gui/CloseHover", GuiArt::DrawCloseButton(GuiArt::ButtonState::Hover));
-    Register("Gui/ClosePressed", GuiArt::DrawCloseButton(GuiArt::ButtonState::Pressed));
-    auto tiled = std::make_shared<TiledTexture>();
-    tiled->texture = Texture("Gui/Window");
-    tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = GuiArt::kWindowBorder;
-    Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
-    RegisterAtlas("GuiKit", SpriteAtlas::Pack("Art/GuiKit", GuiArt::DrawKitFrames(), 100));
-    for (auto& [name, img] : WidgetArt::DrawTextures())
-        Register("Gui/" + name, img);
-    RegisterAtlas("Widgets", SpriteAtlas::Pack("Art/Widgets", WidgetArt::DrawSprites(), 100, false));
-    Register("Road/Band", FieldArt::DrawRoadBand(), TextureWrapMode::Repeat);
-    Image hole = FieldArt::DrawHole();
-    Register("Road/Hole", hole);
-    RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", hole}}, 128));
-    Register("Field/Background", FieldArt::DrawFieldBackground(), TextureWrapMode::Repeat);
-    Register("Field/LeftStrip", FieldArt::DrawLeftStrip());
-    RegisterWater();
+    if (g_ready) return;
+    // Each group is made (or read back from the cache) when one of its pictures is first asked for.
+    using M = Resources::Maker;
+    auto textures = [](std::initializer_list<const char*> paths, const M& maker) {
+        for (const char* path : paths)
+            Resources::RegisterMaker<bd::Texture>(path, maker);
+    };
+    auto atlas = [](const char* path, const M& maker) { Resources::RegisterMaker<SpriteAtlas>(path, maker); };
+    const M balls = Resources::MakeMaker(MakeBalls), icons = Resources::MakeMaker(MakeIcons),
+            launchers = Resources::MakeMaker(MakeLaunchers), fx = Resources::MakeMaker(MakeFx),
+            gui = Resources::MakeMaker(MakeGui), road = Resources::MakeMaker(MakeRoad),
+            water = Resources::MakeMaker(MakeWater);
+    atlas("Art/Balls", balls);
+    textures({"Art/Balls/"}, balls);
+    atlas("Art/Icons", icons);
+    textures({"Art/Icons/"}, icons);
+    atlas("Art/BonusIcons", Resources::MakeMaker(MakeBonusIcons));
+    atlas("Art/Launchers", launchers);
+    textures({"Art/Launchers/"}, launchers);
+    atlas("Art/FX", fx);
+    textures({"Art/FX/"}, fx);
+    textures({"Art/Gui/"}, gui);
+    Resources::RegisterMaker<TiledTexture>("Art/Gui/WindowTiled", gui);
+    atlas("Art/GuiKit", Resources::MakeMaker(MakeGuiKit));
+    atlas("Art/Widgets", Resources::MakeMaker(MakeWidgets));
+    atlas("Art/Road", road);
+    textures({"Art/Road/"}, road);
+    textures({"Art/Field/"}, Resources::MakeMaker(MakeField));
+    textures({"caustic/"}, Resources::MakeMaker(MakeCaustics));
+    textures({"Art/Water/", "Art/Sky/"}, water);
+    atlas("Art/Scenery", Resources::MakeMaker(MakeScenery));
     g_ready = true;
 }
 

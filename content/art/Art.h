@@ -11,7 +11,8 @@ namespace bd {
 
 class TiledTexture;
 
-// The game's procedural pictures. Init draws them once and registers them as resources:
+// The game's procedural pictures. Init registers them as resources, each group drawn (or read back from
+// the data folder's cache) when one of its pictures is first loaded:
 // atlases (Resources::Load<SpriteAtlas>) "Art/Balls", "Art/Icons", "Art/Launchers", "Art/Road", "Art/FX",
 // "Art/GuiKit"; the window frame as a nine-slice (Resources::Load<TiledTexture>) "Art/Gui/WindowTiled";
 // textures (LoadTexture / Resources::Load<Texture>) "Art/Balls/<COLOUR>", "Art/Icons/<Name>",
@@ -24,7 +25,7 @@ class TiledTexture;
 // frames "caustic/caust00" .. "caustic/caust31".
 class Art final {
 public:
-    // Draws and registers everything; later calls do nothing. Main thread, at start-up.
+    // Registers every group's maker; later calls do nothing. Main thread, at start-up.
     static void Init();
     static bool IsReady();
 

@@ -1,5 +1,6 @@
 #include "content/art/AvatarArt.h"
 
+#include "content/art/MadeCache.h"
 #include "content/art/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -152,15 +153,23 @@ SpriteAtlasPtr AvatarArt::Atlas() {
 }
 
 void AvatarArt::Register() {
-    if (Resources::Load<SpriteAtlas>(kAtlas)) return;
-    std::vector<std::pair<std::string, Image>> pictures;
-    for (const Look& l : kLooks)
-        pictures.emplace_back(l.frameId, DrawPortrait(l.frameId));
-    for (int i = 1; i <= kFoneCount; ++i)
-        pictures.emplace_back("AvatarFone" + std::to_string(i), DrawFone(i));
-    for (const auto& [name, img] : pictures)
-        Put(name, img);
-    Resources::Register<SpriteAtlas>(kAtlas, SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false));
+    if (Resources::Has<SpriteAtlas>(kAtlas)) return;
+    // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for.
+    auto maker = Resources::MakeMaker([] {
+        auto pictures = MadeCache::LoadPictures("art/avatars", [] {
+            MadeCache::Pictures out;
+            for (const Look& l : kLooks)
+                out.emplace_back(l.frameId, DrawPortrait(l.frameId));
+            for (int i = 1; i <= kFoneCount; ++i)
+                out.emplace_back("AvatarFone" + std::to_string(i), DrawFone(i));
+            return out;
+        });
+        for (const auto& [name, img] : pictures)
+            Put(name, img);
+        Resources::Register<SpriteAtlas>(kAtlas, SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false));
+    });
+    Resources::RegisterMaker<SpriteAtlas>(kAtlas, maker);
+    Resources::RegisterMaker<Texture>(std::string(kAtlas) + "/", maker);
 }
 
 } // namespace bd

@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AchievementArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Art.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MadeCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AvatarArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArtTestScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallArt.cpp

@@ -1,7 +1,7 @@
 #include "content/sound/Sounds.h"
 
-#include "content/Parallel.h"
 #include "content/art/BallArt.h"
+#include "content/art/MadeCache.h"
 #include "content/sound/MusicLibrary.h"
 #include "content/sound/SfxLibrary.h"
 #include "content/sound/Synth.h"
@@ -28,7 +28,7 @@ bool IsMusic(std::string_view name) {
 } // namespace
 
 bool Sounds::IsReady() {
-    return g_ready && Resources::Load<AudioClip>("Sounds/SFX/buttonClick") != nullptr;
+    return g_ready && Resources::Has<AudioClip>("Sounds/SFX/buttonClick");
 }
 
 std::string Sounds::TablePath(std::string_view name) {
@@ -55,30 +55,25 @@ AudioClipPtr Sounds::Get(std::string_view path) {
 }
 
 void Sounds::Init() {
-    if (IsReady()) return;
-    // Every clip is made on its own (on worker threads), then registered in this order.
-    struct Clip {
-        std::string path;
-        std::function<std::vector<float>()> make;
-        std::vector<float> samples;
+    if (g_ready) return;
+    // Every clip is made (or read back from the cache) when it is first asked for.
+    auto lazy = [](std::string path, std::function<std::vector<float>()> make) {
+        Resources::RegisterMaker<AudioClip>(path, Resources::MakeMaker([path, make = std::move(make)] {
+                                                Add(path, MadeCache::LoadSamples("sound/" + path, make));
+                                            }));
     };
-    std::vector<Clip> clips;
     for (const std::string& name : SfxLibrary::TableNames())
-        clips.push_back({"Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); }, {}});
+        lazy("Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); });
     for (const std::string& name : SfxLibrary::LevelNames())
-        clips.push_back({"Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); }, {}});
+        lazy("Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); });
     for (int i = 0; i < SfxLibrary::kNotes; ++i)
-        clips.push_back(
-            {"Sounds/SFX/notes/" + std::to_string(i), [i] { return SfxLibrary::MakeNote(i); }, {}});
+        lazy("Sounds/SFX/notes/" + std::to_string(i), [i] { return SfxLibrary::MakeNote(i); });
     for (const std::string& name : MusicLibrary::Names())
-        clips.push_back({"Sounds/Music/" + name, [name] { return MusicLibrary::Make(name); }, {}});
+        lazy("Sounds/Music/" + name, [name] { return MusicLibrary::Make(name); });
     for (int type = 0; type < BallArt::kColors; ++type)
-        clips.push_back({CollapsePath(type), [type] { return SfxLibrary::MakeCollapse(type); }, {}});
+        lazy(CollapsePath(type), [type] { return SfxLibrary::MakeCollapse(type); });
     for (int type = 0; type < BallArt::kColors; ++type)
-        clips.push_back({SpellPath(type), [type] { return SfxLibrary::MakeSpell(type); }, {}});
-    ForEachInParallel(clips.size(), [&clips](size_t i) { clips[i].samples = clips[i].make(); });
-    for (Clip& clip : clips)
-        Add(clip.path, std::move(clip.samples));
+        lazy(SpellPath(type), [type] { return SfxLibrary::MakeSpell(type); });
     g_ready = true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace bd {
 
-// The game's synthesised clips. Init makes them once and registers them (Resources::Load<AudioClip>):
+// The game's synthesised clips. Init registers them (Resources::Load<AudioClip>), each made, or read back
+// from the data folder's cache, when it is first loaded:
 // "Sounds/SFX/<name>" for every clip of the game's clip table, "Sounds/SFX/notes/<0..6>" for its notes,
 // "Sounds/Music/<name>" for the music loops (the table's introMusic, menuMusic, mapMusic and the level
 // loops Level1..Level3), "Sounds/Collapse/<COLOUR>" for each ball colour's collapse and
@@ -16,7 +17,7 @@ namespace bd {
 // A clip's name is the last part of its path.
 class Sounds final {
 public:
-    // Makes and registers everything; later calls do nothing. Main thread, at start-up.
+    // Registers every clip's maker; later calls do nothing. Main thread, at start-up.
     static void Init();
     static bool IsReady();
 

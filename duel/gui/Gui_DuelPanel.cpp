@@ -21,6 +21,7 @@
 #include "level/AvatarsDB.h"
 #include "level/LevelsDB.h"
 #include "level/LogicEvents.h"
+#include "net/Avatars.h"
 #include "net/Connector.h"
 #include "net/FBHelper.h"
 #include "profile/Profile.h"
@@ -81,12 +82,12 @@ const LevelsDB* Levels() {
     return Resources::LoadAsset<LevelsDB>("LevelsDB");
 }
 
-// The avatar list of network games: the avatar table in its order.
+// The built-in avatar of a network player's number; the first one for a number out of range.
 const AvatarsDB::Avatar* NetAvatar(int avatarId) {
     const AvatarsDB* db = Resources::LoadAsset<AvatarsDB>("AvatarsDB");
-    if (!db || db->avatars.empty()) return nullptr;
-    if (avatarId < 0 || static_cast<size_t>(avatarId) >= db->avatars.size()) avatarId = 0;
-    return &db->avatars[static_cast<size_t>(avatarId)];
+    const Avatars avatars = Avatars::Default();
+    if (!db || !avatars.Has(0)) return nullptr;
+    return db->FindByFrameId(avatars.FrameOf(avatars.Has(avatarId) ? avatarId : 0));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameManager.h"
+#include "foundation/Edition.h"
 #include "level/AvatarsDB.h"
 #include "screens/states/States.h"
 
@@ -41,8 +41,7 @@ void Gui_EnemyStatsPanel::ShowBeside(Gui_GetUpgrades& window) {
     window.backFoneColor.a = 0;
     guiDepth = window.guiDepth + 1;
     parentState = window.parentState;
-    const GameManager* gm = GameManager::instance.get();
-    const bool desktop = gm && gm->standalone();
+    const bool desktop = Edition::Desktop();
     if (desktop) {
         localScale = window.localScale;
         scaleAnchor = window.scaleAnchor;

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteText.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/JoyMap.h"
@@ -71,7 +72,7 @@ void Gui_GetUpgrades::Start() {
     Gui_WindowBase2::Start();
     const GameManager* gm = GameManager::instance.get();
 
-    if (gm && gm->standalone()) {
+    if (Edition::Desktop()) {
         const Vec2 size{windowRect.width, windowRect.height};
         for (const Ref<TutorialTooltip>& t : tooltip)
             if (TutorialTooltip* tt = t.get())
@@ -237,8 +238,7 @@ void Gui_GetUpgrades::DrawBalance() {
     GUI::Label(ammountValueRect, GUIContent(std::to_string(dataAmmountValue)), ammountValueStyle);
     if (mainCristalTexture) GUI::DrawTexture(mainCristalRect, mainCristalTexture);
 
-    const GameManager* gm = GameManager::instance.get();
-    if (disableBuyCrystals || (gm && gm->standalone())) return;
+    if (disableBuyCrystals || Edition::Desktop()) return;
     const bool wasEnabled = GUI::enabled;
     GUI::enabled = wasEnabled && enableBuyCrystals;
     buyCrystalls.Draw();
@@ -375,8 +375,7 @@ GameObject* Gui_GetUpgrades::PlayFx(Vec2 guiPos, const std::string& effect) {
     if (!root || effect.empty()) return nullptr;
     const Vec2 client = clientArea().position();
     Vec3 point{guiPos.x + client.x, guiPos.y + client.y, 0};
-    const GameManager* gm = GameManager::instance.get();
-    if (gm && gm->standalone()) {
+    if (Edition::Desktop()) {
         // The window is drawn scaled about its centre.
         const Vec2 centre{windowRect.width * 0.5f, windowRect.height * 0.5f};
         point.x = windowRect.x + centre.x + (point.x - centre.x) * localScale;

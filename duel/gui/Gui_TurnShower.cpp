@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
@@ -38,10 +39,17 @@ void Gui_TurnShower::Start() {
 }
 
 void Gui_TurnShower::Update() {
-    if (Input::anyKey() || Input::GetMouseButton(0) || InputManager::IsFire1()) {
-        ShowText(playerTurnText.get(), false);
-        ShowText(enemyTurnText.get(), false);
-    }
+    if (Input::anyKey() || Input::GetMouseButton(0) || InputManager::IsFire1()) HideTexts();
+}
+
+void Gui_TurnShower::HideTexts() {
+    ShowText(playerTurnText.get(), false);
+    ShowText(enemyTurnText.get(), false);
+}
+
+void Gui_TurnShower::HideAllTexts() {
+    for (Gui_TurnShower* shower : World::FindObjectsOfType<Gui_TurnShower>())
+        shower->HideTexts();
 }
 
 bool Gui_TurnShower::textEnabled() const {
@@ -51,7 +59,11 @@ bool Gui_TurnShower::textEnabled() const {
 }
 
 void Gui_TurnShower::SetShowTurn(bool is_player, bool flag) {
-    if (textEnabled()) ShowText((is_player ? playerTurnText : enemyTurnText).get(), flag);
+    if (textEnabled()) {
+        // One announcement at a time: the new side's replaces the other's.
+        if (flag) ShowText((is_player ? enemyTurnText : playerTurnText).get(), false);
+        ShowText((is_player ? playerTurnText : enemyTurnText).get(), flag);
+    }
     if (flag) PingAnimation(is_player);
 }
 

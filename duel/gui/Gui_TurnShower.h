@@ -12,7 +12,8 @@ class Sprite;
 class SpriteText;
 
 // The turn indicator of a duel: at each change of turn it plays the clip of the side whose turn begins
-// and, on the early levels, shows that side's announcement until the player's next input.
+// and, on the early levels, shows that side's announcement until the player's next input or the next
+// announcement.
 class Gui_TurnShower final : public Component {
     BD_TYPE(Gui_TurnShower, Component)
 
@@ -29,8 +30,13 @@ public:
 
     // The current level's number is at most `lastTextShowLevel`.
     bool textEnabled() const;
-    // With texts enabled shows or hides that side's text; showing also plays the side's clip.
+    // With texts enabled shows or hides that side's text (showing it hides the other side's); showing
+    // also plays the side's clip.
     void SetShowTurn(bool is_player, bool flag);
+    // Hides both texts.
+    void HideTexts();
+    // Hides the texts of every turn indicator, for an announcement that takes their place.
+    static void HideAllTexts();
     // Plays the side's clip on the object's animation, when both exist.
     void PingAnimation(bool is_player);
     // Both banners transparent, stretched by the GUI play zone's width / 1440 and centred on the zone.

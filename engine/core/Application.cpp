@@ -4,10 +4,13 @@
 #include "engine/log/Log.h"
 
 #include <cctype>
+#include <csignal>
 
 namespace bd {
 
 static bool g_quit = false;
+// The signal that asked the game to stop; 0 for none.
+static volatile std::sig_atomic_t g_signal = 0;
 bool Application::isFocused = true;
 bool Application::isHeadless = true;
 bool Cursor::visible = true;
@@ -42,10 +45,26 @@ void Application::Quit() {
 }
 
 bool Application::IsQuitRequested() {
+    if (g_signal != 0 && !g_quit) {
+        Log::Info("Application: stopping on signal " + std::to_string(g_signal));
+        Quit();
+    }
     return g_quit;
 }
 void Application::ClearQuitRequest() {
     g_quit = false;
+    g_signal = 0;
+}
+
+void Application::CatchQuitSignals() {
+    struct sigaction sa {};
+    // The first signal asks for a quit; a second one, with the default action back, ends the game.
+    sa.sa_handler = [](int sig) { g_signal = sig; };
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void Application::SetFocus(bool focused) {

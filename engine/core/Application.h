@@ -12,6 +12,9 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     static void ClearQuitRequest();
+    // SIGTERM, SIGINT and SIGHUP ask for a quit, seen by the next IsQuitRequested(), so that the frame
+    // loop ends and the game saves as on any other way out. A second signal ends the game at once.
+    static void CatchQuitSignals();
 
     static bool isFocused;
     // Delivers a change of focus (window focus, minimise) to every component.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace bd {
 
@@ -64,6 +65,24 @@ Color GUIDraw::Tint(const Color& c) {
     Color t = c * GUI::color;
     if (!GUI::enabled) t.a *= 0.5f;
     return t;
+}
+
+void GUIDraw::RecordTextBox(const std::string& text, Rect r) {
+    GUIState& st = GUIState::Get();
+    const Vec2 off = st.offset();
+    r.x += off.x;
+    r.y += off.y;
+    const Mat4& m = GUI::matrix;
+    if (const GUIClip* clip = st.clip(); clip && SameMatrix(clip->matrix, m)) {
+        const float x0 = std::max(r.x, clip->rect.x), y0 = std::max(r.y, clip->rect.y);
+        const float x1 = std::min(r.xMax(), clip->rect.xMax()), y1 = std::min(r.yMax(), clip->rect.yMax());
+        if (x1 <= x0 || y1 <= y0) return;
+        r = Rect::MinMax(x0, y0, x1, y1);
+    }
+    const Vec2 a = m.MultiplyPoint(Vec3(Vec2{r.x, r.y})).xy(),
+               b = m.MultiplyPoint(Vec3(Vec2{r.xMax(), r.yMax()})).xy();
+    st.drawList.texts.push_back(
+        {text, Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))});
 }
 
 void GUIDraw::Label(const std::string& tag) {
@@ -163,16 +182,26 @@ void GUIDraw::Text(const Rect& rect, const std::string& text, const GUIStyle& st
     float y = row == 0
                   ? rect.y
                   : (row == 1 ? rect.y + (rect.height - lay.height()) * 0.5f : rect.yMax() - lay.height());
+    std::optional<Rect> bounds;
     for (const TextLine& line : lay.lines) {
         float x = col == 0
                       ? rect.x
                       : (col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.xMax() - line.width);
-        if (TexturePtr tex = GUIText::LineTexture(raster, line.text))
-            Quad({std::round(x), std::round(y), tex->width() / k, tex->height() / k}, tex, {0, 0}, {1, 1},
-                 color);
+        if (TexturePtr tex = GUIText::LineTexture(raster, line.text)) {
+            const Rect r{std::round(x), std::round(y), tex->width() / k, tex->height() / k};
+            Quad(r, tex, {0, 0}, {1, 1}, color);
+            if (line.width > 0) {
+                const Rect ink{r.x, r.y, line.width, lay.lineHeight};
+                bounds = bounds ? Rect::MinMax(std::min(bounds->x, ink.x), std::min(bounds->y, ink.y),
+                                               std::max(bounds->xMax(), ink.xMax()),
+                                               std::max(bounds->yMax(), ink.yMax()))
+                                : ink;
+            }
+        }
         y += lay.lineHeight;
     }
     Label("text:" + text);
+    if (bounds) RecordTextBox(text, *bounds);
 }
 
 void GUIDraw::Style(const Rect& rect, const GUIContent& content, const GUIStyle& style, GUIDrawFlags flags) {

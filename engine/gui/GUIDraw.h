@@ -34,6 +34,8 @@ public:
     // Text of `style` inside `rect` (padding already removed), aligned and wrapped by the style.
     static void Text(const Rect& rect, const std::string& text, const GUIStyle& style, const Color& color);
     static void Label(const std::string& tag);
+    // Keeps where `text` shows (`r`, in GUI units of the current group) in the frame's text boxes.
+    static void RecordTextBox(const std::string& text, Rect r);
     static bool Repainting();
     // True when `rect` lies wholly outside the innermost clip: nothing of it would show.
     static bool Clipped(const Rect& rect);

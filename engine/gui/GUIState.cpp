@@ -68,6 +68,7 @@ void AppendDrawList(DrawList& to, const DrawList& from) {
         to.AddTriangles(verts.data(), verts.size(), idx.data(), idx.size());
     }
     to.labels.insert(to.labels.end(), from.labels.begin(), from.labels.end());
+    to.texts.insert(to.texts.end(), from.texts.begin(), from.texts.end());
 }
 
 } // namespace bd

@@ -5,8 +5,15 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cassert>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <set>
 
 namespace bd {
@@ -18,6 +25,8 @@ struct State {
     PrefMap values;
     PrefsChanges pending;
     std::set<std::string, std::less<>> warned;
+    // The data folder's lock while its store is open; -1 otherwise.
+    int lockFd = -1;
 };
 
 State& S() {
@@ -71,23 +80,91 @@ void Set(std::string_view key, PrefValue value) {
 
 } // namespace
 
-bool Prefs::OpenDataRoot() {
+namespace {
+
+void ReleaseLock(State& s) {
+    if (s.lockFd < 0) return;
+    ::close(s.lockFd); // drops the lock
+    s.lockFd = -1;
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Takes the folder's lock and writes this process's id into it: the folder takes a write or the
+// reason is answered.
+Prefs::RootResult TakeLock(State& s, const std::filesystem::path& file) {
+    Prefs::RootResult r;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        r.why = "cannot write in the folder: " + ErrnoText();
+        return r;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        r.inUse = errno == EWOULDBLOCK;
+        r.why = r.inUse ? "another game is using this data folder"
+                        : "cannot lock " + file.string() + ": " + ErrnoText();
+        ::close(fd);
+        return r;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) || ::fdatasync(fd) != 0) {
+        r.why = "cannot write in the folder: " + ErrnoText();
+        ::close(fd);
+        return r;
+    }
+    s.lockFd = fd;
+    r.ok = true;
+    return r;
+}
+
+// Why the store file at `file` cannot be used; empty when it is missing (made on open) or a file that
+// can be read and written.
+std::string StoreProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(file, ec);
+    if (!fs::exists(link)) return ec && ec != std::errc::no_such_file_or_directory ? ec.message() : "";
+    const fs::file_status target = fs::status(file, ec);
+    if (!fs::exists(target)) return "it is a link to nothing";
+    if (!fs::is_regular_file(target)) return "it is not a file";
+    if (::access(file.c_str(), R_OK | W_OK) != 0) return ErrnoText();
+    return "";
+}
+
+} // namespace
+
+Prefs::RootResult Prefs::OpenDataRoot() {
     Files data = Files::Data();
-    if (!data.MakeFolder("")) {
-        Log::Error("Prefs: cannot make the data folder " + data.Root().string() +
+    const std::string where = data.Root().string();
+    auto fallBack = [&](RootResult r) {
+        Log::Error("Prefs: cannot use the data folder " + where + ": " + r.why +
                    "; settings are kept in memory only");
         Open(std::make_unique<MemoryPrefsBackend>());
-        return false;
-    }
+        ReleaseLock(S());
+        return r;
+    };
+    if (!data.MakeFolder("")) return fallBack({false, false, "cannot make the folder"});
+    Close();
+    RootResult r = TakeLock(S(), data.Root() / kLockName);
+    if (!r) return fallBack(r);
     // A store that is a link leading out of the data folder is refused as every data file is; the
     // link stays as it is.
-    if (!data.Resolve(kFileName)) {
-        Log::Warning("Prefs: " + (data.Root() / kFileName).string() +
-                     " leads out of the data folder; settings are kept in memory only");
-        Open(std::make_unique<MemoryPrefsBackend>());
-        return false;
-    }
-    return OpenFile((data.Root() / kFileName).string());
+    if (!data.Resolve(kFileName))
+        return fallBack({false, false, std::string(kFileName) + " leads out of the folder"});
+    const std::filesystem::path store = data.Root() / kFileName;
+    if (std::string why = StoreProblem(store); !why.empty())
+        return fallBack({false, false, std::string(kFileName) + ": " + why});
+    std::unique_ptr<PrefsBackend> b = SqlitePrefsBackend::Open(store.string());
+    if (!b) return fallBack({false, false, std::string(kFileName) + " cannot be opened"});
+    const int fd = S().lockFd;
+    S().lockFd = -1; // Open closes the store before, and with it the lock
+    Open(std::move(b));
+    S().lockFd = fd;
+    r.ok = true;
+    return r;
 }
 
 bool Prefs::OpenFile(const std::string& path) {
@@ -122,6 +199,7 @@ void Prefs::Close() {
     s.values.clear();
     s.pending = {};
     s.warned.clear();
+    ReleaseLock(s);
 }
 
 bool Prefs::IsOpen() {
@@ -130,6 +208,10 @@ bool Prefs::IsOpen() {
 
 PrefsBackend* Prefs::Backend() {
     return S().backend.get();
+}
+
+std::string Prefs::RepairNote() {
+    return S().backend ? S().backend->RepairNote() : std::string();
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
@@ -163,6 +245,12 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 bool Prefs::HasKey(std::string_view key) {
     State& s = Ready();
     return s.values.find(key) != s.values.end();
+}
+
+const PrefValue* Prefs::Peek(std::string_view key) {
+    State& s = Ready();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &it->second;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

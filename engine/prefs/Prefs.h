@@ -19,10 +19,22 @@ public:
     // The store's file name under the data root.
     static constexpr const char* kFileName = "settings.db";
 
-    // A kFileName that is a link leading out of the folder is left alone and memory is used (logged).
-    // Opens kFileName under Files::DataRoot(), making the folder; falls back to memory (logged) and
-    // answers false when the file cannot be used.
-    static bool OpenDataRoot();
+    // The lock file beside the store, held while the store is open so that one game at a time uses
+    // a data folder.
+    static constexpr const char* kLockName = "settings.db.lock";
+
+    // How opening the data folder went: false with the reason when the folder or its store cannot be
+    // read and written (inUse: another game holds its lock).
+    struct RootResult {
+        bool ok = false;
+        bool inUse = false;
+        std::string why;
+        explicit operator bool() const { return ok; }
+    };
+    // Opens kFileName under Files::DataRoot(), making the folder, after taking its lock and checking
+    // that the folder takes a write and the store is a file that can be read and written. A kFileName
+    // that is a link leading out of the folder is left alone. On failure memory is used (logged).
+    static RootResult OpenDataRoot();
     // Opens the SQLite store at `path`, with the same fallback.
     static bool OpenFile(const std::string& path);
     // Starts an empty in-memory store.
@@ -34,6 +46,8 @@ public:
     static bool IsOpen();
     // The open backend, or null.
     static PrefsBackend* Backend();
+    // What opening the store had to repair (a log line); empty when it opened cleanly.
+    static std::string RepairNote();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
@@ -44,6 +58,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
+    // The stored value as it is, whatever its kind, without a warning; null when the key is missing.
+    static const PrefValue* Peek(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -37,6 +37,8 @@ public:
     virtual bool Commit(const PrefsChanges& changes, const PrefMap& all) = 0;
     // Names the store in log lines.
     virtual std::string Describe() const = 0;
+    // What opening had to repair, as a log line; empty when the store opened cleanly.
+    virtual std::string RepairNote() const { return {}; }
 };
 
 } // namespace bd

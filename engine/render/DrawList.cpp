@@ -7,6 +7,7 @@ void DrawList::Clear() {
     indices.clear();
     commands.clear();
     labels.clear();
+    texts.clear();
     curTexture_.reset();
     curClip_.reset();
     curBlend_ = BlendMode::Alpha;

@@ -45,6 +45,12 @@ public:
     std::vector<DrawCommand> commands;
     // Free-form tags of what was drawn (texture names, text), kept for tests.
     std::vector<std::string> labels;
+    // Where each GUI text was drawn: its lines' bounds in screen pixels, cut by the clip (kept for tests).
+    struct TextBox {
+        std::string text;
+        Rect rect;
+    };
+    std::vector<TextBox> texts;
 
 private:
     TexturePtr curTexture_;

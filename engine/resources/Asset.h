@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 
+#include <string_view>
+
 namespace pugi {
 class xml_node;
 }
@@ -19,6 +21,8 @@ public:
 
     // Reads the asset's fields from its root element; throws on bad data.
     virtual void Read(const pugi::xml_node& root);
+    // The name its file's root element must have: the type's name.
+    virtual std::string_view RootName() const { return GetType().name; }
     // Called once after loading (or registering); asset kinds use it to register themselves.
     virtual void OnLoaded() {}
 };

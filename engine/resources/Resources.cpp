@@ -64,6 +64,24 @@ std::vector<std::string> Resources::TemplatesIn(std::string_view folder) {
     return out;
 }
 
+bool Resources::RunMaker(std::map<std::string, Maker>& makers, const std::string& path) {
+    auto it = makers.find(path);
+    // Else the maker of the nearest folder above it ("Art/Icons/" for "Art/Icons/Coin").
+    for (size_t slash = path.size(); it == makers.end() && slash > 0;) {
+        slash = path.rfind('/', slash - 1);
+        if (slash == std::string::npos) break;
+        it = makers.find(path.substr(0, slash + 1));
+    }
+    if (it == makers.end()) return false;
+    Maker maker = std::move(it->second);
+    makers.erase(it);
+    // Shared by every path it stands for: emptied before it runs, so it runs once.
+    std::function<void()> make = std::move(*maker);
+    *maker = nullptr;
+    if (make) make();
+    return true;
+}
+
 std::string_view Resources::BaseName(std::string_view path) {
     size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -159,6 +177,9 @@ bool Resources::ReadAssetFile(std::string_view name, Asset& into, std::string* w
         doc.load_buffer(bytes->data(), bytes->size(), pugi::parse_default & ~pugi::parse_doctype);
     if (!res) return fail(std::string(res.description()) + " at byte " + std::to_string(res.offset));
     if (!doc.document_element()) return fail("no root element");
+    if (std::string_view root = doc.document_element().name(); root != into.RootName())
+        return fail("the root element is <" + std::string(root) + ">, not <" + std::string(into.RootName()) +
+                    ">");
     try {
         into.name = std::string(BaseName(name));
         into.Read(doc.document_element());

@@ -70,17 +70,43 @@ public:
 
     // Any other kind of shared resource (clips, textures) by path.
     template <class T> static void Register(std::string path, std::shared_ptr<T> item) {
+        Makers<T>().erase(path);
         Store<T>()[std::move(path)] = std::move(item);
+    }
+    // Makes resources when one of them is first asked for: `maker` registers its items itself.
+    using Maker = std::shared_ptr<std::function<void()>>;
+    static Maker MakeMaker(std::function<void()> make) {
+        return std::make_shared<std::function<void()>>(std::move(make));
+    }
+    // `path` of that kind comes from `maker` (one maker may stand for several paths; it runs once).
+    // A path ending in '/' stands for every path under that folder not registered otherwise.
+    template <class T> static void RegisterMaker(std::string path, Maker maker) {
+        if (!Store<T>().count(path)) Makers<T>()[std::move(path)] = std::move(maker);
+    }
+    // Whether `path` is registered or would be made when loaded.
+    template <class T> static bool Has(std::string_view path) {
+        const std::string key(path);
+        return Store<T>().count(key) || Makers<T>().count(key);
     }
     template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         auto& s = Store<T>();
-        auto it = s.find(std::string(path));
+        const std::string key(path);
+        auto it = s.find(key);
+        if (it != s.end()) return it->second;
+        if (!RunMaker(Makers<T>(), key)) return nullptr;
+        it = s.find(key);
         return it == s.end() ? nullptr : it->second;
     }
-    // Every item of that kind under `folder`, in path order.
+    // Every item of that kind under `folder`, in path order (made first where they are not yet).
     template <class T> static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
-        std::vector<std::shared_ptr<T>> out;
         std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+        std::vector<std::string> pending;
+        for (auto& entry : Makers<T>())
+            if (entry.first.compare(0, prefix.size(), prefix) == 0) pending.push_back(entry.first);
+        for (const std::string& path : pending)
+            RunMaker(Makers<T>(), path);
+        if (!prefix.empty()) RunMaker(Makers<T>(), prefix);
+        std::vector<std::shared_ptr<T>> out;
         for (auto& [path, item] : Store<T>())
             if (path.compare(0, prefix.size(), prefix) == 0) out.push_back(item);
         return out;
@@ -101,6 +127,12 @@ private:
         static std::map<std::string, std::shared_ptr<T>> store;
         return store;
     }
+    template <class T> static std::map<std::string, Maker>& Makers() {
+        static std::map<std::string, Maker> makers;
+        return makers;
+    }
+    // Runs the maker of `path` once, if there is one; false when there is none.
+    static bool RunMaker(std::map<std::string, Maker>& makers, const std::string& path);
     static Asset* FindCachedAsset(std::string_view name);
     static void CacheAsset(std::string name, std::unique_ptr<Asset> asset);
     static GameObject* Build(std::string_view path, const std::function<void(GameObject*)>& place);

@@ -7,8 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
-#include "foundation/PremiumManager.h"
 #include "level/BaseLevel.h"
 #include "level/Rocket.h"
 #include "map/hud/BonusSpriteButton.h"
@@ -27,9 +27,7 @@ bool BonusPlanka::IsNeedDisableForRocketsLevel() {
 }
 
 bool BonusPlanka::IsBarSwitchedOff() {
-    const GameManager* gm = GameManager::instance.get();
-    return GameManager::IsMutliPlayerGame() || PremiumManager::IsPremiumVersion() ||
-           (gm && gm->standalone()) || IsNeedDisableForRocketsLevel();
+    return GameManager::IsMutliPlayerGame() || Edition::DesktopOrPremium() || IsNeedDisableForRocketsLevel();
 }
 
 void BonusPlanka::Init() {

@@ -1,5 +1,6 @@
 #include "map/hud/CatchCoinsMessage.h"
 
+#include "duel/gui/Gui_TurnShower.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
@@ -33,6 +34,8 @@ void CatchCoinsMessage::Awake() {
 
 void CatchCoinsMessage::OnEnable() {
     if (tw) tw->Play();
+    // The coins' call replaces the turn announcement.
+    Gui_TurnShower::HideAllTexts();
 }
 
 void CatchCoinsMessage::OnDisable() {

@@ -29,8 +29,19 @@ std::vector<SpellType> Gui_MainHelp::ShownSpells() const {
     return shown;
 }
 
+Rect Gui_MainHelp::RowLabelRect(size_t n) {
+    const std::vector<Row> rows = Rows();
+    return n < rows.size() ? rows[n].label->rect : Rect{};
+}
+
+Rect Gui_MainHelp::RowIconRect(size_t n) {
+    const std::vector<Row> rows = Rows();
+    return n < rows.size() ? rows[n].icon->rect : Rect{};
+}
+
 void Gui_MainHelp::Start() {
     mainBlockLabel.Init();
+    spellsLabel.Init();
     for (const Row& row : Rows())
         row.label->Init();
     Gui_HelpBase::Start();
@@ -40,6 +51,7 @@ void Gui_MainHelp::Start() {
 void Gui_MainHelp::UpdateStyle() {
     Gui_HelpBase::UpdateStyle();
     mainBlockLabel.UpdateStyle();
+    spellsLabel.UpdateStyle();
     for (const Row& row : Rows())
         row.label->UpdateStyle();
 }
@@ -48,10 +60,14 @@ void Gui_MainHelp::OnClientRect() {
     if (!fone2Name.empty() && GUI::skin) GUI::Label(fone2Rect, GUIContent(), GUI::skin->GetStyle(fone2Name));
     mainBlockLabel.Draw();
     const std::vector<SpellType> shown = ShownSpells();
+    if (!shown.empty()) spellsLabel.Draw();
+    size_t place = 0;
     for (const Row& row : Rows()) {
         if (std::find(shown.begin(), shown.end(), row.spell) == shown.end()) continue;
-        row.label->Draw();
-        row.icon->Draw();
+        const Rect label = RowLabelRect(place), icon = RowIconRect(place);
+        ++place;
+        row.label->Draw(label.x - row.label->rect.x, label.y - row.label->rect.y);
+        row.icon->Draw(icon.x - row.icon->rect.x, icon.y - row.icon->rect.y);
     }
 }
 

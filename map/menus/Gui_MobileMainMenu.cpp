@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/JoyMap.h"
@@ -31,11 +32,6 @@
 namespace bd {
 
 namespace {
-
-bool IsStandalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
-}
 
 bool MenuIsCurrent() {
     return States::main_menu.is_current();
@@ -104,7 +100,7 @@ void Gui_MobileMainMenu::UpdateLetters() {
     if (!p) return;
     for (Letter& letter : p->letters)
         letter.newLetter = false;
-    if (IsStandalone() || PremiumManager::IsPremiumVersion()) p->letters.clear();
+    if (Edition::DesktopOrPremium()) p->letters.clear();
 }
 
 void Gui_MobileMainMenu::UpdateMainLogo(const std::string& langID) {
@@ -121,7 +117,7 @@ void Gui_MobileMainMenu::mainlogoscale(const std::string& langId) {
 }
 
 bool Gui_MobileMainMenu::SocialButtonsShown() const {
-    return !IsStandalone() && !PremiumManager::ShouldDisableSocialButtons();
+    return !Edition::Desktop() && !PremiumManager::ShouldDisableSocialButtons();
 }
 
 void Gui_MobileMainMenu::OnGUI() {

@@ -21,6 +21,20 @@
 
 namespace bd {
 
+namespace {
+
+// The desktop build opens the centred options window with its video settings; the others the drop-down.
+bool DesktopOptions() {
+    const GameManager* gm = GameManager::instance.get();
+    return gm && gm->standalone();
+}
+
+} // namespace
+
+bool Gui_OptionsCallButton::OptionsOpen() {
+    return States::options.is_current() || States::descOptions.is_current();
+}
+
 void Gui_OptionsCallButton::Awake() {
     button.buttonRect.y = 12;
     if (instance.alive() && instance.get() != this) {
@@ -75,7 +89,7 @@ void Gui_OptionsCallButton::UpdateJoyPos() {
 
 bool Gui_OptionsCallButton::IsCanWork() const {
     if (!parentState) return false;
-    if (!parentState->is_current() && !States::options.is_current()) return false;
+    if (!parentState->is_current() && !OptionsOpen()) return false;
     if (mode == OPTIONS_MODE::PLAY) {
         const BaseLevel* level = BaseLevel::instance.get();
         if (!level || level->IsSequenceInProgress() || level->IsLevelEnded()) return false;
@@ -88,7 +102,7 @@ bool Gui_OptionsCallButton::IsCanWork() const {
 }
 
 bool Gui_OptionsCallButton::IsNeedY() const {
-    return JoyManager::IsJoyConnected() && !States::options.is_current() &&
+    return JoyManager::IsJoyConnected() && !OptionsOpen() &&
            !(mode == OPTIONS_MODE::SELECTLEVEL && JoyManager::IsCurMap("JMap_SelectLevelGUI"));
 }
 
@@ -97,8 +111,10 @@ void Gui_OptionsCallButton::TrySwitchDropDownMenu() {
     if (!b || !b->IsCanWork() || Time::frameCount <= skipSwitchFrame) return;
     Rocket::skipThisFrameUserControl = true;
     skipSwitchFrame = Time::frameCount + 2;
-    if (States::options.is_current()) {
+    if (OptionsOpen()) {
         States::root.PopState();
+    } else if (DesktopOptions()) {
+        States::descOptions.Activate(b->mode);
     } else {
         States::options.Activate(b->button.buttonRect, b->mode);
         b->UpdateJoyPos();
@@ -128,9 +144,10 @@ void Gui_OptionsCallButton::FollowObject() {
 
 void Gui_OptionsCallButton::Update() {
     FollowObject();
-    if (States::options.is_current()) {
-        if (InputManager::IsUserCancel(false) || InputManager::IsFire2DownP2() ||
-            InputManager::IsJoyOptionsPressed()) {
+    if (OptionsOpen()) {
+        // The desktop window answers the cancel input itself.
+        const bool cancel = States::options.is_current() && InputManager::IsUserCancel(false);
+        if (cancel || InputManager::IsFire2DownP2() || InputManager::IsJoyOptionsPressed()) {
             SoundButton::BtnSnd(true);
             Input::ResetInputAxes();
             TrySwitchDropDownMenu();
@@ -159,7 +176,7 @@ void Gui_OptionsCallButton::OnGUI() {
         yShowed = needY;
         button.icon.texture = needY && buttonYIcon ? buttonYIcon : buttonPointsIcon;
     }
-    if (showButton || States::options.is_current()) {
+    if (showButton || OptionsOpen()) {
         button.Draw();
         if (button.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Options")))
             TrySwitchDropDownMenu();

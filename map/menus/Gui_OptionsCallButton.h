@@ -27,9 +27,11 @@ public:
 
     // Hides the button, if it exists.
     static void HideButton();
-    // Opens or closes the drop-down: nothing without a button, while it cannot work, or within two frames
-    // of the last switch.
+    // Opens or closes the options (the centred desktop window in the desktop build, else the drop-down):
+    // nothing without a button, while it cannot work, or within two frames of the last switch.
     static void TrySwitchDropDownMenu();
+    // The drop-down or the desktop options window is the current state.
+    static bool OptionsOpen();
     // Places the gamepad control "Options" of the current map at the button's centre.
     void UpdateJoyPos();
     // The screen the button belongs to (or the options) is current and not busy.

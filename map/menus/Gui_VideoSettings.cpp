@@ -4,6 +4,7 @@
 #include "engine/gui/GUISkin.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/JoyMapScroller.h"
@@ -139,6 +140,7 @@ void Gui_VideoSettings::ApplyCurrentResolution() {
     if (curResolutionIndex < 0 || curResolutionIndex >= static_cast<int>(resolutions.size())) return;
     const Resolution& r = resolutions[static_cast<size_t>(curResolutionIndex)];
     Screen::SetResolution(r.width, r.height, curFullscreen);
+    GameManager::SaveVideoMode(r.width, r.height, curFullscreen);
     oldFullScreen = curFullscreen;
     oldResolutionIndex = curResolutionIndex;
     CenterAfterChangeResolution();

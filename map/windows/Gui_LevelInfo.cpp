@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
 #include "foundation/PremiumManager.h"
@@ -31,11 +32,6 @@
 namespace bd {
 
 namespace {
-
-bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
-}
 
 Rect Moved(Rect r, float dx, float dy) {
     return Rect(r.x + dx, r.y + dy, r.width, r.height);
@@ -327,7 +323,7 @@ void Gui_LevelInfo::OnShowSlideComplete() {
 
 void Gui_LevelInfo::CenterLevelInfo() {
     Gui_RecordsPanel* panel = recordsPanel.get();
-    if (Standalone() || PremiumManager::ShouldDisableSocialButtons() || !panel) {
+    if (Edition::Desktop() || PremiumManager::ShouldDisableSocialButtons() || !panel) {
         if (panel) panel->UpdateJoySkipButtons();
         UpdateJoyClosePos();
         const Rect client = clientArea();

@@ -1,9 +1,9 @@
 #include "map/windows/Gui_LevelLoose.h"
 
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundButton.h"
 #include "profile/AnalyticManager.h"
 #include "profile/Profile.h"
@@ -12,11 +12,6 @@
 namespace bd {
 
 namespace {
-
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
-}
 
 void TakeLife() {
     if (GameManager* gm = GameManager::instance.get()) gm->ApplyLostLife();
@@ -27,6 +22,11 @@ void TakeLife() {
 void Gui_LevelLoose::Start() {
     needCloseBtn = isExitAvaliable;
     Gui_WindowBase2::Start();
+    // The state tells the form after the window was made: the exit form asks under its own header.
+    if (isExitAvaliable && !exitHeaderID.empty()) {
+        headerLocID = exitHeaderID;
+        UpdateStrings();
+    }
     if (isExitAvaliable) {
         label1.locID = exitLabel1ID;
         label2.locID = exitLabel2ID;
@@ -51,7 +51,7 @@ void Gui_LevelLoose::OnShowSlideComplete() {
 
 void Gui_LevelLoose::OnClientRect() {
     label1.Draw();
-    if (!DesktopOrPremium()) {
+    if (!Edition::DesktopOrPremium()) {
         icon.Draw();
         label2.Draw();
     }

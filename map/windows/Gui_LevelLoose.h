@@ -33,6 +33,8 @@ public:
     std::string exitLabel2ID;
     std::string buttleLabel1ID;
     std::string buttleLabel2ID;
+    // Header of the exit form; empty keeps the template's header for both forms.
+    std::string exitHeaderID;
     GuiExLabel label1;
     GuiExLabel label2;
     // Beside the second label.

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
@@ -40,14 +41,7 @@
 
 namespace bd {
 
-namespace {
-
-bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
-}
-
-} // namespace
+namespace {} // namespace
 
 void Gui_LevelWin::set_guiScore(int value) {
     guiScore_ = value;
@@ -125,7 +119,7 @@ void Gui_LevelWin::Start() {
 void Gui_LevelWin::OnShowSlideComplete() {
     UpdateJoyControlPos("Ok", CloseBtnInWindow());
     Gui_WindowBase2::OnShowSlideComplete();
-    const bool social = FBAlgoritm::IsSocailLoggedOk() || Standalone();
+    const bool social = FBAlgoritm::IsSocailLoggedOk() || Edition::Desktop();
     if (Internet::inetExist && social) {
         Ref<Gui_LevelWin> self(this);
         RequestObject::WaitConnection(
@@ -137,7 +131,7 @@ void Gui_LevelWin::OnShowSlideComplete() {
             });
     }
     endInit = true;
-    if (Standalone()) {
+    if (Edition::Desktop()) {
         if (Gui_RecordsPanel* panel = recordsPanel.get()) panel->UpdateJoySkipButtons();
         UpdateJoyControlPos("Close", CloseBtnInWindow());
         UpdateJoyControlPos("Ok", CloseBtnInWindow());
@@ -162,7 +156,7 @@ bool Gui_LevelWin::IsEnabledExit() const {
     const Gui_RecordsPanel* panel = recordsPanel.get();
     if (panel && panel->gameObject()->activeSelf()) return true;
     if (isSpecial && enableOk) return true;
-    if (Standalone() || PremiumManager::IsPremiumVersion()) return enableOk;
+    if (Edition::DesktopOrPremium()) return enableOk;
     return false;
 }
 
@@ -260,7 +254,7 @@ void Gui_LevelWin::DrawBonusStats() {
 
 void Gui_LevelWin::ShowRecordsPanel() {
     Gui_RecordsPanel* panel = recordsPanel.get();
-    if (isSpecial || Standalone() || PremiumManager::ShouldDisableSocialButtons() || !panel) {
+    if (isSpecial || Edition::Desktop() || PremiumManager::ShouldDisableSocialButtons() || !panel) {
         enableOk = true;
         return;
     }

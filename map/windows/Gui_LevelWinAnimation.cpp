@@ -14,14 +14,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/GameManager.h"
+#include "foundation/Edition.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
 #include "level/BaseLevel.h"
 #include "map/hud/StarsProgress.h"
 #include "screens/gui/AspectKeeper.h"
-#include "screens/gui/CircleProgress.h"
 #include "screens/gui/OverGUICamera.h"
 
 #include <algorithm>
@@ -44,11 +43,6 @@ void StopEmitting(GameObject* root) {
 float EffectDuration(const GameObject* root) {
     const ParticleSystem* ps = root ? root->GetComponentInChildren<ParticleSystem>(true) : nullptr;
     return ps ? ps->duration : 0;
-}
-
-bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
 }
 
 bool Running(const TweenPtr& t) {
@@ -110,6 +104,8 @@ Routine Gui_LevelWin::ShowGrowScores() {
         PutOnOverGui(bar->gameObject());
         bar->stars3EndK1 = 0;
         if (Sprite* m = bar->marker.get()) m->SetEnabled(false);
+        // The counter now only drives the bar's emptying: its number would read as steps never made.
+        if (SpriteText* number = bar->currentTurnNumber.get()) number->SetEnabled(false);
         bar->disableTween = true;
     }
     const Vec3 scoreGui{windowRect.x + scoresLabel.rect.x + scoresLabel.rect.width,
@@ -151,10 +147,7 @@ Routine Gui_LevelWin::ShowGrowScores() {
     if (scoreTweener_) scoreTweener_->Kill();
     co_await WaitForSeconds{D};
 
-    // Step F: the health counts down.
-    scoreTweener_ = Tweens::IntTo(
-        TweenTarget(&guiScore_, this), [this] { return guiScore_; }, [this](int v) { set_guiScore(v); },
-        scores, 2 * stepTime);
+    // Step F: the health's ray joins the score count; the heroine's life stays on her plate as it is.
     StopEmitting(scoreParticles.get());
     DuelPanelProgress* health = playerHealth.get();
     SpriteText* lifeText = health ? health->textLife.get() : nullptr;
@@ -164,28 +157,14 @@ Routine Gui_LevelWin::ShowGrowScores() {
     curPlayerLife = player ? player->rpg_params.life : 0;
     if (health) PutOnOverGui(health->gameObject());
     PutOnOverGui(playerAvatar.get());
-    Tweens::IntTo(
-        TweenTarget(&curPlayerLife, this), [this] { return curPlayerLife; },
-        [this](int v) { curPlayerLife = v; }, 0, 2 * stepTime)
-        ->SetRealTime()
-        .OnUpdate([this] { OnChangePlayerLife(); })
-        .OnComplete([this] {
-            if (!IsDestroying()) OnEndScore();
-        });
-    scoreTweener_->Kill();
+    OnChangePlayerLife();
     scoreTweener_ = Tweens::IntTo(
         TweenTarget(&guiScore_, this), [this] { return guiScore_; }, [this](int v) { set_guiScore(v); },
         scores, 2 * stepTime);
-    scoreTweener_->SetEase(Ease::OutExpo);
-    if (CircleProgress* circle = health ? health->circleProgress.get() : nullptr) {
-        TweenPtr drain = Tweens::FloatTo(
-            TweenTarget(circle), [circle] { return circle->curProgress(); },
-            [circle](float v) { circle->set_curProgress(v); }, 0, 2 * stepTime);
-        auto draining = [drain] { return Running(drain); };
-        co_await WaitWhile(draining);
-    } else {
-        co_await WaitForSeconds{2 * stepTime};
-    }
+    scoreTweener_->SetEase(Ease::OutExpo).OnComplete([this] {
+        if (!IsDestroying()) OnEndScore();
+    });
+    co_await WaitForSeconds{2 * stepTime};
 
     // Step G.
     const BaseLevel* level = BaseLevel::instance.get();
@@ -227,7 +206,7 @@ Routine Gui_LevelWin::ShowStar(int index) {
 
     // The landing place, scaled as the window is in the desktop build.
     Vec2 c = star->rect.center();
-    if (Standalone()) {
+    if (Edition::Desktop()) {
         const float s = localScale;
         const Vec2 size{windowRect.width, windowRect.height};
         c = Vec2{c.x * s + (size.x - size.x * s) / 2, c.y * s + (size.y - size.y * s) / 2};

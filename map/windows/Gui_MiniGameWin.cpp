@@ -7,9 +7,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyManager.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundButton.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
@@ -26,11 +26,6 @@
 namespace bd {
 
 namespace {
-
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
-}
 
 Vec2 Centre(Rect r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -64,7 +59,7 @@ void Gui_MiniGameWin::Start() {
     }
     if (level && level->level_state.level_num == Gui_MiniGameInfo::kStatueLevel) minigameIcon = statuyaIcon;
     animCrystal = animMoney = 0;
-    if (DesktopOrPremium()) moneyAward = 0;
+    if (Edition::DesktopOrPremium()) moneyAward = 0;
     moneyLabel.text = std::to_string(moneyAward);
     moneyLabel.Init();
     moneyLabel.UpdateStyle();
@@ -174,7 +169,7 @@ void Gui_MiniGameWin::OnClientRect() {
     }
     const Color saved = GUI::color;
     GUI::color = Color::White();
-    if (!DesktopOrPremium()) {
+    if (!Edition::DesktopOrPremium()) {
         moneyLabel.Draw(std::to_string(animMoney));
         moneyIcon.Draw();
         separator.Draw();

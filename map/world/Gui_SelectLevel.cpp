@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyMapSelectLevel.h"
@@ -29,8 +30,6 @@
 
 namespace bd {
 
-using select_level_parts::Standalone;
-
 namespace {
 
 // The last level of the first map: where the focus goes when the edition has no second map.
@@ -51,7 +50,7 @@ void Gui_SelectLevel::Awake() {
     specialLevels = gameObject()->GetComponent<SpecialLevels>();
     const std::vector<ShopDB::Bundle> bundles = ShopDB::GetBundlesSet();
     shopEnabled =
-        !bundles.empty() && !Standalone() && !PremiumManager::ShouldDisableShop() && !isSpecialLevels();
+        !bundles.empty() && !Edition::Desktop() && !PremiumManager::ShouldDisableShop() && !isSpecialLevels();
     if (shopEnabled)
         shopSalesEnabled =
             std::any_of(bundles.begin(), bundles.end(), [](const ShopDB::Bundle& b) { return b.isSale(); });
@@ -173,7 +172,7 @@ bool Gui_SelectLevel::isSpecialLevels() const {
 }
 
 bool Gui_SelectLevel::IsHaveLetters() const {
-    if (Standalone()) return false;
+    if (Edition::Desktop()) return false;
     const Profile* p = Profile::current.get();
     return p && !p->letters.empty() && !PremiumManager::ShouldDisableSocialButtons();
 }

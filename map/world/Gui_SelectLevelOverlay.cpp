@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/ANCHOR.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/JoyMapSelectLevel.h"
@@ -38,7 +39,6 @@
 namespace bd {
 
 using select_level_parts::PlaySound;
-using select_level_parts::Standalone;
 
 namespace {
 
@@ -206,7 +206,7 @@ std::string Gui_SelectLevel::GetStr(int num) {
 }
 
 const Rect& Gui_SelectLevel::UpgradeRect() const {
-    return (Standalone() || PremiumManager::IsPremiumVersion()) ? upgradeSteamBtnRect : upgradeBtnRect;
+    return Edition::DesktopOrPremium() ? upgradeSteamBtnRect : upgradeBtnRect;
 }
 
 Rect Gui_SelectLevel::AnchoredUpgradeRect() const {
@@ -231,7 +231,7 @@ static void NetProblems() {
 
 void Gui_SelectLevel::GUIAchievements(Rect rect) {
     const GameManager* gm = GameManager::instance.get();
-    if (disableAchievements || Standalone() || (gm && gm->appleTV())) return;
+    if (disableAchievements || Edition::Desktop() || (gm && gm->appleTV())) return;
     const bool wasEnabled = GUI::enabled;
     achieveBtn.buttonRect = Anchored(ANCHOR::LEFT_BOTTOM, rect);
     achieveBtn.Draw(0, 0);
@@ -361,7 +361,7 @@ void Gui_SelectLevel::DrawOverlay() {
     }
     if (shopEnabled) DrawShopButton();
     if (IsHaveLetters()) DrawLettersButton();
-    if (!Standalone() && social) DrawFriendsButton();
+    if (!Edition::Desktop() && social) DrawFriendsButton();
     if (!isSpecialLevels()) DrawUpgradeButton();
 }
 

@@ -2,18 +2,12 @@
 
 // Small helpers the map window's source files share.
 
-#include "foundation/GameManager.h"
 #include "foundation/SoundDB.h"
 #include "foundation/SoundManager.h"
 
 #include <string>
 
 namespace bd::select_level_parts {
-
-inline bool Standalone() {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->standalone();
-}
 
 inline void PlaySound(std::string SoundDB::*clip) {
     if (const SoundDB* db = SoundDB::instance; db && !(db->*clip).empty()) SoundManager::Play(db->*clip);

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/LoadingProgress.h"
@@ -32,7 +33,6 @@
 namespace bd {
 
 using select_level_parts::PlaySound;
-using select_level_parts::Standalone;
 
 namespace {
 
@@ -132,7 +132,7 @@ void Gui_SelectLevel::CheckShowMethods() {
     } else if (map.showUnblockLevel) {
         map.showUnblockLevel = false;
         StartRoutine(ShowUnblockLevel(GetMapCurrentLevel()));
-    } else if (shopTooltip && !Standalone() && !PremiumManager::ShouldDisableShop()) {
+    } else if (shopTooltip && !Edition::Desktop() && !PremiumManager::ShouldDisableShop()) {
         CheckShowShopTooltip();
     }
 }
@@ -380,7 +380,7 @@ void Gui_SelectLevel::DistributeStars(int curLevel, std::vector<int>& starsGivin
 }
 
 void Gui_SelectLevel::OnCompleteSpecial(int level) {
-    if (level != kSpecialGiftLevel || Standalone() || PremiumManager::IsPremiumVersion()) return;
+    if (level != kSpecialGiftLevel || Edition::DesktopOrPremium()) return;
     Profile* p = Profile::current.get();
     if (!p) return;
     using LT = CommandProcessor::LETTER_TYPE;

@@ -4,8 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
-#include "foundation/PremiumManager.h"
 #include "map/world/Gui_SelectLevel.h"
 #include "map/world/LevelBlockIcon.h"
 #include "map/world/LevelMapIcon.h"
@@ -18,12 +18,6 @@
 namespace bd {
 
 namespace {
-
-// The desktop build and the premium edition show no gates.
-bool GatesHidden() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
-}
 
 // Puts the object at depth z, in front of the map (-1) or behind its backdrop (10).
 void SetDepth(Component* c, float z) {
@@ -76,7 +70,7 @@ void LevelPoint::InitIcons() {
         else
             icon = found;
     }
-    if (GatesHidden() && blockIcon) {
+    if (Edition::DesktopOrPremium() && blockIcon) {
         blockIcon->gameObject()->SetActive(false);
         blockIcon.reset();
     }
@@ -209,7 +203,7 @@ void LevelPoint::CheckAndUpdateBlockIcon() {
     if (toPass > 0) {
         LevelBlockIcon* gate = blockIcon.get();
         if (!gate) {
-            if (!GatesHidden())
+            if (!Edition::DesktopOrPremium())
                 Log::Error("LevelBlockIcon not presented for block level: " + std::to_string(levelNumber),
                            this);
             return;

@@ -42,6 +42,7 @@ const RecordType<DefaultTables::Table5Item>& DefaultTables::Table5Item::Fields()
 const RecordType<DefaultTables>& DefaultTables::Fields() {
     static const RecordType<DefaultTables> type("DefaultTables", {
                                                                      BD_FIELD(DefaultTables, iCount),
+                                                                     BD_FIELD(DefaultTables, tablesVersion),
                                                                      BD_FIELD(DefaultTables, startCount),
                                                                      BD_FIELD(DefaultTables, endCount),
                                                                      BD_FIELD(DefaultTables, table1),

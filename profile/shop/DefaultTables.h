@@ -56,6 +56,8 @@ public:
 
     // Key of the cell encoding.
     uint32_t iCount = 0;
+    // Edition of the shipped tables (plain): tables stored from an older one are replaced.
+    int32_t tablesVersion = 0;
     // Start gold of a new profile, and gold for a first completion of a level that is not a duel.
     int32_t startCount = 0;
     int32_t endCount = 0;

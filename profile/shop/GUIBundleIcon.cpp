@@ -42,9 +42,18 @@ Vec2 GUIBundleIcon::GetFonePos() const {
 }
 
 void GUIBundleIcon::Draw(float offsetX, float offsetY) {
+    DrawPicture(offsetX, offsetY);
+    DrawNumbers(offsetX, offsetY);
+}
+
+void GUIBundleIcon::DrawPicture(float offsetX, float offsetY) {
     const float x = pos.x + offsetX, y = pos.y + offsetY;
     fone.Draw(x, y);
     if (!spriteIcon.frameName.empty()) spriteIcon.Draw(x, y);
+}
+
+void GUIBundleIcon::DrawNumbers(float offsetX, float offsetY) {
+    const float x = pos.x + offsetX, y = pos.y + offsetY;
     if (!bonusValue.text.empty()) bonusValue.Draw(x, y);
     countFone.Draw(x, y);
     countLabel.Draw(x + countFone.rect.x, y + countFone.rect.y);

@@ -22,7 +22,13 @@ public:
     // `pos` plus the background's place.
     Vec2 GetFonePos() const;
     using GuiExBase::Draw;
+    // The picture, then the numbers over it.
     void Draw(float offsetX, float offsetY) override;
+    // The background and the kind's picture.
+    void DrawPicture(float offsetX, float offsetY);
+    // The strength and the count with its badge; a row of overlapping icons draws them after every
+    // picture, so no icon covers another's numbers.
+    void DrawNumbers(float offsetX, float offsetY);
     std::unique_ptr<GuiExBase> Clone() const override;
     GUIBundleIcon Cloned() const;
 

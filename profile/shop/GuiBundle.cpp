@@ -150,7 +150,9 @@ void GuiBundle::Draw(float offsetX, float offsetY) {
     if (!backlightLabel.text.empty()) backlightFone.Draw(x, y);
     separatorIcon.Draw(x, y);
     for (auto it = icons.rbegin(); it != icons.rend(); ++it)
-        it->Draw(x, y);
+        it->DrawPicture(x, y);
+    for (auto it = icons.rbegin(); it != icons.rend(); ++it)
+        it->DrawNumbers(x, y);
     crystalIcon.Draw(x, y);
     countLabel.Draw(x, y);
     if (!desc.text.empty())

@@ -67,7 +67,7 @@ void Gui_GoldWasteConfirm::CloseDialog(bool isConfirm) {
     closed_ = true;
     lastAnswer = isConfirm;
     World::Destroy(gameObject());
-    if (States::root.cur_state() == &States::wait_go) States::root.PopState();
+    if (States::wait_go.is_current()) States::root.PopState();
 }
 
 } // namespace bd

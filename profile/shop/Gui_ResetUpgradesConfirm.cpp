@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyManager.h"
 #include "foundation/PremiumManager.h"
@@ -48,7 +49,7 @@ Routine Gui_ResetUpgradesConfirm::AskToReset(std::function<void()> onReset) {
     if (window && lastAnswer && gm) {
         bool reset = false;
         const int price = ShopDB::GetServiceValue(ShopDB::SERVICE_INDEXES::COST_RESET_UPGRADES);
-        if (gm->standalone() || PremiumManager::IsPremiumVersion() || price <= 0) {
+        if (Edition::DesktopOrPremium() || price <= 0) {
             gm->DoResetUpgrades();
             reset = true;
         } else {
@@ -93,7 +94,7 @@ void Gui_ResetUpgradesConfirm::CloseDialog(bool isConfirm) {
     if (closed_) return;
     closed_ = true;
     // A yes ends the wait at once; a no leaves it to end itself once the window is gone.
-    if (isConfirm && States::root.cur_state() == &States::wait_go) States::root.PopState();
+    if (isConfirm && States::wait_go.is_current()) States::root.PopState();
     lastAnswer = isConfirm;
     World::Destroy(gameObject());
 }

@@ -2,8 +2,8 @@
 
 #include "duel/gui/Gui_StartDuelInfo.h"
 #include "engine/gui/GUI.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/SoundButton.h"
 #include "foundation/TemplateSetSwitcher.h"
 #include "level/RocketParams.h"
@@ -20,8 +20,7 @@ namespace bd {
 // --- Both strips
 
 bool Gui_RocketShopBase::OnlyOwned() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
+    return Edition::DesktopOrPremium();
 }
 
 bool Gui_RocketShopBase::IsAvaliableRocket(const RocketParams& params) {
@@ -195,8 +194,10 @@ void Gui_RocketShop::SelectRocket(int index) {
     RocketItem* item = rockets[index].get();
     if (index == currentRocket || !item || !item->owned) return;
     currentRocket = index;
-    if (Profile* p = Profile::current.get())
+    if (Profile* p = Profile::current.get()) {
         p->curRocket = item->rocketParams ? item->rocketParams->rocketName : "";
+        GameManager::SaveProfile();
+    }
     if (duelInfo) duelInfo->playerRocketIcon.texture = item->icon.texture;
 }
 

@@ -1,5 +1,6 @@
 #include "profile/shop/Gui_RocketShopP2.h"
 
+#include "foundation/GameManager.h"
 #include "level/RocketParams.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
@@ -33,8 +34,10 @@ void Gui_RocketShopP2::SelectRocket(int index) {
     const RocketItem* item = rockets[index].get();
     if (!item || !item->owned) return;
     currentRocket = index;
-    if (Profile* p = Profile::current.get())
+    if (Profile* p = Profile::current.get()) {
         p->curRocket = item->rocketParams ? item->rocketParams->rocketName : "";
+        GameManager::SaveProfile();
+    }
 }
 
 void Gui_RocketShopP2::DrawCell(int i) {

@@ -163,6 +163,8 @@ public:
 
     // Format version of the stored pack records.
     static constexpr int32_t VERSIONDB = 2;
+    // The edition of the shipped tables the stored ones came from.
+    static constexpr const char* kTablesVersionKey = "ShopTablesVersion";
 
     // Stored keys of the shop's tables; the string parameters are PRMSARRAY followed by their index.
     static constexpr const char* PRCOUNT = "PRCNT";

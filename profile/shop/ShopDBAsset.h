@@ -28,6 +28,7 @@ public:
 
     static const RecordType<ShopDBAsset>& Fields();
     void Read(const pugi::xml_node& root) override;
+    std::string_view RootName() const override { return "ShopDB"; }
 
     int BONUS_ADD_STEP_COUNT = 1;
     int BONUS_ATTACK = 25;
@@ -57,6 +58,7 @@ class DefaultTablesAsset final : public Asset {
 
 public:
     void Read(const pugi::xml_node& root) override;
+    std::string_view RootName() const override { return "DefaultTables"; }
 
     DefaultTables tables;
 };

@@ -221,6 +221,17 @@ bool ShopDB::LoadParamsArray() {
 }
 
 void ShopDB::LaodTables() {
+    // Tables stored from older shipped ones give way to the shipped tables; server overrides come later.
+    if (Prefs::GetInt(kTablesVersionKey, 0) < defTables.tablesVersion) {
+        if (Prefs::HasKey(SRVC))
+            Log::Info("ShopDB: the shipped tables " + std::to_string(defTables.tablesVersion) +
+                      " replace the stored ones");
+        ClearPrefs();
+        ApplyDefaults();
+        SaveTables();
+        Prefs::Save();
+        return;
+    }
     // Every load runs, in order, even after one failed.
     bool ok = LoadGolds();
     ok = LoadServices() && ok;
@@ -288,6 +299,7 @@ void ShopDB::SaveTables() {
     Prefs::SetString(BONPRSC, ProfileManager::CodeArray(std::span<const int32_t>(bonusPrices)));
     Prefs::SetString(CRSTPRSC, CodeCrystals(crystals));
     Prefs::SetString(BNDLPRCS, CodeBundles(bundles));
+    Prefs::SetInt(kTablesVersionKey, defTables.tablesVersion);
     const std::lock_guard<std::mutex> hold(stringParamsLock);
     for (size_t i = 0; i < stringParamsArray.size(); ++i)
         Prefs::SetString(StringKey(i), stringParamsArray[i]);

@@ -95,7 +95,7 @@ void Gui_WindowBase2::OnDestroy() {
 }
 
 void Gui_WindowBase2::Start() {
-    currentState = States::root.cur_state();
+    currentState = States::root.IsEmpty() ? nullptr : States::root.cur_state();
     if (JoyMap* map = gameObject()->GetComponentInChildren<JoyMap>(true)) JoyManager::Register(map);
     if (SoundDB::instance && !SoundDB::instance->windowShow.empty())
         SoundManager::Play(SoundDB::instance->windowShow);
@@ -184,7 +184,7 @@ void Gui_WindowBase2::StartEscapeAfterClick() {
 Routine Gui_WindowBase2::OnEscapeAfterClick() {
     while (MouseReleased())
         co_await NextFrame{};
-    if (currentState == States::root.cur_state()) OnEscape();
+    if (!States::root.IsEmpty() && currentState == States::root.cur_state()) OnEscape();
 }
 
 void Gui_WindowBase2::LateUpdate() {

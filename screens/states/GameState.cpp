@@ -19,7 +19,7 @@ bool GameState::IsStateScene(const std::string& scene) const {
 }
 
 bool GameState::is_current() const {
-    return States::root.cur_state() == this;
+    return !States::root.IsEmpty() && States::root.cur_state() == this;
 }
 
 } // namespace bd

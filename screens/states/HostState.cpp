@@ -41,7 +41,7 @@ void HostState::Update() {
         autoState = nullptr;
         ChangeState(next);
     }
-    CurrentOrFail()->Update();
+    cur_state()->Update();
 }
 
 bool HostState::IsInStack(const BaseState* state) const {
@@ -53,7 +53,7 @@ bool HostState::IsPaused(const BaseState* state) const {
     return std::find(stack_.begin(), stack_.end() - 1, state) != stack_.end() - 1;
 }
 
-BaseState* HostState::CurrentOrFail() const {
+BaseState* HostState::cur_state() const {
     if (stack_.empty()) throw std::runtime_error("States STACK empty, please restart!");
     return stack_.back();
 }
@@ -100,7 +100,7 @@ void HostState::ChangeState(BaseState* state) {
     VerifyNestedCall();
     ChangeScope scope(state_changing);
     DumpStack("==>> ChangeState");
-    BaseState* old = CurrentOrFail();
+    BaseState* old = cur_state();
     if (IsInStack(state)) {
         FlushStackToState(state);
         if (state != old) state->OnResume();
@@ -130,9 +130,8 @@ void HostState::Clear() {
 
 void HostState::OnFailChangeState(BaseState* state) {
     DumpStack("Not resolved transition!");
-    const BaseState* current = cur_state();
-    throw std::runtime_error("Cannot resolve state transition from " +
-                             (current ? current->name : std::string()) + " to " + state->name);
+    const std::string current = stack_.empty() ? std::string() : stack_.back()->name;
+    throw std::runtime_error("Cannot resolve state transition from " + current + " to " + state->name);
 }
 
 BaseState* HostState::FindInStackConnected(const BaseState* state) const {

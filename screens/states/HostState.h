@@ -28,8 +28,8 @@ public:
     // empty stack.
     void Update();
 
-    // The current state; none on an empty stack.
-    BaseState* cur_state() const { return stack_.empty() ? nullptr : stack_.back(); }
+    // The current state; fails on an empty stack.
+    BaseState* cur_state() const;
     bool IsEmpty() const { return stack_.empty(); }
     bool IsInStack(const BaseState* state) const;
     // True when `state` is on the stack below the current state.
@@ -52,8 +52,6 @@ public:
     BaseState* autoState = nullptr;
 
 private:
-    // The current state; fails on an empty stack.
-    BaseState* CurrentOrFail() const;
     void VerifyNestedCall();
     BaseState* FindInStackConnected(const BaseState* state) const;
     void FlushStackToState(const BaseState* state);

@@ -1,6 +1,7 @@
 #include "screens/states/State_DuelStartInfo.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "profile/Profile.h"
@@ -43,6 +44,8 @@ void State_DuelStartInfo::OnResume() {
 
 void State_DuelStartInfo::OnExit() {
     GameState::OnExit();
+    if (Gui_WindowBase2* window = gui.get()) World::Destroy(window->gameObject());
+    gui.reset();
     HidePanel();
 }
 

@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GameManagerEconomy.h"
 #include "foundation/GamePrefs.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/ReplayKitProcessor.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Utils.h"
@@ -48,10 +48,10 @@ bool IsDuelLevel(const BaseLevel& level) {
     return level.GetLevelType() == LEVEL_TYPE::DUEL;
 }
 
-// The desktop build and the premium edition name the lose window with "Steam".
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
+// Out of the change that entered the result, straight to the map, unless the player left already.
+Routine LeaveForTheMap() {
+    co_await NextFrame{};
+    if (States::level_result.is_current()) States::level_result.OnExitFromLevel(true);
 }
 
 } // namespace
@@ -64,7 +64,9 @@ void State_LevelResult::OnEnter() {
     Profile* p = Profile::current.get();
     GameManager* gm = GameManager::instance.get();
     if (!played || !p) {
+        // Nothing to commit and no window to show: the player goes back to the map in the next frame.
         Log::Error("LevelResult: no level or profile to commit");
+        if (gm) gm->StartRoutine(LeaveForTheMap());
         return;
     }
     const int n = played->level_state.level_num;
@@ -223,7 +225,7 @@ void State_LevelResult::CreateGUI(bool is_win, bool replay, int failCounter) {
     }
     const BaseLevel* played = level.get();
     const LevelState::Result result = played ? played->level_state.result : LevelState::Result::NONE;
-    const std::string name = std::string("Gui_LevelLoose") + (DesktopOrPremium() ? "Steam" : "");
+    const std::string name = std::string("Gui_LevelLoose") + (Edition::DesktopOrPremium() ? "Steam" : "");
     gui_go = Utils::InstantiateResource(name);
     if (Gui_LevelLoose* window = gui_go ? gui_go->GetComponent<Gui_LevelLoose>() : nullptr) {
         window->parentState = this;
@@ -248,7 +250,8 @@ void State_LevelResult::CreateWinWindow(bool replay, int failCounter) {
         gui_go = Utils::InstantiateResource("Gui_LevelWin");
         Gui_LevelWin* window = gui_go ? gui_go->GetComponent<Gui_LevelWin>() : nullptr;
         if (!window) return;
-        window->crystalMoney = state.moneys;
+        // The total counts up what the profile is credited: the crystals of the stars won now.
+        window->crystalMoney = lastCrystalsGrow;
         window->oldStarsCount = oldStars;
         window->newStarsCount = newStars;
         window->level_num = state.level_num;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "foundation/InputManager.h"
@@ -29,6 +30,8 @@
 #include "screens/states/States.h"
 
 #include <algorithm>
+
+#include <utility>
 
 namespace bd {
 
@@ -88,6 +91,9 @@ void State_MainMenu::OnEnter() {
         ProfileManager::isFirstRun = false;
         AnalyticManager::Analytics("AppFirstStart", "");
     }
+    // Lost or unkept progress is told on the first screen, once.
+    if (!ProfileManager::startNotice.empty())
+        States::message.Show("GAME_NAME", std::exchange(ProfileManager::startNotice, std::string()));
 }
 
 void State_MainMenu::Update() {
@@ -114,7 +120,7 @@ void State_MainMenu::UpdateStates() {
     GameManager* gm = GameManager::instance.get();
     Profile* p = Profile::current.get();
     if (!initSocialInProgress && Internet::inetExist && PremiumManager::ShouldDisableSocialButtons() &&
-        !(gm && gm->standalone()) && !IsLoggedIn() && p && p->socialAutologin) {
+        !Edition::Desktop() && !IsLoggedIn() && p && p->socialAutologin) {
         initSocialInProgress = true;
         LoginManager::from = "main";
         LoginManager::OnChoiceSocialType(p->socialType);

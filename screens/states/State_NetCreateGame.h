@@ -83,6 +83,8 @@ public:
     bool startProcessWinType = false;
     bool readyPlayToSecondGame = false;
     bool enemyReadyToSecondGame = false;
+    // The opponent's plate is to be drawn again.
+    bool updateEnemy = false;
     bool changeLevel = false;
     bool changeEnemyLife = false;
     int oldLifeCount = 0;

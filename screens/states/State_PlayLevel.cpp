@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "foundation/Edition.h"
 #include "foundation/GameManager.h"
 #include "foundation/LevelNumbering.h"
-#include "foundation/PremiumManager.h"
 #include "foundation/Utils.h"
 #include "level/BaseLevel.h"
 #include "level/LevelBlob.h"
@@ -28,11 +28,6 @@ namespace bd {
 
 namespace {
 
-bool DesktopOrPremium() {
-    const GameManager* gm = GameManager::instance.get();
-    return (gm && gm->standalone()) || PremiumManager::IsPremiumVersion();
-}
-
 const char* SocialTypeName(SOCIAL_TYPE type) {
     switch (type) {
     case SOCIAL_TYPE::FB:
@@ -50,7 +45,7 @@ const char* SocialTypeName(SOCIAL_TYPE type) {
 
 void State_PlayLevel::LoadAndPlayLevel(int level_num) {
     GameManager* gm = GameManager::instance.get();
-    if (!DesktopOrPremium() && gm && gm->GetCurLifesCount() <= 0) {
+    if (!Edition::DesktopOrPremium() && gm && gm->GetCurLifesCount() <= 0) {
         States::select_level.ChangeToThis();
         return;
     }

@@ -112,6 +112,7 @@ void State_Upgrades::BuyNextUpgrade(SpellType spell) {
         if (newLevel <= 7) AchievementManager::Send(Achieve::EVENT::BUY_BALLUPGRATETO7);
     }
     if (Gui_GetUpgrades* window = gui.get()) window->CommitChanges(true);
+    GameManager::SaveProfile();
 }
 
 void State_Upgrades::Downgrade(SpellType spell) {
@@ -125,6 +126,7 @@ void State_Upgrades::Downgrade(SpellType spell) {
     DownGradeBySpell(spell);
     p->crystals += refund;
     if (Gui_GetUpgrades* window = gui.get()) window->CommitChanges(true);
+    GameManager::SaveProfile();
 }
 
 bool State_Upgrades::CheckDowngrade(SpellType spell) const {

@@ -22,6 +22,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/State_PlayLevel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SaveProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SelectLevel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_SelectLevelSocial.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_ServerConnection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SocialType.cpp
     ${CMAKE_CURRENT_LIST_DIR}/State_SplashScreens.cpp
@@ -35,4 +36,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SocialStates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetStates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/State_NetCreateGame.cpp
 )

@@ -246,7 +246,7 @@ TEST_F(TurnShower, ANewTurnShowsOnlyThatSidesTextUntilInput) {
     EXPECT_TRUE(mine->enabled());
     LogicEvents::OnChangePlayer.Raise(false);
     EXPECT_TRUE(theirs->enabled());
-    EXPECT_TRUE(mine->enabled()) << "the other text waits for input";
+    EXPECT_FALSE(mine->enabled()) << "the newest turn's text replaces the other";
     auto backend = std::make_unique<RecordingInputBackend>();
     RecordingInputBackend* input = backend.get();
     Input::SetBackend(std::move(backend));

@@ -435,7 +435,7 @@ TEST_F(DuelRules, NetworkTurnWaitsForTheOpponentsQueuedMoves) {
     StartNetGame(false);
     Connector::instance()->firstStep = true;
     duel->OnPlayerRocketChangedMulti();
-    NetworkDuel::instance()->balls.push_back(3);
+    NetworkDuel::instance()->balls.push_back({3, 0, 1});
     LogCapture log;
     duel->SetShootCounter(0);
     duel->OnTurnFinish();

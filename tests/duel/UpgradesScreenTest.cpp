@@ -9,6 +9,8 @@
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
@@ -97,9 +99,19 @@ TEST_F(UpgradesScreen, BeforeARestartedDuelItBuysAndSellsByClicksBesideTheOppone
     ASSERT_NE(at, w->spellTypes.end());
     const int row = static_cast<int>(at - w->spellTypes.begin());
     const int price = GameManager::instance->upgradesDB->GetLevelUpCost(SpellType::ATTACK, 0);
+    // Each purchase and sale is stored at once: a kill after it keeps it.
+    auto stored = [](const char* key) {
+        const auto* memory = dynamic_cast<const MemoryPrefsBackend*>(Prefs::Backend());
+        const PrefMap rows = memory ? memory->Stored() : PrefMap{};
+        const auto it = rows.find(key);
+        return it != rows.end() && std::holds_alternative<int32_t>(it->second) ? std::get<int32_t>(it->second)
+                                                                               : -1;
+    };
     Click(*w, row, w->localButtonRect);
     EXPECT_EQ(p->currentShopUpgrades.attackLevel, 1);
     EXPECT_EQ(p->crystals, 500 - price);
+    EXPECT_EQ(stored("UpgAttack"), 1);
+    EXPECT_EQ(stored("Crystals"), 500 - price);
     EXPECT_EQ(w->dataSpellLevels[static_cast<size_t>(row)], 1);
     EXPECT_TRUE(w->enableResetUpgrades);
 
@@ -128,6 +140,8 @@ TEST_F(UpgradesScreen, BeforeARestartedDuelItBuysAndSellsByClicksBesideTheOppone
                w->localButtonRect.width, w->localButtonRect.height));
     EXPECT_EQ(p->currentShopUpgrades.attackLevel, 0);
     EXPECT_EQ(p->crystals, 500);
+    EXPECT_EQ(stored("UpgAttack"), 0);
+    EXPECT_EQ(stored("Crystals"), 500);
     EXPECT_FALSE(w->enableResetUpgrades);
     // The balance shown counts back up within a second.
     GameRun::Run(1.2f);

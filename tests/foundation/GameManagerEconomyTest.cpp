@@ -1,4 +1,6 @@
 // The money, lives and level-access rules of the game manager, on a fixed clock and small shop tables.
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "foundation/BuildData.h"
 #include "foundation/PremiumManager.h"
@@ -382,6 +384,11 @@ TEST_F(GameManagerEconomy, ResettingUpgradesRefundsTheirCosts) {
     EXPECT_TRUE(gm->TryBuyResetUpgrades());
     EXPECT_EQ(p->crystals, 1 + 30 + 15);
     EXPECT_EQ(p->currentShopUpgrades, SpellLevels{});
+    // The reset is stored at once.
+    const auto* memory = dynamic_cast<const MemoryPrefsBackend*>(Prefs::Backend());
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->Stored().at("UpgUlmaHealth"), PrefValue(int32_t{0}));
+    EXPECT_EQ(memory->Stored().at("Crystals"), PrefValue(int32_t{46}));
     EXPECT_TRUE(GameManager::sendUpgrateResetAnalytic.exchange(false));
 }
 

@@ -143,17 +143,19 @@ protected:
 };
 
 TEST_F(GamePrefsLoading, TwoReadsLoadTheAssetOnce) {
-    dir.Write("GamePrefs.xml", "<GamePrefs><FIRE_BALL_SPEED>14</FIRE_BALL_SPEED>"
+    dir.Write("GamePrefs.xml", "<GamePrefs><BALLS><BallInfo/></BALLS><FIRE_BALL_SPEED>14</FIRE_BALL_SPEED>"
                                "<BUNDLE_VER>2.5</BUNDLE_VER></GamePrefs>");
     GamePrefs* first = GamePrefs::instance();
-    dir.Write("GamePrefs.xml", "<GamePrefs><FIRE_BALL_SPEED>3</FIRE_BALL_SPEED></GamePrefs>");
+    dir.Write("GamePrefs.xml",
+              "<GamePrefs><BALLS><BallInfo/></BALLS><FIRE_BALL_SPEED>3</FIRE_BALL_SPEED></GamePrefs>");
     EXPECT_EQ(GamePrefs::instance(), first);
     EXPECT_EQ(first->FIRE_BALL_SPEED, 14.0f);
     EXPECT_EQ(GamePrefs::bundle_version, "2.5");
 }
 
 TEST_F(GamePrefsLoading, DestroyedRecordIsLoadedAgain) {
-    dir.Write("GamePrefs.xml", "<GamePrefs><COUNT_NET_LEVELS>12</COUNT_NET_LEVELS></GamePrefs>");
+    dir.Write("GamePrefs.xml",
+              "<GamePrefs><BALLS><BallInfo/></BALLS><COUNT_NET_LEVELS>12</COUNT_NET_LEVELS></GamePrefs>");
     GamePrefs::instance()->COUNT_NET_LEVELS = 99;
     Resources::ClearCaches();
     EXPECT_EQ(GamePrefs::instance()->COUNT_NET_LEVELS, 12);
@@ -178,24 +180,30 @@ TEST_F(GamePrefsLoading, AnotherKindOfAssetUnderTheNameIsNotTheRecord) {
 
 TEST_F(GamePrefsLoading, BrokenValueIsRefusedWithItsField) {
     LogCapture log;
-    dir.Write("GamePrefs.xml", "<GamePrefs><BALLS><BallInfo><type>COLOR99_PINK</type></BallInfo></BALLS>"
-                               "</GamePrefs>");
+    dir.Write(
+        "GamePrefs.xml",
+        "<GamePrefs><BALLS><BallInfo/></BALLS><BALLS><BallInfo><type>COLOR99_PINK</type></BallInfo></BALLS>"
+        "</GamePrefs>");
     EXPECT_THROW(GamePrefs::instance(), std::runtime_error);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "COLOR99_PINK"));
-    dir.Write("GamePrefs.xml", "<GamePrefs><TRAIN_DYNAMICS><ROLLOUT_SPEED>fast</ROLLOUT_SPEED>"
-                               "</TRAIN_DYNAMICS></GamePrefs>");
+    dir.Write("GamePrefs.xml",
+              "<GamePrefs><BALLS><BallInfo/></BALLS><TRAIN_DYNAMICS><ROLLOUT_SPEED>fast</ROLLOUT_SPEED>"
+              "</TRAIN_DYNAMICS></GamePrefs>");
     EXPECT_THROW(GamePrefs::instance(), std::runtime_error);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "GamePrefs/TRAIN_DYNAMICS/ROLLOUT_SPEED"));
 }
 
 TEST_F(GamePrefsLoading, FieldsLeftOutKeepTheirDefaults) {
-    dir.Write("GamePrefs.xml", "<GamePrefs><TRAIN_DYNAMICS><GOOUT_SPEED>30</GOOUT_SPEED></TRAIN_DYNAMICS>"
-                               "</GamePrefs>");
+    dir.Write(
+        "GamePrefs.xml",
+        "<GamePrefs><BALLS><BallInfo/></BALLS><TRAIN_DYNAMICS><GOOUT_SPEED>30</GOOUT_SPEED></TRAIN_DYNAMICS>"
+        "</GamePrefs>");
     GamePrefs* prefs = GamePrefs::instance();
     EXPECT_EQ(prefs->TRAIN_DYNAMICS.GOOUT_SPEED, 30.0f);
     EXPECT_EQ(prefs->TRAIN_DYNAMICS.ROLLOUT_SPEED, 10.0f);
     EXPECT_EQ(prefs->REFERENCE_DPI, 260);
-    EXPECT_TRUE(prefs->BALLS.empty());
+    // The one ball the game needs at least.
+    EXPECT_EQ(prefs->BALLS.size(), 1u);
 }
 
 } // namespace

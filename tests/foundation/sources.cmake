@@ -1,6 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BuildDataTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DebugOverlaysTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TestComponentsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ENUMTest.cpp

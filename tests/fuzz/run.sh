@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and runs each for SECONDS
 # seconds: the level blob and level source readers over the packed and plain level sources, the
-# data file readers over assets/ (tests/fuzz/README.md). Exits non-zero when
+# data file readers over assets/, the game-server replies, the level source's apply step, the stored
+# profile values and "langs.txt" (tests/fuzz/README.md). Exits non-zero when
 # the build fails or the fuzzer finds a crash, a leak or a broken round trip.
 #   tests/fuzz/run.sh SECONDS        (build folder: build-fuzz, or $BD_FUZZ_BUILD)
 set -euo pipefail
@@ -50,3 +51,23 @@ done
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
 "$build/fuzz_data_files" -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$data_corpus"
+
+# The game-server replies through the receive entry, cut into reads (tests/fuzz/seeds/net).
+cmake --build "$build" -j8 --target fuzz_net_replies
+net_corpus=$build/fuzz-corpus-net
+mkdir -p "$net_corpus"
+cp "$root"/tests/fuzz/seeds/net/* "$net_corpus/"
+"$build/fuzz_net_replies" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$net_corpus"
+# The apply step over the plain sources; stored profile values and "langs.txt" from small seeds.
+cmake --build "$build" -j8 --target fuzz_level_apply fuzz_profile_values fuzz_langs
+small_corpus=$build/fuzz-corpus-small
+mkdir -p "$small_corpus/profile" "$small_corpus/langs"
+printf '\x05\x00\x33\x00\x00\x00\x11\x00\x2b\x02\x00\x00\x00\x02\x04Kim!' >"$small_corpus/profile/seed"
+printf 'RU,EN' >"$small_corpus/langs/seed"
+"$build/fuzz_level_apply" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus"
+"$build/fuzz_profile_values" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$small_corpus/profile"
+"$build/fuzz_langs" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$small_corpus/langs"

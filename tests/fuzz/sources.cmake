@@ -9,7 +9,9 @@ endif()
 
 # The level source and data file targets, beside the blob reader's.
 if(BD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    foreach(target IN ITEMS fuzz_level_source:LevelSourceFuzz fuzz_data_files:DataFileFuzz)
+    foreach(target IN ITEMS fuzz_level_source:LevelSourceFuzz fuzz_data_files:DataFileFuzz
+                            fuzz_net_replies:NetReplyFuzz fuzz_level_apply:LevelApplyFuzz
+                            fuzz_profile_values:ProfileValuesFuzz fuzz_langs:LangsFuzz)
         string(REPLACE ":" ";" parts ${target})
         list(GET parts 0 name)
         list(GET parts 1 file)

@@ -1,6 +1,8 @@
 // The small windows: the help's spell rows, the credits scrolling on real time and closing once the
 // text has passed, a language switch replacing their text in place, and the rating question's answers.
+#include "content/art/BallArt.h"
 #include "duel/Spell.h"
+#include "duel/SpellInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUIPresenter.h"
@@ -88,6 +90,35 @@ TEST_F(SmallWindows, TheHelpShowsARowForEachEnabledSpellInOrder) {
     }
     for (size_t i = 0; i < 6; ++i)
         *fields[i] = saved[i];
+}
+
+TEST_F(SmallWindows, EachHelpRowShowsTheBallOfItsColour) {
+    Gui_MainHelp* help = Make<Gui_MainHelp>("Gui_MainHelp");
+    ASSERT_NE(help, nullptr);
+    const std::pair<SpellType, GuiIcon*> rows[] = {
+        {SpellType::ATTACK, &help->redIcon},       {SpellType::LIFE, &help->greenIcon},
+        {SpellType::SHIELD, &help->blueIcon},      {SpellType::POWERUP, &help->violetIcon},
+        {SpellType::BLACKSPELL, &help->blackIcon}, {SpellType::REFLECTION, &help->yelowIcon}};
+    for (const auto& [spell, icon] : rows) {
+        SCOPED_TRACE(SpellTypeName(spell));
+        ASSERT_TRUE(icon->texture);
+        const int ball = static_cast<int>(SpellInstance::ConvertSpellToBallType(spell));
+        EXPECT_EQ(icon->texture->image.pixels, BallArt::DrawBall(ball, 0).pixels);
+    }
+}
+
+TEST_F(SmallWindows, TheShownHelpRowsFillThePlacesFromTheFirst) {
+    Gui_MainHelp* help = Make<Gui_MainHelp>("Gui_MainHelp");
+    ASSERT_NE(help, nullptr);
+    // The rows' places step down the window without overlapping and below the lead line.
+    for (size_t n = 0; n + 1 < 6; ++n) {
+        EXPECT_GE(help->RowLabelRect(n + 1).y, help->RowLabelRect(n).yMax()) << n;
+        EXPECT_EQ(help->RowIconRect(n).y, help->RowLabelRect(n).y) << n;
+    }
+    EXPECT_GE(help->RowLabelRect(0).y, help->spellsLabel.rect.yMax());
+    EXPECT_GE(help->spellsLabel.rect.y, help->mainBlockLabel.rect.yMax());
+    EXPECT_EQ(help->mainBlockLabel.locID, "HELP_TEXT");
+    EXPECT_EQ(help->spellsLabel.locID, "HELP_SPELLS");
 }
 
 TEST_F(SmallWindows, ALevelOpensItsHelpOnlyWithAHelpTemplate) {

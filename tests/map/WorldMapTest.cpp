@@ -84,7 +84,7 @@ protected:
         GameRun::Run(1.0f / 60);
     }
     void BackToMap() {
-        while (States::root.cur_state() != &state && States::root.IsInStack(&state))
+        while (States::root.IsInStack(&state) && States::root.cur_state() != &state)
             States::root.PopState();
     }
     static bool InfoShown() { return States::root.IsInStack(&States::wait_go); }

@@ -48,7 +48,7 @@ TEST_F(NetServicesTest, LetterStreamForm) {
     }
 }
 
-TEST_F(NetServicesTest, StandInWaitConnectionFailsAtOnce) {
+TEST_F(NetServicesTest, WaitConnectionFailsAtOnceWithoutAConnection) {
     int ok = 0, failed = 0;
     RequestObject::WaitConnection([&] { ++ok; }, [&] { ++failed; });
     EXPECT_EQ(ok, 0);

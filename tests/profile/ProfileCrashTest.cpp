@@ -21,7 +21,7 @@ namespace {
 // Every field a round touches follows from the round number.
 void Fill(Profile& p, int32_t round) {
     p.name = "round " + std::to_string(round);
-    p.cur_level = 1 + round % 900;
+    p.cur_level = 1 + round % 180;
     p.goldMoney = round;
     p.crystals = round * 2;
     p.splitId = "1000000" + std::to_string(1000 + round % 9000);

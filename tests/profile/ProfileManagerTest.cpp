@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -496,6 +497,96 @@ TEST_F(ProfileManagerTest, UndecodableValuesAreKeptUnderDamaged) {
         EXPECT_NE(std::get<std::string>(stored.at(key)), text) << key;
         Profile::current.reset();
     }
+}
+
+TEST_F(ProfileManagerTest, ValuesOutOfBoundsLoadAsDefaultsAndAreKeptUnderDamaged) {
+    const ProfileManager::Limits lim = ProfileManager::CurrentLimits();
+    ASSERT_EQ(lim.lastLevel, 180) << "the levels table is the shipped one";
+    ASSERT_EQ(lim.maxSpellLevel, 10);
+    ASSERT_EQ(lim.maxHealthLevel, 8);
+    ASSERT_EQ(lim.avatarCount, 9);
+    auto ints = [](size_t n) { return ProfileManager::CodeArray(std::vector<int32_t>(n, 1)); };
+    struct Case {
+        const char* key;
+        PrefValue stored;
+        std::string copy; // the "Damaged" copy
+        std::function<bool(const Profile&)> loaded;
+    };
+    const Case cases[] = {
+        {"Gold", int32_t{-5}, "-5", [](const Profile& p) { return p.goldMoney == 0; }},
+        {"Gold", std::string("xyz"), "xyz", [](const Profile& p) { return p.goldMoney == 0; }},
+        {"Crystals", int32_t{-1000000}, "-1000000", [](const Profile& p) { return p.crystals == 0; }},
+        {"UpgAttack", int32_t{99999}, "99999",
+         [](const Profile& p) { return p.currentShopUpgrades.attackLevel == 0; }},
+        {"UpgPower", int32_t{-3}, "-3",
+         [](const Profile& p) { return p.currentShopUpgrades.powerupLevel == 0; }},
+        {"UpgUlmaHealth", int32_t{2147483647}, "2147483647",
+         [](const Profile& p) { return p.currentShopUpgrades.ulmaHealthLevel == 0; }},
+        {"UpgUlmaHealth", int32_t{9}, "9",
+         [](const Profile& p) { return p.currentShopUpgrades.ulmaHealthLevel == 0; }},
+        {"CurLevel", int32_t{0}, "0", [](const Profile& p) { return p.cur_level == 5; }},
+        {"CurLevel", int32_t{182}, "182", [](const Profile& p) { return p.cur_level == 5; }},
+        {"CurLevel", int32_t{21000}, "21000", [](const Profile& p) { return p.cur_level == 5; }},
+        {"AvatarID", int32_t{-1}, "-1", [](const Profile& p) { return p.avatarId == 0; }},
+        {"AvatarID", int32_t{99999}, "99999", [](const Profile& p) { return p.avatarId == 0; }},
+        {"ResCount", std::string("1.5"), "1.5", [](const Profile& p) { return p.resCounter == 0; }},
+        {"LevelSteps", ints(100000), ints(100000).substr(0, ProfileManager::TEXT_SIZE_LIMIT),
+         [](const Profile& p) { return p.levelSteps.empty(); }},
+        {"Name", std::string(10 << 20, 'n'), std::string(ProfileManager::TEXT_SIZE_LIMIT, 'n'),
+         [](const Profile& p) { return p.name.empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + (" = " + c.copy.substr(0, 20)));
+        SeedProgress({{c.key, c.stored}});
+        LogCapture log;
+        ProfileManager manager;
+        const Profile& p = *Profile::current;
+        EXPECT_TRUE(c.loaded(p));
+        // The rest of the profile is kept.
+        EXPECT_EQ(p.splitId, "12345678901");
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Problems();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + c.key + "\"")) << log.Problems();
+        manager.SaveProfile();
+        const PrefMap& stored = backend->Stored();
+        EXPECT_EQ(std::get<std::string>(stored.at(std::string("Damaged") + c.key)), c.copy);
+        EXPECT_NE(stored.at(c.key), c.stored);
+        Profile::current.reset();
+    }
+    // The edges themselves load as they are: a finished game is one past the last level.
+    SeedProgress({{"CurLevel", int32_t{181}},
+                  {"UpgAttack", int32_t{10}},
+                  {"AvatarID", int32_t{8}},
+                  {"Gold", int32_t{2147483647}}});
+    LogCapture log;
+    ProfileManager manager;
+    EXPECT_EQ(Profile::current->cur_level, 181);
+    EXPECT_EQ(Profile::current->currentShopUpgrades.attackLevel, 10);
+    EXPECT_EQ(Profile::current->avatarId, 8);
+    EXPECT_EQ(Profile::current->goldMoney, 2147483647);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Problems();
+}
+
+TEST_F(ProfileManagerTest, AStoreRepairedWithoutTheProfileTellsThePlayer) {
+    class Repaired final : public PrefsBackend {
+    public:
+        PrefMap Load() override { return {}; }
+        bool Commit(const PrefsChanges&, const PrefMap&) override { return true; }
+        std::string Describe() const override { return "repaired"; }
+        std::string RepairNote() const override { return "settings.db was damaged"; }
+    };
+    Prefs::Open(std::make_unique<Repaired>());
+    ProfileManager::startNotice.clear();
+    LogCapture log;
+    ProfileManager manager;
+    EXPECT_TRUE(ProfileManager::isFirstRun);
+    EXPECT_EQ(ProfileManager::startNotice, ProfileManager::kNoticeReset);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the progress was reset: settings.db was damaged"));
+    ProfileManager::startNotice.clear();
+    // A first start on a sound store tells nothing.
+    Prefs::OpenMemory();
+    Profile::current.reset();
+    ProfileManager again;
+    EXPECT_EQ(ProfileManager::startNotice, "");
 }
 
 TEST_F(ProfileManagerTest, EmptyTextLoadsEmptyWithoutACopy) {

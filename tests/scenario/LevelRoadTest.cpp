@@ -4,7 +4,9 @@
 // start of the game finds again.
 #include "content/levels/LevelScenes.h"
 #include "duel/DuelComponent.h"
+#include "duel/Personage.h"
 #include "duel/ai/BestBallFinder.h"
+#include "duel/gui/DuelPanelProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUIPresenter.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteText.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/LoadingProgress.h"
@@ -172,6 +175,7 @@ TEST(LevelRoad, TheMapsLevelIsPlayedWonAndRememberedAcrossAStart) {
             return ScriptedPlayer::Choice{found->target_ball, found->ball_type_to_fire};
         };
         int steps = 0;
+        const int crystalsBefore = p->crystals;
         Gui_LevelWin* win = nullptr;
         for (int frame = 0; frame < 36000 && !win; ++frame) {
             if (frame == 600) LevelRoad::Picture("road-level");
@@ -201,6 +205,19 @@ TEST(LevelRoad, TheMapsLevelIsPlayedWonAndRememberedAcrossAStart) {
                 << i;
         EXPECT_EQ(win->guiCrystals(), win->crystalMoney);
         EXPECT_EQ(win->totalLabel.text, std::to_string(win->crystalMoney));
+        // The total counted up is what the profile gained, and the tally leaves the heroine's real life
+        // on her plate.
+        EXPECT_GT(win->crystalMoney, 0);
+        EXPECT_EQ(win->guiCrystals(), p->crystals - crystalsBefore);
+        const Personage* heroine = DuelComponent::GetPlayerInfo();
+        ASSERT_NE(heroine, nullptr);
+        ASSERT_TRUE(win->playerHealth && win->playerHealth->textLife);
+        EXPECT_GT(heroine->rpg_params.life, 0);
+        EXPECT_EQ(win->playerHealth->textLife->text, std::to_string(heroine->rpg_params.life));
+        // The emptied bar shows no step count of its own under it.
+        if (bar->currentTurnNumber) {
+            EXPECT_FALSE(bar->currentTurnNumber->enabled());
+        }
 
         // Ok leads to the map: level 1 completed, level 2 current.
         road.Click(LevelRoad::OnScreen(*win, kWinClient, win->closeBtn.buttonRect));

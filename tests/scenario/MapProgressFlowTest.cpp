@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(GameRun::RunUntil([win] { return win->enableOk; }, 30));
         Key(KeyCode::Escape);
         ASSERT_TRUE(GameRun::RunUntil([] { return MapShown(); }, 30))
-            << run.Problems() << " in " << (States::root.cur_state() ? States::root.cur_state()->name : "-")
+            << run.Problems() << " in " << (States::root.IsEmpty() ? "-" : States::root.cur_state()->name)
             << " " << SceneManager::GetActiveSceneName();
     }
     // The next frame drawn offscreen, kept as `name`.png when BD_SCREENSHOT_DIR is set.

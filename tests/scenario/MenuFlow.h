@@ -23,8 +23,8 @@
 namespace bd {
 
 // The game started as the executable starts it, played from its main menu with recorded input on
-// the 1024 × 768 screen. With `onDataFolder` the settings live in the test's data folder, so a
-// restart finds them.
+// the 1024 × 768 screen (or the one of screenWidth × screenHeight). With `onDataFolder` the settings
+// live in the test's data folder, so a restart finds them.
 class MenuFlowTest : public ::testing::Test {
 protected:
     explicit MenuFlowTest(bool onDataFolder = false) : onDataFolder_(onDataFolder) {}
@@ -37,6 +37,7 @@ protected:
     // The root scene up to the main menu.
     void Start() {
         Screen::Reset();
+        if (screenWidth > 0) Screen::SetSize(screenWidth, screenHeight);
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
         Input::SetBackend(std::move(backend));
@@ -86,6 +87,8 @@ protected:
     GameRun run;
     RecordingInputBackend* input = nullptr;
     Profile* p = nullptr;
+    // The screen's size from the start on, when set (else the 1024 × 768 one).
+    int screenWidth = 0, screenHeight = 0;
 
 private:
     bool onDataFolder_;

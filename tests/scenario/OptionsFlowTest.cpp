@@ -1,6 +1,6 @@
-// The options as the player meets them, driven by clicks: the corner button of the main menu and of
-// the map drops the options down, the music and sound switches act and are stored, Exit leaves the map
-// and a reset brings a fresh profile back to the main menu.
+// The options as the player meets them, driven by clicks: outside the desktop build the corner button
+// of the main menu and of the map drops the options down, the music and sound switches act and are
+// stored, Exit leaves the map and a reset brings a fresh profile back to the main menu.
 #include "content/levels/ClassicLevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,12 +53,21 @@ protected:
         GUIPresenter::Install();
         GUIText::SetBackend(MakeSdlFontBackend());
         ASSERT_TRUE(run.BootGame()) << run.Problems();
+        // The drop-down of the builds other than the desktop one (whose options are a centred window).
+        buildData = GameManager::instance->buildData.get();
+        standalone = buildData->standalone;
+        buildData->standalone = false;
+        // A map owing nothing to show from an earlier game (its screen state outlives a test).
+        States::select_level.ResetShowFlags();
         ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
         ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
         sm = SoundManager::instance.get();
         ASSERT_NE(sm, nullptr);
     }
-    void TearDown() override { Input::SetBackend(nullptr); }
+    void TearDown() override {
+        if (buildData) buildData->standalone = standalone;
+        Input::SetBackend(nullptr);
+    }
 
     void Click(Vec2 pos) {
         input->MouseMove(pos);
@@ -111,6 +120,8 @@ protected:
     GameRun run;
     RecordingInputBackend* input = nullptr;
     SoundManager* sm = nullptr;
+    BuildData* buildData = nullptr;
+    bool standalone = true;
 };
 
 TEST_F(OptionsFlow, TheMainMenuSwitchesActAndAreStored) {
@@ -304,7 +315,19 @@ TEST_F(OptionsFlow, TheDesktopBuildOpensItsOptionsFromTheMenuAndTheMap) {
 TEST(OptionsRestart, TheSwitchesSurviveARestart) {
     test::TempDir settings;
     const std::string file = (settings.path / "settings.db").string();
-    auto boot = [&file](GameRun& run, RecordingInputBackend*& input) {
+    struct DropDownBuild {
+        BuildData* data = nullptr;
+        bool standalone = true;
+        void Use(BuildData* d) {
+            if (!data && d) standalone = d->standalone;
+            data = d;
+            if (data) data->standalone = false;
+        }
+        ~DropDownBuild() {
+            if (data) data->standalone = standalone;
+        }
+    } dropDown;
+    auto boot = [&file, &dropDown](GameRun& run, RecordingInputBackend*& input) {
         Screen::Reset();
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
@@ -313,6 +336,8 @@ TEST(OptionsRestart, TheSwitchesSurviveARestart) {
         GUIText::SetBackend(MakeSdlFontBackend());
         ASSERT_TRUE(Prefs::OpenFile(file));
         ASSERT_TRUE(run.BootGame()) << run.Problems();
+        // The drop-down of the builds other than the desktop one, put back when the test ends.
+        dropDown.Use(GameManager::instance->buildData.get());
         ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
         ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
     };

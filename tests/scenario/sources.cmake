@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CandlesLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DesktopOptionsFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelHudScenarioTest.cpp
@@ -17,6 +18,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PadFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlaneLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RouletteLevelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenSizesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorldMapFlowTest.cpp
 )

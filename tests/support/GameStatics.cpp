@@ -10,6 +10,7 @@
 #include "foundation/SoundDB.h"
 #include "level/CausticSequencer.h"
 #include "level/PlayStats.h"
+#include "map/menus/Gui_OptionsCallButton.h"
 #include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
 #include "road/BallInfo.h"
@@ -22,6 +23,8 @@
 namespace bd::test {
 
 void ResetGameStatics() {
+    // A frame count of an earlier game would refuse the options' first switch.
+    Gui_OptionsCallButton::skipSwitchFrame = 0;
     Ball::BALL_SCALE = 1;
     Ball::last_fire_player_id = 0;
     Ball::fly_balls_counter = 0;

@@ -3,8 +3,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace bd {
 
@@ -43,6 +47,48 @@ std::optional<Image> DecodeImage(const std::vector<uint8_t>& bytes, std::string*
     return img;
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a byte vector.
+size_t SDLCALL CollectWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* p = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), p, p + size * count);
+    return count;
+}
+Sint64 SDLCALL CollectSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 SDLCALL CollectSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only "where am I" is answered: the encoder writes straight through.
+    return offset == 0 && whence == RW_SEEK_CUR ? CollectSize(rw) : -1;
+}
+int SDLCALL CollectClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// Writes every byte to `path`; false with the reason when a write or the close fails (a full disk).
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    auto fail = [&](int fdToClose) {
+        if (error) *error = std::strerror(errno);
+        if (fdToClose >= 0) ::close(fdToClose);
+        return false;
+    };
+    if (fd < 0) return fail(-1);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(fd);
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) return fail(-1);
+    return true;
+}
+
+} // namespace
+
 bool SavePng(const Image& image, const std::string& path, std::string* error) {
     if (image.empty()) {
         if (error) *error = "empty picture";
@@ -55,10 +101,23 @@ bool SavePng(const Image& image, const std::string& path, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::vector<uint8_t> png;
+    SDL_RWops* rw = SDL_AllocRW();
+    bool ok = rw != nullptr;
+    if (rw) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &png;
+        rw->write = CollectWrite;
+        rw->size = CollectSize;
+        rw->seek = CollectSeek;
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->close = CollectClose;
+        ok = IMG_SavePNG_RW(s, rw, 1) == 0;
+    }
     if (!ok && error) *error = IMG_GetError();
     SDL_FreeSurface(s);
-    return ok;
+    // The picture is made whole in memory first, so a failed write is seen.
+    return ok && WriteWhole(path, png, error);
 }
 
 } // namespace bd

@@ -257,7 +257,7 @@ TEST_F(SqlitePrefs, AStoreLinkedOutOfTheDataFolderIsLeftAlone) {
     Files::SetDataRoot((dir / "data").string());
     LogCapture log;
     EXPECT_FALSE(Prefs::OpenDataRoot());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "leads out of the data folder"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "settings.db leads out of the folder"));
     Prefs::SetInt("SoundMute", 1);
     EXPECT_TRUE(Prefs::Save());
     Prefs::Close();

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,6 +124,33 @@ TEST_F(ShopDBStorage, FirstStartWritesEveryKeyAndTheNextStartReadsThem) {
     EXPECT_TRUE(ShopDB::golds[1].enabled);
     EXPECT_EQ(ShopDB::GetParamsArrayValue(ShopDB::PARAMS_INDEXES::URL_FOR_FB_WALL),
               "https://example.org/wall");
+}
+
+TEST_F(ShopDBStorage, NewerShippedTablesReplaceTheStoredOnesAndServerTablesStillWin) {
+    ShopDB::defTables.tablesVersion = 1;
+    // A data folder of an older edition: its tables, with another price, and no version.
+    Start();
+    const std::vector<int32_t> oldServices(54, 7);
+    Prefs::SetString("SRVC", ProfileManager::CodeArray(std::span<const int32_t>(oldServices)));
+    Prefs::DeleteKey(ShopDB::kTablesVersionKey);
+    Start();
+    EXPECT_EQ(ShopDB::intParamsArray, defaultsServices);
+    EXPECT_EQ(Prefs::GetInt(ShopDB::kTablesVersionKey), 1);
+    EXPECT_EQ(ProfileManager::DecodeArray(Prefs::GetString("SRVC")), defaultsServices);
+
+    // The server's tables are stored with the shipped version and win at the next start.
+    ShopDB::SetIntParams(oldServices);
+    ShopDB::PushTables();
+    ShopDB::Update();
+    ShopDB::needSaveTables = false;
+    Start();
+    EXPECT_EQ(ShopDB::intParamsArray, oldServices);
+
+    // A newer shipped edition replaces them again.
+    ShopDB::defTables.tablesVersion = 2;
+    Start();
+    EXPECT_EQ(ShopDB::intParamsArray, defaultsServices);
+    EXPECT_EQ(Prefs::GetInt(ShopDB::kTablesVersionKey), 2);
 }
 
 TEST_F(ShopDBStorage, ABadNumericTableResetsEveryTable) {

@@ -10,6 +10,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBase2Test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_WindowBaseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IndicatorsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KitInWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenAnchorsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteButtonTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextStyleTest.cpp

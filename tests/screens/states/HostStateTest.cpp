@@ -192,7 +192,7 @@ TEST_F(HostStateTest, AutoStateSetInOnExitRunsBeforeTheNextFrameOfTheCurrentStat
     EXPECT_EQ(host.autoState, nullptr);
 }
 
-TEST_F(HostStateTest, PoppingTheLastStateEmptiesTheStackAndTheNextUpdateFails) {
+TEST_F(HostStateTest, PoppingTheLastStateEmptiesTheStackAndTheQueriesOfTheTopFail) {
     RecState &root = Make("Root"), &a = Make("A");
     Stack(root, {&a});
     host.PopState();
@@ -205,12 +205,13 @@ TEST_F(HostStateTest, PoppingTheLastStateEmptiesTheStackAndTheNextUpdateFails) {
     }
     EXPECT_EQ(calls, (Calls{"A.OnExit", "Root.OnResume", "Root.OnExit"}));
     EXPECT_TRUE(host.IsEmpty());
-    EXPECT_EQ(host.cur_state(), nullptr);
     EXPECT_FALSE(host.IsPaused(&root));
     // A pop on an empty stack changes nothing.
     EXPECT_NO_THROW(host.PopState());
-    for (const std::function<void()>& call : {std::function<void()>([&] { host.Update(); }),
-                                              std::function<void()>([&] { host.ChangeState(&a); })}) {
+    // The current-state query fails like the other stack queries.
+    for (const std::function<void()>& call :
+         {std::function<void()>([&] { host.Update(); }), std::function<void()>([&] { host.ChangeState(&a); }),
+          std::function<void()>([&] { (void)host.cur_state(); })}) {
         try {
             call();
             ADD_FAILURE() << "no failure on an empty stack";

@@ -300,7 +300,7 @@ TEST_F(NetStates, TheChatOffersTheChatTextsAndTheLevelsDropTheArrivingList) {
     State_NetLevels& levels = States::net_levels;
     States::root.PushState(&levels);
     CommandProcessor::getGameDelegat = [](const std::vector<CommandProcessor::GameHolder>&) {};
-    levels.OnGetGames({{"k", 30001, "game"}});
+    levels.OnGetGames({{1, 30001, "game"}});
     EXPECT_EQ(levels.GetGames().size(), 1u);
     Engine::StepFrame(kFrame);
     EXPECT_TRUE(levels.GetGames().empty());
@@ -318,7 +318,7 @@ TEST_F(NetStates, CallbacksFromTheNetworkThreadAreActedOnInTheNextFrame) {
         return f;
     };
     std::thread network([&] {
-        States::net_levels.OnGetGames({{"k", 30002, "game"}});
+        States::net_levels.OnGetGames({{2, 30002, "game"}});
         States::net_main.OnGetUsers({friendOf("a"), friendOf("b")});
         States::net_create_game.CreateBotGameContinue();
         States::net_message.OnDel();

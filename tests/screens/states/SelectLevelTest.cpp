@@ -79,7 +79,7 @@ protected:
     }
     // Closes whatever a step opened over the map.
     void BackToMap() {
-        while (States::root.cur_state() != &map && States::root.IsInStack(&map))
+        while (States::root.IsInStack(&map) && States::root.cur_state() != &map)
             States::root.PopState();
     }
     void EditionFlagsOff() {

@@ -317,7 +317,8 @@ TEST_F(StartScreens, TheDialogClosesBeforeItsCallbackWhichMayAskAgain) {
     Frame();
     Gui_MessageDialog* first = DialogWindow();
     ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->confirmNo);
+    // A question offers No beside Yes.
+    EXPECT_TRUE(first->confirmNo);
     EXPECT_EQ(first->messageLabel.locID, "IS_RESET_GAME");
 
     first->Return(true);

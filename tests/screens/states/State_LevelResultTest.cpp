@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,15 @@ protected:
     static void ExpectMapLoading() {
         EXPECT_EQ(States::async_loader.next_state, &States::select_level);
         EXPECT_EQ(States::select_level.mapSceneToLoad, "SelectLevel");
+    }
+    // A result with nothing to commit: the error, no window, and the map on its way in the next frame.
+    void ExpectBackToTheMapWithTheError() {
+        EXPECT_TRUE(run.log.Contains(LogLevel::Error, "LevelResult: no level or profile to commit"));
+        EXPECT_EQ(Window(), nullptr);
+        ASSERT_TRUE(
+            GameRun::RunUntil([] { return States::async_loader.next_state == &States::select_level; }, 1))
+            << run.Problems();
+        ExpectMapLoading();
     }
     int32_t savedEndCount = 0;
 };
@@ -415,18 +425,34 @@ TEST_F(LevelResultTest, AMissingRewardLauncherIsLoggedAndTheRestCommitted) {
     EXPECT_NE(Window()->GetComponent<Gui_AddGameWin>(), nullptr);
 }
 
+// With nothing to commit the result opens no window: the player is led back to the map.
+TEST_F(LevelResultTest, WithoutItsLevelTheResultLeadsBackToTheMap) {
+    Enter(nullptr);
+    ExpectBackToTheMapWithTheError();
+}
+
+TEST_F(LevelResultTest, WithoutAProfileTheResultLeadsBackToTheMap) {
+    const std::shared_ptr<Profile> kept = Profile::current;
+    Profile::current.reset();
+    Enter(MakeLevel(4, Result::WIN));
+    Profile::current = kept;
+    ExpectBackToTheMapWithTheError();
+}
+
 TEST_F(LevelResultTest, AWonLevelShowsItsWinWindowAndContinueLeavesForTheOutro) {
     p->cur_level = 2;
     ResultLevel* level = MakeLevel(2, Result::WIN);
     level->level_state.scores = 1234;
     level->level_state.moneys = 17;
+    const int crystals = p->crystals;
     Enter(level);
     ASSERT_NE(Window(), nullptr);
     auto* window = Window()->GetComponent<Gui_LevelWin>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->level_num, 2);
     EXPECT_EQ(window->scores, 1234);
-    EXPECT_EQ(window->crystalMoney, 17);
+    // The total is what the profile gained, not the coins caught.
+    EXPECT_EQ(window->crystalMoney, p->crystals - crystals);
     EXPECT_EQ(window->parentState, &States::level_result);
     // Ok is usable once the award has been shown.
     ASSERT_TRUE(GameRun::RunUntil([window] { return window->enableOk; }, 20)) << run.Problems();

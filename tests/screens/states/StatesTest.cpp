@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/LoadingProgress.h"
 #include "map/world/SpecialLevels.h"
+#include "screens/gui/Gui_WindowBase2.h"
 #include "screens/states/StatesStarter.h"
 #include "tests/scenario/GameRun.h"
 
@@ -265,6 +266,30 @@ TEST_F(StatesTest, PoppingTheWaitDestroysItsWindow) {
     Engine::StepFrame();
     EXPECT_FALSE(kept);
     EXPECT_TRUE(States::root_state.is_current());
+}
+
+// The duel start info, left from outside before its window closed itself, takes the window along.
+TEST_F(StatesTest, LeavingTheDuelStartInfoDestroysItsWindow) {
+    GameObject* window = GameObject::Create("DuelStartInfo");
+    Ref<GameObject> kept(window);
+    State_DuelStartInfo& info = States::duel_start_info;
+    info.gui = window->AddComponent<Gui_WindowBase2>();
+    States::root.PushState(&info);
+    States::root.PopState();
+    EXPECT_TRUE(window->IsDestroying());
+    EXPECT_FALSE(info.gui);
+    Engine::StepFrame();
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(States::root_state.is_current());
+}
+
+TEST_F(StatesTest, NoStateIsCurrentOnAnEmptyStack) {
+    EXPECT_TRUE(States::root_state.is_current());
+    States::root.PopState();
+    ASSERT_TRUE(States::root.IsEmpty());
+    EXPECT_FALSE(States::root_state.is_current());
+    EXPECT_THROW((void)States::root.cur_state(), std::runtime_error);
+    States::root.StartState(&States::root_state);
 }
 
 // A window that closes itself from its own frame and pops its wait at once.

@@ -1,0 +1,110 @@
+#include "content/art/MadeCache.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace bd {
+namespace {
+
+MadeCache::Pictures TwoPictures() {
+    MadeCache::Pictures out = {{"a", Image(3, 2, 0x11223344u)}, {"b", Image(5, 5, 0u)}};
+    out[1].second.at(4, 4) = 0xffffffffu;
+    return out;
+}
+
+bool Same(const MadeCache::Pictures& x, const MadeCache::Pictures& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (x[i].first != y[i].first || x[i].second.width != y[i].second.width ||
+            x[i].second.height != y[i].second.height || x[i].second.pixels != y[i].second.pixels)
+            return false;
+    return true;
+}
+
+// Each way an entry can go bad; the entry is then made again, the same, and written anew.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::filesystem::path& file, const std::filesystem::path& other);
+};
+
+void FlipMiddleByte(const std::filesystem::path& f, const std::filesystem::path&) {
+    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekg(0, std::ios::end);
+    const auto size = io.tellg();
+    io.seekp(size / 2);
+    io.put('\x5a');
+}
+void CutShort(const std::filesystem::path& f, const std::filesystem::path&) {
+    std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+}
+void Empty(const std::filesystem::path& f, const std::filesystem::path&) {
+    std::filesystem::resize_file(f, 0);
+}
+void OtherKeysEntry(const std::filesystem::path& f, const std::filesystem::path& other) {
+    std::filesystem::copy_file(other, f, std::filesystem::copy_options::overwrite_existing);
+}
+void Removed(const std::filesystem::path& f, const std::filesystem::path&) {
+    std::filesystem::remove_all(f.parent_path().parent_path());
+}
+
+TEST(MadeCache, AnEntryIsReadBackAndADamagedStaleOrMissingOneIsMadeAgainNeverTrusted) {
+    const Damage damages[] = {{"a byte changed", FlipMiddleByte},
+                              {"cut short", CutShort},
+                              {"empty", Empty},
+                              {"another key's entry", OtherKeysEntry},
+                              {"the folder removed", Removed}};
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        test::TempDir dir;
+        dir.UseAsDataRoot();
+        int makes = 0;
+        auto make = [&makes] {
+            ++makes;
+            return TwoPictures();
+        };
+        EXPECT_TRUE(Same(MadeCache::LoadPictures("test/pictures", make), TwoPictures()));
+        EXPECT_EQ(makes, 1);
+        // A second start reads it back.
+        EXPECT_TRUE(Same(MadeCache::LoadPictures("test/pictures", make), TwoPictures()));
+        EXPECT_EQ(makes, 1);
+        MadeCache::LoadSamples("test/other", [] { return std::vector<float>{1.5f, -2}; });
+        const auto file = dir.path / MadeCache::EntryPath("test/pictures");
+        const auto other = dir.path / MadeCache::EntryPath("test/other");
+        ASSERT_TRUE(std::filesystem::exists(file));
+        const std::string good = dir.Read(MadeCache::EntryPath("test/pictures"));
+
+        d.apply(file, other);
+        EXPECT_TRUE(Same(MadeCache::LoadPictures("test/pictures", make), TwoPictures()));
+        EXPECT_EQ(makes, 2);
+        EXPECT_EQ(dir.Read(MadeCache::EntryPath("test/pictures")), good);
+        EXPECT_TRUE(Same(MadeCache::LoadPictures("test/pictures", make), TwoPictures()));
+        EXPECT_EQ(makes, 2);
+    }
+}
+
+TEST(MadeCache, SamplesComeBackExactlyAndEachKeyHasItsOwnEntry) {
+    test::TempDir dir;
+    dir.UseAsDataRoot();
+    const std::vector<float> samples = {0.0f, -0.0f, 1e-30f, 0.25f, -1.0f};
+    int makes = 0;
+    auto make = [&] {
+        ++makes;
+        return samples;
+    };
+    EXPECT_EQ(MadeCache::LoadSamples("test/clip", make), samples);
+    const std::vector<float> back = MadeCache::LoadSamples("test/clip", make);
+    EXPECT_EQ(makes, 1);
+    ASSERT_EQ(back.size(), samples.size());
+    EXPECT_EQ(std::memcmp(back.data(), samples.data(), samples.size() * sizeof(float)), 0);
+    EXPECT_NE(MadeCache::EntryPath("test/clip"), MadeCache::EntryPath("test/clip2"));
+    // Pictures asked for under a samples key are not read from the samples' entry.
+    EXPECT_TRUE(Same(MadeCache::LoadPictures("test/clip", TwoPictures), TwoPictures()));
+}
+
+} // namespace
+} // namespace bd
