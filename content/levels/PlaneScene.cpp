@@ -174,8 +174,6 @@ GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
     plane->engineSound = engine;
     plane->enginePitchRange = Vec2{0.85f, 1.2f};
     plane->gun = gun;
-    // Follows the pointer's height from the first frame; the up and down keys take over when pressed.
-    plane->use_mouse = true;
     fall->OnEvent("OnFlightDown", [plane](const AnimationEvent&) { plane->OnFlightDown(); });
     fall->OnEvent("OnDieEnd", [plane](const AnimationEvent&) { plane->OnDieEnd(); });
     chargeSound->Play();

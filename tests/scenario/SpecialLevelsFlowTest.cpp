@@ -62,7 +62,7 @@ TEST(SpecialLevelsFlow, TheMelodyLevelPlaysItsFirstMelodyOnlyAfterItsHelpCloses)
         return !level || level->cur_symbol == 0;
     };
     EXPECT_TRUE(QuietUnderTheHelp(run, 165, silent)) << "a note played behind the help";
-    EXPECT_TRUE(GameRun::RunUntil([] { return !silent(); }, 5)) << "no melody after the help";
+    EXPECT_TRUE(GameRun::RunUntil([&] { return !silent(); }, 5)) << "no melody after the help";
 }
 
 TEST(SpecialLevelsFlow, ThePlaneLevelShowsItsHelpBeforeTheFirstCrow) {
