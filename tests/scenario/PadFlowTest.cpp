@@ -6,6 +6,7 @@
 #include "engine/input/sdl/SdlVirtualPad.h"
 #include "foundation/JoyManager.h"
 #include "foundation/JoyMap.h"
+#include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
 #include "screens/states/States.h"
 #include "tests/scenario/MenuFlow.h"
@@ -30,6 +31,11 @@ protected:
         input->PadButton(0, button, false);
         GameRun::Run(0.3f);
     }
+    static bool MapReady() {
+        JoyManager* jm = JoyManager::instance();
+        JoyMap* map = jm ? jm->curMap.get() : nullptr;
+        return map && map->IsReady();
+    }
     static std::string Current() {
         JoyManager* jm = JoyManager::instance();
         JoyMap* map = jm ? jm->curMap.get() : nullptr;
@@ -47,6 +53,8 @@ TEST_F(PadFlow, TheMenuAndItsOptionsArePlayedWithThePadAlone) {
     EXPECT_TRUE(JoyManager::IsPadLastInput());
     ASSERT_TRUE(GameRun::RunUntil([] { return JoyManager::IsCurMap("JMap_MainMenu"); }, 2)) << Current();
     EXPECT_EQ(Current(), "JMap_MainMenu/Play");
+    // The menu takes the pad once the game has loaded.
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapReady(); }, 10));
 
     Press(kDown);
     EXPECT_EQ(Current(), "JMap_MainMenu/Options");
@@ -99,6 +107,7 @@ TEST_F(SdlPadFlow, FromTheMenuIntoLevelOneAndBackToTheMapWithThePad) {
     if (!pad.Attach()) GTEST_SKIP() << "SDL makes no virtual pad here";
     ASSERT_TRUE(GameRun::RunUntil([] { return JoyManager::IsJoyConnected(); }, 2)) << run.Problems();
     ASSERT_TRUE(GameRun::RunUntil([] { return JoyManager::IsCurMap("JMap_MainMenu"); }, 2)) << Current();
+    ASSERT_TRUE(GameRun::RunUntil([] { return MapReady(); }, 10));
     PressSdl(kA);
     ASSERT_TRUE(GameRun::RunUntil([] { return States::intro.is_current(); }, 10)) << run.Problems();
     // B skips the intro.
@@ -129,9 +138,15 @@ TEST_F(SdlPadFlow, FromTheMenuIntoLevelOneAndBackToTheMapWithThePad) {
     KobkobLevel::instance->ForceWin();
     // Without a window the win window may close itself; with one, A closes it.
     const auto onMap = [] { return States::select_level.is_current(); };
-    ASSERT_TRUE(GameRun::RunUntil([&] { return JoyManager::IsCurMap("JoyMap") || onMap(); }, 30))
-        << Current();
-    if (!onMap()) PressSdl(kA);
+    const auto onWindow = [] {
+        return JoyManager::IsCurMap("JoyMap") || JoyManager::IsCurMap("JoyMapNoSocial");
+    };
+    ASSERT_TRUE(GameRun::RunUntil([&] { return onWindow() || onMap(); }, 30)) << Current();
+    // A counts once the window has counted up its score, as a player presses again until it goes.
+    for (int i = 0; i < 20 && onWindow(); ++i) {
+        PressSdl(kA);
+        GameRun::Run(0.5f);
+    }
     EXPECT_TRUE(GameRun::RunUntil(onMap, 30)) << Current();
 }
 
