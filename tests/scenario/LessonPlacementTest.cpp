@@ -65,6 +65,15 @@ protected:
     void TearDown() override { GUIText::SetBackend(nullptr); }
 };
 
+// The bubble in its frame: clear of the roads ahead and tall enough for every line of its text.
+void CheckBubble(int level, const TutorialTooltip& tip, const char* how) {
+    const std::string name = tip.gameObject()->name + " (" + tip.label.locID + ", " + how + ")";
+    EXPECT_EQ(RoadUnder(tip.windowRect), "") << "level " << level << ": " << name;
+    GuiExLabel label = tip.label;
+    const float need = label.style.gui_style().CalcHeight(GUIContent(label.text), label.rect.width);
+    EXPECT_GE(label.rect.height, need) << "level " << level << ": " << name;
+}
+
 TEST_P(LessonPlacement, EveryBubbleStandsClearOfTheRoadsAheadWithRoomForItsText) {
     const int level = GetParam();
     GameRun run;
@@ -72,22 +81,39 @@ TEST_P(LessonPlacement, EveryBubbleStandsClearOfTheRoadsAheadWithRoomForItsText)
     ASSERT_TRUE(LevelBoot::StartLevel(level)) << run.Problems();
     ScriptedPlayer player;
     std::set<const TutorialTooltip*> seen;
-    int checked = 0;
-    for (float t = 0; t < 240 && !LevelBoot::IsOutroOver(); t += 1.0f / 60) {
+    const auto ended = [] {
+        const BaseLevel* l = BaseLevel::instance.get();
+        return l && l->IsLevelEnded();
+    };
+    for (float t = 0; t < 240 && !ended(); t += 1.0f / 60) {
         Engine::StepFrame(1.0f / 60);
         for (const TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>()) {
             if (!tip->gameObject()->activeInHierarchy() || !tip->textFitted() || seen.count(tip)) continue;
             seen.insert(tip);
-            ++checked;
-            const std::string name = tip->gameObject()->name + " (" + tip->label.locID + ")";
-            EXPECT_EQ(RoadUnder(tip->windowRect), "") << "level " << level << ": " << name;
-            GuiExLabel label = tip->label;
-            const float need = label.style.gui_style().CalcHeight(GUIContent(label.text), label.rect.width);
-            EXPECT_GE(label.rect.height, need) << "level " << level << ": " << name;
+            CheckBubble(level, *tip, "in play");
         }
         player.Step();
     }
-    EXPECT_GT(checked, 0) << "level " << level << " showed no lesson";
+    // A bubble whose moment did not come in this play is shown over the head of a chain (the road's
+    // start once the roads are clear), as its lesson shows it over the balls it speaks of; with no
+    // chain left the whole road counts as ahead.
+    const TrainManager* manager = TrainManager::instance.get();
+    ASSERT_TRUE(manager && !manager->roads.empty()) << "level " << level << ": " << run.Problems();
+    Vec3 at = manager->roads.front()->GetPositionOnRoad(0);
+    for (const auto& road : manager->roads)
+        for (const Train* train : road->GetTrains())
+            at = road->GetPositionOnRoad(train->GetHeadPosition());
+    for (TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>(true)) {
+        if (seen.count(tip)) continue;
+        seen.insert(tip);
+        tip->transform().SetPosition(at);
+        tip->gameObject()->SetActive(true);
+        Engine::StepFrame(1.0f / 60);
+        tip->UpdateWindowPosAndSize();
+        CheckBubble(level, *tip, "shown");
+        tip->gameObject()->SetActive(false);
+    }
+    EXPECT_GT(seen.size(), 0u) << "level " << level << " has no lesson bubble";
 }
 
 // The levels of the first map that carry a lesson.
