@@ -78,6 +78,13 @@ TEST_P(LevelComics, AWonLevelDrawsItsComicsAndASkipLeadsToTheMap) {
     // In a window the comics waits for the player.
     Application::isHeadless = false;
     KobkobLevel::instance->ForceWin();
+    // The win window comes first and waits for the player, who closes it as soon as it lets them.
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::level_result.is_current(); }, 30)) << run.Problems();
+    for (int i = 0; i < 40 && States::level_result.is_current(); ++i) {
+        Key(KeyCode::Escape);
+        GameRun::Run(0.5f);
+    }
+    ASSERT_FALSE(States::level_result.is_current()) << "the win window would not close";
     ComicsShower* comics = nullptr;
     ASSERT_TRUE(GameRun::RunUntil(
         [&comics] {
