@@ -358,14 +358,15 @@ Image PlaneAndCrow() {
 
 GameObject* PlaneHelp() {
     GameObject* go = GameObject::Create(PlaneScene::kHelp);
-    auto* w = Window<Gui_PlaneHelp>(go, Rect(0, 0, 600, 380), "HELP_HEADER");
+    auto* w = Window<Gui_PlaneHelp>(go, Rect(0, 0, 600, 400), "HELP_HEADER");
     w->guiDepth = -130;
     w->phraseID = "HELP_PLANE";
     const Image picture = PlaneAndCrow();
-    w->helpImage = kit::Icon(Rect((552.0f - static_cast<float>(picture.width)) / 2, 20,
+    // Under the header, which stands over the client area's first 30 units.
+    w->helpImage = kit::Icon(Rect((552.0f - static_cast<float>(picture.width)) / 2, 40,
                                   static_cast<float>(picture.width), static_cast<float>(picture.height)),
                              Icon("Art/Help/Plane", picture));
-    w->helpLabel = Label(Rect(0, 135, 552, 170), "", 22);
+    w->helpLabel = Label(Rect(0, 150, 552, 170), "", 22);
     AddCloseJoyMap(go);
     return go;
 }
