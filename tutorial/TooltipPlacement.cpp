@@ -25,7 +25,8 @@ std::vector<Rect> TooltipPlacement::RoadAhead() {
             const Vec3 at = road->GetPositionOnRoad(d);
             const Vec3 centre = AspectKeeper::WorldToGameGUI(at);
             const Vec3 side = AspectKeeper::WorldToGameGUI(at + Vec3{Ball::RADIUS(), 0, 0});
-            const float r = std::max(1.0f, std::fabs(side.x - centre.x));
+            // Half a step past the ball on each side covers the balls between two samples.
+            const float r = 1.5f * std::max(1.0f, std::fabs(side.x - centre.x));
             out.push_back(Rect(centre.x - r, centre.y - r, 2 * r, 2 * r));
         }
     }
@@ -37,6 +38,21 @@ bool TooltipPlacement::IsClear(const Rect& box, const std::vector<Rect>& keepOut
         return r.x < box.x + box.width && box.x < r.x + r.width && r.y < box.y + box.height &&
                box.y < r.y + r.height;
     });
+}
+
+std::optional<Vec2> TooltipPlacement::NearestClear(Vec2 want, float w, float h, const Rect& zone,
+                                                   const std::vector<Rect>& keepOut, float step) {
+    std::optional<Vec2> best;
+    float bestDist = 0;
+    if (step <= 0) return best;
+    for (float y = zone.y; y + h <= zone.y + zone.height; y += step)
+        for (float x = zone.x; x + w <= zone.x + zone.width; x += step) {
+            const float d = (x - want.x) * (x - want.x) + (y - want.y) * (y - want.y);
+            if ((best && d >= bestDist) || !IsClear(Rect(x, y, w, h), keepOut)) continue;
+            best = Vec2{x, y};
+            bestDist = d;
+        }
+    return best;
 }
 
 } // namespace bd

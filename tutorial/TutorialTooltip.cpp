@@ -15,6 +15,8 @@
 #include "tutorial/TooltipPlacement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace bd {
@@ -108,10 +110,14 @@ void TutorialTooltip::UpdateWindowPosAndSize() {
         flipY = true;
     }
     bool withArrow = true;
-    // A bubble in a level stands clear of the roads ahead of the chains: on the other side of its
-    // anchor, or else above the play zone with no arrow.
+    // A bubble in a level stands clear of the roads ahead of the chains: on another side of its
+    // anchor, or else at the nearest clear place without its arrow.
     if (usePlayZone && level) {
-        const std::vector<Rect> roads = TooltipPlacement::RoadAhead();
+        // The bubble's sway may carry it this far from its place.
+        const float sx = std::fabs(moveAnimator.xRadius), sy = std::fabs(moveAnimator.yRadius);
+        std::vector<Rect> roads = TooltipPlacement::RoadAhead();
+        for (Rect& r : roads)
+            r = Rect(r.x - sx, r.y - sy, r.width + 2 * sx, r.height + 2 * sy);
         if (!TooltipPlacement::IsClear(Rect(x, y, w, h), roads)) {
             const float xs[2] = {anchor.x + fromTargetOffset.x, anchor.x - fromTargetOffset.x - w};
             const float ys[2] = {anchor.y - fromTargetOffset.y - h, anchor.y + fromTargetOffset.y};
@@ -129,9 +135,18 @@ void TutorialTooltip::UpdateWindowPosAndSize() {
                     found = true;
                 }
             if (!found) {
-                x = std::clamp(anchor.x - w / 2, left, std::max(left, left + width - w));
-                y = std::max(0.0f, top - h);
+                // The nearest clear place in the play zone, else above it; the arrow would point
+                // at nothing there.
                 withArrow = false;
+                const std::optional<Vec2> clear =
+                    TooltipPlacement::NearestClear(Vec2{x, y}, w, h, Rect(left, top, width, height), roads);
+                if (clear) {
+                    x = clear->x;
+                    y = clear->y;
+                } else {
+                    x = std::clamp(anchor.x - w / 2, left, std::max(left, left + width - w));
+                    y = std::max(0.0f, top - h);
+                }
             }
         }
     }

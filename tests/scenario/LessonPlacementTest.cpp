@@ -68,7 +68,9 @@ protected:
 // The bubble in its frame: clear of the roads ahead and tall enough for every line of its text.
 void CheckBubble(int level, const TutorialTooltip& tip, const char* how) {
     const std::string name = tip.gameObject()->name + " (" + tip.label.locID + ", " + how + ")";
-    EXPECT_EQ(RoadUnder(tip.windowRect), "") << "level " << level << ": " << name;
+    EXPECT_EQ(RoadUnder(tip.windowRect), "")
+        << "level " << level << ": " << name << " at " << tip.windowRect.x << "," << tip.windowRect.y << " "
+        << tip.windowRect.width << "x" << tip.windowRect.height;
     GuiExLabel label = tip.label;
     const float need = label.style.gui_style().CalcHeight(GUIContent(label.text), label.rect.width);
     EXPECT_GE(label.rect.height, need) << "level " << level << ": " << name;
