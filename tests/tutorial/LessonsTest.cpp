@@ -300,7 +300,8 @@ TEST_F(Lessons, WithAGamepadTheSwapLessonSpeaksOfItAndShowsNoHand) {
     JoyManager* pad = JoyManager::instance();
     if (!pad) pad = GameObject::Create("JoyManager")->AddComponent<JoyManager>();
     pad->joyConnected = true;
-    ASSERT_TRUE(JoyManager::IsJoyConnected());
+    pad->padLastInput = true;
+    ASSERT_TRUE(JoyManager::IsPadLastInput());
     Tutorial2* t = Lesson<Tutorial2>(2);
     ASSERT_TRUE(t);
     ASSERT_TRUE(GameRun::RunUntil([&] { return Shown(t->ballChangeTooltip); }, 10)) << run.Problems();
