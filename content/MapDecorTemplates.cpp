@@ -201,7 +201,6 @@ std::string MapDecorTemplates::RegisterFone(const std::string& scene, Vec2 area,
 }
 
 void MapDecorTemplates::RegisterRavens(float width) {
-    if (Resources::HasTemplate(kManyRaven)) return;
     const float left = -width * 0.5f, right = width * 0.5f;
     Resources::RegisterTemplate(kManyRaven, [left, right] {
         std::vector<Vec3> ravens;

@@ -23,7 +23,8 @@ public:
     // The backdrop template "Map/Fone/<scene>" covering `area` (world units, centred on the
     // template's origin); `autumn` picks the second map's colours. Answers its name.
     static std::string RegisterFone(const std::string& scene, Vec2 area, bool autumn);
-    // The raven templates, flying across `width` world units around x = 0; a second call is harmless.
+    // The raven templates, flying across `width` world units around x = 0; each map scene registers
+    // its own width, the last call's stands.
     static void RegisterRavens(float width);
 };
 

@@ -393,7 +393,8 @@ bool DuelComponent::IsNeedWaitScene() {
     if (!wait_ball_shot_end && old_wait_scene && (Ball::fly_balls_counter != 0 || !collapsed))
         wait_ball_shot_end = true;
     if (wait_ball_shot_end) {
-        const bool quiet = !trains || trains->IsAllTrainsDontBusy(false);
+        // The turn passes once the trains are quiet; a beaten opponent ends the duel without that wait.
+        const bool quiet = !trains || trains->IsAllTrainsDontBusy(false) || OpponentDefeated();
         if (Ball::fly_balls_counter == 0 && collapsed && !spellsPending && (shootCounter() != 0 || quiet))
             wait_ball_shot_end = false;
         return true;

@@ -171,6 +171,9 @@ public:
     int CalcWinReward(int levelCrystals, int playerSteps);
     // Ends the level when a side has no life left; true when it ended or the player's death is handled.
     bool CheckLevelEnd();
+    // The opponent has no life left while the player has: the duel is won whatever the chains do
+    // after.
+    bool OpponentDefeated() const;
     // The loser's life (the opponent's when `win_player`) drops to 0; then the end check.
     void ForceLevelEnd(bool win_player);
     void ForceLevelEndBothDied();

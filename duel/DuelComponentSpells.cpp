@@ -382,6 +382,10 @@ Routine DuelComponent::RegenerationRoutine() {
 
 // --- Level end ---------------------------------------------------------------------------------
 
+bool DuelComponent::OpponentDefeated() const {
+    return system && system->enemy.rpg_params.life <= 0 && system->player.rpg_params.life > 0;
+}
+
 bool DuelComponent::CheckLevelEnd() {
     if (!system) return false;
     // A duel level ends once.

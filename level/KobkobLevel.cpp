@@ -301,6 +301,11 @@ void KobkobLevel::UpdateProgress() {
 
 void KobkobLevel::OnBallReachEnd() {
     Rocket::check_balls = true;
+    // A duel whose opponent is already beaten is won, even when a chain reaches the hole after.
+    if (DuelComponent* duel = DuelComponent::instance.get(); duel && duel->OpponentDefeated()) {
+        if (!IsLevelEnded()) duel->CheckLevelEnd();
+        return;
+    }
     const TrainManager* trains = GetTrainManager();
     if (!IsLevelEnded() && trains && trains->classic_kobkob_mode) FinishLevel(LevelState::Result::LOOSE);
 }

@@ -1,23 +1,30 @@
 // One decision of the duel's shot search: the opponent asks for its shot on a settled field of
 // three roads of 50 balls in six colours, with both launchers and obstacles over one road.
 #include "content/launchers/LauncherTemplates.h"
+#include "content/levels/LevelBoot.h"
 #include "duel/DuelComponent.h"
 #include "duel/ai/BestBallFinder.h"
+#include "duel/ai/EnemyAI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "foundation/Utils.h"
 #include "level/BaseLevel.h"
+#include "level/LevelBlobBuiltIns.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "profile/Profile.h"
 #include "road/Ball.h"
 #include "road/Layer.h"
 #include "road/Railroad.h"
+#include "road/Train.h"
 #include "road/TrainManager.h"
+#include "tests/support/BenchGame.h"
 #include "tests/support/TrainFixtures.h"
+#include "tools/levelgen/DifficultyCurve.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,8 +176,66 @@ void BM_AiDecisionSimple(benchmark::State& state) {
     Decide(state, BestBallFinder::LEVEL::SIMPLE);
 }
 
+// The shipped duel level with the most chain balls, the most roads among those.
+int LargestDuelLevel() {
+    int best = 1;
+    std::pair<int, int> most{0, 0};
+    for (int n : LevelBlobBuiltIns::Numbers()) {
+        if (levelgen::IsHandWritten(n) || levelgen::IsSpecialLevel(n)) continue;
+        const levelgen::LevelPlan plan = levelgen::PlanOf(n);
+        const std::pair<int, int> size{plan.balls, plan.roads};
+        if (size > most) {
+            most = size;
+            best = n;
+        }
+    }
+    return best;
+}
+
+// One decision of the opponent's search at VERYHARD on the largest shipped duel level, started as
+// `--level N` starts it and left to roll in for 20 seconds with no shot.
+void BM_AiDecisionLargestLevel(benchmark::State& state) {
+    Random::InitState(12345);
+    Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(20240601));
+    BenchGame game("ai");
+    LevelBlobBuiltIns::Register();
+    const int n = LargestDuelLevel();
+    if (!LevelBoot::StartLevel(n)) {
+        state.SkipWithError(("level " + std::to_string(n) + " does not start").c_str());
+        return;
+    }
+    for (int frame = 0; frame < 20 * 60; ++frame)
+        Engine::StepFrame(1.0f / 60);
+    DuelComponent* duel = DuelComponent::instance.get();
+    EnemyAI* ai = duel ? duel->ai.get() : nullptr;
+    BestBallFinder* finder = ai ? ai->ball_finder.get() : nullptr;
+    if (!finder || !TrainManager::instance) {
+        state.SkipWithError(("level " + std::to_string(n) + " has no duel opponent").c_str());
+        return;
+    }
+    finder->difficultyLevel = static_cast<int32_t>(BestBallFinder::LEVEL::VERYHARD);
+    int balls = 0;
+    for (const Train* train : TrainManager::instance->trains)
+        balls += static_cast<int>(train->GetWagonBalls().size());
+    benchmark::DoNotOptimize(finder->FindBestBall());
+    const int64_t sweeps0 = BestBallFinder::sweepCount;
+    int64_t found = 0;
+    for (auto _ : state) {
+        const std::optional<BestBallFinder::Result> r = finder->FindBestBall();
+        found += r && r->HasTarget() ? 1 : 0;
+        benchmark::DoNotOptimize(r);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["level"] = n;
+    state.counters["chain_balls"] = balls;
+    state.counters["sweeps_per_decision"] =
+        static_cast<double>(BestBallFinder::sweepCount - sweeps0) / iterations;
+    state.counters["targeted"] = static_cast<double>(found) / iterations;
+}
+
 } // namespace
 
+BENCHMARK(BM_AiDecisionLargestLevel)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AiDecisionHard)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AiDecisionHard2)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AiDecisionSimple)->Repetitions(5)->Unit(benchmark::kMicrosecond);

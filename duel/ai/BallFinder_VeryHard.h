@@ -128,10 +128,13 @@ public:
 
     // The array being examined now.
     BallPtrs* balls = nullptr;
-    // The searching side's array of the train; the other side's arrays of every train.
+    // The "enemy" fields are the searching side's own and the "player" fields the other side's:
+    // when the search serves the player (`is_player`), enemy_balls and enemy_rocket_balls are the
+    // player's, player_balls and player_rocket_balls the opponent's.
+    // The own side's array of the train; the other side's arrays of every train.
     BallPtrs* enemy_balls = nullptr;
     std::vector<BallPtrs>* player_balls = nullptr;
-    // Launcher types in use now; each launcher's (current, next).
+    // Launcher types in use now; each launcher's (current, next): the own side's, the other side's.
     std::vector<BALL_TYPE> rocket_balls;
     std::vector<BALL_TYPE> enemy_rocket_balls;
     std::vector<BALL_TYPE> player_rocket_balls;

@@ -227,6 +227,38 @@ TEST(BestBallFinder, TiesBetweenTrainsKeepTheEarlierTrain) {
     }
 }
 
+// Of two trains whose best shots weigh differently, the heavier one's is taken, whichever train
+// comes first.
+TEST(BestBallFinder, TheHeavierTrainsShotWinsInEitherOrder) {
+    for (const LEVEL level : {LEVEL::SIMPLE, LEVEL::VERYHARD, LEVEL::VERYHARD_2}) {
+        for (const bool heavyFirst : {true, false}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(level)) +
+                         (heavyFirst ? " heavy first" : " heavy second"));
+            DuelField d;
+            d.finder->difficultyLevel = static_cast<int32_t>(level);
+            // A lone red ball and a red pair: the pair's shot collapses a run.
+            d.f.trains.AddTrain(heavyFirst ? "BVRRVB" : "BVRVB", 30);
+            d.f.trains.AddTrain(heavyFirst ? "BVRVB" : "BVRRVB", 5);
+            d.Hold("GG", "RR");
+            std::vector<BallPtrs> views = BestBallFinder::CalcBallsVisibility(true);
+            const TrainManager* tm = TrainManager::instance.get();
+            ASSERT_EQ(tm->trains.size(), 2u);
+            float weights[2];
+            for (size_t t = 0; t < 2; ++t) {
+                const std::optional<Result> own = d.finder->FindIn(*tm->trains[t], views);
+                ASSERT_TRUE(own && own->HasTarget());
+                weights[t] = own->GetRealWeight();
+            }
+            const size_t heavy = heavyFirst ? 0 : 1;
+            ASSERT_GT(weights[heavy], weights[1 - heavy]);
+            const std::optional<Result> best = d.finder->FindBestBall();
+            ASSERT_TRUE(best && best->HasTarget());
+            EXPECT_EQ(d.Where(*best).substr(0, 2), std::to_string(heavy) + ":") << d.Where(*best);
+            EXPECT_FLOAT_EQ(best->GetRealWeight(), weights[heavy]);
+        }
+    }
+}
+
 TEST(BestBallFinder, ReservedLevelsGiveNoResult) {
     DuelField d;
     d.f.trains.AddTrain("BRRYVVB", 8);

@@ -77,8 +77,7 @@ protected:
 
     // The opponent fires as its driver does; `spell` is cast for it during the shot.
     void EnemyShot(const Spell* spell = nullptr) {
-        while (!enemy->cur_ball || !enemy->next_ball)
-            enemy->GenBall();
+        ASSERT_TRUE(LoadEnemyLauncher(*enemy));
         Ball* ball = enemy->cur_ball.get();
         enemy->cur_ball = BallRef();
         enemy->FireBall(ball);
@@ -134,6 +133,17 @@ TEST_F(DuelEnd, TheOpponentsDeathWinsTheDuel) {
     EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN);
     EXPECT_TRUE(States::level_result.is_current());
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+// Once the opponent is dead, a chain reaching the hole before the duel has taken the win does not
+// turn it into a loss.
+TEST_F(DuelEnd, AChainAtTheHoleAfterTheOpponentsDeathStillWins) {
+    PlayerShot();
+    ASSERT_FALSE(level->IsLevelEnded());
+    duel->system->enemy.rpg_params.life = 0;
+    LogicEvents::OnBallReachEnd.Raise(nullptr);
+    EXPECT_TRUE(level->IsLevelWin());
+    EXPECT_TRUE(Rocket::disable_player_fire);
 }
 
 TEST_F(DuelEnd, ThePlayersDeathLosesAfterThePauseWithNoOffer) {

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,9 @@ TEST_F(EnemyAIPlay, TargetOutOfRangeIsGivenUpAndFiveGiveUpsPickARandomReachableB
 TEST_F(EnemyAIPlay, TargetGoneInFlightDestroysTheBallAndEndsTheShot) {
     PlayerTurn();
     ASSERT_TRUE(UntilEnemyFires(20)) << run.Problems();
-    Ball* shot = ai->fired_ball.get();
+    // Followed through a reference: a ball the pool does not take back is gone, not dangling.
+    const Ref<Ball> shot(ai->fired_ball.get());
+    ASSERT_TRUE(shot);
     const size_t before = ChainBalls().size();
     int insertions = 0;
     EventSubscription inserted =
@@ -196,6 +199,7 @@ TEST_F(EnemyAIPlay, TargetGoneInFlightDestroysTheBallAndEndsTheShot) {
     duel->wait_ball_shot_end = false;
     Engine::StepFrame(kFrame);
     EXPECT_FALSE(ai->fired_ball);
+    ASSERT_TRUE(shot) << "the fired ball went back to the pool";
     EXPECT_FALSE(shot->IsLive()) << "the fired ball went back to the pool";
     EXPECT_FALSE(ai->target_ball);
     EXPECT_TRUE(duel->wait_ball_shot_end || duel->old_wait_scene) << "the shot ended";
@@ -315,6 +319,48 @@ TEST_F(EnemyAIPlay, ThePlayersTurnSendsTheLauncherBackToTheMiddle) {
     ai->OnFinshTurns();
     GameRun::Run(enemy->maxTimeToTargeting + 0.1f);
     EXPECT_NEAR(enemy->GetX(), BaseLevel::instance->playZoneRect.center().x, 1e-3f);
+}
+
+// The lead point of a moving target: k = v (ball x - launcher x) / (s - v) along the road, v the
+// train's speed times the road's x direction, s the launcher's slide speed.
+TEST_F(EnemyAIPlay, AMovingTargetIsLedAlongItsRoad) {
+    const TrainManager* trains = TrainManager::instance.get();
+    ASSERT_NE(trains, nullptr);
+    Ball* ball = nullptr;
+    Train* train = nullptr;
+    for (Train* t : trains->trains)
+        for (Ball* b : t->GetWagonBalls())
+            if (!ball && std::fabs(b->RoadDirection().x) > 0.5f) {
+                ball = b;
+                train = t;
+            }
+    ASSERT_NE(ball, nullptr) << "a ball on a stretch of road running sideways";
+    const Vec3 pos = ball->transform().position();
+    const Vec3 dir = ball->RoadDirection();
+    struct Case {
+        float speed, launcherDx, slide;
+    };
+    for (const Case c : {Case{0.5f, -2, 3}, Case{0.5f, 2, 3}, Case{-0.4f, -1.5f, 2}, Case{0.8f, 3, 0.5f}}) {
+        SCOPED_TRACE(std::to_string(c.speed) + " " + std::to_string(c.launcherDx) + " " +
+                     std::to_string(c.slide));
+        train->engine.cur_speed = c.speed;
+        Vec3 at = enemy->transform().position();
+        at.x = pos.x + c.launcherDx;
+        enemy->transform().SetPosition(at);
+        const float v = c.speed * dir.x;
+        const float k = v * (pos.x - at.x) / (c.slide - v);
+        const Vec3 lead = ai->CalcFuthurePos(ball, c.slide);
+        EXPECT_NEAR(lead.x, pos.x + dir.x * k, 1e-4f);
+        EXPECT_NEAR(lead.y, pos.y + dir.y * k, 1e-4f);
+        // A ball rolling on, away from a faster launcher, is met ahead of where it is.
+        if (c.speed > 0 && c.slide > std::fabs(v) && v * (pos.x - at.x) > 0) {
+            EXPECT_GT(Vec3::Dot(lead - pos, dir), 0);
+        }
+    }
+    // A launcher as fast as the ball aims at the ball itself.
+    train->engine.cur_speed = 1 / dir.x;
+    const Vec3 same = ai->CalcFuthurePos(ball, 1);
+    EXPECT_NEAR(same.x, pos.x, 1e-5f);
 }
 
 // A whole duel: the scripted player against the driver at its hardest search.

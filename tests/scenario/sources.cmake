@@ -2,6 +2,8 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CandlesLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesktopOptionsFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClassicLevelScenarioTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelPlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelSettleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelHudScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelOneTest.cpp
