@@ -644,13 +644,17 @@ TEST_F(MapOverlay, ASaleEndingWhileTheMapIsOpenSwapsTheTimerForTheBadge) {
     EditionWithShop edition(*gm);
     ShopDB::bundles = {Offer(true, 0), Offer(false, 0)};
     using namespace std::chrono;
-    SaleEndsIn(
-        duration_cast<milliseconds>(hours(24) + hours(2) + minutes(5) + seconds(9) + milliseconds(600)));
+    const auto left =
+        duration_cast<milliseconds>(hours(24) + hours(2) + minutes(5) + seconds(9) + milliseconds(600));
+    SaleEndsIn(left);
     OpenMap();
     ASSERT_TRUE(Map().shopEnabled);
     ASSERT_TRUE(Map().shopSalesEnabled);
     Map().UpdateButtonNumbers(0, 0);
     Map().shopTooltip->gameObject()->SetActive(true);
+    // The timer counts on the wall clock: set again just before the frame, so a slow map load
+    // cannot eat the 600 ms margin.
+    SaleEndsIn(left);
     GameRun::Run(1.0f / 60);
     EXPECT_EQ(Drawn("Art/Icons/Shop"), 1);
     EXPECT_GT(Drawn("text:02:05:09"), 0);
