@@ -8,9 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUIContent.h"
+#include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/random/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RecordingRenderDevice.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
@@ -31,7 +35,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -128,6 +135,89 @@ std::vector<int> LessonLevels() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOneToFifteen, LessonPlacement, ::testing::ValuesIn(LessonLevels()));
+
+// The lines of `text` drawn in `frame`, each once in the order they were first drawn, joined by
+// single spaces.
+std::string DrawnLines(const RecordingRenderDevice::Frame& frame, const std::string& text) {
+    std::vector<std::string> lines;
+    for (const DrawList& list : frame.lists)
+        for (const DrawCommand& c : list.commands) {
+            if (!c.texture || c.indexCount == 0 || c.texture->name.rfind("text:", 0) != 0) continue;
+            const std::string line = c.texture->name.substr(5);
+            if (text.find(line) != std::string::npos &&
+                std::find(lines.begin(), lines.end(), line) == lines.end())
+                lines.push_back(line);
+        }
+    std::string out;
+    for (const std::string& l : lines)
+        out += (out.empty() ? "" : " ") + l;
+    return out;
+}
+
+std::string Words(const std::string& text) {
+    std::istringstream in(text);
+    std::string out, w;
+    while (in >> w)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+bool Drew(const RecordingRenderDevice::Frame& frame, const std::string& text) {
+    for (const DrawList& list : frame.lists)
+        for (const std::string& l : list.labels)
+            if (l == "text:" + text) return true;
+    return false;
+}
+
+// Levels 1 and 2 in windows of common sizes: in the first frame a bubble is drawn, every line of its
+// wrapped text is drawn with it.
+class LessonFirstFrame : public ::testing::TestWithParam<std::tuple<int, int, int>> {
+protected:
+    void SetUp() override {
+        const auto [level, width, height] = GetParam();
+        auto rec = std::make_unique<RecordingRenderDevice>();
+        device = rec.get();
+        device->Init({"t", width, height});
+        Graphics::SetDevice(std::move(rec));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+    }
+    void TearDown() override {
+        GUIText::SetBackend(nullptr);
+        Graphics::SetDevice(nullptr);
+        Screen::Reset();
+    }
+    GameRun run;
+    RecordingRenderDevice* device = nullptr;
+};
+
+TEST_P(LessonFirstFrame, EveryWrappedLineOfABubbleIsDrawnInItsFirstFrame) {
+    const int level = std::get<0>(GetParam());
+    Random::InitState(static_cast<uint32_t>(level));
+    ASSERT_TRUE(LevelBoot::StartLevel(level)) << run.Problems();
+    ScriptedPlayer player;
+    std::set<const TutorialTooltip*> seen;
+    const auto ended = [] {
+        const BaseLevel* l = BaseLevel::instance.get();
+        return l && l->IsLevelEnded();
+    };
+    for (float t = 0; t < 120 && !ended(); t += 1.0f / 60) {
+        Engine::StepFrame(1.0f / 60);
+        for (const TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>()) {
+            const std::string& text = tip->label.text;
+            if (seen.count(tip) || text.empty() || !Drew(device->lastFrame(), text)) continue;
+            seen.insert(tip);
+            EXPECT_EQ(DrawnLines(device->lastFrame(), text), Words(text))
+                << "level " << level << ": " << tip->gameObject()->name << " (" << tip->label.locID << ")";
+        }
+        player.Step();
+    }
+    EXPECT_GT(seen.size(), 0u) << "level " << level << " drew no lesson bubble";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOneAndTwo, LessonFirstFrame,
+                         ::testing::Values(std::make_tuple(1, 1280, 720), std::make_tuple(1, 1920, 1080),
+                                           std::make_tuple(2, 1280, 720), std::make_tuple(2, 1920, 1080)));
 
 TEST(LessonHold, InAWindowTheDragLessonKeepsTheChainsShortOfTheHole) {
     GameRun run;

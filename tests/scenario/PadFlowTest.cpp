@@ -1,6 +1,6 @@
 // A game controller plugged in at the main menu: the navigator connects in that frame, the menu
 // and its options are played with the D-pad, A and B alone, and unplugging disconnects it; then a
-// controller SDL simulates takes the player from the menu into level 1 and back to the map.
+// controller SDL simulates takes the player from the menu through a won level 1 to the map.
 #include "engine/core/World.h"
 #include "engine/input/sdl/SdlInputFactory.h"
 #include "engine/input/sdl/SdlVirtualPad.h"
@@ -8,14 +8,18 @@
 #include "foundation/JoyMap.h"
 #include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
+#include "level/Rocket.h"
+#include "road/Ball.h"
 #include "screens/states/States.h"
 #include "tests/scenario/MenuFlow.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tutorial/SceneManager.h"
 #include "tutorial/Tutorial1.h"
 #include "tutorial/TutorialTooltip.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace bd {
@@ -80,8 +84,8 @@ TEST_F(PadFlow, TheMenuAndItsOptionsArePlayedWithThePadAlone) {
 }
 
 // The same with a controller SDL simulates, through the SDL input backend: from the menu through the
-// intro into level 1, whose first lesson speaks of the pad and shows no hand; the level's win
-// window is closed with A and the map comes.
+// intro into level 1, whose first lesson speaks of the pad and shows no hand; the level is played
+// with the stick and A, its win window is closed with A and the map comes.
 class SdlPadFlow : public PadFlow {
 protected:
     void SetUp() override {
@@ -134,8 +138,43 @@ TEST_F(SdlPadFlow, FromTheMenuIntoLevelOneAndBackToTheMapWithThePad) {
     GameRun::Run(0.5f);
     const Tutorial1* now = World::FindObjectOfType<Tutorial1>();
     EXPECT_TRUE(!now || !now->dragShowObjects->activeInHierarchy()) << "the stick did not drag the launcher";
+    // The rest of the level is played with the stick and A.
+    ScriptedPlayer player;
+    float stick = 0;
+    bool fired = false;
+    player.pad = ScriptedPlayer::PadHands{[&](float v) {
+                                              if (v != stick) pad.SetAxis(0, stick = v);
+                                          },
+                                          [&] {
+                                              pad.SetButton(kA, true);
+                                              fired = true;
+                                          }};
+    const auto ended = [] { return KobkobLevel::instance && KobkobLevel::instance->IsLevelEnded(); };
+    for (float t = 0; t < 400 && !ended(); t += 1.0f / 60) {
+        GameRun::Run(1.0f / 60);
+        if (fired) {
+            pad.SetButton(kA, false);
+            fired = false;
+        }
+        // The aiming lesson points at two highlighted balls: the player goes under them.
+        const Tutorial1* aiming = World::FindObjectOfType<Tutorial1>();
+        if (aiming && aiming->targetTooltip && aiming->targetTooltip->gameObject()->activeInHierarchy() &&
+            Rocket::current) {
+            float x = 0;
+            int n = 0;
+            for (const BallRef& b : aiming->twoRedBalls)
+                if (b) x += b->transform().position().x, ++n;
+            const float dx = (n ? x / static_cast<float>(n) : 0) - Rocket::current->transform().position().x;
+            const float v = std::fabs(dx) < 0.05f ? 0.0f : (dx > 0 ? 1.0f : -1.0f);
+            if (v != stick) pad.SetAxis(0, stick = v);
+            continue;
+        }
+        player.Step();
+    }
+    pad.SetAxis(0, 0);
     ASSERT_TRUE(KobkobLevel::instance);
-    KobkobLevel::instance->ForceWin();
+    EXPECT_TRUE(KobkobLevel::instance->IsLevelWin()) << player.shots << " shots; " << run.Problems();
+    EXPECT_GT(player.shots, 0);
     // Without a window the win window may close itself; with one, A closes it.
     const auto onMap = [] { return States::select_level.is_current(); };
     const auto onWindow = [] {
