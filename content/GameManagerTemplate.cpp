@@ -3,6 +3,7 @@
 #include "content/AchievementTemplates.h"
 #include "content/BallTemplates.h"
 #include "content/GameSkin.h"
+#include "content/JoyTemplates.h"
 #include "content/LifeMoneyTemplate.h"
 #include "content/LoadingScreenTemplate.h"
 #include "content/art/AvatarArt.h"
@@ -78,6 +79,8 @@ GameObject* GameManagerTemplate::Build() {
     root->AddComponent<Internet>();
     AddRequestObject(*root);
     video->shtorkaTexture = GameSkin::Fone();
+    // The gamepad navigator lives with the game and connects when a controller is plugged in.
+    Resources::Instantiate(JoyTemplates::kManager, &root->transform());
 
     gm->buildData = Resources::LoadAsset<BuildData>("BuildData");
     gm->locDB = Resources::LoadAsset<LocDB>("LocDB");

@@ -274,11 +274,13 @@ void IntroScene::Build() {
     auto* manager = player->AddComponent<intro::SceneManager>();
     for (GameObject* scene : {NightScene(), StormScene(), SpiralScene(), ShelterScene()})
         manager->scenes.emplace_back(scene);
+    manager->captionKeys = {"INTRO_TIMEAGO", "INTRO_STORM", "INTRO_SPIRAL", "INTRO_SHELTER"};
     manager->fadeInTime = 0.8f;
     manager->fadeOutTime = 0.8f;
     manager->texture = OverlayTexture();
-    manager->longTimeAgo.rect = Rect(62, 40, 900, 60);
-    manager->longTimeAgo.fontSize = 34;
+    // Two lines of story at the top.
+    manager->longTimeAgo.rect = Rect(62, 24, 900, 100);
+    manager->longTimeAgo.fontSize = 32;
     manager->shelterName.rect = Rect(62, 640, 900, 70);
     manager->shelterName.fontSize = 40;
     manager->shelterNameShowPause = 2.5f;

@@ -4,8 +4,11 @@
 #include "content/art/Art.h"
 #include "content/art/BallArt.h"
 #include "content/art/Painter.h"
+#include "content/art/PlaneArt.h"
+#include "content/levels/PlaneScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "foundation/JoyMap.h"
 #include "map/menus/Gui_Credits.h"
 #include "map/menus/Gui_MainHelp.h"
 #include "map/menus/Gui_Options.h"
@@ -227,6 +230,23 @@ GameObject* OptionsDesctop(const char* name, OPTIONS_MODE mode) {
     for (GuiExButton* b : {&w->langButton, &w->aboutButton, &w->resetButton})
         if (!main) b->buttonRect.width = 0;
     SwitchIcons(w);
+    // The gamepad's column through the present buttons, down to the close button.
+    GameObject* mapObject = GameObject::Create("JMap_Options", &go->transform());
+    auto* map = mapObject->AddComponent<JoyMap>();
+    std::vector<std::string> names;
+    for (const auto& [btn, joy] : w->Stack())
+        if (Gui_OptionsDesctop::IsPresent(*btn)) names.emplace_back(joy);
+    names.emplace_back("Close");
+    for (size_t i = 0; i < names.size(); ++i) {
+        ControlEntry entry;
+        entry.name = names[i];
+        entry.position = GameObject::Create(names[i], &mapObject->transform());
+        if (i > 0) entry.up = names[i - 1];
+        if (i + 1 < names.size()) entry.down = names[i + 1];
+        map->controls.push_back(std::move(entry));
+    }
+    map->StartState = names.front();
+    w->joyMap = Ref<JoyMap>(map);
     return go;
 }
 
@@ -266,6 +286,17 @@ GameObject* Credits() {
     return go;
 }
 
+// A help window's gamepad map: its close button alone.
+void AddCloseJoyMap(GameObject* go) {
+    GameObject* mapObject = GameObject::Create("JMap_Help", &go->transform());
+    auto* map = mapObject->AddComponent<JoyMap>();
+    ControlEntry close;
+    close.name = "Close";
+    close.position = GameObject::Create("Close", &mapObject->transform());
+    map->controls.push_back(std::move(close));
+    map->StartState = "Close";
+}
+
 // The levels' help: how to play under the header, then a line per spell colour with the colour's ball.
 GameObject* MainHelp() {
     GameObject* go = GameObject::Create("Gui_MainHelp");
@@ -295,6 +326,7 @@ GameObject* MainHelp() {
         w->*r.label = Label(Rect(86, y, 560, 52), r.key, 22, TextAnchor::MiddleLeft);
         y += 60;
     }
+    AddCloseJoyMap(go);
     return go;
 }
 
@@ -306,6 +338,37 @@ GameObject* MelodyHelp() {
     w->phraseID = "HELP_MELODY";
     w->helpImage = kit::Icon(Rect(228, 30, kIconSize * 2, kIconSize * 2), Icon("Art/Help/Note", BigNote()));
     w->helpLabel = Label(Rect(0, 140, 552, 140), "", 24);
+    AddCloseJoyMap(go);
+    return go;
+}
+
+// The plane level's help: the plane and a crow, and how the level is played.
+Image PlaneAndCrow() {
+    const Image plane = PlaneArt::DrawPlane();
+    const Image crow = PlaneArt::DrawCrow();
+    Image img(plane.width + 40 + crow.width, std::max(plane.height, crow.height), 0);
+    const auto put = [&img](const Image& part, int left) {
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                img.at(left + x, y) = part.at(x, y);
+    };
+    put(plane, 0);
+    put(crow, plane.width + 40);
+    return img;
+}
+
+GameObject* PlaneHelp() {
+    GameObject* go = GameObject::Create(PlaneScene::kHelp);
+    auto* w = Window<Gui_PlaneHelp>(go, Rect(0, 0, 600, 400), "HELP_HEADER");
+    w->guiDepth = -130;
+    w->phraseID = "HELP_PLANE";
+    const Image picture = PlaneAndCrow();
+    // Under the header, which stands over the client area's first 30 units.
+    w->helpImage = kit::Icon(Rect((552.0f - static_cast<float>(picture.width)) / 2, 40,
+                                  static_cast<float>(picture.width), static_cast<float>(picture.height)),
+                             Icon("Art/Help/Plane", picture));
+    w->helpLabel = Label(Rect(0, 150, 552, 170), "", 22);
+    AddCloseJoyMap(go);
     return go;
 }
 
@@ -327,6 +390,7 @@ void OptionsTemplates::Register() {
     add(State_Options::kCreditsTemplate, Credits);
     add("Gui_MainHelp", MainHelp);
     add("Gui_MelodyHelp", MelodyHelp);
+    add(PlaneScene::kHelp, PlaneHelp);
     RegisterFlags();
 }
 

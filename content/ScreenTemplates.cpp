@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/JoyMap.h"
 #include "foundation/LangData.h"
 #include "foundation/LangTable.h"
 #include "foundation/LocDB.h"
@@ -295,6 +296,21 @@ void BuildMainMenu() {
     menu->playButton.label.style.fontStyle = FontStyle::Bold;
     menu->copyrightLabel = Label(Rect(0, -40, 1004, 32), "MENU_CAPTION", 16, TextAnchor::MiddleRight, kText);
     OptionsTemplates::AddCallButton(OPTIONS_MODE::MAINMENU);
+    // The gamepad's way through the menu: Play above the options; the buttons this edition lacks
+    // are passed over. The menu and the options button place the controls.
+    GameObject* mapObject = GameObject::Create("JMap_MainMenu", &go->transform());
+    auto* map = mapObject->AddComponent<JoyMap>();
+    const char* names[] = {"Play", "Options", "NetPlay", "ChristmasBtn"};
+    for (const char* name : names) {
+        ControlEntry entry;
+        entry.name = name;
+        entry.position = GameObject::Create(name, &mapObject->transform());
+        entry.skip = name != names[0] && name != names[1];
+        map->controls.push_back(std::move(entry));
+    }
+    map->controls[0].down = "Options";
+    map->controls[1].up = "Play";
+    map->StartState = "Play";
 }
 
 void BuildIntro() {

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/gui/Event.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIState.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
@@ -14,6 +16,7 @@
 #include "screens/gui/OverGUICamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bd {
 
@@ -23,6 +26,8 @@ constexpr int kSleepNever = -1;
 constexpr int kSleepSystem = -2;
 // A repeat timer within a rounding error of 0 has run out.
 constexpr float kTimerEpsilon = 1e-4f;
+// A stick moved less than this is resting, not played.
+constexpr float kStickDeadZone = 0.3f;
 
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -70,11 +75,20 @@ void JoyManager::PollConnection() {
 }
 
 void JoyManager::SwitchConnection() {
-    joyConnected = false;
+    // This desktop build connects to the first game controller the platform lists.
+    joyConnected = padSeen_;
     if (keepAwake_.IsRunning()) StopRoutine(keepAwake_);
     keepAwake_ = {};
     Screen::sleepTimeout = kSleepSystem;
-    disableIcon = MakeIcon(joyDisabledIcon);
+    if (joyConnected) {
+        padLastInput = true;
+        if (GameObject* old = disableIcon.get()) World::Destroy(old);
+        ShowConnectedIcon();
+        keepAwake_ = StartRoutine(KeepAwake());
+    } else {
+        padLastInput = false;
+        disableIcon = MakeIcon(joyDisabledIcon);
+    }
     if (JoyMap* map = curMap.get()) map->gameObject()->SetActive(joyConnected);
     invalidCursor = true;
     UpdateCursorShow();
@@ -112,7 +126,40 @@ GameObject* JoyManager::MakeIcon(const std::string& name) {
     return icon;
 }
 
+void JoyManager::WatchInput() {
+    bool padChange = false;
+    for (const InputEvent& e : Input::frameEvents()) {
+        switch (e.type) {
+        case InputEventType::PadAdded:
+        case InputEventType::PadRemoved:
+            padChange = true;
+            break;
+        case InputEventType::PadButtonDown:
+            padLastInput = true;
+            break;
+        case InputEventType::PadAxis:
+            if (std::fabs(e.value) > kStickDeadZone) padLastInput = true;
+            break;
+        case InputEventType::KeyDown:
+        case InputEventType::MouseDown:
+        case InputEventType::TouchDown:
+            padLastInput = false;
+            break;
+        default:
+            break;
+        }
+    }
+    // A controller plugged in or out is seen in its frame, not at the next poll.
+    if (padChange) PollConnection();
+}
+
+bool JoyManager::IsPadLastInput() {
+    const JoyManager* jm = instance();
+    return jm && jm->joyConnected && jm->padLastInput;
+}
+
 void JoyManager::Update() {
+    WatchInput();
     if (joyConnected) {
         UpdateCursorShow();
         if (JoyMap* map = curMap.get()) {

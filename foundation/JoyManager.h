@@ -16,9 +16,8 @@ class OverGUICamera;
 
 // The gamepad navigation manager: one per run, found in the scene. It keeps the maps of the open
 // screens on a stack (the current one first), shows the cursor over the current control, turns pad
-// directions into moves with key repeat and remembers the pressed control for IsPressed. A change of
-// pad presence leaves it disconnected with the disconnected icon shown; a platform that connects pads
-// sets joyConnected.
+// directions into moves with key repeat and remembers the pressed control for IsPressed. It connects
+// when a game controller is present and disconnects (the disconnected icon shown) when it goes.
 class JoyManager final : public Singleton<JoyManager> {
     BD_TYPE(JoyManager, Singleton<JoyManager>)
 public:
@@ -68,6 +67,10 @@ public:
 
     // A manager exists and is connected.
     static bool IsJoyConnected();
+    // Connected, and the last button, key, click or touch came from the pad (a pad that connects
+    // counts as used).
+    static bool IsPadLastInput();
+    bool padLastInput = false;
     // Marks the pad as used; nothing without a manager.
     static void SetJoyTouched();
     // The named control of the current map was pressed this frame; answers true once per press and
@@ -100,7 +103,8 @@ public:
     // Moves the current map's cursor as if `direction` was pressed.
     void CursorMoveForced(DIRECTION direction);
 
-    // The pad list changed between present and absent: the navigator is left disconnected.
+    // The pad list changed between present and absent: the navigator connects to a present pad
+    // (connected icon, keep-awake, the current map shown) and disconnects from a gone one.
     void SwitchConnection();
     void ShowConnectedIcon();
     // The pad direction of this frame after key repeat; NONE when no move is due.
@@ -114,6 +118,7 @@ private:
     Routine ConnectionObserver();
     Routine KeepAwake();
     void PollConnection();
+    void WatchInput();
     void RegisterMap(JoyMap* map);
     void UnregisterMap(JoyMap* map);
     void CursorMove();

@@ -1,10 +1,13 @@
 #include "road/TrainManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
+#include "level/Rocket.h"
+#include "level/RocketManager.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Crossroad.h"
@@ -120,7 +123,7 @@ void TrainManager::Update() {
         throw std::runtime_error("State not handled: " + StateName(state));
     }
 
-    const float step = ChainStep();
+    const float step = LessonHoldsChains() ? 0.0f : ChainStep();
     if (!is_out_all_trains && spawn_manager) spawn_manager->UpdateSpawnTrain(step);
 
     for (auto& road : roads)
@@ -134,6 +137,20 @@ void TrainManager::Update() {
     if (is_out_all_trains &&
         std::none_of(roads.begin(), roads.end(), [](const auto& r) { return r->GetTrainsCount() > 0; }))
         LogicEvents::OnAllTrainsOut.Raise();
+}
+
+bool TrainManager::LessonHoldsChains() const {
+    // Only lessons take the player's fire; while one does, no chain may reach the hole. A run
+    // without a window never waits for a player, so there the chains roll on.
+    if (Application::isHeadless) return false;
+    const Rocket* player =
+        RocketManager::IsInstanced() ? RocketManager::instance()->GetRocket(true) : nullptr;
+    if (!player || !HasFlag(player->disableFlags, DISABLE_FLAGS::FIRE)) return false;
+    const float shortOfHole = kLessonHoldBalls * Ball::DIAMETER();
+    for (const auto& road : roads)
+        for (const Train* train : road->GetTrains())
+            if (train->GetHeadPosition() >= road->length - shortOfHole) return true;
+    return false;
 }
 
 float TrainManager::ChainStep() {

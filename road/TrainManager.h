@@ -55,6 +55,10 @@ public:
     // The chain's step of this frame: the level's step (GameManager::dt) scaled by the tunables'
     // global ball speed, never negative. Worked out once per frame and passed down the roads.
     static float ChainStep();
+    // In a window, while a lesson holds the player's fire, every chain stands once a head is this
+    // many balls short of its hole.
+    static constexpr float kLessonHoldBalls = 3;
+    bool LessonHoldsChains() const;
 
     // --- Speed and state ----------------------------------------------------------------------
 

@@ -66,6 +66,9 @@ Routine SceneManager::SceneList() {
     do {
         for (size_t i = 0; i < scenes.size(); ++i) {
             if (!scenes[i]) continue;
+            // Each scene brings its own line of the story.
+            if (i < captionKeys.size() && !captionKeys[i].empty())
+                longTimeAgo.text = LocDB::Get(captionKeys[i]);
             co_await SceneStep(scenes[i].get());
         }
     } while (loop);

@@ -44,6 +44,9 @@ public:
     float fadeOutTime = 1;
     bool debugLoop = false;
     IntroCaption longTimeAgo;
+    // The text key of the top caption while each scene plays, in scene order; an empty or missing
+    // key keeps the caption before.
+    std::vector<std::string> captionKeys;
     IntroCaption shelterName;
     float shelterNameShowPause = 1;
     float shelterNameFadeInTime = 1;

@@ -54,7 +54,7 @@ Routine Tutorial1::DragLesson() {
         show->transform().SetPosition(p);
     }
     SetShown(dragShowObjects, true);
-    if (JoyManager::IsJoyConnected()) {
+    if (JoyManager::IsPadLastInput()) {
         SetShown(handSprite, false);
         SetShown(mouseSprite, false);
         UseGamepadText(dragTooltip);
@@ -172,7 +172,7 @@ Routine Tutorial1::TargetLesson() {
         zone->transform().SetPosition(p);
     }
     // The key gets its gamepad form before the tooltip's first show fits the text.
-    if (JoyManager::IsJoyConnected()) {
+    if (JoyManager::IsPadLastInput()) {
         UseGamepadText(fireTooltip);
         SetShown(fireHandSprite, false);
         SetShown(fireMouseSprite, false);

@@ -1,5 +1,6 @@
 #include "tutorial/Tutorial18.h"
 
+#include "engine/time/Time.h"
 #include "level/special/Candle.h"
 #include "tutorial/TutorialTooltip.h"
 
@@ -13,7 +14,14 @@ Routine Tutorial18::Main() {
     co_await WaitPlayStart();
     Begin();
     SetShown(tooltip, true);
-    co_await WaitWhile{[this] { return candle && candle->on; }};
+    // Closed once the hint has been read, or as soon as a candle goes out.
+    const int lit = Candle::count;
+    const float until = Time::time + showTime;
+    const auto done = [this, lit, until] {
+        const Candle* c = candle.get();
+        return !c || !c->on || Candle::count < lit || Time::time >= until;
+    };
+    co_await WaitUntil{done};
     SetShown(tooltip, false);
     End();
 }

@@ -8,13 +8,15 @@ namespace bd {
 class Candle;
 class TutorialTooltip;
 
-// A hint at a candle of the candles level, until that candle goes out.
+// A hint at a candle of the candles level, shown for `showTime` seconds or until a candle goes out.
 class Tutorial18 final : public TutorialBase {
     BD_TYPE(Tutorial18, TutorialBase)
 
 public:
     Ref<TutorialTooltip> tooltip;
     Ref<Candle> candle;
+    // Seconds of game time the hint stays when no candle goes out.
+    float showTime = 6;
 
     void Start() override;
 

@@ -67,7 +67,7 @@ Routine Tutorial2::SwapLesson() {
         p.x = rocket->transform().position().x;
         zone->transform().SetPosition(p);
     }
-    const bool pad = JoyManager::IsJoyConnected();
+    const bool pad = JoyManager::IsPadLastInput();
     if (pad) UseGamepadText(ballChangeTooltip);
     SetShown(ballChangeZone, true);
     SetShown(ballChangeTooltip, true);

@@ -12,6 +12,12 @@
 #include "level/BaseLevel.h"
 #include "screens/gui/AspectKeeper.h"
 #include "screens/gui/Gui_WindowBase2.h"
+#include "tutorial/TooltipPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace bd {
 
@@ -49,6 +55,11 @@ void TutorialTooltip::Start() {
     FitText();
 }
 
+void TutorialTooltip::OnEnable() {
+    // Each show places the bubble for where the chains are now.
+    if (fitted_) UpdateWindowPosAndSize();
+}
+
 void TutorialTooltip::FitText() {
     if (fitted_) return;
     fitted_ = true;
@@ -66,10 +77,13 @@ Rect TutorialTooltip::CalcWindowRect() const {
 
 void TutorialTooltip::UpdateWindowPosAndSize() {
     float left = 0, top = 0, width = AspectKeeper::actualNativeSize.x;
-    if (const BaseLevel* level = BaseLevel::instance.get(); usePlayZone && level) {
+    float height = AspectKeeper::actualNativeSize.y;
+    const BaseLevel* level = BaseLevel::instance.get();
+    if (usePlayZone && level) {
         left = level->guiPlayZoneRect.x;
         top = level->guiPlayZoneRect.y;
         width = level->guiPlayZoneRect.width;
+        height = level->guiPlayZoneRect.height;
     }
 
     Vec2 anchor;
@@ -95,9 +109,51 @@ void TutorialTooltip::UpdateWindowPosAndSize() {
         y += h + 2 * fromTargetOffset.y;
         flipY = true;
     }
+    bool withArrow = true;
+    // A bubble in a level stands clear of the roads ahead of the chains: on another side of its
+    // anchor, or else at the nearest clear place without its arrow.
+    if (usePlayZone && level) {
+        // The bubble's sway may carry it this far from its place.
+        const float sx = std::fabs(moveAnimator.xRadius), sy = std::fabs(moveAnimator.yRadius);
+        std::vector<Rect> roads = TooltipPlacement::RoadAhead();
+        for (Rect& r : roads)
+            r = Rect(r.x - sx, r.y - sy, r.width + 2 * sx, r.height + 2 * sy);
+        if (!TooltipPlacement::IsClear(Rect(x, y, w, h), roads)) {
+            const float xs[2] = {anchor.x + fromTargetOffset.x, anchor.x - fromTargetOffset.x - w};
+            const float ys[2] = {anchor.y - fromTargetOffset.y - h, anchor.y + fromTargetOffset.y};
+            bool found = false;
+            for (int iy = 0; iy < 2 && !found; ++iy)
+                for (int ix = 0; ix < 2 && !found; ++ix) {
+                    const Rect box(xs[ix], ys[iy], w, h);
+                    if (box.x < left || box.x + w > left + width || box.y < top || box.y + h > top + height ||
+                        !TooltipPlacement::IsClear(box, roads))
+                        continue;
+                    x = box.x;
+                    y = box.y;
+                    flipX = ix == 1;
+                    flipY = iy == 1;
+                    found = true;
+                }
+            if (!found) {
+                // The nearest clear place in the play zone, else above it; the arrow would point
+                // at nothing there.
+                withArrow = false;
+                const std::optional<Vec2> clear =
+                    TooltipPlacement::NearestClear(Vec2{x, y}, w, h, Rect(left, top, width, height), roads);
+                if (clear) {
+                    x = clear->x;
+                    y = clear->y;
+                } else {
+                    x = std::clamp(anchor.x - w / 2, left, std::max(left, left + width - w));
+                    y = std::max(0.0f, top - h);
+                }
+            }
+        }
+    }
     windowRect = Rect(x, y, w, h);
 
-    if (arrowTexture) {
+    arrowRect = Rect();
+    if (arrowTexture && withArrow) {
         const float aw = static_cast<float>(arrowTexture->width());
         const float ah = static_cast<float>(arrowTexture->height());
         arrowRect = Rect(x + arrowToWindowOffset.x, y + h + arrowToWindowOffset.y, aw, ah);
@@ -146,7 +202,7 @@ void TutorialTooltip::OnGUI() {
     GUI::BeginGroup(Moved(windowRect, offset), {}, boxStyle ? *boxStyle : GUIStyle::none());
     label.Draw(25, labelTopOffset + 25);
     GUI::EndGroup();
-    if (arrowTexture) GUI::DrawTexture(Moved(arrowRect, offset), arrowTexture);
+    if (arrowTexture && arrowRect.width != 0) GUI::DrawTexture(Moved(arrowRect, offset), arrowTexture);
     if (ButtonTexture && (PS4ButtonRect.x != 0 || PS4ButtonRect.y != 0))
         GUI::DrawTexture(Moved(PS4ButtonRect, offset), ButtonTexture);
 }

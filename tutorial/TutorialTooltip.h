@@ -76,6 +76,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnGUI() override;
     void OnDrawGizmos() override;

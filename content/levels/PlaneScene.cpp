@@ -1,6 +1,7 @@
 #include "content/levels/PlaneScene.h"
 
 #include "content/art/Art.h"
+#include "content/art/PlaneArt.h"
 #include "content/levels/SpecialLevelSection.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -90,8 +91,7 @@ void RegisterCrow(const std::string& name, const SpecialLevelSection::Plane::Cro
     Resources::RegisterTemplate(name, [c] {
         GameObject* root = GameObject::Create("Voron");
         GameObject* body = GameObject::Create("Body", &root->transform());
-        AddSprite(body, Art::IsReady() ? Art::Balls() : nullptr, "COLOR7_BLACK_00", 0.9f * c.size,
-                  Color{0.55f, 0.5f, 0.6f, 1});
+        AddSprite(body, Art::IsReady() ? PlaneArt::Atlas() : nullptr, "Crow", c.size, Color::White());
         auto* flap = body->AddComponent<Animation>();
         flap->playAutomatically = false;
         auto flyAnim = std::make_shared<AnimationClip>("VoronFlyAnim", 0.4f, WrapMode::Loop);
@@ -127,10 +127,8 @@ void RegisterCrow(const std::string& name, const SpecialLevelSection::Plane::Cro
 GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
     GameObject* go = GameObject::Create("Samolet");
     go->transform().SetPosition(p.position);
-    // The picture faces up: turned to face the crows.
     GameObject* body = GameObject::Create("Body", &go->transform());
-    body->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
-    AddSprite(body, Art::IsReady() ? Art::Launchers() : nullptr, "Player", 1.2f, Color::White());
+    AddSprite(body, Art::IsReady() ? PlaneArt::Atlas() : nullptr, "Plane", 1, Color::White());
     auto* shape = go->AddComponent<BoxCollider>();
     shape->SetSize(Vec3{1.1f, 0.7f, 2});
     shape->SetTrigger(true);
@@ -286,7 +284,9 @@ void PlaneScene::RegisterTemplates() {
 }
 
 BaseLevel* PlaneScene::MakeLevel(GameObject& go, const SpecialLevelSection& /*scene*/) {
-    return go.AddComponent<SamoletLevel>();
+    auto* level = go.AddComponent<SamoletLevel>();
+    level->helpGui = kHelp;
+    return level;
 }
 
 void PlaneScene::MakeObjects(BaseLevel& base, const SpecialLevelSection& scene) {

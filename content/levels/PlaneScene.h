@@ -18,6 +18,8 @@ public:
 
     static constexpr const char* kFireBall = "Plane/FireBall";
     static constexpr const char* kMuzzleFlash = "Plane/MuzzleFlash";
+    // The level's help window, shown before the first wave.
+    static constexpr const char* kHelp = "Gui_PlaneHelp";
 
     // Registers the fixed templates; later calls do nothing.
     static void RegisterTemplates();

@@ -112,8 +112,16 @@ void GUIDraw::Quad(const Rect& rect, const TexturePtr& texture, Vec2 uv0, Vec2 u
         float x0 = std::max(r.x, clip->rect.x), y0 = std::max(r.y, clip->rect.y);
         float x1 = std::min(r.xMax(), clip->rect.xMax()), y1 = std::min(r.yMax(), clip->rect.yMax());
         if (x1 <= x0 || y1 <= y0) return;
-        auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - r.x) / r.width; };
-        auto v = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (y - r.y) / r.height; };
+        // Rounding never carries a coordinate past the quad's own: a renderer may refuse the whole
+        // draw for a coordinate off the picture.
+        auto u = [&](float x) {
+            return std::clamp(uv0.x + (uv1.x - uv0.x) * (x - r.x) / r.width, std::min(uv0.x, uv1.x),
+                              std::max(uv0.x, uv1.x));
+        };
+        auto v = [&](float y) {
+            return std::clamp(uv0.y + (uv1.y - uv0.y) * (y - r.y) / r.height, std::min(uv0.y, uv1.y),
+                              std::max(uv0.y, uv1.y));
+        };
         Vec2 n0{u(x0), v(y0)}, n1{u(x1), v(y1)};
         uv0 = n0;
         uv1 = n1;

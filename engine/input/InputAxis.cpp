@@ -20,6 +20,10 @@ std::vector<InputAxis> InputAxis::Defaults() {
     mx.name = "Mouse X";
     mx.mouse = InputAxis::Mouse::X;
     a.push_back(mx);
+    InputAxis my;
+    my.name = "Mouse Y";
+    my.mouse = InputAxis::Mouse::Y;
+    a.push_back(my);
     auto button = [&](const char* name, int pad, int altPad = -1) {
         InputAxis b;
         b.name = name;

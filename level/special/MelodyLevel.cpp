@@ -19,6 +19,7 @@
 #include "level/special/MelodySymbol.h"
 #include "profile/achievements/AchievementManager.h"
 #include "road/Ball.h"
+#include "screens/states/States.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,7 +109,7 @@ void MelodyLevel::OnLevelStartPlay() {
     if (Rocket* rocket = Rocket::current.get()) rocket->SetDisabled(false);
     BaseLevel::OnLevelStartPlay();
     TryOpenHelp(false);
-    Run(PlaySeqRoutine());
+    Run(FirstSeqRoutine());
 }
 
 void MelodyLevel::OnUpdate() {
@@ -152,6 +153,13 @@ Routine MelodyLevel::PlaySeqRoutine() {
     }
     cur_symbol = 0;
     Rocket::disable_player_fire = false;
+}
+
+Routine MelodyLevel::FirstSeqRoutine() {
+    // The first melody waits for the help window (and any other window over the level) to close.
+    Rocket::disable_player_fire = true;
+    co_await WaitWhile{[] { return !States::play_level.is_current(); }};
+    co_await PlaySeqRoutine();
 }
 
 Routine MelodyLevel::WrongRoutine() {

@@ -100,6 +100,7 @@ public:
 
 private:
     Routine PlaySeqRoutine();
+    Routine FirstSeqRoutine();
     Routine WrongRoutine();
     Routine NextCellRoutine(Ref<GameObject> bird, bool win);
     void Run(Routine routine);

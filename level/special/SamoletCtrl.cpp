@@ -89,15 +89,19 @@ float SamoletCtrl::PointerStep() {
     const float t = camera->ScreenToWorldPoint(Input::mousePosition()).y;
     const float d = t - transform().position().y;
     if (d != 0) MoveToY(t);
-    if (Input::GetAxis("Mouse X") == 0 && InputManager::GetVertical() != 0) use_mouse = false;
+    if (!PointerMoved() && InputManager::GetVertical() != 0) use_mouse = false;
     return d;
+}
+
+bool SamoletCtrl::PointerMoved() {
+    return Input::GetAxis("Mouse X") != 0 || Input::GetAxis("Mouse Y") != 0;
 }
 
 float SamoletCtrl::KeyStep() {
     const float v = InputManager::GetVertical();
     if (v != 0)
         Move(v > 0);
-    else if (Input::GetAxis("Mouse X") != 0)
+    else if (PointerMoved())
         use_mouse = true;
     return v;
 }

@@ -20,7 +20,7 @@ class SamoletCtrl final : public Component {
     BD_TYPE(SamoletCtrl, Component)
 public:
     float moveSpeed = 4;
-    // Follows the pointer's height (true) or the vertical input axis.
+    // Follows the pointer's height (true, once the pointer moves) or the vertical input axis.
     bool use_mouse = false;
     float moveRangeUp = 1;
     float moveRangeDown = 1;
@@ -50,6 +50,8 @@ public:
     // The pointer step and the key step; each answers the move direction.
     float PointerStep();
     float KeyStep();
+    // The pointer moved this frame, sideways or up and down.
+    static bool PointerMoved();
     // Tilt and engine pitch for move direction d.
     void UpdatePitch(float d);
     void OnVoronCillide(VoronCtrl* vc);

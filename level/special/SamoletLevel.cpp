@@ -39,6 +39,8 @@ void SamoletLevel::OnLevelStartPlay() {
         if (SamoletGun* gun = plane->gun.get()) gun->SetEnabled(true);
     }
     if (VoronSpawner* spawner = voron_spawner.get()) spawner->SetEnabled(true);
+    // The level pauses under its help until the player has read it.
+    TryOpenHelp(false);
 }
 
 void SamoletLevel::OnUpdate() {

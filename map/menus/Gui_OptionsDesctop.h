@@ -28,6 +28,8 @@ public:
     // Stacks the present buttons from Music's rectangle and shortens the window by the absent ones.
     void ArrangeButtons();
     static bool IsPresent(const GuiExButton& btn) { return btn.buttonRect.width != 0; }
+    // The buttons in stacking order, with their gamepad controls.
+    std::array<std::pair<GuiExButton*, const char*>, 8> Stack();
 
     OPTIONS_MODE mode = OPTIONS_MODE::MAINMENU;
 
@@ -43,8 +45,6 @@ protected:
     void OnClientRect() override;
 
 private:
-    // The buttons in stacking order, with their gamepad controls.
-    std::array<std::pair<GuiExButton*, const char*>, 8> Stack();
     bool Press(GuiExButton& btn, const char* joyName);
 };
 

@@ -50,21 +50,27 @@ TEST_F(JoyTemplatesTest, TheManagerMakesItsHiddenCursorsAndHoldsBothPlayersSets)
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(JoyTemplatesTest, PluggingInAPadShowsTheDisconnectedIconAndLeavesTheNavigatorDisconnected) {
+TEST_F(JoyTemplatesTest, APadPluggedInConnectsTheNavigatorAndOneUnpluggedShowsTheDisconnectedIcon) {
     auto b = std::make_unique<RecordingInputBackend>();
     RecordingInputBackend* in = b.get();
     Input::SetBackend(std::move(b));
     auto* jm = Resources::Instantiate(JoyTemplates::kManager)->GetComponent<JoyManager>();
     Engine::StepFrame();
     EXPECT_FALSE(jm->disableIcon);
+    EXPECT_FALSE(jm->joyConnected);
     in->PadAdded(0, "Test pad");
-    // The observer looks once a second.
-    for (int i = 0; i < 70; ++i)
-        Engine::StepFrame();
+    // Seen in the frame it comes, not at the next look of the once-a-second observer.
+    Engine::StepFrame();
+    EXPECT_TRUE(jm->joyConnected);
+    EXPECT_TRUE(JoyManager::IsPadLastInput());
+    EXPECT_FALSE(jm->disableIcon);
+    EXPECT_TRUE(jm->overGuiCamera->gameObject()->activeSelf()) << "the connected icon shows";
+    in->PadRemoved(0);
+    Engine::StepFrame();
+    EXPECT_FALSE(jm->joyConnected);
     ASSERT_TRUE(jm->disableIcon);
     EXPECT_NE(jm->disableIcon->GetComponent<FadeAlpha>(), nullptr);
     EXPECT_NE(jm->disableIcon->GetComponent<GSjoyIcon>(), nullptr);
-    EXPECT_FALSE(jm->joyConnected);
     EXPECT_TRUE(jm->overGuiCamera->gameObject()->activeSelf());
     // The icon fades out and goes; then the over-GUI camera is switched off.
     for (int i = 0; i < 300; ++i)

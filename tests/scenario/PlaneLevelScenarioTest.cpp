@@ -1,11 +1,14 @@
 // Level 135, the plane level, started as `beadline --headless --level 135` starts it: lost without
-// input, won with scripted steering and charged shots.
+// input, won by a player who reacts to the screen 0.3 s late.
 #include "content/levels/LevelBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "level/special/SamoletCtrl.h"
 #include "level/special/SamoletGun.h"
 #include "level/special/SamoletLevel.h"
@@ -16,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -41,87 +47,147 @@ TEST(PlaneLevelScenario, IsLostWithoutInput) {
     EXPECT_TRUE(sawFall);
 }
 
-// Steers with the up and down keys to the nearest crow in reach and fires charged shots at it.
-class CrowHunter {
+// A player who sees only the screen and acts on what it showed 0.3 s before: the plane, the crows
+// in view (falling ones are seen as falling), and the gun's charge bar. It steers with the pointer's
+// height alone, keeps clear of crows coming close at its height, lines up with the nearest crow
+// ahead and fires a charged shot at it.
+class LatePilot {
 public:
-    explicit CrowHunter(RecordingInputBackend& input) : input_(input) {}
+    static constexpr float kReaction = 0.3f;
 
-    void Step() {
-        SamoletLevel* level = SamoletLevel::instance.get();
-        SamoletCtrl* plane = level ? level->GetSamolet() : nullptr;
-        if (!plane || !plane->enabled() || plane->is_die) return Release();
-        const Vec3 at = plane->transform().position();
-        const VoronCtrl* target = nullptr;
-        for (const VoronCtrl* crow : World::FindObjectsOfType<VoronCtrl>())
-            if (crow->life > 0 && crow->transform().position().x < 6.2f &&
-                crow->transform().position().x > at.x &&
-                (!target || crow->transform().position().x < target->transform().position().x))
-                target = crow;
-        if (!target) {
-            Hold(KeyCode::UpArrow, false);
-            Hold(KeyCode::DownArrow, false);
-            return Fire(false);
-        }
-        const float dy = target->transform().position().y - at.y;
-        Hold(KeyCode::UpArrow, dy > 0.1f);
-        Hold(KeyCode::DownArrow, dy < -0.1f);
-        const SamoletGun* gun = plane->gun.get();
-        // Charged on the way, released when lined up.
-        Fire(!(std::fabs(dy) < 0.25f && gun && gun->currentCharge >= 0.6f));
+    explicit LatePilot(RecordingInputBackend& input) : input_(input) {}
+
+    void Step(float now) {
+        seen_.push_back(Look(now));
+        while (seen_.size() > 1 && seen_[1].at <= now - kReaction)
+            seen_.pop_front();
+        const View& v = seen_.front();
+        if (v.at > now - kReaction || !v.flying) return Fire(false);
+        const float y = Choose(v);
+        const Camera* camera = Camera::main();
+        if (!camera) return;
+        const Vec3 p = camera->WorldToScreenPoint(Vec3{v.plane.x, y, 0});
+        pointer_ = Vec2{p.x, static_cast<float>(Screen::height) - p.y};
+        input_.MouseMove(pointer_);
+        // Charged on the way, released when lined up with the target.
+        const bool lined = target_ && std::fabs(targetY_ - v.plane.y) < 0.3f;
+        Fire(!(lined && v.charge >= 0.5f));
     }
 
-    void Release() {
-        Hold(KeyCode::UpArrow, false);
-        Hold(KeyCode::DownArrow, false);
-        Fire(false);
-    }
+    void Release() { Fire(false); }
 
     int shots = 0;
 
 private:
-    void Hold(KeyCode key, bool down) {
-        bool& held = key == KeyCode::UpArrow ? up_ : down_;
-        if (held == down) return;
-        held = down;
-        if (down)
-            input_.KeyDown(key);
-        else
-            input_.KeyUp(key);
+    struct Crow {
+        Vec3 at;
+        bool alive = false;
+    };
+    struct View {
+        float at = 0;
+        bool flying = false;
+        Vec3 plane;
+        float charge = 0;
+        std::vector<Crow> crows;
+    };
+
+    static View Look(float now) {
+        View v;
+        v.at = now;
+        const SamoletLevel* level = SamoletLevel::instance.get();
+        const SamoletCtrl* plane = level ? level->GetSamolet() : nullptr;
+        const Camera* camera = Camera::main();
+        if (!plane || !camera) return v;
+        v.flying = plane->enabled() && !plane->is_die;
+        v.plane = plane->transform().position();
+        if (const SamoletGun* gun = plane->gun.get()) v.charge = gun->currentCharge;
+        for (const Sprite* sprite : World::FindObjectsOfType<Sprite>()) {
+            const Transform* parent = sprite->transform().parent();
+            const VoronCtrl* crow = parent ? parent->gameObject()->GetComponent<VoronCtrl>() : nullptr;
+            if (!crow || !sprite->gameObject()->activeInHierarchy()) continue;
+            const Vec3 s = camera->WorldToScreenPoint(sprite->transform().position());
+            if (s.x < 0 || s.x > static_cast<float>(Screen::width) || s.y < 0 ||
+                s.y > static_cast<float>(Screen::height))
+                continue;
+            v.crows.push_back(Crow{sprite->transform().position(), crow->life > 0});
+        }
+        return v;
     }
+
+    // The height to steer to: away from a crow about to reach the plane's height, else the nearest
+    // crow ahead.
+    float Choose(const View& v) {
+        target_ = false;
+        const auto danger = [&v](float y) {
+            float d = 0;
+            for (const Crow& c : v.crows) {
+                const float ahead = c.at.x - v.plane.x;
+                if (!c.alive || ahead < -0.8f || ahead > 3.5f) continue;
+                const float gap = std::fabs(c.at.y - y);
+                if (gap < 1.4f) d += (1.4f - gap) * (4 - ahead);
+            }
+            return d;
+        };
+        if (danger(v.plane.y) > 0) {
+            float best = v.plane.y;
+            float bestCost = danger(best);
+            for (float y = -3.4f; y <= 3.4f; y += 0.1f) {
+                const float cost = danger(y) * 10 + std::fabs(y - v.plane.y);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = y;
+                }
+            }
+            return best;
+        }
+        const Crow* next = nullptr;
+        for (const Crow& c : v.crows)
+            if (c.alive && c.at.x > v.plane.x + 1 && (!next || c.at.x < next->at.x)) next = &c;
+        if (!next) return v.plane.y;
+        target_ = true;
+        targetY_ = next->at.y;
+        return next->at.y;
+    }
+
     void Fire(bool down) {
         if (mouse_ == down) return;
         mouse_ = down;
         if (down) {
-            input_.MouseDown(Vec2{10, 10});
+            input_.MouseDown(pointer_);
         } else {
-            input_.MouseUp(Vec2{10, 10});
+            input_.MouseUp(pointer_);
             ++shots;
         }
     }
 
     RecordingInputBackend& input_;
-    bool up_ = false, down_ = false, mouse_ = false;
+    std::deque<View> seen_;
+    Vec2 pointer_{10, 10};
+    bool mouse_ = false;
+    bool target_ = false;
+    float targetY_ = 0;
 };
 
-TEST(PlaneLevelScenario, IsWonWithScriptedSteeringAndChargedShots) {
+TEST(PlaneLevelScenario, IsWonByAPlayerWhoSeesTheScreenAndReactsLate) {
     auto backend = std::make_unique<RecordingInputBackend>();
     RecordingInputBackend* input = backend.get();
     Input::SetBackend(std::move(backend));
     GameRun run;
-    Random::InitState(135);
+    Random::InitState(1);
     ASSERT_TRUE(LevelBoot::StartLevel(135)) << run.Problems();
-    CrowHunter hunter(*input);
+    LatePilot pilot(*input);
     int killed = 0;
-    for (float t = 0; t < 600 && !LevelBoot::IsOutroOver(); t += kStep) {
+    float now = 0;
+    for (; now < 600 && !LevelBoot::IsOutroOver(); now += kStep) {
         Engine::StepFrame(kStep);
-        hunter.Step();
+        pilot.Step(now);
         if (const SamoletLevel* level = SamoletLevel::instance.get()) killed = level->voronsKilledByPlayer;
     }
-    hunter.Release();
+    pilot.Release();
     Input::SetBackend(nullptr);
     ASSERT_TRUE(LevelBoot::IsOutroOver()) << LevelBoot::ResultText() << "\n" << run.Problems();
     EXPECT_EQ(LevelBoot::Result(), LevelState::Result::WIN)
-        << killed << " killed, " << hunter.shots << " shots";
+        << killed << " killed, " << pilot.shots << " shots, " << now << " s";
     EXPECT_GT(killed, 0);
 }
 

@@ -9,11 +9,15 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelOneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelFileReplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LessonFlowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LessonPlacementTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoryFlowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpecialLevelsFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelRoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoseWindowFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapProgressFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MelodyLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsFlowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PadFlowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlaneLevelScenarioTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RouletteLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenSizesTest.cpp

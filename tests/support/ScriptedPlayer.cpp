@@ -40,6 +40,8 @@ constexpr float kDangerValue = 6;
 // Steps to wait for a better chance before a shot that collapses nothing, while no chain is in
 // danger.
 constexpr int kPatience = 8;
+// How far off its aim a launcher played with the stick may rest.
+constexpr float kPadRest = 0.08f;
 // Steps to wait when no collapse there is can be lined up, before settling for less.
 constexpr int kRetrySteps = 8;
 
@@ -512,7 +514,7 @@ bool ScriptedPlayer::PlanChoice(Rocket& rocket) {
     if (!choice_ || ++choiceSteps_ > kRetrySteps) return false;
     const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
     const BALL_TYPE colour = choice_->colour;
-    const bool canSwap = next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP);
+    const bool canSwap = next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && !pad;
     int at = -1;
     for (size_t i = 0; i < seen_.size(); ++i)
         if (seen_[i].ball == choice_->target.get() && seen_[i].line >= 0) at = static_cast<int>(i);
@@ -555,7 +557,7 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
     }
     const BALL_TYPE cur = rocket.cur_ball->type, next = rocket.next_ball->type;
     const bool canSwap =
-        next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && swappedForShot_ == 0;
+        next != cur && !HasFlag(rocket.disableFlags, DISABLE_FLAGS::SWAP) && swappedForShot_ == 0 && !pad;
     struct Candidate {
         Place place;
         BALL_TYPE colour;
@@ -656,6 +658,8 @@ bool ScriptedPlayer::MakePlan(Rocket& rocket) {
 
 bool ScriptedPlayer::Step() {
     if (skipFrames_ > 0) --skipFrames_;
+    // The stick rests unless this step steers.
+    if (pad) pad->stick(0);
     Rocket* rocket = Rocket::current.get();
     const KobkobLevel* level = KobkobLevel::instance.get();
     if (!level || !KobkobLevel::IsPlaying() || level->IsSequenceInProgress() || !rocket ||
@@ -701,6 +705,18 @@ bool ScriptedPlayer::Step() {
     other_ = rocket->next_ball ? rocket->next_ball->type : BALL_TYPE::NONE;
     if (Accepts(plan_, FirstHit(ShotNow(*rocket), 0), rocket->cur_ball->type)) {
         const bool collapse = plan_.value.tier == Tier::Collapse;
+        if (pad) {
+            // The press is played in the next frame, with the launcher held still.
+            pad->stick(0);
+            pad->fire();
+            ++shots;
+            if (collapse) ++collapseShots;
+            planned_ = false;
+            asked_ = false;
+            idleSteps_ = 0;
+            missedSteps_ = 0;
+            return true;
+        }
         rocket->TryFire();
         if (!rocket->cur_ball) {
             ++shots;
@@ -719,6 +735,12 @@ bool ScriptedPlayer::Step() {
         return false;
     }
     plan_.cursor = cursor;
+    if (pad) {
+        // The stick moves the launcher at up to its top speed; within a frame's move it rests.
+        const float dx = cursor.x - rocket->transform().position().x;
+        pad->stick(std::fabs(dx) < kPadRest ? 0.0f : (dx > 0 ? 1.0f : -1.0f));
+        return false;
+    }
     rocket->targetCursorPos =
         AsSlide(*rocket) ? Vec3{cursor.x, rocket->targetCursorPos.y, rocket->targetCursorPos.z} : cursor;
     return false;

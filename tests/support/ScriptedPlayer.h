@@ -55,6 +55,15 @@ public:
     // steps, lets the player's own choice play.
     std::function<std::optional<Choice>()> chooser;
 
+    // When set, the player holds a game pad instead of the pointer: it pushes the stick toward its
+    // aim (-1, 0 or 1 given to `stick`) and presses fire (`fire`) rather than moving and firing the
+    // launcher itself, and it does not swap. Only sliding launchers are played this way.
+    struct PadHands {
+        std::function<void(float)> stick;
+        std::function<void()> fire;
+    };
+    std::optional<PadHands> pad;
+
     Intent intent = Intent::Clear;
     // Shots fired, swaps made, and shots planned to collapse a run.
     int shots = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "foundation/JoyManager.h"
+#include "level/BaseLevel.h"
 #include "screens/gui/AspectKeeper.h"
 #include "screens/states/States.h"
 #include "tests/support/StoryFixtures.h"
@@ -133,6 +134,30 @@ TEST_F(ComicsShowerTest, WithoutALevelTheBackgroundFadesInAsInAnOutro) {
     EXPECT_GT(comics->back_alpha, 0);
     EXPECT_LT(comics->back_alpha, 1);
     EXPECT_FALSE(comics->showBookIcon);
+}
+
+TEST_F(ComicsShowerTest, InALevelsIntroTheBackgroundShowsAtOnceAndInItsOutroItFadesIn) {
+    struct Case {
+        LevelState::Result result;
+        bool fades;
+    };
+    for (const Case c : {Case{LevelState::Result::NONE, false}, Case{LevelState::Result::WIN, true}}) {
+        World::Reset();
+        GameObject* levelGo = GameObject::Create("Level");
+        auto* level = levelGo->AddComponent<BaseLevel>();
+        level->level_state.result = c.result;
+        MakeComics(true);
+        comics->backFadeInTime = 1;
+        Shot("Shot1", false);
+        Start();
+        Engine::StepFrame(test::StoryWorld::kDt);
+        if (c.fades) {
+            EXPECT_GT(comics->back_alpha, 0);
+            EXPECT_LT(comics->back_alpha, 1);
+        } else {
+            EXPECT_EQ(comics->back_alpha, 1);
+        }
+    }
 }
 
 TEST_F(ComicsShowerTest, SkippingFromTheFirstShotWithStayFinalShotKeepsTheLastOverride) {

@@ -300,13 +300,27 @@ TEST_F(Lessons, WithAGamepadTheSwapLessonSpeaksOfItAndShowsNoHand) {
     JoyManager* pad = JoyManager::instance();
     if (!pad) pad = GameObject::Create("JoyManager")->AddComponent<JoyManager>();
     pad->joyConnected = true;
-    ASSERT_TRUE(JoyManager::IsJoyConnected());
+    pad->padLastInput = true;
+    ASSERT_TRUE(JoyManager::IsPadLastInput());
     Tutorial2* t = Lesson<Tutorial2>(2);
     ASSERT_TRUE(t);
     ASSERT_TRUE(GameRun::RunUntil([&] { return Shown(t->ballChangeTooltip); }, 10)) << run.Problems();
     EXPECT_EQ(t->ballChangeTooltip->label.locID, "TUTOR2_SWAP_GS");
     EXPECT_FALSE(t->handSprite->activeSelf());
     EXPECT_FALSE(t->mouseSprite->activeSelf());
+}
+
+TEST_F(Lessons, WithAPadPluggedInButTheMouseUsedLastTheSwapLessonKeepsItsPointerTextAndHand) {
+    JoyManager* pad = JoyManager::instance();
+    if (!pad) pad = GameObject::Create("JoyManager")->AddComponent<JoyManager>();
+    pad->joyConnected = true;
+    pad->padLastInput = false;
+    ASSERT_TRUE(JoyManager::IsJoyConnected());
+    Tutorial2* t = Lesson<Tutorial2>(2);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(GameRun::RunUntil([&] { return Shown(t->ballChangeTooltip); }, 10)) << run.Problems();
+    EXPECT_EQ(t->ballChangeTooltip->label.locID, "TUTOR2_SWAP");
+    EXPECT_TRUE(t->handSprite->activeSelf());
 }
 
 TEST_F(Lessons, TheHealthLessonIsSilentAtFullHealthThenPointsAtTheNearestGreenPair) {

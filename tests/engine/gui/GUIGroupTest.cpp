@@ -37,6 +37,25 @@ TEST_F(GUIGroups, GroupsTranslateAndClipTheirContents) {
     EXPECT_FALSE(q[2].clip.has_value());
 }
 
+TEST_F(GUIGroups, APictureInsideAGroupKeepsItsCoordinatesOnThePictureAtAnyFractionalPlace) {
+    auto tex = SolidTexture("line", 212, 20);
+    float offset = 0;
+    Probe("w", [&] {
+        GUI::BeginGroup({300 + offset, 100 + offset, 500, 200});
+        GUI::DrawTexture({25, 25, 212, 20}, tex);
+        GUI::EndGroup();
+    });
+    int off = 0;
+    for (int i = 0; i < 200; ++i) {
+        offset = static_cast<float>(i) * 0.0137f;
+        Frame({0, 0});
+        ASSERT_EQ(Quads(Drawn()).size(), 1u);
+        for (const DrawVertex& v : Drawn().vertices)
+            off += v.uv.x < 0 || v.uv.x > 1 || v.uv.y < 0 || v.uv.y > 1;
+    }
+    EXPECT_EQ(off, 0) << "corners off the picture";
+}
+
 TEST_F(GUIGroups, MousePositionIsInGroupCoordinates) {
     std::vector<Vec2> seen;
     bool clicked = false;

@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/GamePrefs.h"
+#include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
 #include "road/Ball.h"
 #include "tests/support/BallWorldTest.h"
@@ -238,6 +240,46 @@ TEST_F(CircleControllerTest, TheRingBreaksUpWhenItsPlacesFallBelowTheThreshold) 
     ring->UpdateCircle(0.1f);
     EXPECT_TRUE(ring->IsDone());
     EXPECT_FALSE(left->IsLive());
+}
+
+TEST_F(CircleControllerTest, ExactlyTheThresholdHoldsAndOneFewerBreaksUpWithTheReward) {
+    GameObject* levelGo = GameObject::Create("Level");
+    levelGo->AddComponent<BaseLevel>();
+    LogCapture log;
+    struct Case {
+        std::vector<BALL_TYPE> colours;
+        bool breaks;
+    };
+    for (const Case& c : {Case{{R, G, B, Y}, false}, Case{{R, G, B}, true}}) {
+        FixedRing* ring = Fixed(c.colours, 4);
+        ring->rewardCoins = 7;
+        log.Clear();
+        ring->UpdateCircle(0.02f);
+        EXPECT_EQ(ring->IsDone(), c.breaks) << c.colours.size();
+        EXPECT_EQ(ring->balls_count(), c.breaks ? 0 : 4);
+        Engine::StepFrame(1.0f / 60);
+        EXPECT_EQ(log.Contains(LogLevel::Info, "THROW reward crystals: 7"), c.breaks) << c.colours.size();
+        World::Destroy(ring->gameObject());
+    }
+}
+
+TEST_F(CircleControllerTest, ARingAtItsSmallestRadiusTurnsOnlyInTheRouletteLevel) {
+    GameObject* levelGo = GameObject::Create("Level");
+    auto* level = levelGo->AddComponent<BaseLevel>();
+    for (const int levelNum : {152, 151, 177}) {
+        level->overrideLevelNum = levelNum;
+        FixedRing* ring = Fixed({R, G});
+        ring->rotateSpeed = 1;
+        ring->UpdateCircle(0.02f);
+        ASSERT_FLOAT_EQ(ring->cur_radius, ring->min_radius);
+        const float before = ring->transform().localEulerAngles().z;
+        for (int i = 0; i < 10; ++i)
+            ring->UpdateCircle(0.02f);
+        const bool turned = std::fabs(ring->transform().localEulerAngles().z - before) > 1e-3f;
+        EXPECT_EQ(turned, levelNum == 152) << levelNum;
+        EXPECT_EQ(ring->is_busy, levelNum != 152) << levelNum;
+        World::Destroy(ring->gameObject());
+    }
 }
 
 TEST_F(CircleControllerTest, ABeetlesBallGrowsInWithoutACheckOfItsOwn) {

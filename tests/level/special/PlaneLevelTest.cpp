@@ -22,6 +22,7 @@
 #include "level/special/VoronSpawner.h"
 #include "road/Ball.h"
 #include "road/BallRef.h"
+#include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,9 @@ protected:
         ASSERT_TRUE(GameRun::RunUntil(
             [] {
                 const SamoletLevel* l = SamoletLevel::instance.get();
-                return l && l->startLevelGuard && !l->IsSequenceInProgress();
+                // The level's help has closed itself.
+                return l && l->startLevelGuard && !l->IsSequenceInProgress() &&
+                       States::play_level.is_current();
             },
             20))
             << run.Problems();
@@ -270,12 +273,18 @@ TEST_F(PlaneLevelTest, PointerAndKeysHandOverAndAPointerAboveTheRangeParksThePla
         const Vec3 p = Camera::main()->WorldToScreenPoint(world);
         return Vec2{p.x, static_cast<float>(Screen::height) - p.y};
     };
-    plane->use_mouse = false;
-    input->MouseMove(windowOf(Vec3{0, 0, 0}));
-    Engine::StepFrame(1.0f / 60);
-    input->MouseMove(windowOf(Vec3{1, 0, 0}));
-    Engine::StepFrame(1.0f / 60);
-    EXPECT_TRUE(plane->use_mouse);
+    // A pointer moved straight up or down takes over at once, as one moved sideways does.
+    for (const Vec3 to : {Vec3{0, 1, 0}, Vec3{1, 0, 0}}) {
+        input->MouseMove(windowOf(Vec3{0, 0, 0}));
+        Engine::StepFrame(1.0f / 60);
+        Engine::StepFrame(1.0f / 60);
+        plane->use_mouse = false;
+        Engine::StepFrame(1.0f / 60);
+        EXPECT_FALSE(plane->use_mouse);
+        input->MouseMove(windowOf(to));
+        Engine::StepFrame(1.0f / 60);
+        EXPECT_TRUE(plane->use_mouse) << to.x << " " << to.y;
+    }
     // The pointer stands still high above the range: the plane keeps climbing to its top and levels.
     input->MouseMove(windowOf(Vec3{1, 4.9f, 0}));
     for (int i = 0; i < 180; ++i)

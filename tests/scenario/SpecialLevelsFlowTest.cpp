@@ -1,0 +1,117 @@
+// The special levels as a newcomer meets them: the plane level and the melody level wait under their
+// help until it is closed, and the candles level's bubble goes away by itself.
+#include "content/levels/LevelBoot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "level/special/Candle.h"
+#include "level/special/MelodyLevel.h"
+#include "level/special/SamoletLevel.h"
+#include "level/special/VoronSpawner.h"
+#include "map/menus/Gui_PlaneHelp.h"
+#include "tests/scenario/GameRun.h"
+#include "tutorial/Tutorial18.h"
+#include "tutorial/TutorialTooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace bd {
+namespace {
+
+// In a window the help waits for the player; the run goes back to headless at the end.
+struct InAWindow {
+    InAWindow() { Application::isHeadless = false; }
+    ~InAWindow() { Application::isHeadless = true; }
+};
+
+Gui_PlaneHelp* OpenHelp() {
+    Gui_PlaneHelp* help = World::FindObjectOfType<Gui_PlaneHelp>();
+    return help && !help->IsDestroying() ? help : nullptr;
+}
+
+// Starts the level in a window up to its help and keeps the help open for three seconds, asking
+// `quiet` every frame; then closes it. Answers whether `quiet` held all along.
+bool QuietUnderTheHelp(GameRun& run, int levelNum, const std::function<bool()>& quiet) {
+    InAWindow window;
+    EXPECT_TRUE(LevelBoot::StartLevel(levelNum)) << run.Problems();
+    if (!GameRun::RunUntil([] { return OpenHelp() != nullptr; }, 30)) {
+        ADD_FAILURE() << "no help window: " << run.Problems();
+        return false;
+    }
+    bool held = true;
+    GameRun::RunUntil(
+        [&] {
+            held = held && quiet();
+            return false;
+        },
+        3);
+    EXPECT_NE(OpenHelp(), nullptr) << "the help waits for the player";
+    if (Gui_PlaneHelp* help = OpenHelp()) help->OnEscape();
+    return held;
+}
+
+TEST(SpecialLevelsFlow, TheMelodyLevelPlaysItsFirstMelodyOnlyAfterItsHelpCloses) {
+    GameRun run;
+    Random::InitState(165);
+    const auto silent = [] {
+        const MelodyLevel* level = MelodyLevel::instance.get();
+        return !level || level->cur_symbol == 0;
+    };
+    EXPECT_TRUE(QuietUnderTheHelp(run, 165, silent)) << "a note played behind the help";
+    EXPECT_TRUE(GameRun::RunUntil([&] { return !silent(); }, 5)) << "no melody after the help";
+}
+
+TEST(SpecialLevelsFlow, ThePlaneLevelShowsItsHelpBeforeTheFirstCrow) {
+    GameRun run;
+    Random::InitState(135);
+    const auto noCrow = [] {
+        const SamoletLevel* level = SamoletLevel::instance.get();
+        const VoronSpawner* spawner = level ? level->voron_spawner.get() : nullptr;
+        return !spawner || spawner->spawned == 0;
+    };
+    EXPECT_TRUE(QuietUnderTheHelp(run, 135, noCrow)) << "crows flew behind the help";
+    EXPECT_TRUE(GameRun::RunUntil([&] { return !noCrow(); }, 5)) << "no crow after the help";
+}
+
+class CandleLesson : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Random::InitState(177);
+        ASSERT_TRUE(LevelBoot::StartLevel(177)) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([this] { return Shown(); }, 30)) << run.Problems();
+    }
+    bool Shown() {
+        lesson = World::FindObjectOfType<Tutorial18>();
+        const TutorialTooltip* tip = lesson ? lesson->tooltip.get() : nullptr;
+        return tip && tip->gameObject()->activeInHierarchy();
+    }
+    static bool Gone() {
+        const Tutorial18* t = World::FindObjectOfType<Tutorial18>();
+        return !t || t->IsDestroying();
+    }
+    GameRun run;
+    Tutorial18* lesson = nullptr;
+};
+
+TEST_F(CandleLesson, TheBubbleClosesOnceItHasBeenShown) {
+    const float showTime = lesson->showTime;
+    GameRun::Run(showTime - 0.5f);
+    EXPECT_FALSE(Gone()) << "closed before it could be read";
+    EXPECT_TRUE(GameRun::RunUntil(Gone, 1.5f));
+}
+
+TEST_F(CandleLesson, TheBubbleClosesWhenACandleGoesOut) {
+    Candle* other = nullptr;
+    for (Candle* c : World::FindObjectsOfType<Candle>())
+        if (c != lesson->candle.get() && c->on) other = c;
+    ASSERT_NE(other, nullptr);
+    other->Set(false);
+    EXPECT_TRUE(GameRun::RunUntil(Gone, 0.2f));
+}
+
+} // namespace
+} // namespace bd
