@@ -448,7 +448,8 @@ GuiExToogleButton Tab(Rect rect, const std::string& locID, const TexturePtr& ico
     tab.label.rect = Rect(40, 0, rect.width - 44, rect.height);
     tab.icon = Icon(Rect(6, 4, 36, 36), icon);
     tab.pressIcon = tab.icon;
-    tab.pressColor = Color{1, 0.85f, 0.45f, 1};
+    // The tab shown is drawn pushed in, darker.
+    tab.pressColor = Color{0.6f, 0.6f, 0.6f, 1};
     return tab;
 }
 

@@ -18,8 +18,10 @@
 #include "foundation/PremiumManager.h"
 #include "map/windows/Gui_RecordsPanel.h"
 #include "net/EnemyInfo.h"
+#include "net/FBHelper.h"
 #include "net/Internet.h"
 #include "net/LoginManager.h"
+#include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
@@ -29,9 +31,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bd {
@@ -53,11 +59,14 @@ Gamers Friends(const std::vector<std::pair<std::string, int>>& scores) {
 // The booted game with the social features on, a records panel of level 4 shown beside nothing.
 class NetRecordsPanel : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void UseRecording() {
         auto rec = std::make_unique<RecordingRenderDevice>();
         device = rec.get();
         device->Init({"t", 1024, 768});
         Graphics::SetDevice(std::move(rec));
+    }
+    void SetUp() override {
+        UseRecording();
         GUIPresenter::Install();
         GUIText::SetBackend(MakeSdlFontBackend());
         ASSERT_TRUE(run.BootGame()) << run.Problems();
@@ -74,6 +83,10 @@ protected:
         Internet::inetExist = false;
     }
     void TearDown() override {
+        holdWait = false;
+        RequestObject::StopWaiters();
+        RequestObject::waitSleep = nullptr;
+        RequestObject::waitPolls = savedPolls;
         if (States::root.IsInStack(&screen)) States::root.ChangeState(&screen);
         States::select_level.showShareWindow = SHARE_TYPE::NOTINIT;
         LoginManager::socialLogged = false;
@@ -116,7 +129,25 @@ protected:
         return out;
     }
 
+    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+        if (!dir) return;
+        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
+        Engine::StepFrame(kFrame);
+        Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Engine::StepFrame(kFrame);
+        auto shot = Graphics::TakeCapture();
+        ASSERT_TRUE(shot);
+        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
+        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        UseRecording();
+    }
+
     GameRun run;
+    int savedPolls = RequestObject::waitPolls;
+    std::atomic<bool> holdWait{false};
     RecordingRenderDevice* device = nullptr;
     GameState screen{"Screen"};
     GameState over{"Over"};
@@ -293,6 +324,55 @@ TEST_F(NetRecordsPanel, ThePanelsPictureShowsItsRows) {
     std::replace(name.begin(), name.end(), '/', '-');
     EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
     Graphics::SetDevice(nullptr);
+}
+
+// The panel without internet, then with internet and no login; its login button opens the server's
+// waiting window, which goes once the wait fails (the transport is off). The social-type window offers
+// both networks. With BD_SCREENSHOT_DIR set each form is written there.
+TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
+    RequestObject::waitPolls = 3;
+    Gui_RecordsPanel* panel = Open();
+    const auto has = [](const std::vector<std::string>& texts, const std::string& key) {
+        return std::find(texts.begin(), texts.end(), LocDB::Get(key)) != texts.end();
+    };
+    std::vector<std::string> texts = Texts();
+    EXPECT_TRUE(has(texts, "NET_INET_NOT_EXIST"));
+    EXPECT_FALSE(has(texts, "RECORDS_LOGIN") || has(texts, "RECORDS_FRIENDS"));
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_RecordsPanel-offline");
+
+    Internet::inetExist = true;
+    texts = Texts();
+    EXPECT_TRUE(has(texts, "RECORDS_LOGIN"));
+    EXPECT_FALSE(has(texts, "NET_INET_NOT_EXIST") || has(texts, "RECORDS_FRIENDS"));
+    Shot("Gui_RecordsPanel-login");
+
+    // The wait is held until the window has slid in.
+    RequestObject::waitSleep = [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (holdWait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    holdWait = true;
+    panel->OnPressLogin();
+    EXPECT_EQ(LoginManager::from, "level_info");
+    GameRun::Run(1);
+    EXPECT_TRUE(States::server_connection.is_current());
+    texts = Texts();
+    EXPECT_TRUE(has(texts, "SERVER_CONNECTING"));
+    Shot("Gui_ServerConnection");
+    holdWait = false;
+    EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::server_connection); }, 5));
+    EXPECT_FALSE(FBHelper::loggingInFB);
+
+    States::root.PushState(&States::social_type);
+    GameRun::Run(1);
+    texts = Texts();
+    EXPECT_TRUE(has(texts, "SOCIAL_TYPE_FB") && has(texts, "SOCIAL_TYPE_VK"));
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_SocialType");
+    States::social_type.OnReturn(true);
+    EXPECT_FALSE(States::root.IsInStack(&States::social_type));
 }
 
 } // namespace
