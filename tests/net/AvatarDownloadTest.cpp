@@ -25,6 +25,12 @@
 namespace bd {
 namespace {
 
+// Frames of 1/60 s, whether or not a quit was asked for.
+void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        Engine::StepFrame(1.0f / 60);
+}
+
 using test::TestHttpServer;
 
 Image Picture(int w, int h, bool noise) {
@@ -148,9 +154,9 @@ protected:
     }
     // Frames until no download runs: the 0.5 s start and every request answered.
     static void Settle() {
-        Engine::RunHeadless(40);
+        Frames(40);
         StepUntil([] { return Http::Pending() == 0 && Http::Arrived() == 0; });
-        Engine::RunHeadless(3);
+        Frames(3);
     }
 
     TestHttpServer server;

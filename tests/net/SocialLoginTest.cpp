@@ -18,6 +18,12 @@
 namespace bd {
 namespace {
 
+// Frames of 1/60 s, whether or not a quit was asked for.
+void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        Engine::StepFrame(1.0f / 60);
+}
+
 // The login front with the dispatcher object alone; the social library's login is counted.
 class NetSocialLogin : public nettest::NetTest {
 protected:
@@ -99,15 +105,15 @@ TEST_F(NetSocialLogin, AFailureRetriesAfterOneSecondForAsLongAsItFails) {
     };
     LoginManager::FBLogin();
     ASSERT_EQ(logins, 1);
-    Engine::RunHeadless(54); // 0.9 s
+    Frames(54); // 0.9 s
     EXPECT_EQ(logins, 1);
-    Engine::RunHeadless(12);
+    Frames(12);
     EXPECT_EQ(logins, 2);
-    Engine::RunHeadless(60);
+    Frames(60);
     EXPECT_EQ(logins, 3);
     // Once the library answers otherwise, the tries end.
     FBHelper::libraryLogin = [this] { ++logins; };
-    Engine::RunHeadless(180);
+    Frames(180);
     EXPECT_EQ(logins, 4);
 }
 
