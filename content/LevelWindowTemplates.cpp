@@ -17,8 +17,11 @@
 #include "map/windows/Gui_LevelInfo.h"
 #include "map/windows/Gui_LevelWin.h"
 #include "map/windows/Gui_RecordsPanel.h"
+#include "net/SocialButtons.h"
+#include "screens/gui/GuiExToogleButton.h"
 #include "screens/gui/OverGUICamera.h"
 #include "screens/gui/PlayZoneAnchor.h"
+#include "screens/gui/SpriteButton.h"
 
 #include <cmath>
 #include <functional>
@@ -410,13 +413,127 @@ GameObject* MakeLevelInfo() {
     return go;
 }
 
+// --- The records panel
+
+TexturePtr FriendsIcon() {
+    return Picture("RecordsFriends", 40, 40, [](Painter& p) {
+        const Color back{0.95f, 0.9f, 0.75f, 1}, front{1, 1, 1, 1};
+        p.FillCircle({14, 13}, 6, back);
+        p.FillRoundRect(Rect(5, 21, 18, 14), 7, back);
+        p.FillCircle({25, 15}, 7, front);
+        p.FillRoundRect(Rect(15, 24, 21, 14), 8, front);
+    });
+}
+
+TexturePtr WorldIcon() {
+    return Picture("RecordsWorld", 40, 40, [](Painter& p) {
+        const Color sea{0.35f, 0.7f, 0.95f, 1}, land{0.45f, 0.8f, 0.35f, 1}, line{1, 1, 1, 0.9f};
+        p.FillCircle({20, 20}, 16, sea);
+        p.FillPolygon({{10, 12}, {19, 9}, {22, 16}, {15, 22}, {9, 19}}, land);
+        p.FillPolygon({{23, 22}, {31, 20}, {30, 29}, {24, 32}}, land);
+        p.Ring({20, 20}, 16, 2, line);
+    });
+}
+
+TexturePtr RowFrame() {
+    return Picture("RecordsRowFrame", 62, 62, [](Painter& p) {
+        p.StrokeRoundRect(Rect(2, 2, 58, 58), 9, 4, Color{0.45f, 0.28f, 0.08f, 1});
+        p.StrokeRoundRect(Rect(4, 4, 54, 54), 8, 2, kGold);
+    });
+}
+
+GuiExToogleButton Tab(Rect rect, const std::string& locID, const TexturePtr& icon) {
+    GuiExToogleButton tab;
+    static_cast<GuiExButton&>(tab) = Button(rect, locID, 20);
+    tab.label.rect = Rect(40, 0, rect.width - 44, rect.height);
+    tab.icon = Icon(Rect(6, 4, 36, 36), icon);
+    tab.pressIcon = tab.icon;
+    // The tab shown is drawn pushed in, darker.
+    tab.pressColor = Color{0.6f, 0.6f, 0.6f, 1};
+    return tab;
+}
+
 GameObject* MakeRecordsPanel() {
     GameObject* go = GameObject::Create(LevelWindowTemplates::kRecordsPanel);
+    // The client area is 320 x 422, below the header.
     auto* w = Window<Gui_RecordsPanel>(go, Rect(0, 0, 360, 512), "RECORDS_HEADER");
     w->needCloseBtn = false;
     w->disableShowSlide = true;
     w->closeOutsideWindowClick = false;
+    w->clientAreaOffset = RectOffset(-20, -20, -70, -20);
+
+    w->btnFriendsRecords = Tab(Rect(0, 0, 156, 44), "RECORDS_FRIENDS", FriendsIcon());
+    w->btnWorldRecords = Tab(Rect(164, 0, 156, 44), "RECORDS_WORLD", WorldIcon());
+    w->btnLogin = Button(Rect(50, 0, 220, 44), "RECORDS_LOGIN", 22);
+    w->btnShare = Button(Rect(80, 0, 160, 44), "RECORDS_SHARE", 22);
+    w->notInet = Label(Rect(0, 0, 320, 44), "NET_INET_NOT_EXIST", 20, TextAnchor::MiddleCenter, kWarning);
+    w->notInet.style.wordWrap = true;
+
+    w->scroller.scrollRect = Rect(0, 54, 320, 368);
+    w->scroller.oneRecordSize = 62;
+    w->scroller.moveElasticFriction = 4;
+    w->scroller.lastCellSpaceFactor = 0.2f;
+
+    GuiOneRecord& row = w->recordTemlate;
+    row.number = Label(Rect(0, 4, 38, 54), "", 22, TextAnchor::MiddleCenter);
+    row.number.style.fontStyle = FontStyle::Bold;
+    row.avatar = Icon(Rect(44, 4, 54, 54), TexturePtr{});
+    row.ramka = Icon(Rect(40, 0, 62, 62), RowFrame());
+    row.nick = Label(Rect(108, 4, 126, 54), "", 20, TextAnchor::MiddleLeft);
+    row.score = Label(Rect(234, 4, 84, 54), "", 22, TextAnchor::MiddleRight);
+    row.score.style.fontStyle = FontStyle::Bold;
     go->SetActive(false);
+    return go;
+}
+
+// --- The share buttons
+
+SpriteAtlasPtr ShareButtonAtlas(const std::string& name, Color color,
+                                const std::function<void(Painter&)>& mark) {
+    return FrameAtlas(name, 64, 64,
+                      [&](Painter& p) {
+                          p.FillRoundRect(Rect(2, 4, 60, 58), 12, Color{0, 0, 0, 0.3f});
+                          p.FillRoundRect(Rect(2, 2, 60, 58), 12, color);
+                          mark(p);
+                      },
+                      {0.5f, 0.5f});
+}
+
+GameObject* MakeSocialButtons() {
+    GameObject* go = GameObject::Create(LevelWindowTemplates::kSocialButtons);
+    auto* buttons = go->AddComponent<SocialButtons>();
+    const Color white{1, 1, 1, 1};
+    const std::pair<const char*, SpriteAtlasPtr> kinds[3] = {
+        {"FB", ShareButtonAtlas("ShareFB", Color{0.23f, 0.35f, 0.6f, 1},
+                                [&](Painter& p) {
+                                    p.FillRoundRect(Rect(30, 14, 9, 40), 3, white);
+                                    p.FillRoundRect(Rect(30, 12, 18, 8), 4, white);
+                                    p.FillRoundRect(Rect(22, 28, 24, 7), 2, white);
+                                })},
+        {"Twitter", ShareButtonAtlas("ShareTwitter", Color{0.3f, 0.65f, 0.95f, 1},
+                                     [&](Painter& p) {
+                                         p.FillCircle({34, 32}, 13, white);
+                                         p.FillCircle({44, 22}, 6, white);
+                                         p.FillPolygon({{14, 22}, {28, 34}, {18, 38}}, white);
+                                         p.FillPolygon({{48, 20}, {56, 16}, {50, 25}}, white);
+                                     })},
+        {"VK", ShareButtonAtlas("ShareVK", Color{0.3f, 0.46f, 0.66f, 1}, [&](Painter& p) {
+             p.Line({12, 20}, {20, 44}, 6, white);
+             p.Line({20, 44}, {28, 20}, 6, white);
+             p.Line({36, 18}, {36, 46}, 6, white);
+             p.Line({36, 32}, {50, 18}, 6, white);
+             p.Line({38, 32}, {52, 46}, 6, white);
+         })}};
+    Ref<SpriteButton>* slots[3] = {&buttons->fbButton, &buttons->twitterButton, &buttons->vkButton};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* b = GameObject::Create(std::string(kinds[i].first) + "Button", &go->transform());
+        b->transform().SetLocalPosition(Vec3{0.75f * static_cast<float>(i - 1), 0, 0});
+        auto* sprite = b->AddComponent<Sprite>();
+        sprite->SetSprite(kinds[i].second, 0);
+        auto* button = b->AddComponent<SpriteButton>();
+        button->normalSprite = Ref<Sprite>(sprite);
+        *slots[i] = Ref<SpriteButton>(button);
+    }
     return go;
 }
 
@@ -506,6 +623,7 @@ void LevelWindowTemplates::Register() {
     Resources::RegisterTemplate(kLevelInfo, MakeLevelInfo);
     Resources::RegisterTemplate(kLevelWin, MakeLevelWin);
     Resources::RegisterTemplate(kRecordsPanel, MakeRecordsPanel);
+    Resources::RegisterTemplate(kSocialButtons, MakeSocialButtons);
     RegisterEffects();
 }
 

@@ -9,6 +9,7 @@ class GameObject;
 //   "Gui_LevelWin"      the win window with its effects and its over-GUI camera
 //   "Gui_RecordsPanel"  the per-level records panel both windows make, kept disabled
 //   "StarsProgress"     the stars bar of the level HUD
+//   "SocialButtons"     the three share buttons (Facebook, Twitter, VK)
 //   "LevelWin/FX/..."   the win window's effects: the plain, gold, silver, bronze and health score
 //                       rays, the new-star burst, the crystal ray and one flying-star trail per star
 class LevelWindowTemplates final {
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kLevelWin = "Gui_LevelWin";
     static constexpr const char* kRecordsPanel = "Gui_RecordsPanel";
     static constexpr const char* kStarsProgress = "StarsProgress";
+    static constexpr const char* kSocialButtons = "SocialButtons";
 
     // Registers every template; later calls do nothing.
     static void Register();

@@ -1,8 +1,10 @@
 #include "net/FBHelper.h"
 
 #include "foundation/GameManager.h"
+#include "net/LoginManager.h"
 #include "net/RequestObject.h"
 #include "profile/Profile.h"
+#include "profile/shop/ShopDB.h"
 
 #include <utility>
 
@@ -13,14 +15,46 @@ FBHelper* FBHelper::instance() {
     return &helper;
 }
 
+void FBHelper::Init(bool needLogin) {
+    if (isInit) return;
+    needLoginAfterInit = needLogin;
+    inited = true;
+}
+
+void FBHelper::OnInitComplete() {
+    inited = false;
+    isInit = true;
+}
+
+void FBHelper::OnHideUnity(bool /*isGameShown*/) {
+    inited = false;
+}
+
+void FBHelper::Login() {
+    if (libraryLogin) libraryLogin();
+}
+
 void FBHelper::Logout() {
+    isLogged = false;
+    LoginManager::socialLogged = false;
     fbId.clear();
+    avatar.reset();
     loggingInFB = false;
     if (Profile* p = Profile::current.get()) {
         p->socialId.clear();
         p->socialAutologin = false;
         p->letters.clear();
     }
+}
+
+void FBHelper::GetFriends(const FriendsCallback& callback) {
+    getFriendsDelegat = callback;
+}
+
+void FBHelper::SendMessageOnBoard(const std::string& /*text*/) {
+    // The wall address the library would post to; there is no library to post through.
+    [[maybe_unused]] const std::string wall =
+        ShopDB::GetParamsArrayValue(ShopDB::PARAMS_INDEXES::URL_FOR_FB_WALL);
 }
 
 std::vector<std::string>

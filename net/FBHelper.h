@@ -12,10 +12,18 @@
 
 namespace bd {
 
-// The social network's client. This platform has no social login: nothing logs in and no friends arrive.
+// The wrapper of the social network's client library. The library is not present on this platform: its
+// calls have no effect, so nothing logs in by itself and no friends arrive. A login moves on only
+// through LoginManager's three outcome events.
 class FBHelper final {
 public:
     using FriendsCallback = std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>&)>;
+
+    // Picture sizes asked of the two networks.
+    static constexpr int AVATAR_WIDTH = 180;
+    static constexpr int AVATAR_HEIGHT = 180;
+    static constexpr int VK_AVATAR_WIDTH = 100;
+    static constexpr int VK_AVATAR_HEIGHT = 100;
 
     // The one helper, made on first use.
     static FBHelper* instance();
@@ -23,18 +31,32 @@ public:
     FBHelper(const FBHelper&) = delete;
     FBHelper& operator=(const FBHelper&) = delete;
 
-    // Starts the social client, logging in afterwards when asked; there is none to start.
-    void Init(bool /*needLoginAfterInit*/) {}
-    // Clears the login, the profile's social id and auto-login flag, and its letters.
+    // Starts the library once (the main menu calls it on entry): keeps the flag, marks the start as
+    // under way until OnInitComplete.
+    void Init(bool needLoginAfterInit);
+    // The library's answer to Init.
+    void OnInitComplete();
+    // The library hides or shows the game around its own windows.
+    void OnHideUnity(bool isGameShown);
+    // The library's login; without a library nothing happens.
+    void Login();
+    // Clears the login, the profile's social id and auto-login flag, and its letters; forgets the id
+    // and the own picture.
     void Logout();
     // No friends are delivered; the callbacks are not called.
     void GetAppFriends(const FriendsCallback& /*callback*/) {}
-    void GetFriends(const FriendsCallback& /*callback*/) {}
-    // Posts to the player's wall: there is no social client to post through.
-    void SendMessageOnBoard(const std::string& /*text*/) {}
-    // The social ids of the chosen friends; nothing is sent.
+    void GetFriends(const FriendsCallback& callback);
+    // The library's friends window.
+    void ShowFriendsListWindow() {}
+    // Posts `text` to the player's wall at the shop tables' wall address; nothing is posted.
+    void SendMessageOnBoard(const std::string& text);
+    // The social ids of the chosen friends; no invitation is sent.
     std::vector<std::string> InviteFriends(const std::vector<std::shared_ptr<EnemyInfo>>& friends) const;
 
+    bool isLogged = false;
+    bool isInit = false;
+    bool inited = false;
+    bool needLoginAfterInit = false;
     // The logged-in social id.
     std::string fbId;
     // The opponent's picture, or none.
@@ -43,6 +65,10 @@ public:
     // The player's social picture, or none.
     static inline TexturePtr avatar;
     static inline bool loggingInFB = false;
+    // The friends answer waited for.
+    static inline FriendsCallback getFriendsDelegat;
+    // Entry of a connected client library's login; empty here, so Login does nothing.
+    static inline std::function<void()> libraryLogin;
 
 private:
     FBHelper() = default;

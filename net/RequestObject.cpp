@@ -105,6 +105,7 @@ void RequestObject::Awake() {
     instance = this;
     con = Connector::instance();
     if (FB_URL.empty()) FB_URL = Prefs::GetString("FB_URL");
+    if (AVATAR_HOSTS.empty()) AVATAR_HOSTS = Prefs::GetString("AVATAR_HOSTS");
     if (progress) progress->SetActive(false);
     CommandProcessor::InitPath();
 }
@@ -154,6 +155,9 @@ void RequestObject::ResetStatics() {
     alreadyUpdateProfile = false;
     userInfo.reset();
     FB_URL.clear();
+    AVATAR_HOSTS.clear();
+    avatarHttp = kAvatarHttp;
+    avatarLimits = kAvatarLimits;
     connectionTimer = 0;
     waitCounter = 0;
     showProgress = false;
@@ -707,14 +711,11 @@ std::vector<LevelKeys> RequestObject::ParseLevelKey(const std::string& keyInfo) 
     return result;
 }
 
-// --- Store prices and pictures
+// --- Store prices
 
 void RequestObject::FetchPricesFromStore() {
     for (const std::string& id : ShopDB::GetProductsIDs())
         ShopDB::SetPrice(id, Store::Price(id));
 }
-
-void RequestObject::LoadAvatars(const std::string& /*socialId*/, std::vector<TexturePtr>& /*avatars*/,
-                                int /*index*/) {}
 
 } // namespace bd

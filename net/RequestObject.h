@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/http/Http.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "net/CommandProcessor.h"
@@ -11,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +23,11 @@ namespace bd {
 class Connector;
 class EnemyInfo;
 class GameObject;
+class GuiIcon;
 class LevelKeys;
 class Letter;
 class Sprite;
+enum class SOCIAL_TYPE : int32_t;
 
 // The persistent object through which the game talks to the server's client side. Work started off the
 // main thread only raises its class-wide flags; each frame the object performs the raised steps in a
@@ -43,6 +49,13 @@ public:
     static constexpr float PING_PAUSE = 10;
     // Base address of the social network's public pictures, a setting; empty for none.
     static inline std::string FB_URL;
+    // Hosts pictures may come from, separated by commas, a setting; empty: the host of FB_URL.
+    static inline std::string AVATAR_HOSTS;
+    // Limits of a picture download and of the picture it brings.
+    static constexpr HttpOptions kAvatarHttp{10000, size_t(2) << 20};
+    static constexpr ImageLimits kAvatarLimits{1024, 1024, size_t(2) << 20};
+    static inline HttpOptions avatarHttp = kAvatarHttp;
+    static inline ImageLimits avatarLimits = kAvatarLimits;
 
     // The one object, made on the game manager's template at start-up; null before and after.
     static RequestObject* instance;
@@ -109,15 +122,51 @@ public:
     // The server's keys text: level blocks split by '_', each "level:" then id;name; pairs.
     static std::vector<LevelKeys> ParseLevelKey(const std::string& keyInfo);
 
-    // Loads the social network's picture of `socialId` into avatars[index]; no social network is
-    // reachable, so the slot keeps its picture.
-    static void LoadAvatars(const std::string& socialId, std::vector<TexturePtr>& avatars, int index);
-    // Loads the picture of `fbId` into avatars[index] and onto the sprite; nothing is reachable, so both
-    // keep their picture.
-    static void LoadAvatar(const std::string& /*fbId*/, Sprite* /*sprite*/, int /*index*/,
-                           std::vector<TexturePtr>& /*avatars*/) {}
-    // Loads the player's own picture (`gamer`) or the opponent's: nothing is reachable, so neither changes.
-    void LoadAvatar(const std::string& /*id*/, bool /*gamer*/) {}
+    // --- Pictures of players, friends and opponents. Each operation starts a step on the dispatcher
+    // object that waits 0.5 s, downloads the picture and puts it into its slot unless the slot got a
+    // picture other than the placeholder meanwhile; nothing without the dispatcher object.
+    // Finds a picture array again when its picture arrives; null once the array is gone.
+    using AvatarArray = std::function<std::vector<TexturePtr>*()>;
+    // `avatars` while `owner` lives.
+    static AvatarArray ArrayOf(std::vector<TexturePtr>& avatars, Ref<Object> owner);
+    // The map state's pictures of its friends, while it has them.
+    static AvatarArray MapAvatars();
+    // Finds an icon again when its picture arrives; null once it is gone.
+    using AvatarIcon = std::function<GuiIcon*()>;
+
+    // A friend's picture into avatars[index]; with `gamerAvatar` it also becomes the player's own
+    // picture while that is missing.
+    static void LoadAvatars(const std::string& fbId, const AvatarArray& avatars, int index,
+                            bool gamerAvatar = false);
+    // The same into an icon's texture.
+    static void LoadAvatars(const std::string& fbId, const AvatarIcon& icon, bool gamerAvatar);
+    // A picture from a complete address into avatars[index].
+    static void LoadAvatarsByUrl(const std::string& url, const AvatarArray& avatars, int index);
+    // A picture into avatars[index] and onto the sprite while it still shows the placeholder.
+    static void LoadAvatar(const std::string& fbId, Ref<Sprite> sprite, int index,
+                           const AvatarArray& avatars);
+    // The player's own picture (`gamer`), unless it exists or the profile is a desktop-store one, or the
+    // opponent's, unless it plays from the desktop store; the opponent's ends by telling the lobby and
+    // the network main state.
+    void LoadAvatar(const std::string& id, bool gamer);
+    // The missing pictures of the map state's friends; the sizes are not used.
+    static void UpdateAvatars(int avatarWidth, int avatarHeight);
+    // The address to ask for the picture of `fbId` (none when it may not be asked for).
+    std::optional<std::string> createWWW(const std::string& fbId) const;
+    std::optional<std::string> createWWWByUrl(const std::string& url) const;
+    // The social network's picture address of `id`: FB_URL, the id percent-encoded, the size.
+    std::string PictureUrl(const std::string& id) const;
+    // http or https to one of the picture hosts.
+    static bool IsAllowedPictureUrl(const std::string& url);
+    // A whole reply with status 200 and content type "image/png" or "image/jpeg".
+    static bool isValid(const HttpResponse& response);
+    // The decoded picture (none when it does not decode within the limits).
+    TexturePtr createTexture(const HttpResponse& response, SOCIAL_TYPE type) const;
+    // The placeholder or nothing.
+    static bool IsEmptySlot(const TexturePtr& texture);
+    // Shows `picture` on the sprite at the world width of the frame it had.
+    static void ShowOnSprite(Sprite& sprite, const TexturePtr& picture);
+
     // Asks the store for the price texts of the gold products and hands them to the shop's tables.
     static void FetchPricesFromStore();
 
@@ -204,6 +253,13 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    // Waits, downloads `url` (none: no request) and hands a valid decoded picture to `valid`, else calls
+    // `invalid` (when set).
+    Routine DownloadAvatar(std::optional<std::string> url, SOCIAL_TYPE type,
+                           std::function<void(TexturePtr)> valid, std::function<void()> invalid);
+    // Starts a download into the slot `find` gives, which must be empty when it starts and when it ends.
+    static void LoadIntoSlot(std::optional<std::string> url, std::function<TexturePtr*()> find,
+                             bool gamerAvatar, std::function<void(const TexturePtr&)> filled);
     void Dispatch();
     void RunIdleTimer();
     void DispatchServerRecord();

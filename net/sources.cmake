@@ -15,6 +15,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PriceProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RequestObjectAvatars.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SocialButtons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WireReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetWindow.cpp
 )

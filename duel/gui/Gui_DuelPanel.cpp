@@ -143,6 +143,11 @@ void Gui_DuelPanel::OnDestroy() {
 
 void Gui_DuelPanel::Update() {
     if (GameObject* map = jMap.get()) map->SetActive(false);
+    // The opponent's downloaded picture, once its download has ended.
+    if (States::net_main.loadEnemyAvatar.exchange(false)) {
+        const TexturePtr& picture = FBHelper::instance()->enemyAvatar;
+        if (Connector::instance()->enemyAvatarId < 0 && picture) CreateFBAvatar(enemyGui, picture, false);
+    }
 }
 
 void Gui_DuelPanel::Init(DuelSystem* duelSystem) {

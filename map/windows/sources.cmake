@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPStatistic.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_MiniGameWin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GuiOneRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_RecordsPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ShareWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Star.cpp

@@ -46,20 +46,6 @@ namespace {
 constexpr float kUpgradeControlShift = 237;
 
 // The picture on the sprite, at the size of the frame it showed.
-void ShowPicture(Sprite& sprite, const TexturePtr& picture) {
-    if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
-    const SpriteFrame* was = sprite.frame();
-    const float worldWidth = was && was->sourceSize.x > 0 ? was->sourceSize.x / was->pixelsPerUnit : 0.5f;
-    auto atlas = std::make_shared<SpriteAtlas>(picture->name, picture);
-    SpriteFrame frame;
-    frame.name = picture->name;
-    frame.rect = Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height()));
-    frame.sourceSize = Vec2{frame.rect.width, frame.rect.height};
-    frame.pixelsPerUnit = frame.rect.width / worldWidth;
-    atlas->AddFrame(frame);
-    sprite.SetSprite(atlas, 0);
-}
-
 bool StyledButton(const Rect& r, const GUIContent& content, const char* styleName) {
     GUISkin* skin = GUI::skin.get();
     const GUIStyle* style = skin ? skin->FindStyle(styleName) : nullptr;
@@ -125,9 +111,11 @@ void Gui_SelectLevel::CreateAvatars() {
         if (Internet::inetExist && missing) {
             const bool fb = profile && profile->socialType == SOCIAL_TYPE::FB;
             const std::string& source = fb ? user->socialId : user->vkPhotoUrl;
-            if (!source.empty()) RequestObject::LoadAvatar(source, sprite, static_cast<int>(i), pictures);
+            if (!source.empty())
+                RequestObject::LoadAvatar(source, Ref<Sprite>(sprite), static_cast<int>(i),
+                                          RequestObject::MapAvatars());
         }
-        if (sprite) ShowPicture(*sprite, stored ? stored : fallback);
+        if (sprite) RequestObject::ShowOnSprite(*sprite, stored ? stored : fallback);
     }
 }
 

@@ -71,7 +71,7 @@ void Gui_NoStars::InitAvatars() {
         if (friendIndex >= 0 && map.avatars && static_cast<size_t>(friendIndex) < map.avatars->size()) {
             avatars[static_cast<size_t>(i)] = (*map.avatars)[static_cast<size_t>(friendIndex)];
         } else if (p && p->socialType == SOCIAL_TYPE::FB) {
-            RequestObject::LoadAvatars(id, avatars, i);
+            RequestObject::LoadAvatars(id, RequestObject::ArrayOf(avatars, Ref<Object>(this)), i);
         }
     }
 }

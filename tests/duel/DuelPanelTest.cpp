@@ -307,6 +307,27 @@ TEST_F(DuelPanel, ANetworkDuelShowsTheListedAvatarsOrTheSocialPicture) {
     const Renderer* r = social->enemyFBAvatar->GetComponent<Renderer>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(const_cast<Renderer*>(r)->material()->GetTexture("_MainTex"), picture);
+
+    // A picture whose download ends during the duel is picked up in the panel's next frame.
+    // The one panel left takes the flag.
+    for (Gui_DuelPanel* other : {panel, shown, social})
+        World::Destroy(other->gameObject());
+    panel = nullptr;
+    Engine::StepFrame();
+    FBHelper::instance()->enemyAvatar.reset();
+    Gui_DuelPanel* later = make();
+    EXPECT_FALSE(later->enemyFBAvatar.alive());
+    auto arrived = std::make_shared<Texture>("Arrived", Image(8, 8, 0xff00ff00));
+    FBHelper::instance()->enemyAvatar = arrived;
+    Engine::StepFrame();
+    EXPECT_FALSE(later->enemyFBAvatar.alive()) << "no download has ended yet";
+    States::net_main.loadEnemyAvatar = true;
+    Engine::StepFrame();
+    EXPECT_FALSE(States::net_main.loadEnemyAvatar);
+    ASSERT_TRUE(later->enemyFBAvatar.alive());
+    const Renderer* shownLater = later->enemyFBAvatar->GetComponent<Renderer>();
+    ASSERT_NE(shownLater, nullptr);
+    EXPECT_EQ(const_cast<Renderer*>(shownLater)->material()->GetTexture("_MainTex"), arrived);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AvatarDownloadTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../engine/http/TestHttpServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectionWaiterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentChainTest.cpp
@@ -7,9 +9,12 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReceiveTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordsPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RepliesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SocialLoginTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WireTest.cpp
 )
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
-     NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent)
+     NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
+     NetAvatars NetSocialLogin NetRecordsPanel)
