@@ -413,7 +413,7 @@ void CommandProcessor::ProcessStartGame(int index) {
     c->firstStep = first;
     c->levelNum = level;
     ApplyIdentity(id);
-    States::net_main.loadEnemyAvatar = true;
+    RequestObject::loadEnemyAvatar = true;
     c->gameStarted = true;
     CheckAddCommand(static_cast<int>(r.position()), "ProcessStartGame");
 }
@@ -426,7 +426,7 @@ void CommandProcessor::ProcessJoin(int index) {
     Connector::instance()->rocketMoveEnabled = true;
     States::net_create_game.botTimer = 0;
     ApplyIdentity(id);
-    if (id.avatarId < 0 && !id.socialId.empty()) States::net_main.loadEnemyAvatar = true;
+    if (id.avatarId < 0 && !id.socialId.empty()) RequestObject::loadEnemyAvatar = true;
     CheckAddCommand(static_cast<int>(r.position()), "ProcessJoin");
 }
 
@@ -449,7 +449,7 @@ void CommandProcessor::ProcessBotGame(int index) {
         c->enemySocialId = id.socialId;
         c->enemyAvatarId = -1;
         c->botGame = true;
-        States::net_main.loadEnemyAvatar = true;
+        RequestObject::loadEnemyAvatar = true;
         c->enemyInfo = std::make_shared<EnemyInfo>(id.socialId, id.name, id.rating, id.score);
         State_NetCreateGame::startBotGame = true;
     }

@@ -90,7 +90,7 @@ std::vector<ReplyCase> DuelReplies() {
                     c->enemySocialType == SOCIAL_TYPE::VK && c->enemyPhotoUrl == "http://pic" &&
                     c->enemySocialId == "vk9" && c->enemyInfo && c->enemyInfo->name == "Ann" &&
                     c->enemyInfo->score == 1500 && c->enemyInfo->rating == 4 &&
-                    c->enemyInfo->lifeCount == 3 && c->rocketMoveEnabled && States::net_main.loadEnemyAvatar;
+                    c->enemyInfo->lifeCount == 3 && c->rocketMoveEnabled && RequestObject::loadEnemyAvatar;
          }},
         {"shot", ReplyBytes().Reply(CP::STEP_ENEMY_CODE).Byte(1).Byte(5).Int32(12).End(),
          [d] {
@@ -127,7 +127,7 @@ std::vector<ReplyCase> DuelReplies() {
          [c] {
              return c->enemyAvatarId == -1 && c->enemySocialId == "fb7" && c->enemyInfo &&
                     c->enemyInfo->name == "Bo" && c->enemyInfo->lifeCount == 2 &&
-                    States::net_main.loadEnemyAvatar && !c->gameStarted;
+                    RequestObject::loadEnemyAvatar && !c->gameStarted;
          }},
         {"further game", ReplyBytes().Reply(CP::PLAY_GAME_STARTED_CODE).Byte(2).End(),
          [&lobby] { return lobby.enemyReadyToSecondGame && RequestObject::startSecondGame; }},
@@ -357,12 +357,12 @@ TEST_F(NetReceive, StartWithNoAvatarNoSocialIdAndNoName) {
     EXPECT_EQ(con->enemyInfo->difficulty, 5);
     EXPECT_EQ(con->enemyPhotoUrl, "http://old");
     EXPECT_FALSE(con->firstStep);
-    EXPECT_TRUE(States::net_main.loadEnemyAvatar);
+    EXPECT_TRUE(RequestObject::loadEnemyAvatar);
     EXPECT_FALSE(FBHelper::instance()->enemyAvatar);
     // A join without a social id asks for no picture.
-    States::net_main.loadEnemyAvatar = false;
+    RequestObject::loadEnemyAvatar = false;
     Deliver(Join(255, 0, "", "", ""));
-    EXPECT_FALSE(States::net_main.loadEnemyAvatar);
+    EXPECT_FALSE(RequestObject::loadEnemyAvatar);
 }
 
 TEST_F(NetReceive, WinScoreIsNeverBelowTheProfilesNetScore) {

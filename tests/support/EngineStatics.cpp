@@ -1,9 +1,11 @@
 #include "tests/support/Statics.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 
 namespace bd::test {
@@ -14,6 +16,10 @@ void ResetStatics() {
     SceneManager::ClearScenes();
     // The engine's random numbers from the seed they start from (engine/random/Random.cpp).
     Random::InitState(12345u);
+    // A quit a test asked for (or a signal it sent) would stop the next test's frames.
+    Application::ClearQuitRequest();
+    // The window's size: GUI scales follow it.
+    Screen::Reset();
     DebugDraw::enabled = false;
     DebugDraw::Clear();
     Graphics::vSyncCount = 1;

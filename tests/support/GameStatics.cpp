@@ -8,10 +8,12 @@
 #include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/ChatControl.h"
 #include "editor/GameEditor.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/GameManager.h"
@@ -372,6 +374,10 @@ void ResetStatics() {
     SceneManager::ClearScenes();
     // The engine's random numbers from the seed they start from (engine/random/Random.cpp).
     Random::InitState(12345u);
+    // A quit a test asked for (or a signal it sent) would stop the next test's frames.
+    Application::ClearQuitRequest();
+    // The window's size: GUI scales follow it.
+    Screen::Reset();
     // The list orderings' own generator, likewise (foundation/Utils.cpp).
     Utils::OrderRandom().SetSource(std::make_shared<SeededRandom>(20240601u));
     ResetGameStatics();
