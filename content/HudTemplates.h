@@ -22,7 +22,7 @@ public:
     // Left of the opponent's launcher above the road; hidden beyond the left edge of a wide screen.
     static constexpr float kMoneyX = -3.4f;
     static constexpr float kMoneyY = 4.4f;
-    static constexpr float kMoneyShift = -6.5f;
+    static constexpr float kMoneyShift = -10;
     // How far the bar slides away, and over what time.
     static constexpr float kBarHideX = -2.5f;
     static constexpr float kHideTime = 0.4f;

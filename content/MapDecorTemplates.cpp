@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "map/world/ManyRavenOnOff.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ constexpr float kDecorDepth = 4.5f;
 constexpr float kRavenDepth = -3;
 const Color kDark{0.08f, 0.07f, 0.09f, 1};
 
+// The meadow's plain ground: colours that change slowly, so that it stays smooth when stretched.
 Image Ground(bool autumn) {
     constexpr int size = 256;
     Image img(size, size, 0);
@@ -40,11 +42,29 @@ Image Ground(bool autumn) {
                        : Color{0.28f + 0.1f * k + wave, 0.5f - 0.12f * k + wave, 0.25f + 0.05f * k, 1};
             img.at(x, y) = Image::Pack(c);
         }
-    Painter p(img);
-    const Vec2 patches[] = {{40, 50}, {180, 30}, {120, 130}, {220, 190}, {60, 210}, {160, 240}};
-    for (size_t i = 0; i < std::size(patches); ++i)
-        p.FillCircle(patches[i], 18 + 6.0f * (i % 3),
-                     autumn ? Color{0.62f, 0.45f, 0.18f, 0.4f} : Color{0.45f, 0.62f, 0.3f, 0.4f});
+    return img;
+}
+
+// A lighter patch of meadow, its wavy edge fading out over several pixels: drawn as a sprite of its
+// own at about its own size, it keeps a smooth edge on screen.
+Image Patch(bool autumn) {
+    constexpr int size = 256;
+    constexpr float half = size * 0.5f;
+    Image img(size, size, 0);
+    const Color c = autumn ? Color{0.62f, 0.45f, 0.18f, 0.4f} : Color{0.45f, 0.62f, 0.3f, 0.4f};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+            const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float angle = std::atan2(dy, dx);
+            const float edge = 0.88f + 0.03f * std::sin(angle * 3) + 0.02f * std::cos(angle * 5 + 1);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float k = std::clamp((edge - d) / 0.06f, 0.0f, 1.0f);
+            if (k <= 0) continue;
+            Color px = c;
+            px.a *= k * k * (3 - 2 * k);
+            img.at(x, y) = Image::Pack(px);
+        }
     return img;
 }
 
@@ -103,6 +123,7 @@ SpriteAtlasPtr Atlas() {
     for (const bool autumn : {false, true}) {
         const std::string tag = autumn ? "Autumn" : "Summer";
         pictures.emplace_back("Ground" + tag, Ground(autumn));
+        pictures.emplace_back("Patch" + tag, Patch(autumn));
         pictures.emplace_back("Tree" + tag, Tree(autumn));
         pictures.emplace_back("Bush" + tag, Bush(autumn));
     }
@@ -135,11 +156,35 @@ private:
     uint32_t state_;
 };
 
-GameObject* Fone(Vec2 area, bool autumn) {
+// Meadow patches: centre and radius as parts of the area's width and height.
+struct PatchPlace {
+    float x, y, radius;
+};
+constexpr PatchPlace kPatches[] = {{0.16f, 0.2f, 0.07f},  {0.7f, 0.12f, 0.09f},  {0.47f, 0.51f, 0.11f},
+                                   {0.86f, 0.74f, 0.07f}, {0.23f, 0.82f, 0.09f}, {0.63f, 0.94f, 0.11f}};
+
+// Half the width and height of a decor picture of `frame` at scale 1.
+Vec2 HalfSize(const std::string& frame) {
+    const SpriteAtlasPtr atlas = Atlas();
+    const SpriteFrame* f = atlas ? atlas->GetFrame(frame) : nullptr;
+    if (!f) return Vec2{0.5f, 0.5f};
+    return Vec2{f->sourceSize.x, f->sourceSize.y} * (0.5f / f->pixelsPerUnit);
+}
+
+// How far a decor picture keeps from a level point's centre, beyond its own half size.
+constexpr float kClearance = 0.4f;
+
+GameObject* Fone(Vec2 area, bool autumn, const std::vector<Vec2>& keepClear) {
     GameObject* root = GameObject::Create("MapFone");
     const std::string tag = autumn ? "Autumn" : "Summer";
     Sprite* ground = Picture(root, "Ground", Vec3{0, 0, 0}, "Ground" + tag);
     ground->scale = Vec3{area.x / 2.56f, area.y / 2.56f, 1};
+    for (const PatchPlace& at : kPatches) {
+        Sprite* patch = Picture(root, "Patch", Vec3{(at.x - 0.5f) * area.x, (0.5f - at.y) * area.y, -0.05f},
+                                "Patch" + tag);
+        const float across = 2 * at.radius * std::max(area.x, area.y) / 2.56f;
+        patch->scale = Vec3{across, across, 1};
+    }
     Scatter random(autumn ? 91u : 17u);
     const int count = static_cast<int>(area.x * area.y / 9);
     for (int i = 0; i < count; ++i) {
@@ -148,8 +193,14 @@ GameObject* Fone(Vec2 area, bool autumn) {
         const float kind = random.Next();
         const char* name = kind < 0.45f ? "Tree" : kind < 0.75f ? "Bush" : kind < 0.9f ? "Rock" : "Pond";
         const std::string frame = kind < 0.45f ? "Tree" + tag : kind < 0.75f ? "Bush" + tag : name;
-        Sprite* s = Picture(root, name, at, frame);
         const float size = 0.8f + 0.5f * random.Next();
+        const Vec2 half = HalfSize(frame) * size;
+        const bool onRoad = std::any_of(keepClear.begin(), keepClear.end(), [&](Vec2 spot) {
+            return std::abs(spot.x - at.x) < half.x + kClearance &&
+                   std::abs(spot.y - at.y) < half.y + kClearance;
+        });
+        if (onRoad) continue;
+        Sprite* s = Picture(root, name, at, frame);
         s->scale = Vec3{size, size, 1};
         s->color = Color{1, 1, 1, 0.85f};
     }
@@ -193,15 +244,16 @@ GameObject* Flight(const char* name, float fromX, float toX, float seconds, cons
 
 } // namespace
 
-std::string MapDecorTemplates::RegisterFone(const std::string& scene, Vec2 area, bool autumn) {
+std::string MapDecorTemplates::RegisterFone(const std::string& scene, Vec2 area, bool autumn,
+                                            std::vector<Vec2> keepClear) {
     std::string name = "Map/Fone/" + scene;
     if (!Resources::HasTemplate(name))
-        Resources::RegisterTemplate(name, [area, autumn] { return Fone(area, autumn); });
+        Resources::RegisterTemplate(
+            name, [area, autumn, clear = std::move(keepClear)] { return Fone(area, autumn, clear); });
     return name;
 }
 
 void MapDecorTemplates::RegisterRavens(float width) {
-    if (Resources::HasTemplate(kManyRaven)) return;
     const float left = -width * 0.5f, right = width * 0.5f;
     Resources::RegisterTemplate(kManyRaven, [left, right] {
         std::vector<Vec3> ravens;

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -21,9 +22,13 @@ public:
     static constexpr int kFlockSize = 8;
 
     // The backdrop template "Map/Fone/<scene>" covering `area` (world units, centred on the
-    // template's origin); `autumn` picks the second map's colours. Answers its name.
-    static std::string RegisterFone(const std::string& scene, Vec2 area, bool autumn);
-    // The raven templates, flying across `width` world units around x = 0; a second call is harmless.
+    // template's origin); `autumn` picks the second map's colours. No tree, bush, rock or pond is
+    // put within reach of a place of `keepClear` (the template's units: the level points and the
+    // road between them). Answers its name.
+    static std::string RegisterFone(const std::string& scene, Vec2 area, bool autumn,
+                                    std::vector<Vec2> keepClear = {});
+    // The raven templates, flying across `width` world units around x = 0; each map scene registers
+    // its own width, the last call's stands.
     static void RegisterRavens(float width);
 };
 

@@ -22,6 +22,7 @@
 #include "engine/tween/Ease.h"
 #include "foundation/GameManager.h"
 #include "foundation/JoyMapSelectLevel.h"
+#include "foundation/LocDB.h"
 #include "level/LevelsDB.h"
 #include "level/SpriteScaleFX.h"
 #include "map/menus/Gui_AskToLike.h"
@@ -92,6 +93,8 @@ constexpr float kHardMargin = 3.5f;
 constexpr float kSoftMargin = 2.2f;
 // About 8 screen pixels at the desktop density factor (90 / 260).
 constexpr float kMinDistToDrag = 23.1f;
+// The map's name lies this far below the lowest point.
+constexpr float kNameBelow = 1.5f;
 
 // The place of the k-th point of a map (k from 0; -1 is the slot before the first).
 Vec3 PathPlace(int k) {
@@ -287,8 +290,22 @@ void BuildMap(const char* scene, int first, int last, const char* otherMap) {
     Sprite* backdrop = AddSprite(preview, atlas, "Backdrop");
     backdrop->scale = Vec3{hard.width / 2.56f, hard.height / 2.56f, 1};
     mapFone->previewMap = preview;
-    mapFone->mapFonePrefabName = MapDecorTemplates::RegisterFone(scene, Vec2{hard.width, hard.height},
-                                                                 std::string(scene) != "SelectLevel");
+    // Nothing of the dressing stands on a point, on the road between two or on the map's name.
+    std::vector<Vec2> road;
+    const Vec2 origin = hard.center();
+    Vec2 previous{};
+    for (size_t i = 0; i < made.size(); ++i) {
+        const Vec2 at = made[i]->transform().position().xy() - origin;
+        if (i > 0) road.push_back((previous + at) * 0.5f);
+        road.push_back(at);
+        previous = at;
+    }
+    if (gate) road.push_back(gate->transform().position().xy() - origin);
+    const Vec3 namePlace{extent.center().x, y0 - kNameBelow, 0.4f};
+    for (float dx : {-1.5f, 0.0f, 1.5f})
+        road.push_back(Vec2{namePlace.x + dx, namePlace.y} - origin);
+    mapFone->mapFonePrefabName = MapDecorTemplates::RegisterFone(
+        scene, Vec2{hard.width, hard.height}, std::string(scene) != "SelectLevel", std::move(road));
     // Ravens across the map, over the points' rows.
     MapDecorTemplates::RegisterRavens(hard.width + 4);
     GameObject* ravens = GameObject::Create("Ravens");
@@ -334,7 +351,15 @@ void BuildMap(const char* scene, int first, int last, const char* otherMap) {
     map->shareWindowTemplate = "Gui_ShareWindow";
     SetShowParams(map);
     SetOverlay(map);
-    map->titleLabel = Label(Rect(0, 16, 1024, 56), "MAP_TITLE", 36, TextAnchor::MiddleCenter, kText);
+    // The map's name lies on the ground below its first row, where no point is.
+    auto* name = GameObject::Create("MapName")->AddComponent<SpriteText>();
+    name->transform().SetPosition(namePlace);
+    name->text = LocDB::Get("MAP_TITLE");
+    name->size = 0.6f;
+    name->topColor = Color{1, 0.97f, 0.85f, 1};
+    name->bottomColor = Color{1, 0.88f, 0.6f, 1};
+    name->outline = true;
+    name->outlineColor = Color{0.1f, 0.08f, 0.05f, 1};
     map->btnBack = Button(Rect(40, 680, 200, 64), "MAP_BACK");
     // The gamepad's map: its cursor goes along the points' links and to the way to the other map.
     GameObject* pad = GameObject::Create("JMap_SelectLevel");

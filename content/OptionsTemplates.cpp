@@ -255,7 +255,8 @@ GameObject* Credits() {
     GameObject* go = GameObject::Create("Gui_Credits");
     auto* w = Window<Gui_Credits>(go, Rect(0, 0, 640, 520), "CREDITS_HEADER");
     w->guiDepth = -130;
-    w->clientScrollArea = Rect(0, 36, 592, 384);
+    // The text scrolls below the header, a line's gap under it.
+    w->clientScrollArea = Rect(0, 52, 592, 368);
     w->locIdCreditsText = "CREDITS_TEXT";
     w->scrollSpeed = 40;
     w->tabSize = 3;

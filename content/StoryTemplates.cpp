@@ -178,12 +178,10 @@ Image DrawRing() {
 
 void StoryTemplates::Register() {
     RegisterTexture("Story/Ring", DrawRing());
-    auto add = [](const char* name, auto build) {
-        if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
-    };
-    add(kDialogTemplate, DialogTemplate);
-    add(kFinalComics, FinalComics);
-    add(kFirstMapComics, FirstMapComics);
+    // Always the story's own: a stand-in registered under the same name earlier does not stay.
+    Resources::RegisterTemplate(kDialogTemplate, DialogTemplate);
+    Resources::RegisterTemplate(kFinalComics, FinalComics);
+    Resources::RegisterTemplate(kFirstMapComics, FirstMapComics);
 }
 
 void StoryTemplates::AddFirstMapComics(IntroOutroSequences& sequences) {

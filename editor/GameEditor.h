@@ -46,6 +46,8 @@ public:
 
     // The data root: the game's persistent data folder.
     static std::string rootFolder();
+    // Whether the parameters are being edited against the server; this build never edits them.
+    static bool IsEditParamsEnabled() { return false; }
 
     // Start-up clean-up: when the stored build version differs from this build's, stores the new one,
     // resets the profile's parameter versions and deletes every "*.xml" of the game-design folder.

@@ -8,14 +8,21 @@ namespace bd {
 
 namespace enum_detail {
 
-// True when `V` is a declared value of its enumeration: the compiler then prints its name
-// in the function signature, and a cast such as "(Kind)7" otherwise.
+// True when `V` is a declared value of its enumeration: the compiler then prints its name in the
+// function signature, and a number or a cast such as "(Kind)7" otherwise.
 template <auto V> constexpr bool IsDeclared() {
     std::string_view sig = __PRETTY_FUNCTION__;
     auto at = sig.find("V = ");
     if (at == std::string_view::npos) return false;
-    char first = sig[at + 4];
-    return first != '(' && first != '-' && (first < '0' || first > '9');
+    std::string_view value = sig.substr(at + 4);
+    value = value.substr(0, value.find_first_of("];"));
+    // A name may hold parentheses ("(anonymous namespace)::Kind::A"); a cast ends in its number.
+    auto close = value.rfind(')');
+    std::string_view tail = close == std::string_view::npos ? value : value.substr(close + 1);
+    for (char c : tail) {
+        if (c != '-' && (c < '0' || c > '9')) return true;
+    }
+    return false;
 }
 
 // Declared values are looked for from kMin to kMax.
@@ -28,7 +35,12 @@ template <class T> constexpr int Low() {
 }
 
 template <class T, int... I> constexpr int CountDeclared(std::integer_sequence<int, I...>) {
-    return (0 + ... + (IsDeclared<static_cast<T>(Low<T>() + I)>() ? 1 : 0));
+    // An array, not a fold: a fold over 384 values passes some compilers' nesting limits.
+    constexpr bool declared[] = {IsDeclared<static_cast<T>(Low<T>() + I)>()...};
+    int count = 0;
+    for (bool d : declared)
+        count += d ? 1 : 0;
+    return count;
 }
 
 } // namespace enum_detail

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUI.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/GameManager.h"
@@ -14,9 +16,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace bd {
+
+namespace {
+
+// Moves `go` left until its sprites are off the main camera's view.
+void MoveOffScreenLeft(GameObject* go) {
+    const Camera* camera = Camera::main();
+    if (!go || !camera) return;
+    const float left = camera->transform().position().x - camera->orthographicSize * camera->aspect();
+    float right = -std::numeric_limits<float>::infinity();
+    for (const Sprite* s : go->GetComponentsInChildren<Sprite>(true))
+        right = std::max(right, s->bounds().xMax());
+    if (right > left) go->transform().Translate(Vec3{left - right - 0.1f, 0, 0});
+}
+
+} // namespace
 
 const std::vector<int>& BaseLevel::WideLeftStripScenes() {
     static const std::vector<int> scenes{10, 24, 54, 61, 69, 91, 99};
@@ -76,6 +94,8 @@ void BaseLevel::SetGuiVisible(bool flag) {
     } else {
         panel->StopTween();
         panel->transform().Translate(Vec3{-5, 0, 0});
+        // On a screen wider than 4:3 five units may not take it off the screen.
+        MoveOffScreenLeft(panel->gameObject());
     }
 }
 

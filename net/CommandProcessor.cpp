@@ -14,6 +14,7 @@
 #include "net/NetworkDuel.h"
 #include "net/PriceProcessor.h"
 #include "net/RequestObject.h"
+#include "net/WireChecks.h"
 #include "net/WireReader.h"
 #include "profile/Profile.h"
 #include "road/Ball.h"
@@ -27,6 +28,9 @@ namespace bd {
 namespace {
 
 using Info = CommandProcessor::CodeInfo;
+using wire::IsNetLevel;
+using wire::IsPrintableAscii;
+using wire::IsSocialType;
 
 // The reply table by code: name, chain, fragments.
 const Info* TableEntry(uint8_t code) {
@@ -74,19 +78,6 @@ const Info* TableEntry(uint8_t code) {
 
 bool IsBallType(uint8_t type) {
     return type < kBallColorCount;
-}
-
-bool IsSocialType(uint8_t type) {
-    return type <= static_cast<uint8_t>(SOCIAL_TYPE::STEAM);
-}
-
-// A level of the multiplayer level list, numbered from 1.
-bool IsNetLevel(int32_t level) {
-    return level >= 1 && level <= Utils::CalcMultiplayerLevels();
-}
-
-bool IsPrintableAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 // The opponent as a start or join reply describes it.
@@ -172,8 +163,12 @@ void CommandProcessor::ResetReceiveState() {
     countBytes = 0;
     readNextFragmentId = 0;
     userInfoCouter = 0;
+    PriceProcessor::buffer.reset();
     if (CommandProcessor* p = Connector::instance()->processor.get()) {
         p->nextCode_ = -1;
+        p->readBufferMem.clear();
+        p->lenInfo = 0;
+        p->gamerPlace = 0;
         p->loosGame = false;
         p->initLevel = false;
     }
@@ -246,11 +241,15 @@ void CommandProcessor::ProcessException(const std::string& /*e*/) {
     Internet::TestConnection();
 }
 
-void CommandProcessor::Drop(uint8_t code, const char* why) {
-    nextCode_ = -1;
+void CommandProcessor::WarnDropped(uint8_t code, const std::string& why) {
     const CodeInfo* info = FindCode(code);
     Log::Warning(std::string("Reply ") + (info ? info->name : "?") + " (" + std::to_string(code) +
                  ") dropped: " + why);
+}
+
+void CommandProcessor::Drop(uint8_t code, const char* why) {
+    nextCode_ = -1;
+    WarnDropped(code, why);
 }
 
 bool CommandProcessor::Dispatch(uint8_t code, int index) {
@@ -377,9 +376,12 @@ bool CommandProcessor::Dispatch(uint8_t code, int index) {
     case INCORRECT_VERSION:
         ProcessIncorrectVersion(index);
         break;
+    case SERVER_PING_CODE:
+        Connector::instance()->SendServerPingResponse();
+        break;
     default:
-        // SUCCESS_CODE, LIST_GAMES_CODE, GET_PRICES_CODE, GET_GAME_CODE, SERVER_PING_CODE and codes
-        // outside the table: nothing.
+        // SUCCESS_CODE, LIST_GAMES_CODE, GET_PRICES_CODE, GET_GAME_CODE and codes outside the table:
+        // nothing.
         break;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +15,10 @@
 namespace bd {
 
 class Component;
+class EnemyInfo;
+class Letter;
 class WireReader;
+struct LevelInfo;
 
 // Reads the game server's replies. A reply is two prefix bytes 13, a code byte and a body; after the
 // body come two bytes that are not read, and a further reply of the same read may follow them. The
@@ -195,19 +199,47 @@ public:
     // No reply answers the game search.
     void ProcessGetGame() {}
 
-    // --- Account, letters and records readers (their replies are read by a later part of the client)
+    // --- Account, letters and records readers
 
-    void ProcessCreateUser(int /*index*/) {}
-    void ProcessGetId(int /*index*/) {}
-    void ProcessUserInfo(int /*index*/) {}
-    void ProcessUserList(int /*index*/) {}
-    void ProcessGetLetters(int /*index*/) {}
-    void ProcessRecords(int /*index*/) {}
-    void ProcessCheckProgress(int /*index*/) {}
-    void ProcessUserNetList(int /*index*/) {}
-    void ProcessGetMessage(int /*index*/) {}
-    void ProcessChangelevelAndLife(int /*index*/) {}
-    void ProcessIncorrectVersion(int /*index*/) {}
+    // The created server user: stored on the connector and in the profile.
+    void ProcessCreateUser(int index);
+    // The server user id of a social id, handed to the account synchronisation.
+    void ProcessGetId(int index);
+    // The server's copy of the profile, joined over as many reads as its total asks (index 3 for a
+    // first read, 0 for a continuation).
+    void ProcessUserInfo(int index);
+    // Friend lists for getUsersDelegat; the network list also stores the player's place.
+    void ProcessUserList(int index);
+    void ProcessUserNetList(int index);
+    void ProcessGetLetters(int index);
+    void ProcessRecords(int index);
+    void ProcessCheckProgress(int index);
+    // Server messages for the main menu's or the map's message stack.
+    void ProcessGetMessage(int index);
+    // The lobby's level or the opponent's lives changed.
+    void ProcessChangelevelAndLife(int index);
+    void ProcessIncorrectVersion(int index);
+    // Bonus counts below 0 become 0, above 1000 become 1000; true when any changed.
+    static bool CheckInvalidBonuses(UserInfo& userInfo);
+    static constexpr int32_t MAX_BONUS_COUNT = 1000;
+
+    // A profile reply being joined over several reads, and its bytes still due.
+    std::vector<uint8_t> readBufferMem;
+    int lenInfo = 0;
+    // The local player's place in the last network player list.
+    int gamerPlace = 0;
+
+    using UsersReceiver = std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>&)>;
+    using LettersReceiver = std::function<void(const std::vector<Letter>&)>;
+    // The records (none for an empty reply), the player's place and whether they are the world's.
+    using RecordsReceiver = std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>*, int, bool)>;
+    // Receivers screens register for the list replies; a reply with none registered hands nothing.
+    static inline UsersReceiver getUsersDelegat;
+    static inline LettersReceiver getLettersDelegat;
+    static inline RecordsReceiver getRecordsDelegat;
+
+    // One warning for a dropped reply: "Reply <name> (<code>) dropped: <why>".
+    static void WarnDropped(uint8_t code, const std::string& why);
 
     // --- Steps on the main thread
 
@@ -249,6 +281,11 @@ private:
     void Drop(uint8_t code, const char* why);
     // A reader for the bytes of the current read from `index`.
     static WireReader Body(int index);
+    // Reads the joined profile reply of `total` bytes and hands it on; the join ends in every case.
+    void ReadJoinedUserInfo(int32_t total);
+    // A profile reply that cannot be read: logged, the message and a logout.
+    void FailUserInfo(const std::string& why, size_t index, size_t length);
+    void EndUserInfoJoin();
     // The reply found by CheckAddCommand, dispatched next.
     int nextCode_ = -1;
     int nextIndex_ = 0;

@@ -163,16 +163,20 @@ public:
     void GetUserList(const std::vector<std::string>& /*socialIds*/) {}
     void GetNetUserList() {}
     void GetUserInfo(int64_t /*userId*/) {}
-    void GetLetters(const std::function<void(const std::vector<Letter>&)>& /*onLetters*/,
-                    int64_t /*userId*/) {}
+    // Registers the letters reply's receiver; nothing is sent.
+    void GetLetters(const std::function<void(const std::vector<Letter>&)>& onLetters, int64_t /*userId*/) {
+        CommandProcessor::getLettersDelegat = onLetters;
+    }
     void SendLetters(const std::vector<Letter>& /*letters*/) {}
     void SendWinScore(int32_t /*level*/, int32_t /*score*/, int32_t /*steps*/) {}
-    // Asks for a level's records (the world's with allRecords, else the friends'); `onRecords` is never
-    // called.
+    // Asks for a level's records (the world's with allRecords, else the friends'): registers `onRecords`
+    // for the records reply; nothing is sent.
     void GetLevelRecords(
         int32_t /*levelNum*/,
-        const std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>*, int, bool)>& /*onRecords*/,
-        bool /*allRecords*/) {}
+        const std::function<void(const std::vector<std::shared_ptr<EnemyInfo>>*, int, bool)>& onRecords,
+        bool /*allRecords*/) {
+        CommandProcessor::getRecordsDelegat = onRecords;
+    }
     void GetLevelParamVersions() {}
     void GetLevelParam(int32_t /*levelId*/) {}
     void GetRocketLevelVersions() {}

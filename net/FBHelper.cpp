@@ -1,7 +1,10 @@
 #include "net/FBHelper.h"
 
 #include "foundation/GameManager.h"
+#include "net/RequestObject.h"
 #include "profile/Profile.h"
+
+#include <utility>
 
 namespace bd {
 
@@ -36,6 +39,25 @@ bool FBAlgoritm::IsSocailLoggedOk() {
 void FBAlgoritm::FailedConnect() {
     FBHelper::loggingInFB = false;
     cancelRequest = false;
+}
+
+void FBAlgoritm::GetIdCallback(int64_t userId) {
+    if (cancelRequest) return;
+    checkUserId = userId;
+    RequestObject::getIdCallback = true;
+}
+
+void FBAlgoritm::CheckProgressCalback(bool moreAdvanced) {
+    if (cancelRequest) return;
+    progressMoreAdvanced = moreAdvanced;
+    RequestObject::checkProgressCalback = true;
+}
+
+void FBAlgoritm::UserInfoCallback(std::vector<LevelInfo> levels, CommandProcessor::UserInfo record) {
+    if (cancelRequest) return;
+    levelInfo = std::move(levels);
+    userInfo = std::make_shared<CommandProcessor::UserInfo>(std::move(record));
+    RequestObject::userInfoCallback = true;
 }
 
 void FBAlgoritm::CreateUserCallbac(int64_t userId) {

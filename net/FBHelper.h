@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "net/CommandProcessor.h"
 #include "net/EnemyInfo.h"
+#include "net/LevelInfo.h"
 
 #include <functional>
 #include <memory>
@@ -56,6 +58,13 @@ public:
     static constexpr float TIME_OUT = 10;
     // The next profile reply answers a resume check.
     static inline bool requestFromFocus = false;
+    // The server user id found for the social id (0: none), the progress check's answer, and the last
+    // server profile with its level records, as the replies left them.
+    static inline int64_t checkUserId = 0;
+    static inline bool progressMoreAdvanced = false;
+    static inline std::vector<LevelInfo> levelInfo;
+    static inline std::shared_ptr<CommandProcessor::UserInfo> userInfo;
+
     // The synchronisation's steps on the main thread. No synchronisation runs: they change nothing.
     static void StarSynchro() {}
     static void CreateUser() {}
@@ -63,6 +72,12 @@ public:
     static void CheckProgressCalback() {}
     static void UserInfoCallback() {}
     static void FailedConnectMainTread() {}
+
+    // The reply halves: unless the request was cancelled, each stores what the reply brought and raises
+    // its dispatcher flag for the main-thread half.
+    static void GetIdCallback(int64_t userId);
+    static void CheckProgressCalback(bool moreAdvanced);
+    static void UserInfoCallback(std::vector<LevelInfo> levels, CommandProcessor::UserInfo record);
 
     // The profile has a social id and a server user id.
     static bool IsSocailLoggedOk();

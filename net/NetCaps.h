@@ -13,6 +13,8 @@ struct NetCaps final {
     // A parameter table (XML text) and the server's copy of the profile.
     static constexpr int32_t MAX_XML_BYTES = 1 << 20;
     static constexpr int32_t MAX_PROFILE_BYTES = 1 << 20;
+    // The text of one server message.
+    static constexpr int32_t MAX_MESSAGE_BYTES = 64 << 10;
     // A level blob or a level picture.
     static constexpr int32_t MAX_BLOB_BYTES = 16 << 20;
     static constexpr int32_t MAX_PICTURE_BYTES = 16 << 20;

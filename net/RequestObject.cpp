@@ -322,7 +322,7 @@ void RequestObject::Dispatch() {
     if (saleProcess.exchange(false)) PriceProcessor::SaleProcess();
     if (startRestoreBonuses.exchange(false)) CommandProcessor::StartRestoreBonuses();
     if (getUserInfo.exchange(false) && con->tmpUserId > 0)
-        CommandProcessor::GetUserInfoReCall(con->tmpUserId);
+        StartRoutine(CommandProcessor::GetUserInfoReCall(con->tmpUserId));
     DispatchGameSteps();
     if (checkRate.exchange(false)) States::net_create_game.CheckRate();
 }
@@ -600,6 +600,63 @@ void RequestObject::ShareToWall(const std::string& text, int levelNum) {
         FBHelper::instance()->SendMessageOnBoard(text);
     AnalyticManager::Analytics("Social_Share_Record",
                                SocialTypeParam() + ",Level=" + Utils::GetLevelStr(levelNum));
+}
+
+// --- Letters and keys
+
+void RequestObject::OnGetLetters(const std::vector<Letter>& letters) {
+    State_SelectLevel& map = States::select_level;
+    Profile* p = Profile::current.get();
+    if (p && !letters.empty()) {
+        using Type = CommandProcessor::LETTER_TYPE;
+        const size_t held = p->letters.size();
+        for (const Letter& letter : letters) {
+            if (letter.type == Type::GOLDEN_KEY) continue;
+            const bool known = std::any_of(p->letters.begin(), p->letters.end(), [&](const Letter& l) {
+                return l.socialId == letter.socialId && l.type == letter.type;
+            });
+            if (!known) p->letters.push_back(letter);
+        }
+        const bool keys = CheckKeys(letters);
+        if (!keys && !p->letters.empty()) map.showLetters = true;
+        // What the server handed over is kept even if the game ends before the windows take it.
+        if (keys || p->letters.size() != held)
+            if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+    }
+    if (map.showKeyLetter || map.showLetters) return;
+    if (map.showFriendsByUser) {
+        map.showFriends = true;
+        map.showFriendsByUser = false;
+    } else {
+        map.showFriendsByLetter = true;
+    }
+}
+
+bool RequestObject::CheckKeys(const std::vector<Letter>& letters) {
+    bool added = false;
+    for (const Letter& letter : letters)
+        if (letter.type == CommandProcessor::LETTER_TYPE::GOLDEN_KEY)
+            added = AddKey(letter.socialId, letter.name) || added;
+    Profile* p = Profile::current.get();
+    if (!added || !p) return false;
+    const LevelKeys* keys = p->GetKeys(p->cur_level);
+    if (keys && keys->Count() >= LevelKeys::MAX_KEY_COUNT) {
+        const GameManager* gm = GameManager::instance.get();
+        if (!p->GetPassForLevel(p->cur_level) && gm && gm->IsLevelWithBlock(p->cur_level))
+            sendAnalyticsLocked = true;
+        p->levelPasses.push_back(p->cur_level);
+    }
+    States::select_level.showKeyLetter = true;
+    return true;
+}
+
+bool RequestObject::AddKey(const std::string& fbId, const std::string& name) {
+    Profile* p = Profile::current.get();
+    const GameManager* gm = GameManager::instance.get();
+    if (!p || !gm || !gm->IsLevelCurrentBlocked(p->cur_level)) return false;
+    const bool added = p->AddKey(fbId, name);
+    if (!gm->IsLevelCurrentBlocked(p->cur_level)) States::select_level.showUnblockLevel = true;
+    return added;
 }
 
 // --- Keys

@@ -90,8 +90,14 @@ public:
     static void OnGetUsers(const std::vector<std::shared_ptr<EnemyInfo>>& users);
     static void GetUsersInfoHandler(const std::map<std::string, std::string>& result);
     static void LoadParam();
-    // The letters reply: merged into the profile. No letters reply is read yet, so none arrives.
-    static void OnGetLetters(const std::vector<Letter>& /*letters*/) {}
+    // The letters reply: merged into the profile without duplicates, golden keys turned into keys of the
+    // current level, and the map told which window comes next (keys, inbox or friends).
+    static void OnGetLetters(const std::vector<Letter>& letters);
+    // Adds the golden keys among `letters` to the current level; true when one was added. The third
+    // key passes the level.
+    static bool CheckKeys(const std::vector<Letter>& letters);
+    // Adds one friend's key to the current level while it is blocked; true when added.
+    static bool AddKey(const std::string& fbId, const std::string& name);
 
     void StartPinger();
     // Logs out of the social network used for login and clears the map's cached friends.

@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Avatars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandProcessor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandProcessorAccount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Connector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnemyInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FBHelper.cpp

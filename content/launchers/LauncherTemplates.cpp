@@ -43,6 +43,9 @@ constexpr int kOrderRay = 4;
 // Under the balls it holds (and their shadows), over the road.
 constexpr int kOrderBody = -2;
 constexpr int kOrderPointer = 7;
+// The opponent's bonus icons' distances from its launcher.
+constexpr float kAIBonusNear = 1.1f;
+constexpr float kAIBonusFar = 1.95f;
 
 Sprite* AddSprite(GameObject* go, const SpriteAtlasPtr& atlas, const char* frame, float size, int order,
                   Color color = Color::White()) {
@@ -260,8 +263,11 @@ GameObject* MakeEnemyRocket(bool desktop) {
     root->AddComponent<RocketFilter>();
     root->AddComponent<RocketSwapBallsFX>()->ps = flash;
     auto* bonuses = root->AddComponent<AIBonuses>();
-    bonuses->icon1 = MakeAIBonusIcon(root, "AIBonus1", {1.3f, 0, -0.1f});
-    bonuses->icon2 = MakeAIBonusIcon(root, "AIBonus2", {-1.3f, 0, -0.1f});
+    // Both icons on the launcher's left (its local right, as it is turned), away from the opponent's
+    // figure at the field's right edge: at the lane's right end they stop short of it, at its left
+    // end short of the opponent's portrait.
+    bonuses->icon1 = MakeAIBonusIcon(root, "AIBonus1", {kAIBonusNear, 0, -0.1f});
+    bonuses->icon2 = MakeAIBonusIcon(root, "AIBonus2", {kAIBonusFar, 0, -0.1f});
     bonuses->activatePS = DuelContent::kHit;
     bonuses->rayPS = DuelContent::kPowerupRay;
     return root;

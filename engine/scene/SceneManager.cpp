@@ -119,6 +119,12 @@ void SceneManager::RegisterSteppedScene(int index, std::string name, StepsBuilde
     S().scenes[index] = {std::move(name), std::move(steps)};
 }
 
+void SceneManager::ClearScenes() {
+    State& s = S();
+    s.scenes.clear();
+    s.stepBudget = State{}.stepBudget;
+}
+
 bool SceneManager::HasScene(int index) {
     return S().scenes.count(index) > 0;
 }

@@ -34,6 +34,8 @@ public:
     // A scene built by several steps, run over several frames when loaded asynchronously.
     static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps);
     static bool HasScene(int index);
+    // Forgets every registered scene and puts the step budget back, as the program starts.
+    static void ClearScenes();
     static int IndexOf(std::string_view name); // -1 when unknown
     static std::string NameOf(int index);
     static int sceneCount();

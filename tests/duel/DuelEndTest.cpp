@@ -77,8 +77,7 @@ protected:
 
     // The opponent fires as its driver does; `spell` is cast for it during the shot.
     void EnemyShot(const Spell* spell = nullptr) {
-        while (!enemy->cur_ball || !enemy->next_ball)
-            enemy->GenBall();
+        ASSERT_TRUE(LoadEnemyLauncher(*enemy));
         Ball* ball = enemy->cur_ball.get();
         enemy->cur_ball = BallRef();
         enemy->FireBall(ball);

@@ -1,20 +1,27 @@
 // The duel panel drawn offscreen on a 4:3 and a wide screen: both portraits and life gauges stand in
-// the side strips. BD_DUEL_SHOTS=DIR keeps the pictures.
+// the side strips. BD_DUEL_SHOTS=DIR keeps the pictures. The opponent's bonus icons, riding beside its
+// launcher, never cover its figure or its portrait, wherever the launcher goes.
 #include "bd/SourceDir.h"
+#include "content/duel/DuelCharacters.h"
 #include "content/levels/LevelBoot.h"
 #include "duel/DuelComponent.h"
 #include "duel/DuelSystem.h"
+#include "duel/ai/AIBonusIcon.h"
+#include "duel/ai/AIBonuses.h"
+#include "duel/ai/DuelEnemyRocketSlide.h"
 #include "duel/gui/AvatarIcon.h"
 #include "duel/gui/DuelPanelProgress.h"
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
 #include "tests/duel/DuelSandbox.h"
@@ -23,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -87,6 +95,63 @@ TEST_P(DuelPanelPicture, BothSidesShowTheirPortraitAndGaugeInTheStrips) {
         EXPECT_LT(ring.g, 0.5f);
     }
     Graphics::SetDevice(nullptr);
+}
+
+// The box around every sprite of `go` and its children.
+Rect SpritesBox(const GameObject& go) {
+    Rect box{};
+    bool any = false;
+    for (const Sprite* s : go.GetComponentsInChildren<Sprite>(true)) {
+        const Rect b = s->bounds();
+        if (b.width <= 0 || b.height <= 0) continue;
+        box = any ? Rect::MinMax(std::min(box.xMin(), b.xMin()), std::min(box.yMin(), b.yMin()),
+                                 std::max(box.xMax(), b.xMax()), std::max(box.yMax(), b.yMax()))
+                  : b;
+        any = true;
+    }
+    return box;
+}
+
+TEST_P(DuelPanelPicture, TheOpponentsBonusIconsCoverNeitherPortraitNorMoreOfTheFigureThanTheLauncher) {
+    const Size size = GetParam();
+    GameRun run;
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>());
+    Random::InitState(12345);
+    Screen::SetSize(size.width, size.height);
+    ASSERT_TRUE(StartDuelSandbox()) << run.Problems();
+    auto* launcher = World::FindObjectOfType<DuelEnemyRocketSlide>();
+    ASSERT_NE(launcher, nullptr);
+    const AIBonuses* bonuses = launcher->GetComponent<AIBonuses>();
+    ASSERT_TRUE(bonuses && bonuses->icon1 && bonuses->icon2);
+    const GameObject* figure = World::Find(DuelCharacters::kEnemyName);
+    const Transform* body = launcher->transform().Find("Body");
+    ASSERT_TRUE(figure && body);
+    const Rect standing = SpritesBox(*figure);
+    const Gui_DuelPanel* panel = DuelComponent::instance->guiPanel.get();
+    const Rect portraits[] = {SpritesBox(*panel->enemyGui.avatar->gameObject()),
+                              SpritesBox(*panel->playerGui.avatar->gameObject())};
+    ASSERT_GT(standing.width, 0);
+    // Along the whole lane: where the launcher's own body leaves the figure free, so do the icons.
+    for (float x = launcher->min_x; x <= launcher->max_x + 1e-3f; x += 0.1f) {
+        Vec3 at = launcher->transform().position();
+        at.x = x;
+        launcher->transform().SetPosition(at);
+        const bool launcherOverFigure = SpritesBox(*body->gameObject()).Overlaps(standing);
+        for (const AIBonusIcon* icon : {bonuses->icon1.get(), bonuses->icon2.get()}) {
+            // The icon is round: its box's corners are empty.
+            const Rect full = SpritesBox(*icon->gameObject());
+            const Rect box(full.x + 0.1f, full.y + 0.1f, full.width - 0.2f, full.height - 0.2f);
+            ASSERT_GT(box.width, 0);
+            if (!launcherOverFigure) {
+                EXPECT_FALSE(box.Overlaps(standing))
+                    << "launcher at " << x << ": " << icon->gameObject()->name
+                    << " over the opponent's figure";
+            }
+            for (const Rect& portrait : portraits)
+                EXPECT_FALSE(box.Overlaps(portrait))
+                    << "launcher at " << x << ": " << icon->gameObject()->name << " over a portrait";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DuelPanelPicture, ::testing::Values(Size{1024, 768}, Size{1280, 720}),

@@ -1,4 +1,5 @@
-// The ball rows of the duel panel, the ball colour selector and the turn indicator.
+// The ball rows of the duel panel, the ball colour selector and the turn indicator, whose texts show one
+// at a time: the newest turn's, or the coins' call in its place.
 #include "duel/gui/BallSelector.h"
 #include "duel/gui/BallsGUI.h"
 #include "duel/gui/Gui_TurnShower.h"
@@ -20,6 +21,7 @@
 #include "foundation/JoyMap.h"
 #include "level/KobkobLevel.h"
 #include "level/LogicEvents.h"
+#include "map/hud/CatchCoinsMessage.h"
 #include "tests/support/ObjectGone.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,21 @@ TEST_F(TurnShower, ANewTurnShowsOnlyThatSidesTextUntilInput) {
     Engine::StepFrame(kFrame);
     EXPECT_FALSE(mine->enabled());
     EXPECT_FALSE(theirs->enabled());
+}
+
+TEST_F(TurnShower, TheCoinsCallReplacesATurnText) {
+    Gui_TurnShower* shower = Make(DuelTemplates::kLastTextShowLevel);
+    ASSERT_NE(shower, nullptr);
+    LogicEvents::OnChangePlayer.Raise(false);
+    ASSERT_TRUE(shower->enemyTurnText->enabled());
+    GameObject* call = GameObject::Create("CatchCoins");
+    call->SetActive(false);
+    call->AddComponent<CatchCoinsMessage>();
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(shower->enemyTurnText->enabled()) << "a call not yet shown takes nothing away";
+    call->SetActive(true);
+    EXPECT_FALSE(shower->enemyTurnText->enabled());
+    EXPECT_FALSE(shower->playerTurnText->enabled());
 }
 
 TEST_F(TurnShower, LaterLevelsShowNoTextButStillPlayTheClips) {

@@ -34,4 +34,16 @@ inline bool StartDuelSandbox() {
         30);
 }
 
+// The opponent's launcher loaded as its driver loads it before a shot: a current and a next ball.
+// A launcher still short of either after a few draws is a failure naming it, not an endless loop.
+inline ::testing::AssertionResult LoadEnemyLauncher(Rocket& enemy) {
+    for (int draws = 0; draws < 8; ++draws) {
+        if (enemy.cur_ball && enemy.next_ball) return ::testing::AssertionSuccess();
+        enemy.GenBall();
+    }
+    if (enemy.cur_ball && enemy.next_ball) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "EnemyShot: the opponent's launcher got no "
+                                         << (enemy.cur_ball ? "next" : "current") << " ball in 8 draws";
+}
+
 } // namespace bd

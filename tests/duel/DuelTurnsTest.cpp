@@ -91,8 +91,7 @@ protected:
 
     // The opponent's launcher fires as its driver does, which then reports the shot.
     void EnemyShot() {
-        while (!enemy->cur_ball || !enemy->next_ball)
-            enemy->GenBall();
+        ASSERT_TRUE(LoadEnemyLauncher(*enemy));
         Ball* ball = enemy->cur_ball.get();
         enemy->cur_ball = BallRef();
         enemy->FireBall(ball);

@@ -184,7 +184,9 @@ TEST_F(EnemyAIPlay, TargetOutOfRangeIsGivenUpAndFiveGiveUpsPickARandomReachableB
 TEST_F(EnemyAIPlay, TargetGoneInFlightDestroysTheBallAndEndsTheShot) {
     PlayerTurn();
     ASSERT_TRUE(UntilEnemyFires(20)) << run.Problems();
-    Ball* shot = ai->fired_ball.get();
+    // Followed through a reference: a ball the pool does not take back is gone, not dangling.
+    const Ref<Ball> shot(ai->fired_ball.get());
+    ASSERT_TRUE(shot);
     const size_t before = ChainBalls().size();
     int insertions = 0;
     EventSubscription inserted =
@@ -197,6 +199,7 @@ TEST_F(EnemyAIPlay, TargetGoneInFlightDestroysTheBallAndEndsTheShot) {
     duel->wait_ball_shot_end = false;
     Engine::StepFrame(kFrame);
     EXPECT_FALSE(ai->fired_ball);
+    ASSERT_TRUE(shot) << "the fired ball went back to the pool";
     EXPECT_FALSE(shot->IsLive()) << "the fired ball went back to the pool";
     EXPECT_FALSE(ai->target_ball);
     EXPECT_TRUE(duel->wait_ball_shot_end || duel->old_wait_scene) << "the shot ended";

@@ -103,8 +103,9 @@ TEST_F(StepTimers, ATurnOfThreeShotsHasThreeTimesTheTimeAndTurnsShortBelowTwelve
     EXPECT_FLOAT_EQ(timer->timer, 180);
     // Game time stopped: the turn time runs on.
     Time::timeScale = 0;
-    while (timer->timer > 12.2f) {
-        Engine::StepFrame(0.5f);
+    for (int frames = 0; timer->timer > 12.2f; ++frames) {
+        ASSERT_LT(frames, 800) << "the turn timer did not reach 12 s within 200 s, at " << timer->timer;
+        Engine::StepFrame(0.25f);
         ASSERT_FALSE(timer->blink) << "at " << timer->timer;
     }
     EXPECT_FALSE(mine->blinker->enabled());

@@ -215,8 +215,10 @@ TEST_F(LoadingProgressTest, FadesOutAndIsGoneFullShowPlusFadeTimeAfterTheFinalRa
     screen->postbufTime = 0.1f;
     screen->postbufK1 = 0.5f;
     Start(0.05f);
-    while (!screen->isFadingOut())
+    for (int frames = 0; !screen->isFadingOut(); ++frames) {
+        ASSERT_LT(frames, 100) << "the loading screen did not start fading out within 5 s";
         Engine::StepFrame(0.05f);
+    }
     Ref<LoadingProgress> live(screen);
     float elapsed = 0;
     while (live && elapsed < 5) {

@@ -149,6 +149,17 @@ TEST(CausticSequencer, LoadsTheNamedFramesOnce) {
     EXPECT_EQ(CausticSequencer::GetCausticFrame(1), nullptr);
     EXPECT_EQ(CausticSequencer::FrameName(0), "caustic/caust00");
     EXPECT_EQ(CausticSequencer::FrameName(31), "caustic/caust31");
+    // The game's art, made by an earlier test of the process, may hold both frames: this test's own
+    // stand in for them and the art's are put back at its end.
+    struct KeptFrames {
+        TexturePtr f15 = Resources::Load<Texture>("caustic/caust15");
+        TexturePtr f16 = Resources::Load<Texture>("caustic/caust16");
+        ~KeptFrames() {
+            Resources::Register<Texture>("caustic/caust15", f15);
+            Resources::Register<Texture>("caustic/caust16", f16);
+        }
+    } kept;
+    Resources::Register<Texture>("caustic/caust15", nullptr);
     auto frame16 = std::make_shared<Texture>();
     Resources::Register<Texture>("caustic/caust16", frame16);
     CausticSequencer::Init();

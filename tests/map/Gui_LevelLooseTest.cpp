@@ -229,6 +229,36 @@ TEST_F(LevelLooseTest, ReplayWithoutALifeWaitsUnderTheNoLivesWindowAndRestartsWh
     EXPECT_EQ(States::level_result.FailCounterInThisLvl, 2);
 }
 
+TEST_F(LevelLooseTest, LivesBackUnderTheNoLivesOfferFromRestartCloseItABoughtOneRestartsTheLevel) {
+    LivesRuleOn();
+    SetLives(1);
+    Gui_LevelLoose* w = EndLevel(Result::NONE);
+    ASSERT_NE(w, nullptr);
+    w->OnReplayButton();
+    ASSERT_TRUE(States::no_lifes.is_current());
+    EXPECT_FALSE(States::no_lifes.life_buyed);
+
+    // The clock gives two lives back while the offer is open: it closes onto the lose window, which
+    // waits for the player; the level does not restart by itself.
+    SetLives(2);
+    GameRun::Run(kFrame * 2);
+    EXPECT_FALSE(States::root.IsInStack(&States::no_lifes));
+    EXPECT_TRUE(States::level_result.is_current());
+    EXPECT_FALSE(States::play_level.need_skip_intro);
+    EXPECT_EQ(States::level_result.FailCounterInThisLvl, 1);
+
+    // Lives bought in the offer restart the level at once.
+    SetLives(0);
+    States::level_result.OnRestartLevel();
+    ASSERT_TRUE(States::no_lifes.is_current());
+    States::no_lifes.life_buyed = true; // as the purchase marks it
+    SetLives(ShopDB::MAX_LIFES());
+    GameRun::Run(kFrame * 2);
+    EXPECT_FALSE(States::root.IsInStack(&States::level_result));
+    EXPECT_TRUE(States::play_level.need_skip_intro);
+    EXPECT_FALSE(States::no_lifes.life_buyed);
+}
+
 TEST_F(LevelLooseTest, TheExitQuestionShowsTheExitFormOnYesAndOnlyClosesOnNo) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");

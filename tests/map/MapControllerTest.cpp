@@ -156,8 +156,10 @@ TEST_F(MapCamera, TheSoftLimitPullsBackOnlyOnceIdle) {
     EXPECT_FLOAT_EQ(map->targetRect.x, held);
     input->MouseUp({512, 400});
     Step();
-    while (map->IsBusy())
+    for (int frames = 0; map->IsBusy(); ++frames) {
+        ASSERT_LT(frames, 600) << "the map was still busy after its release 10 s on";
         Step();
+    }
     // Then it glides back at softElasticSpeed per second.
     const float from = map->targetRect.x;
     ASSERT_LT(from, -15) << "still outside the soft limit";

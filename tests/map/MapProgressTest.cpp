@@ -295,15 +295,20 @@ TEST_F(MapProgress, DistributeStarsLiftsTheLowestLevelsFirst) {
     gm->levelsDB->descArray[3].levelType = LEVEL_TYPE::DUEL;
 }
 
-// A gate at level 10 asking 27 stars with 22 collected (levels 1 to 9 at 3 1 2 1 3 3 3 3 3 stars).
+// A gate at level 10 asking 27 or 24 stars with 22 collected (levels 1 to 9 at 3 1 2 1 3 3 3 3 3 stars).
 TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwardIsOn) {
     struct Case {
         bool award;
+        int gateStars;
         std::vector<int> starsAfter;
-        int starShows;
+        int starShows;      // levels given stars, each with its crystals
+        int thirdStarShows; // of them, levels reaching their third star
     };
     const std::vector<int> before{3, 1, 2, 1, 3, 3, 3, 3, 3};
-    const Case cases[] = {{true, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3}, {false, before, 0}};
+    // Two missing stars go to the levels below two stars first, one each.
+    const Case cases[] = {{true, 27, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, 3},
+                          {true, 24, {3, 2, 2, 2, 3, 3, 3, 3, 3}, 2, 0},
+                          {false, 27, before, 0, 0}};
     std::vector<LevelDesc>& descs = gm->levelsDB->descArray;
     const std::vector<LevelDesc> kept(descs.begin(), descs.begin() + 9);
     for (int i = 0; i < 9; ++i)
@@ -311,14 +316,15 @@ TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwa
     const std::vector<StarsDB::LevelPass> passes = gm->starsDB->passData;
     StarsDB::LevelPass gatePass;
     gatePass.levelNum = 10;
-    gatePass.starsCount = 27;
     gm->starsDB->passData.push_back(gatePass);
     const std::vector<int32_t> params = ShopDB::intParamsArray;
     const size_t award = static_cast<size_t>(ShopDB::SERVICE_INDEXES::UNBLOCK_AWARD);
     if (ShopDB::intParamsArray.size() <= award) ShopDB::intParamsArray.resize(award + 1, 0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.award ? "award on" : "award off");
+        SCOPED_TRACE(std::string(c.award ? "award on" : "award off") + ", gate " +
+                     std::to_string(c.gateStars));
         ShopDB::intParamsArray[award] = c.award ? 1 : 0;
+        gm->starsDB->passData.back().starsCount = c.gateStars;
         p->cur_level = 10;
         for (int level = 1; level <= 9; ++level)
             SetStars(level, before[static_cast<size_t>(level - 1)]);
@@ -345,7 +351,7 @@ TEST_F(MapProgress, AnOpeningGateHandsTheMissingStarsToTheLowestLevelsWhenTheAwa
         for (int level = 1; level <= 9; ++level)
             after.push_back(gm->GetStarsForCompletedLevel(level));
         EXPECT_EQ(after, c.starsAfter);
-        EXPECT_EQ(Played("star3Show"), c.starShows);
+        EXPECT_EQ(Played("star3Show"), c.thirdStarShows);
         EXPECT_EQ(Played("addCrystals"), c.starShows);
         EXPECT_EQ(p->crystals > crystals, c.award);
         EXPECT_TRUE(okGo->activeSelf());
@@ -638,13 +644,17 @@ TEST_F(MapOverlay, ASaleEndingWhileTheMapIsOpenSwapsTheTimerForTheBadge) {
     EditionWithShop edition(*gm);
     ShopDB::bundles = {Offer(true, 0), Offer(false, 0)};
     using namespace std::chrono;
-    SaleEndsIn(
-        duration_cast<milliseconds>(hours(24) + hours(2) + minutes(5) + seconds(9) + milliseconds(600)));
+    const auto left =
+        duration_cast<milliseconds>(hours(24) + hours(2) + minutes(5) + seconds(9) + milliseconds(600));
+    SaleEndsIn(left);
     OpenMap();
     ASSERT_TRUE(Map().shopEnabled);
     ASSERT_TRUE(Map().shopSalesEnabled);
     Map().UpdateButtonNumbers(0, 0);
     Map().shopTooltip->gameObject()->SetActive(true);
+    // The timer counts on the wall clock: set again just before the frame, so a slow map load
+    // cannot eat the 600 ms margin.
+    SaleEndsIn(left);
     GameRun::Run(1.0f / 60);
     EXPECT_EQ(Drawn("Art/Icons/Shop"), 1);
     EXPECT_GT(Drawn("text:02:05:09"), 0);
@@ -833,6 +843,7 @@ TEST_F(MapOverlay, FriendsAreOfferedOnlyWhileOneOfTheFirstPageWaitsForALife) {
         Map().ShowFriends();
         // Not signed in to the social network: the social-type choice opens.
         EXPECT_EQ(!state.is_current(), c.offered);
+        ASSERT_TRUE(States::root.IsInStack(&state));
         while (!state.is_current())
             States::root.PopState();
     }

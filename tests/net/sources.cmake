@@ -6,8 +6,9 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReceiveTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RepliesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WireTest.cpp
 )
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
-     NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey)
+     NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply)

@@ -3,7 +3,8 @@
 // map level 1 bounces into its completed look and hands the current mark to level 2, the camera
 // focuses level 2, and the upgrade button opens the upgrades window. Started again on the folder,
 // the map shows level 1 completed with its stars; a replay with more stars grows its badge and
-// flies a crystal to the upgrade button. The map is also drawn offscreen (written to
+// flies a crystal to the upgrade button. Neither that visit nor the replay's opens an info window by
+// itself: the next level is offered only after a first win. The map is also drawn offscreen (written to
 // BD_SCREENSHOT_DIR when set).
 #include "content/levels/LevelScenes.h"
 #include "duel/DuelComponent.h"
@@ -194,6 +195,10 @@ TEST_F(MapProgressFlow, AWonLevelAnimatesOnTheMapAndStaysCompletedAfterARestart)
     EXPECT_TRUE(one->starSprite->gameObject()->activeSelf());
     EXPECT_EQ(GameManager::instance->GetStarsForCompletedLevel(1), stars);
     EXPECT_TRUE(run.log.Contains(LogLevel::Info, "FOCUS TO: 2 at: "));
+    // A visit without a first win offers nothing: no info window opens by itself.
+    GameRun::Run(3);
+    EXPECT_TRUE(States::select_level.is_current()) << run.Problems();
+    EXPECT_FALSE(States::select_level.isLevelInfoShowed);
 
     // A replay that earns more stars than stored: the badge grows and a crystal flies.
     gm = GameManager::instance.get();
@@ -220,6 +225,10 @@ TEST_F(MapProgressFlow, AWonLevelAnimatesOnTheMapAndStaysCompletedAfterARestart)
     EXPECT_GT(gm->GetStarsForCompletedLevel(1), stored);
     EXPECT_GT(badgeBiggest, 1.15f);
     EXPECT_TRUE(crystalFlew);
+    // A replay is no first win: the map offers no next level.
+    GameRun::Run(3);
+    EXPECT_TRUE(States::select_level.is_current()) << run.Problems();
+    EXPECT_FALSE(States::select_level.isLevelInfoShowed);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 

@@ -126,7 +126,7 @@ protected:
 
 TEST_F(OptionsFlow, TheMainMenuSwitchesActAndAreStored) {
     const bool music = sm->is_music_mute(), sound = sm->is_sound_mute();
-    Open(OPTIONS_MODE::MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(Open(OPTIONS_MODE::MAINMENU));
     Picture("options-main-menu");
     Click(Dropped(Panel().musicButton));
     EXPECT_EQ(sm->is_music_mute(), !music);
@@ -152,7 +152,7 @@ TEST_F(OptionsFlow, TheMapOpensTheOptionsAndTheirExitLeadsToTheMainMenu) {
         << run.Problems();
     ASSERT_TRUE(GameRun::RunUntil([] { return !LoadingProgress::is_exist; }, 5));
     const bool sound = sm->is_sound_mute();
-    Open(OPTIONS_MODE::SELECTLEVEL);
+    ASSERT_NO_FATAL_FAILURE(Open(OPTIONS_MODE::SELECTLEVEL));
     Picture("options-map");
     EXPECT_EQ(Panel().langButton.buttonRect.width, 0);
     EXPECT_EQ(Panel().resetButton.buttonRect.width, 0);
@@ -167,7 +167,7 @@ TEST_F(OptionsFlow, TheMapOpensTheOptionsAndTheirExitLeadsToTheMainMenu) {
 TEST_F(OptionsFlow, AResetReturnsToTheMainMenuWithAFreshProfile) {
     Profile::current->cur_level = 23;
     Profile::current->intro_showed = true;
-    Open(OPTIONS_MODE::MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(Open(OPTIONS_MODE::MAINMENU));
     Click(Dropped(Panel().resetButton));
     ASSERT_TRUE(States::message_dialog.is_current()) << run.Problems();
     EXPECT_EQ(States::message_dialog.message, "IS_RESET_GAME_CONFIRM_PS4");
@@ -189,11 +189,11 @@ TEST_F(OptionsFlow, AResetReturnsToTheMainMenuWithAFreshProfile) {
 }
 
 TEST_F(OptionsFlow, CancelClosesTheDropDownAndAboutShowsTheCredits) {
-    Open(OPTIONS_MODE::MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(Open(OPTIONS_MODE::MAINMENU));
     Key(KeyCode::Escape);
     EXPECT_TRUE(States::main_menu.is_current());
     GameRun::Run(0.1f);
-    Open(OPTIONS_MODE::MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(Open(OPTIONS_MODE::MAINMENU));
     Click(Dropped(Panel().aboutButton));
     ASSERT_TRUE(States::wait_go.is_current()) << run.Problems();
     ASSERT_TRUE(States::wait_go.game_object);

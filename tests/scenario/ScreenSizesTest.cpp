@@ -1,13 +1,18 @@
-// The screens a player meets, on windows of 800 × 600, 1280 × 800 and 1920 × 1080: the main menu and
-// its options, the map, level 1 with its help, options and leave question, and the lose and win windows.
-// Each comes up at the size and keeps its window inside the screen; with BD_SCREENSHOT_DIR set each is
-// written there as <size>-<screen>.png.
+// The screens a player meets, on windows from 800 × 600 to 2560 × 1440 (900 × 500 among them, wider
+// than high): the main menu and its options and credits, the map, level 1 with its help, options and leave
+// question, and the lose and win windows. Each comes up at the size and keeps its window inside the screen;
+// with BD_SCREENSHOT_DIR set each is written there as <size>-<screen>.png.
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "level/KobkobLevel.h"
+#include "map/hud/MoneyPanel.h"
 #include "map/menus/Gui_MainHelp.h"
 #include "map/menus/Gui_OptionsDesctop.h"
 #include "map/windows/Gui_LevelLoose.h"
@@ -103,6 +108,14 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
     Picture("options");
     ExpectOnScreen(States::descOptions.gui.get(), "options");
     States::root.PopState();
+    // The credits, their text partly scrolled up.
+    Ref<GameObject> credits(Resources::Instantiate("Gui_Credits"));
+    ASSERT_TRUE(credits);
+    GameRun::Run(4);
+    Picture("credits");
+    ExpectOnScreen(credits->GetComponent<Gui_WindowBase2>(), "credits");
+    World::Destroy(credits.get());
+    GameRun::Run(0.1f);
 
     p->intro_showed = true;
     p->tutorShowedMask = -1;
@@ -120,6 +133,8 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
 
     KobkobLevel* level = PlayLevelOne();
     ASSERT_NE(level, nullptr);
+    // Once its intro has run, with the corner options button.
+    ASSERT_TRUE(GameRun::RunUntil([level] { return !level->IsSequenceInProgress(); }, 20)) << run.Problems();
     Picture("level1");
     level->TryOpenHelp(true);
     ASSERT_TRUE(States::wait_go.is_current()) << run.Problems();
@@ -151,6 +166,23 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
 
     level = PlayLevelOne();
     ASSERT_NE(level, nullptr);
+    // The coins' counter in view, as when coins were caught just before the win.
+    MoneyPanel* money = level->moneyPanel.get();
+    ASSERT_NE(money, nullptr);
+    money->Ping();
+    GameRun::Run(1);
+    // Hidden with the level's GUI, and put away again, it stands off the screen, however wide.
+    auto expectOffScreen = [money](const char* when) {
+        const Camera* camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const float left = camera->transform().position().x - camera->orthographicSize * camera->aspect();
+        for (const Sprite* s : money->gameObject()->GetComponentsInChildren<Sprite>(true))
+            EXPECT_LT(s->bounds().xMax(), left) << when << ": " << s->gameObject()->name;
+    };
+    level->SetGuiVisible(false);
+    expectOffScreen("the GUI hidden");
+    level->SetGuiVisible(true);
+    expectOffScreen("put away");
     level->level_state.result = LevelState::Result::WIN;
     States::play_level.ShowResultLevel();
     ASSERT_TRUE(States::level_result.is_current()) << run.Problems();
@@ -159,10 +191,12 @@ TEST_P(ScreenSizes, EveryScreenComesUpWholeAtTheSize) {
     ASSERT_TRUE(GameRun::RunUntil([win] { return win->enableOk; }, 30)) << run.Problems();
     Picture("win");
     ExpectOnScreen(win, "win");
+    expectOffScreen("at the win");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes,
-                         ::testing::Values(Size{800, 600}, Size{1280, 800}, Size{1920, 1080}),
+                         ::testing::Values(Size{800, 600}, Size{900, 500}, Size{1280, 800}, Size{1920, 1080},
+                                           Size{2560, 1440}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -2,7 +2,7 @@
 // Play leads through the intro into level 1, its result window's Exit to the map, a click on level 1's
 // point to its info window and Start into the level; the game started again on the folder opens the
 // map from Play. A player at level 92 gets the second map, starts 92 from its point, and its way
-// back leads to the first map.
+// back leads to the first map. On both maps the backdrop's dressing keeps off the level points.
 #include "content/levels/LevelScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/LoadingProgress.h"
 #include "level/KobkobLevel.h"
@@ -33,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -48,6 +50,27 @@ protected:
         ASSERT_NE(info, nullptr);
         const Rect& r = info->buttonRect;
         Click({info->windowRect.x + 24 + r.x + r.width / 2, info->windowRect.y + 64 + r.y + r.height / 2});
+    }
+    // No tree, bush, rock or pond of the backdrop lies under a level point or within a point's radius
+    // of its centre.
+    static void ExpectPointsOnClearGround() {
+        const std::vector<LevelPoint*> points = World::FindObjectsOfType<LevelPoint>();
+        ASSERT_FALSE(points.empty());
+        int dressing = 0;
+        for (const Sprite* s : World::FindObjectsOfType<Sprite>()) {
+            const std::string& name = s->gameObject()->name;
+            if (name != "Tree" && name != "Bush" && name != "Rock" && name != "Pond") continue;
+            ++dressing;
+            const Rect box = s->bounds();
+            for (const LevelPoint* point : points) {
+                const Vec3 at = point->transform().position();
+                const Rect reach(box.x - 0.46f, box.y - 0.46f, box.width + 0.92f, box.height + 0.92f);
+                EXPECT_FALSE(reach.Contains(at.xy()))
+                    << name << " at " << box.center().x << ", " << box.center().y << " under level "
+                    << point->levelNumber;
+            }
+        }
+        EXPECT_GT(dressing, 20);
     }
     // Leaves the lose window by its Exit (the cancel key's answer).
     void ClickExit() { Key(KeyCode::Escape); }
@@ -125,6 +148,7 @@ TEST_F(WorldMapFlow, APlayerAtLevel92PlaysItOnTheSecondMapAndFindsTheWayBack) {
     ClickExit();
     ASSERT_TRUE(GameRun::RunUntil([] { return MapShown("SelectLevel2"); }, 20)) << run.Problems();
     GameRun::Run(1);
+    ExpectPointsOnClearGround();
     const GotoMapPoint* back = World::FindObjectOfType<GotoMapPoint>();
     ASSERT_NE(back, nullptr);
     Click(OnScreen(back->transform()));
@@ -133,6 +157,7 @@ TEST_F(WorldMapFlow, APlayerAtLevel92PlaysItOnTheSecondMapAndFindsTheWayBack) {
     const GotoMapPoint* on = World::FindObjectOfType<GotoMapPoint>();
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(on->GetLevelMap(), "SelectLevel2");
+    ExpectPointsOnClearGround();
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 

@@ -1,13 +1,19 @@
 #include "tests/support/Statics.h"
 
 #include "engine/core/World.h"
+#include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/SceneManager.h"
 
 namespace bd::test {
 
 void ResetStatics() {
     World::Reset();
+    // Scenes a test registered would stand in for the game's own, which register only when missing.
+    SceneManager::ClearScenes();
+    // The engine's random numbers from the seed they start from (engine/random/Random.cpp).
+    Random::InitState(12345u);
     DebugDraw::enabled = false;
     DebugDraw::Clear();
     Graphics::vSyncCount = 1;

@@ -44,6 +44,15 @@ inline void ResetNetworkGame() {
     NetworkDuel* duel = NetworkDuel::instance();
     duel->trainsInfo.clear();
     duel->collapseEnd = true;
+    // The receivers screens register and what the synchronisation's reply halves kept.
+    CommandProcessor::getUsersDelegat = nullptr;
+    CommandProcessor::getLettersDelegat = nullptr;
+    CommandProcessor::getRecordsDelegat = nullptr;
+    FBAlgoritm::cancelRequest = false;
+    FBAlgoritm::checkUserId = 0;
+    FBAlgoritm::progressMoreAdvanced = false;
+    FBAlgoritm::levelInfo.clear();
+    FBAlgoritm::userInfo.reset();
     // Every dispatcher flag and class-wide value, waiters stopped.
     RequestObject::ResetStatics();
     FBHelper::instance()->enemyAvatar.reset();
@@ -54,6 +63,8 @@ inline void ResetNetworkGame() {
     lobby.gotoMainMenu = false;
     lobby.updateScoreStart = false;
     lobby.readyPlayToSecondGame = lobby.enemyReadyToSecondGame = lobby.updateEnemy = false;
+    lobby.changeLevel = lobby.changeEnemyLife = false;
+    lobby.oldLifeCount = 0;
     State_NetCreateGame::startBotGame = false;
     States::net_main.loadEnemyAvatar = false;
     States::net_message.enemyWent = false;

@@ -169,8 +169,10 @@ TEST_F(SceneManagerTest, ALoadAskedFromACallbackNeverFreesTheCallerDuringIt) {
     ASSERT_TRUE(loader->op);
     // The loader goes with its scene: the load is followed through a copy of its handle.
     const std::shared_ptr<AsyncOperation> op = loader->op;
-    while (!op->isDone && caller.alive())
+    for (int frames = 0; !op->isDone && caller.alive(); ++frames) {
+        ASSERT_LT(frames, 600) << "the scene load neither finished nor took its caller within 600 frames";
         Engine::StepFrame();
+    }
     // It went with its scene, at the end of the frame the new scene was ready.
     EXPECT_FALSE(caller.alive());
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "New");

@@ -320,6 +320,15 @@ TEST_F(ShopDBStorage, OverridesFromAnotherThreadLandOnlyBetweenFrames) {
             sent = k;
         }
     });
+    // The server stops and is joined however the test ends.
+    struct Joiner {
+        std::atomic<bool>& stop;
+        std::thread& thread;
+        ~Joiner() {
+            stop = true;
+            thread.join();
+        }
+    } joiner{stop, server};
     int changes = 0;
     std::vector<int32_t> last = ShopDB::intParamsArray;
     for (int frame = 0; frame < 200 || (changes < 3 && frame < 20000); ++frame) {
@@ -328,8 +337,10 @@ TEST_F(ShopDBStorage, OverridesFromAnotherThreadLandOnlyBetweenFrames) {
         const std::vector<int32_t> prices = ShopDB::bonusPrices;
         // Within the frame the tables hold still, whole, while the server keeps sending.
         const int before = sent;
-        while (sent == before && !stop)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (sent == before && std::chrono::steady_clock::now() < until)
             std::this_thread::yield();
+        ASSERT_NE(sent, before) << "the server thread's next push did not come within 10 s";
         EXPECT_EQ(ShopDB::intParamsArray, seen);
         EXPECT_EQ(ShopDB::bonusPrices, prices);
         ASSERT_EQ(seen.size(), 54u);
@@ -342,8 +353,6 @@ TEST_F(ShopDBStorage, OverridesFromAnotherThreadLandOnlyBetweenFrames) {
         if (seen != last) ++changes;
         last = seen;
     }
-    stop = true;
-    server.join();
     EXPECT_GE(changes, 3);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace bd {
@@ -104,6 +105,27 @@ TEST(GuiScroller, SetVisibleCellJumpsAndCoastsWithoutPassingTheEnd) {
     s.SetVisibleCell(0, 1, 1);
     EXPECT_FLOAT_EQ(s.curScrollOffset(), 0);
     EXPECT_FLOAT_EQ(s.dropInertia, 0);
+}
+
+TEST(GuiScroller, AFlingCoastsAtMostMaxDropSpeedAFrameEitherWay) {
+    GuiScroller s = List(100);
+    s.moveElasticFriction = 3;
+    for (const float fling : {400.0f, -400.0f}) {
+        SCOPED_TRACE(fling);
+        s.set_curScrollOffset(-2000);
+        s.dropInertia = fling;
+        float last = s.curScrollOffset();
+        for (int frame = 0; frame < 120 && s.dropInertia != 0; ++frame) {
+            Time::BeginFrame(1.0f / 60, 1.0f / 60);
+            s.Update();
+            const float moved = std::fabs(s.curScrollOffset() - last);
+            if (frame == 0) {
+                EXPECT_FLOAT_EQ(moved, s.maxDropSpeed);
+            }
+            EXPECT_LE(moved, s.maxDropSpeed) << "frame " << frame;
+            last = s.curScrollOffset();
+        }
+    }
 }
 
 // A window drawing the ten cells as buttons inside a group at the list's rectangle.

@@ -279,11 +279,15 @@ TEST_F(SelectLevel, TheFrameKeepsItsPriorities) {
     EXPECT_FLOAT_EQ(map.shareWindowTimer, State_SelectLevel::SHARE_WINDOW_TIME);
     BackToMap();
 
-    // The first level of the next map is not offered from this one.
+    // The first level of the next map is not offered from this one, though the player may play it
+    // (a first win of level 91).
+    p->cur_level = 92;
     map.showTryStartLevel = 92;
     map.Update();
     EXPECT_EQ(map.showTryStartLevel, -1);
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+    BackToMap();
+    p->cur_level = 5;
     map.showTryStartLevel = 4;
     map.Update();
     EXPECT_NE(Waited<Gui_LevelInfo>(), nullptr);
