@@ -177,9 +177,17 @@ constexpr int ColorsOf(int level) {
 
 // Speed factor rising from 0.1 at level 1 to 0.15 at level 101, in steps of 0.01: the chains'
 // normal speed from 0.15 to 0.225 world units a second, slow enough for the duel's turns.
+constexpr int SpeedHundredthsOf(int level) {
+    return 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
+}
 constexpr float SpeedOf(int level) {
-    const int hundredths = 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
-    return static_cast<float>(hundredths) / 100.0f;
+    return static_cast<float>(SpeedHundredthsOf(level)) / 100.0f;
+}
+
+// The three short roads of a three-road level roll at six tenths of the curve's speed (to the
+// nearest hundredth), so that their heads reach the holes about as late as a one-road level's.
+constexpr float ThreeRoadsSpeedOf(int level) {
+    return static_cast<float>((SpeedHundredthsOf(level) * 6 + 5) / 10) / 100.0f;
 }
 
 // Balls of all trains together, from 30 at level 1 to 130 at level 101.
@@ -316,7 +324,7 @@ constexpr LevelPlan PlanOf(int level) {
     plan.family = FamilyOf(level);
     plan.roads = RoadCountOf(plan.family);
     plan.colors = ColorsOf(level);
-    plan.speed = SpeedOf(level);
+    plan.speed = plan.roads == 3 ? ThreeRoadsSpeedOf(level) : SpeedOf(level);
     plan.balls = BallsOf(level);
     for (const LessonPlan& lesson : kLessonLevels) {
         if (lesson.level != level) continue;
