@@ -274,7 +274,13 @@ TEST(LevelSources, TheCurveRisesWithTheLevel) {
     for (int level = 2; level <= levelgen::kLastLevel; ++level) {
         const levelgen::LevelPlan before = PlanOf(level - 1), plan = PlanOf(level);
         EXPECT_GE(plan.colors, before.colors) << level;
-        EXPECT_GE(plan.speed, before.speed) << level;
+        EXPECT_GE(levelgen::SpeedOf(level), levelgen::SpeedOf(level - 1)) << level;
+        EXPECT_FLOAT_EQ(plan.speed,
+                        plan.roads == 3 ? levelgen::ThreeRoadsSpeedOf(level) : levelgen::SpeedOf(level))
+            << level;
+        if (plan.roads == 3) {
+            EXPECT_LT(plan.speed, levelgen::SpeedOf(level)) << level;
+        }
         // The balls rise up to the curve's top and hold after it.
         if (level <= levelgen::kCurveTop) {
             EXPECT_GT(plan.balls, before.balls) << level;

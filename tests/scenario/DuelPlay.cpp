@@ -7,10 +7,12 @@
 #include "duel/ai/EnemyAI.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
+#include "foundation/GameManager.h"
 #include "foundation/Utils.h"
 #include "level/BaseLevel.h"
 #include "level/LevelBlobBuiltIns.h"
 #include "level/LogicEvents.h"
+#include "road/Railroad.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "tests/scenario/GameRun.h"
@@ -18,6 +20,7 @@
 #include "tests/support/Statics.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -43,8 +46,19 @@ BallRef Along(const Ball* target, int by) {
     return BallRef(const_cast<Ball*>(target));
 }
 
+// The least route distance from a chain's head to the hole; the largest float without a chain.
+float NearestHeadToHole() {
+    float nearest = std::numeric_limits<float>::max();
+    if (const TrainManager* trains = TrainManager::instance.get())
+        for (const Train* train : trains->trains)
+            if (const Railroad* road = train->GetRoad(); road && train->GetWagonsCount() > 0)
+                nearest = std::min(nearest, road->length - train->GetHeadPosition());
+    return nearest;
+}
+
 // The player's side of the shot search: asked only in the player's turn of a duel, from a sliding
-// launcher (a turning one gives the search no view).
+// launcher (a turning one gives the search no view). A head near the hole leaves the shot to the
+// scripted player's own choice, which values holding the chains back.
 class SearchChooser {
 public:
     SearchChooser(const DuelPlayer& player, uint32_t seed) : player_(player), noise_(seed) {
@@ -56,6 +70,7 @@ public:
     std::optional<ScriptedPlayer::Choice> operator()() {
         const DuelComponent* duel = DuelComponent::instance.get();
         if (!duel || !duel->is_current_player || !BestBallFinder::GetSlideRocket(true)) return std::nullopt;
+        if (player_.guardDistance > 0 && NearestHeadToHole() < player_.guardDistance) return std::nullopt;
         std::optional<BestBallFinder::Result> found = finder_.FindBestBall(true);
         if (!found || !found->HasTarget()) return std::nullopt;
         BallRef target = found->target_ball;
@@ -76,11 +91,11 @@ private:
 } // namespace
 
 DuelPlayer StrongPlayer() {
-    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::VERYHARD), 0, std::nullopt};
+    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::VERYHARD), 0, 4, std::nullopt};
 }
 
 DuelPlayer Newcomer() {
-    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::MIDDLE_50), 0.25f, std::nullopt};
+    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::MIDDLE_50), 0.25f, 2, std::nullopt};
 }
 
 DuelPlayResult PlayDuel(int n, uint32_t seed, const DuelPlayer& who, const std::string& file) {
@@ -144,6 +159,11 @@ DuelPlayResult PlayDuel(int n, uint32_t seed, const DuelPlayer& who, const std::
     }
     play.enemyTurn = enemyTurn;
     play.result = LevelBoot::Result();
+    // The stars the result keeps: the profile stores the turns used, and the stars follow from them
+    // (the win's reward may still be on its way when the result shows).
+    if (play.result == LevelState::Result::WIN)
+        if (const GameManager* gm = GameManager::instance.get())
+            play.stars = std::max(play.stars, gm->CalcStarsForLevel(n, play.steps));
     play.shots = player.shots;
     if (!LevelBoot::IsOutroOver())
         play.problem = "not over after ten minutes";

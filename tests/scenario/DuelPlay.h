@@ -17,13 +17,17 @@ struct DuelPlayer {
     // Aim noise: the share of shots (0 to 1) whose aimed ball is missed by 2 or 3 balls along its
     // chain, either way; drawn from its own generator seeded with the play's seed.
     float missShare = 0;
+    // While a chain's head is this close to the hole (route distance), the player leaves the search
+    // and shoots to hold the chains back; 0 never.
+    float guardDistance = 0;
     // The opponent's search in place of the level's (a BestBallFinder::LEVEL value).
     std::optional<int32_t> opponentSearch;
 };
 
-// The strong player: the VERYHARD search, no noise.
+// The strong player: the VERYHARD search, no noise, guarding the hole from 4 units.
 DuelPlayer StrongPlayer();
-// A newcomer's stand-in: the MIDDLE_50 search, one shot in four aimed 2 or 3 balls off.
+// A newcomer's stand-in: the MIDDLE_50 search, one shot in four aimed 2 or 3 balls off, guarding
+// the hole only from 2 units.
 DuelPlayer Newcomer();
 
 struct DuelPlayResult {

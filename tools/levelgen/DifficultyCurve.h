@@ -93,7 +93,8 @@ constexpr int RoadCountOf(RoadFamily family) {
 }
 
 // The scene levels are 1 to kSceneLevels; the built-in blob levels follow up to kLastLevel. The
-// curve rises up to kCurveTop and holds its numbers after it.
+// curve rises up to kCurveTop and holds its numbers after it, but for the opponent's caps, which
+// rise up to kLastLevel.
 constexpr int kSceneLevels = 91;
 constexpr int kCurveTop = 101;
 constexpr int kLastLevel = 180;
@@ -176,9 +177,17 @@ constexpr int ColorsOf(int level) {
 
 // Speed factor rising from 0.1 at level 1 to 0.15 at level 101, in steps of 0.01: the chains'
 // normal speed from 0.15 to 0.225 world units a second, slow enough for the duel's turns.
+constexpr int SpeedHundredthsOf(int level) {
+    return 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
+}
 constexpr float SpeedOf(int level) {
-    const int hundredths = 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
-    return static_cast<float>(hundredths) / 100.0f;
+    return static_cast<float>(SpeedHundredthsOf(level)) / 100.0f;
+}
+
+// The three short roads of a three-road level roll at six tenths of the curve's speed (to the
+// nearest hundredth), so that their heads reach the holes about as late as a one-road level's.
+constexpr float ThreeRoadsSpeedOf(int level) {
+    return static_cast<float>((SpeedHundredthsOf(level) * 6 + 5) / 10) / 100.0f;
 }
 
 // Balls of all trains together, from 30 at level 1 to 130 at level 101.
@@ -284,9 +293,11 @@ constexpr DuelPlan DuelOf(int level) {
     const int l = std::clamp(level, 1, kCurveTop);
     DuelPlan plan;
     plan.finder = FinderOf(l);
-    // Caps rising from 30 and 20 at level 1 to 70 and 60 at level 101.
-    plan.maxEnemyShield = 30 + (l - 1) * 40 / (kCurveTop - 1);
-    plan.maxEnemyReflect = 20 + (l - 1) * 40 / (kCurveTop - 1);
+    // Caps rising from 20 and 10 at level 1 to 40 and 30 at level 180: a shield never wears off,
+    // so a higher cap would leave a 3-ball attack almost nothing.
+    const int c = std::clamp(level, 1, kLastLevel);
+    plan.maxEnemyShield = 20 + (c - 1) * 20 / (kLastLevel - 1);
+    plan.maxEnemyReflect = 10 + (c - 1) * 20 / (kLastLevel - 1);
     // 1 up to level 25, then a quarter more every 25 levels: 2 on level 101.
     plan.blackSpellFactor = 1 + 0.25f * static_cast<float>((l - 1) / 25);
     if (l >= kFirstAIBonusLevel) {
@@ -313,7 +324,7 @@ constexpr LevelPlan PlanOf(int level) {
     plan.family = FamilyOf(level);
     plan.roads = RoadCountOf(plan.family);
     plan.colors = ColorsOf(level);
-    plan.speed = SpeedOf(level);
+    plan.speed = plan.roads == 3 ? ThreeRoadsSpeedOf(level) : SpeedOf(level);
     plan.balls = BallsOf(level);
     for (const LessonPlan& lesson : kLessonLevels) {
         if (lesson.level != level) continue;
