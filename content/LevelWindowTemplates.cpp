@@ -410,6 +410,15 @@ GameObject* MakeLevelInfo() {
 
     w->recordsPanelPrefub = LevelWindowTemplates::kRecordsPanel;
     w->recordsWindowY = 0;
+
+    // The gamepad's map: A on "Ok" starts the level, as the button does.
+    GameObject* mapObject = GameObject::Create("JoyMap", &go->transform());
+    auto* map = mapObject->AddComponent<JoyMap>();
+    ControlEntry ok;
+    ok.name = "Ok";
+    ok.position = GameObject::Create("Ok", &mapObject->transform());
+    map->controls.push_back(std::move(ok));
+    map->StartState = "Ok";
     return go;
 }
 

@@ -187,6 +187,19 @@ TEST_F(SdlPadFlow, FromTheMenuIntoLevelOneAndBackToTheMapWithThePad) {
         GameRun::Run(0.5f);
     }
     EXPECT_TRUE(GameRun::RunUntil(onMap, 30)) << Current();
+    // The map opens the next level's window by itself; A on it starts level 2.
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::wait_go.is_current(); }, 30)) << Current();
+    ASSERT_TRUE(GameRun::RunUntil([] { return JoyManager::IsCurMap("JoyMap") && MapReady(); }, 10))
+        << Current();
+    const auto playing = [] {
+        return States::play_level.is_current() && KobkobLevel::instance &&
+               !KobkobLevel::instance->IsLevelEnded();
+    };
+    for (int i = 0; i < 10 && !playing(); ++i) {
+        PressSdl(kA);
+        GameRun::RunUntil(playing, 2);
+    }
+    EXPECT_TRUE(playing()) << Current() << "; " << run.Problems();
 }
 
 } // namespace
