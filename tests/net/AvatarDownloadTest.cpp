@@ -159,11 +159,12 @@ protected:
         Frames(3);
     }
 
-    TestHttpServer server;
     RequestObject* req = nullptr;
     TexturePtr savedDefault;
     std::string png;
     int slowMs = 1500;
+    // Last, so it is stopped first: its handlers read the members above.
+    TestHttpServer server;
 };
 
 TEST_F(NetAvatars, OnlyAWholePngOrJpegWithinTheLimitsFillsTheSlot) {
