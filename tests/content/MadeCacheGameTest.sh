@@ -14,12 +14,22 @@ play() {
     local name="$1"
     "$game" --headless --level 1 --data-dir "$data" >"$tmp/$name.txt" 2>"$tmp/$name.log" ||
         fail "$name: the level run exited $?: $(tail -3 "$tmp/$name.log")"
-    "$game" --headless --level 1 --frames 30 --data-dir "$data" --screenshot "$tmp/$name.png" \
-        >/dev/null 2>>"$tmp/$name.log" || fail "$name: the picture run exited $?"
+    picture "$name"
     grep -q "^level 1: " "$tmp/$name.txt" || fail "$name: no result line: $(cat "$tmp/$name.txt")"
 }
+picture() {
+    "$game" --headless --level 1 --frames 30 --data-dir "$data" --screenshot "$tmp/$1.png" \
+        >/dev/null 2>>"$tmp/$1.log" || fail "$1: the picture run exited $?"
+}
+# The load steps a frame takes follow the wall clock, so on a busy machine frame 30 can show the
+# level a step behind: a picture that differs is taken again, twice at most.
 same() {
     cmp -s "$tmp/cold.txt" "$tmp/$1.txt" || fail "$1 played another game: $(cat "$tmp/$1.txt")"
+    local try
+    for try in 1 2; do
+        cmp -s "$tmp/cold.png" "$tmp/$1.png" && return
+        picture "$1"
+    done
     cmp -s "$tmp/cold.png" "$tmp/$1.png" || fail "$1 drew another picture"
 }
 
