@@ -412,13 +412,7 @@ GameObject* MakeLevelInfo() {
     w->recordsWindowY = 0;
 
     // The gamepad's map: A on "Ok" starts the level, as the button does.
-    GameObject* mapObject = GameObject::Create("JoyMap", &go->transform());
-    auto* map = mapObject->AddComponent<JoyMap>();
-    ControlEntry ok;
-    ok.name = "Ok";
-    ok.position = GameObject::Create("Ok", &mapObject->transform());
-    map->controls.push_back(std::move(ok));
-    map->StartState = "Ok";
+    AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
     return go;
 }
 
@@ -596,17 +590,8 @@ GameObject* MakeLevelWin() {
 
     // The gamepad's maps: Ok alone, or with the records panel beside the window. The window's base
     // registers the first one; the one the window keeps active registers itself.
-    for (auto [name, ref] :
-         {std::pair{"JoyMapNoSocial", &w->JoyMapNoSocial}, std::pair{"JoyMap", &w->JoyMap}}) {
-        GameObject* mapObject = GameObject::Create(name, &go->transform());
-        auto* map = mapObject->AddComponent<JoyMap>();
-        ControlEntry ok;
-        ok.name = "Ok";
-        ok.position = GameObject::Create("Ok", &mapObject->transform());
-        map->controls.push_back(std::move(ok));
-        map->StartState = "Ok";
-        *ref = mapObject;
-    }
+    w->JoyMapNoSocial = AddJoyMap(go, "JoyMapNoSocial", {"Ok"}, "Ok");
+    w->JoyMap = AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
 
     // The effects and the bar are drawn over the windows by a camera of the window's own.
     w->overGUICamera = EffectsCamera(go);

@@ -39,24 +39,6 @@ using namespace kit;
 constexpr float kWidth = 600;
 constexpr float kInner = kWidth - 48;
 
-// A gamepad map under the window with the named controls side by side (left to right); the cursor
-// starts on `start`.
-void AddJoyMap(GameObject* go, const char* name, std::initializer_list<const char*> controls,
-               const char* start) {
-    GameObject* mapObject = GameObject::Create(name, &go->transform());
-    auto* map = mapObject->AddComponent<JoyMap>();
-    std::vector<std::string> names(controls.begin(), controls.end());
-    for (size_t i = 0; i < names.size(); ++i) {
-        ControlEntry entry;
-        entry.name = names[i];
-        entry.position = GameObject::Create(names[i], &mapObject->transform());
-        if (i > 0) entry.left = names[i - 1];
-        if (i + 1 < names.size()) entry.right = names[i + 1];
-        map->controls.push_back(std::move(entry));
-    }
-    map->StartState = start;
-}
-
 // --- Pictures
 
 // A picture drawn once and registered as "Art/ResultWindows/<name>".

@@ -6,14 +6,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "foundation/JoyMap.h"
 #include "screens/gui/GuiExButton.h"
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/GuiIcon.h"
 #include "screens/gui/OverGUICamera.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The parts the window templates are made of: labels, buttons and icons in the kit's colours, and a
 // centred window with the kit's frame.
@@ -104,6 +107,25 @@ template <class T> T* Window(GameObject* go, Rect size, const std::string& heade
     w->clientAreaOffset = RectOffset(-24, -24, -24, -24);
     w->guiDepth = -100;
     return w;
+}
+
+// A gamepad map under the window with the named controls side by side (left to right); the cursor
+// starts on `start`. Gives the map's object.
+inline GameObject* AddJoyMap(GameObject* go, const char* name, std::initializer_list<const char*> controls,
+                             const char* start) {
+    GameObject* mapObject = GameObject::Create(name, &go->transform());
+    auto* map = mapObject->AddComponent<JoyMap>();
+    std::vector<std::string> names(controls.begin(), controls.end());
+    for (size_t i = 0; i < names.size(); ++i) {
+        ControlEntry entry;
+        entry.name = names[i];
+        entry.position = GameObject::Create(names[i], &mapObject->transform());
+        if (i > 0) entry.left = names[i - 1];
+        if (i + 1 < names.size()) entry.right = names[i + 1];
+        map->controls.push_back(std::move(entry));
+    }
+    map->StartState = start;
+    return mapObject;
 }
 
 } // namespace bd::kit
