@@ -1,5 +1,6 @@
 #include "content/SideScreenTemplates.h"
 
+#include "content/LetterWindowTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,8 @@ template <class T> GameObject* RocketStrip(const char* name) {
 } // namespace
 
 void SideScreenTemplates::Register() {
+    // The letters, keys and prize windows come first; the plain forms below are not made for them.
+    LetterWindowTemplates::Register();
     auto add = [](const std::string& name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
     };

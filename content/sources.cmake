@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HudTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntroScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LetterWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelWindowTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LifeMoneyTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenTemplate.cpp

@@ -11,6 +11,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GuiArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IconArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyArt.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LetterArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlaneArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RollingBall.cpp

@@ -1,0 +1,367 @@
+// The letters, keys and prize windows of the map, each on its state over a screen of the test's own,
+// on the booted game with recorded input. With BD_SCREENSHOT_DIR set each window is written there.
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RecordingRenderDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "foundation/GameManager.h"
+#include "foundation/LocDB.h"
+#include "net/Gui_Letters.h"
+#include "net/Letter.h"
+#include "net/RequestObject.h"
+#include "profile/FileTime.h"
+#include "profile/Profile.h"
+#include "profile/shop/ShopDB.h"
+#include "screens/gui/OverGUICamera.h"
+#include "screens/states/States.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/support/OffscreenDevice.h"
+#include "tests/support/TextBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bd {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+using LT = CommandProcessor::LETTER_TYPE;
+
+Letter MakeLetter(const std::string& id, LT type, int32_t value = 0, bool fresh = false) {
+    Letter l(id, type, id);
+    l.newLetter = fresh;
+    l.remoteValue = value;
+    return l;
+}
+
+// The booted game on a 1024 × 768 screen, a screen of the test's own current, recorded input.
+class LetterWindows : public ::testing::Test {
+protected:
+    void UseRecording() {
+        auto rec = std::make_unique<RecordingRenderDevice>();
+        device = rec.get();
+        device->Init({"t", 1024, 768});
+        Graphics::SetDevice(std::move(rec));
+    }
+    void SetUp() override {
+        Screen::Reset();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        UseRecording();
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        States::root.ChangeState(&States::root_state);
+        States::root.PushState(&screen);
+        p = Profile::current.get();
+        ASSERT_NE(p, nullptr);
+        p->letters.clear();
+        p->levelKeys.clear();
+        GameManager::PrzTp.clear();
+        GameManager::PrzTpCount.clear();
+    }
+    void TearDown() override {
+        for (GameState* s :
+             {static_cast<GameState*>(&States::letters), static_cast<GameState*>(&States::key_letter),
+              static_cast<GameState*>(&States::AddPrize)})
+            if (States::root.IsInStack(s)) States::root.ChangeState(&screen);
+        if (States::root.IsInStack(&screen)) States::root.ChangeState(&screen);
+        GameManager::PrzTp.clear();
+        GameManager::PrzTpCount.clear();
+        RequestObject::StopWaiters();
+        Input::SetBackend(nullptr);
+        GUIText::SetBackend(nullptr);
+        Graphics::SetDevice(nullptr);
+        Screen::Reset();
+    }
+
+    // Pushes `state` and runs until its window has slid in; answers the window's component.
+    template <class T> T* Open(GameState& state, const Ref<GameObject>& go) {
+        States::root.PushState(&state);
+        GameRun::Run(kFrame);
+        T* w = go.get() ? go->GetComponent<T>() : nullptr;
+        if (!w) return nullptr;
+        GameRun::RunUntil([w] { return !w->showSlideInProgress; }, 3);
+        GameRun::Run(2 * kFrame);
+        return w;
+    }
+    Gui_Letters* OpenLetters() { return Open<Gui_Letters>(States::letters, States::letters.gui_go); }
+
+    std::vector<std::string> Texts() {
+        GameRun::Run(kFrame);
+        std::vector<std::string> out;
+        for (const DrawList::TextBox& b : test::TextBoxes(device->lastFrame()))
+            out.push_back(b.text);
+        return out;
+    }
+    bool Shown(const std::string& text) {
+        const std::vector<std::string> t = Texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    int ShownCount(const std::vector<std::string>& texts) {
+        const std::vector<std::string> t = Texts();
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const std::string& s) {
+            return std::find(t.begin(), t.end(), s) != t.end();
+        }));
+    }
+    void Click(Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        GameRun::Run(kFrame);
+        input->MouseUp(pos);
+        GameRun::Run(kFrame);
+    }
+    void Key(KeyCode key) {
+        input->KeyDown(key);
+        GameRun::Run(kFrame);
+        input->KeyUp(key);
+        GameRun::Run(kFrame);
+    }
+    // A point of a window's client area on the screen.
+    static Vec2 Client(const Gui_WindowBase2& w, Vec2 at) {
+        return {w.windowRect.x - static_cast<float>(w.clientAreaOffset.left) + at.x,
+                w.windowRect.y - static_cast<float>(w.clientAreaOffset.top) + at.y};
+    }
+    static Vec2 CellCentre(const Gui_Letters& w, size_t i) {
+        const Rect r = w.letAnim[i]->rect;
+        return Client(w, Vec2{w.scroller.scrollRect.x + r.center().x,
+                              w.scroller.scrollRect.y + r.center().y + w.scroller.GetScrolledValue(0)});
+    }
+    static Vec2 ButtonCentre(const Gui_WindowBase2& w, const GuiExButton& b) {
+        return Client(w, b.buttonRect.center());
+    }
+
+    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+        if (!dir) return;
+        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
+        GameRun::Run(kFrame);
+        Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        GameRun::Run(kFrame);
+        auto shot = Graphics::TakeCapture();
+        ASSERT_TRUE(shot);
+        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
+        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        UseRecording();
+    }
+
+    GameRun run;
+    RecordingInputBackend* input = nullptr;
+    RecordingRenderDevice* device = nullptr;
+    Profile* p = nullptr;
+    GameState screen{"Screen"};
+};
+
+// --- The gift letters inbox
+
+using NetGiftInbox = LetterWindows;
+
+TEST_F(NetGiftInbox, AnEmptyInboxShowsNoCellsAndItsGetAllDoesNothing) {
+    // A key letter alone: nothing for this window, and it stays in the profile.
+    p->letters = {MakeLetter("k1", LT::GOLDEN_KEY)};
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->letters.empty());
+    EXPECT_FALSE(Shown("k1"));
+    Click(ButtonCentre(*w, w->getAllButton));
+    GameRun::Run(2);
+    EXPECT_FALSE(w->alreadySend);
+    EXPECT_TRUE(States::letters.is_current());
+    ASSERT_EQ(p->letters.size(), 1u);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(States::root.IsInStack(&States::letters));
+    EXPECT_EQ(p->letters.size(), 1u);
+}
+
+TEST_F(NetGiftInbox, OneLetterIsCreditedAfterTheLongDelayAndTheWindowCloses) {
+    const int goldAdd = ShopDB::GetGiftCoins();
+    const int crystalsAdd = ShopDB::GetGiftCrystals();
+    ASSERT_GT(goldAdd, 0);
+    struct Case {
+        Letter letter;
+        std::string text;
+        int gold, crystals;
+        bool life;
+    };
+    const std::vector<Case> cases = {
+        {MakeLetter("g0", LT::SEND_GOLD, 0), "+" + std::to_string(goldAdd), goldAdd, 0, false},
+        {MakeLetter("g25", LT::SEND_GOLD, 25), "+25", 25, 0, false},
+        {MakeLetter("c0", LT::SEND_CRISTALS, 0), "+" + std::to_string(crystalsAdd), 0, crystalsAdd, false},
+        {MakeLetter("l7", LT::EXTRA_LIVE, 7), "+1", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter.name);
+        // A help request kept aside would open the other window; a key letter stays untouched.
+        p->letters = {MakeLetter("k1", LT::GOLDEN_KEY), c.letter};
+        const int gold = p->goldMoney, crystals = p->crystals;
+        p->lastTime = FileTime::Now() + std::chrono::minutes(20);
+        Gui_Letters* w = OpenLetters();
+        const Timestamp livesFull = p->lastTime;
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->letters.size(), 1u);
+        EXPECT_TRUE(Shown(c.text));
+        Click(CellCentre(*w, 0));
+        EXPECT_EQ(w->letterToProcessInMainThread, 0);
+        GameRun::Run(1.35f);
+        EXPECT_EQ(p->goldMoney, gold);
+        EXPECT_EQ(p->crystals, crystals);
+        EXPECT_TRUE(States::letters.is_current());
+        EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::letters); }, 0.4f));
+        EXPECT_EQ(p->goldMoney, gold + c.gold);
+        EXPECT_EQ(p->crystals, crystals + c.crystals);
+        EXPECT_EQ(p->lastTime + std::chrono::minutes(1) < livesFull, c.life);
+        if (c.gold > 0) {
+            EXPECT_EQ(GameManager::premiumType, c.letter.remoteValue >= 1 ? "push" : "friend");
+        }
+        ASSERT_EQ(p->letters.size(), 1u);
+        EXPECT_EQ(p->letters[0].type, LT::GOLDEN_KEY);
+    }
+}
+
+TEST_F(NetGiftInbox, NewLettersComeIntoViewOneAfterAnother) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) {
+        p->letters.push_back(MakeLetter("f" + std::to_string(i), LT::SEND_GOLD, 0, i >= 3));
+        names.push_back("f" + std::to_string(i));
+    }
+    States::root.PushState(&States::letters);
+    GameRun::Run(kFrame);
+    EXPECT_EQ(ShownCount(names), 3);
+    // Times of the frames in which the fourth and the fifth came.
+    float t = 2 * kFrame, fourth = -1, fifth = -1;
+    while (t < 1 && fifth < 0) {
+        const int shown = ShownCount(names);
+        t += kFrame;
+        if (shown >= 4 && fourth < 0) fourth = t;
+        if (shown >= 5) fifth = t;
+    }
+    EXPECT_NEAR(fourth, 0.1f, 0.06f);
+    EXPECT_NEAR(fifth - fourth, 0.1f, 0.04f);
+    EXPECT_FALSE(p->letters[3].newLetter || p->letters[4].newLetter);
+}
+
+TEST_F(NetGiftInbox, CellsRunInSnakeOrderAndSlideIntoTheGap) {
+    for (const auto& [n, rows] : std::vector<std::pair<int, int>>{{4, 1}, {8, 2}, {12, 3}, {9, 3}}) {
+        SCOPED_TRACE(n);
+        p->letters.clear();
+        for (int i = 0; i < n; ++i)
+            p->letters.push_back(MakeLetter("f" + std::to_string(i), LT::SEND_GOLD));
+        Gui_Letters* w = OpenLetters();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->countRows, rows);
+        if (n == 9) break;
+        Key(KeyCode::Escape);
+    }
+    Gui_Letters* w = States::letters.gui_go->GetComponent<Gui_Letters>();
+    const float cw = w->buttonRect.width, pitch = w->scroller.oneRecordSize;
+    // Column and row of each cell.
+    const auto cells = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& a : w->letAnim)
+            out.emplace_back(static_cast<int>(std::lround((a->rect.x - w->buttonRect.x) / cw)),
+                             static_cast<int>(std::lround((a->rect.y - w->buttonRect.y) / pitch)));
+        return out;
+    };
+    using Cells = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(cells(), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}, {0, 2}}));
+    Click(CellCentre(*w, 0));
+    EXPECT_TRUE(GameRun::RunUntil([w] { return w->letters.size() == 8; }, 2));
+    EXPECT_EQ(p->letters.size(), 8u);
+    EXPECT_EQ(p->letters[0].socialId, "f1");
+    GameRun::Run(w->timeLetterOut + 0.1f);
+    // Letters 1-3 one cell left, 4 up, 5-7 one cell right, 8 up into the last cell of row 1.
+    EXPECT_EQ(cells(), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(w->letters[0].socialId, "f1");
+    EXPECT_EQ(w->letters[3].socialId, "f4");
+    EXPECT_EQ(w->letters[7].socialId, "f8");
+    EXPECT_EQ(w->countRows, 2);
+    EXPECT_EQ(w->lettersTooltips.back(), "letterButton7");
+}
+
+TEST_F(NetGiftInbox, SixLettersRunBothRowsForward) {
+    for (int i = 0; i < 6; ++i)
+        p->letters.push_back(MakeLetter("f" + std::to_string(i), LT::SEND_GOLD));
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->letAnim[4]->rect.x, w->buttonRect.x);
+    EXPECT_EQ(w->letAnim[5]->rect.x, w->buttonRect.x + w->buttonRect.width);
+}
+
+TEST_F(NetGiftInbox, GetAllFadesTheGridAndCreditsEveryLetterAfterItsDelay) {
+    p->letters = {MakeLetter("a", LT::SEND_GOLD, 10), MakeLetter("b", LT::SEND_GOLD, 20),
+                  MakeLetter("k", LT::GOLDEN_KEY)};
+    const int gold = p->goldMoney;
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    OverGUICamera* fx = w->overGuiRoot.get();
+    ASSERT_NE(fx, nullptr);
+    const int effectsBefore = fx->transform().childCount();
+    ASSERT_TRUE(Resources::HasTemplate(w->allEffectPS));
+    Click(ButtonCentre(*w, w->getAllButton));
+    EXPECT_TRUE(w->alreadySend);
+    GameRun::Run(kFrame);
+    EXPECT_GT(fx->transform().childCount(), effectsBefore);
+    GameRun::Run(0.25f);
+    EXPECT_GT(w->alpha, 0.2f);
+    EXPECT_LT(w->alpha, 0.8f);
+    GameRun::Run(0.3f);
+    EXPECT_EQ(w->alpha, 0);
+    GameRun::Run(0.8f);
+    EXPECT_EQ(p->goldMoney, gold);
+    EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::letters); }, 0.3f));
+    EXPECT_EQ(p->goldMoney, gold + 30);
+    ASSERT_EQ(p->letters.size(), 1u);
+    EXPECT_EQ(p->letters[0].type, LT::GOLDEN_KEY);
+}
+
+TEST_F(NetGiftInbox, ClosingDuringATapsDelayKeepsThatLetter) {
+    p->letters = {MakeLetter("a", LT::SEND_GOLD, 10), MakeLetter("b", LT::SEND_GOLD, 20)};
+    const int gold = p->goldMoney;
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    Click(CellCentre(*w, 0));
+    ASSERT_EQ(w->letterToProcessInMainThread, 0);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(States::root.IsInStack(&States::letters));
+    GameRun::Run(1);
+    EXPECT_EQ(p->goldMoney, gold);
+    EXPECT_EQ(p->letters.size(), 2u);
+}
+
+TEST_F(NetGiftInbox, ThePictureShowsTheCells) {
+    p->letters = {MakeLetter("Ann", LT::SEND_GOLD, 0), MakeLetter("Bob", LT::EXTRA_LIVE),
+                  MakeLetter("Cid", LT::SEND_CRISTALS, 5), MakeLetter("Dan", LT::SEND_GOLD, 40),
+                  MakeLetter("Eve", LT::EXTRA_LIVE)};
+    p->letters[3].systemLetter = true;
+    p->letters[4].markLetter = true;
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Shown(LocDB::Get("ULMA_NAME")));
+    EXPECT_TRUE(Shown(LocDB::Get("AVATAR20")));
+    EXPECT_TRUE(Shown(LocDB::Get("LETTERS_GET_ALL")));
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_Letter");
+}
+
+} // namespace
+} // namespace bd
