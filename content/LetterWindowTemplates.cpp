@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "level/AddLifeNum.h"
+#include "net/Gui_AddPrize.h"
 #include "net/Gui_Letters.h"
 
 #include <string>
@@ -83,6 +84,29 @@ GameObject* Letters() {
     return go;
 }
 
+// The prizes side by side over the width of the screen: a 100 × 100 icon over its count each; a
+// single prize in the middle.
+GameObject* AddPrize() {
+    GameObject* go = GameObject::Create("Gui_AddPrize");
+    auto* w = Window<Gui_AddPrize>(go, Rect(0, 0, 1004, 372), "ADD_PRIZE_HEADER");
+    w->clientAreaOffset = RectOffset(-12, -12, -64, -24);
+    // Inside the frame: the window takes nearly the screen's width.
+    w->closeBtnRect = Rect(-62, 6, 52, 52);
+    const TexturePtr icons[Gui_AddPrize::kKinds] = {
+        Art::Texture("Icons/Coin"), Art::Texture("Icons/Crystal"), LetterArt::Picture("Bonus1"),
+        LetterArt::Picture("Bonus2"), LetterArt::Picture("Bonus3")};
+    for (const TexturePtr& icon : icons) {
+        w->PrizesIcon.push_back(kit::Icon(Rect(440, 36, 100, 100), icon));
+        GuiExLabel label = kit::Label(Rect(440, 140, 100, 40), "", 30);
+        label.style.fontStyle = FontStyle::Bold;
+        w->PrizeCountLabels.push_back(label);
+    }
+    w->getAllButton = Button(Rect(370, 204, 240, 64), "ADD_PRIZE_TAKE");
+    w->overGuiRoot = Ref<OverGUICamera>(kit::EffectsCamera(go));
+    w->allEffectPS = LetterWindowTemplates::kLettersAllFx;
+    return go;
+}
+
 } // namespace
 
 void LetterWindowTemplates::Register() {
@@ -94,6 +118,7 @@ void LetterWindowTemplates::Register() {
     });
     add(kLettersAllFx, [] { return Sparks(kLettersAllFx, Color{1, 0.9f, 0.5f, 1}, 60, 3.0f, 0.45f, 1.4f); });
     add("Gui_Letter", Letters);
+    add("Gui_AddPrize", AddPrize);
 }
 
 } // namespace bd

@@ -5,7 +5,6 @@
 #include "content/duel/DieHeartTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "net/Gui_AddPrize.h"
 #include "profile/shop/Gui_DiscountDialog.h"
 #include "profile/shop/Gui_GoldWasteConfirm.h"
 #include "profile/shop/Gui_ResetUpgradesConfirm.h"
@@ -60,34 +59,6 @@ GameObject* DiscountDialog() {
     return go;
 }
 
-// An offer of the kit: a header, two lines, an icon and one button.
-template <class T>
-T* Offer(const char* name, const std::string& header, const std::string& line1, const std::string& line2,
-         const std::string& icon, const std::string& button) {
-    GameObject* go = GameObject::Create(name);
-    auto* w = Window<T>(go, Rect(0, 0, 600, 360), header);
-    w->labelStyle.fontSize = 24;
-    w->labelStyle.textColor = kInk;
-    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
-    w->labelStyle.wordWrap = true;
-    w->label1Rect = Rect(0, 10, 552, 80);
-    w->label1Id = line1;
-    w->iconRect = Rect(236, 96, 80, 80);
-    w->icon = icon.empty() ? nullptr : Art::Texture(icon);
-    w->label2Rect = Rect(0, 180, 552, 50);
-    w->label2Id = line2;
-    w->buttonRect = Rect(156, 240, 240, 64);
-    w->buttonButLocId = button;
-    w->disableButton = button.empty();
-    return w;
-}
-
-GameObject* AddPrize() {
-    return Offer<Gui_AddPrize>("Gui_AddPrize", "ADD_PRIZE_HEADER", "ADD_PRIZE_TEXT", "", "Icons/Star",
-                               "ADD_PRIZE_TAKE")
-        ->gameObject();
-}
-
 } // namespace
 
 void ShopTemplates::Register() {
@@ -97,7 +68,6 @@ void ShopTemplates::Register() {
     add(Gui_GoldWasteConfirm::kTemplate, GoldWasteConfirm);
     add(Gui_ResetUpgradesConfirm::kTemplate, ResetUpgradesConfirm);
     add(Gui_DiscountDialog::kTemplate, DiscountDialog);
-    add("Gui_AddPrize", AddPrize);
     DieHeartTemplate::Register();
 }
 

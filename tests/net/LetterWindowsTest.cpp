@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
+#include "net/Gui_AddPrize.h"
 #include "net/Gui_Letters.h"
 #include "net/Letter.h"
 #include "net/RequestObject.h"
@@ -79,11 +80,9 @@ protected:
         GameManager::PrzTpCount.clear();
     }
     void TearDown() override {
-        for (GameState* s :
-             {static_cast<GameState*>(&States::letters), static_cast<GameState*>(&States::key_letter),
-              static_cast<GameState*>(&States::AddPrize)})
-            if (States::root.IsInStack(s)) States::root.ChangeState(&screen);
-        if (States::root.IsInStack(&screen)) States::root.ChangeState(&screen);
+        GameManager::PrzTp.clear();
+        GameManager::PrzTpCount.clear();
+        if (States::root.IsInStack(&States::root_state)) States::root.ChangeState(&States::root_state);
         GameManager::PrzTp.clear();
         GameManager::PrzTpCount.clear();
         RequestObject::StopWaiters();
@@ -361,6 +360,79 @@ TEST_F(NetGiftInbox, ThePictureShowsTheCells) {
     EXPECT_TRUE(Shown(LocDB::Get("LETTERS_GET_ALL")));
     EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
     Shot("Gui_Letter");
+}
+
+// --- The prize window
+
+using NetPrizeWindow = LetterWindows;
+
+TEST_F(NetPrizeWindow, ThreePrizesStandSideBySideAndTheButtonHandsThemOver) {
+    GameManager::PrzTp = {1, 0, 2};
+    GameManager::PrzTpCount = {50, 100, 2};
+    const int crystals = p->crystals, gold = p->goldMoney;
+    auto* w = Open<Gui_AddPrize>(States::AddPrize, States::AddPrize.gui_go);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PrizesIcon[1].rect.x, 280);
+    EXPECT_EQ(w->PrizesIcon[0].rect.x, 440);
+    EXPECT_EQ(w->PrizesIcon[2].rect.x, 600);
+    EXPECT_EQ(w->PrizeCountLabels[2].rect.x, 600);
+    const std::vector<std::string> texts = Texts();
+    for (const char* t : {"50", "100", "2"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_AddPrize");
+    Click(ButtonCentre(*w, w->getAllButton));
+    EXPECT_TRUE(w->alreadySend);
+    GameRun::Run(1.3f);
+    EXPECT_EQ(p->crystals, crystals);
+    EXPECT_TRUE(States::AddPrize.is_current());
+    EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::AddPrize); }, 0.4f));
+    EXPECT_EQ(p->crystals, crystals + 50);
+    EXPECT_EQ(p->goldMoney, gold + 100);
+    EXPECT_TRUE(GameManager::PrzTp.empty());
+    EXPECT_TRUE(GameManager::PrzTpCount.empty());
+}
+
+TEST_F(NetPrizeWindow, OnePrizeKeepsItsPlaceAndUnusableEntriesAreLeftOut) {
+    GameManager::PrzTp = {4};
+    GameManager::PrzTpCount = {3};
+    auto* w = Open<Gui_AddPrize>(States::AddPrize, States::AddPrize.gui_go);
+    ASSERT_NE(w, nullptr);
+    const Rect placed = w->PrizesIcon[4].rect;
+    Key(KeyCode::Escape);
+    ASSERT_FALSE(States::root.IsInStack(&States::AddPrize));
+    GameObject* fresh = Resources::Instantiate("Gui_AddPrize");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(placed, fresh->GetComponent<Gui_AddPrize>()->PrizesIcon[4].rect);
+    World::Destroy(fresh);
+
+    // An unknown kind, a negative count and a kind without a count: only the crystals are shown.
+    GameManager::PrzTp = {7, 1, 0, 2};
+    GameManager::PrzTpCount = {3, 20, -5};
+    w = Open<Gui_AddPrize>(States::AddPrize, States::AddPrize.gui_go);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kinds, std::vector<PRIZE_TYPE>{PRIZE_TYPE::CRISTALLS});
+    EXPECT_EQ(w->counts, std::vector<int32_t>{20});
+    EXPECT_TRUE(Shown("20"));
+    EXPECT_FALSE(Shown("3"));
+}
+
+TEST_F(NetPrizeWindow, EscapeCreditsNothingAndTheMenuOpensTheWindowAgain) {
+    GameManager::PrzTp = {1};
+    GameManager::PrzTpCount = {40};
+    const int crystals = p->crystals;
+    States::root.ChangeState(&States::main_menu);
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::AddPrize.is_current(); }, 3));
+    GameRun::Run(1);
+    const Ref<GameObject> first = States::AddPrize.gui_go;
+    ASSERT_TRUE(first.alive());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(first.alive());
+    EXPECT_EQ(p->crystals, crystals);
+    EXPECT_EQ(GameManager::PrzTp, std::vector<int32_t>{1});
+    // The menu changes to the prize state again, with a window of its own.
+    EXPECT_TRUE(GameRun::RunUntil([] { return States::AddPrize.is_current(); }, 3));
+    EXPECT_TRUE(States::AddPrize.gui_go.alive());
 }
 
 } // namespace
