@@ -1,12 +1,14 @@
 #include "content/LetterWindowTemplates.h"
 
 #include "content/WindowKit.h"
+#include "content/art/AvatarArt.h"
 #include "content/art/LetterArt.h"
 #include "content/fx/Emitter.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "level/AddLifeNum.h"
 #include "net/Gui_AddPrize.h"
+#include "net/Gui_KeyLetter.h"
 #include "net/Gui_Letters.h"
 
 #include <string>
@@ -84,6 +86,34 @@ GameObject* Letters() {
     return go;
 }
 
+// Three rows of 96 for the keys, the line of text and OK under them.
+GameObject* KeyLetter() {
+    GameObject* go = GameObject::Create("Gui_KeyLetter");
+    auto* w = Window<Gui_KeyLetter>(go, Rect(0, 0, 560, 560), "KEY_LETTER_HEADER");
+    w->clientAreaOffset = RectOffset(-24, -24, -64, -24);
+    w->rowRect = Rect(24, 4, 464, 88);
+    w->yGap = 8;
+    w->keyRect = Rect(0, 12, 64, 64);
+    w->key = LetterArt::Picture("Key");
+    w->avatarRect = Rect(84, 6, 76, 76);
+    w->avatarNoneIcon =
+        kit::RegisteredPicture("Letters/AvatarNone", AvatarArt::DrawPortrait("AvatarDefault"));
+    w->ramkaRect = Rect(-4, -4, 84, 84);
+    w->ramka = LetterArt::Picture("Frame");
+    w->nameRect = Rect(180, 0, 284, 88);
+    w->nameLabelStyle = Text(26, TextAnchor::MiddleLeft, kit::kInk, FontStyle::Bold);
+    w->infoRect = Rect(0, 300, 512, 70);
+    w->infoLabelStyle = Text(22, TextAnchor::MiddleCenter, kit::kInk);
+    w->infoLabelStyle.wordWrap = true;
+    w->buttonOkRect = Rect(186, 394, 140, 64);
+    w->buttonOkIconRect = Rect(42, 4, 56, 56);
+    w->buttonOkIcon = Art::Texture("Icons/Check");
+    w->animatePeriod = 0.4f;
+    w->animateLoop = 2;
+    w->animateEaseType = Ease::InOutSine;
+    return go;
+}
+
 // The prizes side by side over the width of the screen: a 100 × 100 icon over its count each; a
 // single prize in the middle.
 GameObject* AddPrize() {
@@ -119,6 +149,7 @@ void LetterWindowTemplates::Register() {
     add(kLettersAllFx, [] { return Sparks(kLettersAllFx, Color{1, 0.9f, 0.5f, 1}, 60, 3.0f, 0.45f, 1.4f); });
     add("Gui_Letter", Letters);
     add("Gui_AddPrize", AddPrize);
+    add("Gui_KeyLetter", KeyLetter);
 }
 
 } // namespace bd

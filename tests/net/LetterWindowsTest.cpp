@@ -16,6 +16,7 @@
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
 #include "net/Gui_AddPrize.h"
+#include "net/Gui_KeyLetter.h"
 #include "net/Gui_Letters.h"
 #include "net/Letter.h"
 #include "net/RequestObject.h"
@@ -83,6 +84,7 @@ protected:
         GameManager::PrzTp.clear();
         GameManager::PrzTpCount.clear();
         if (States::root.IsInStack(&States::root_state)) States::root.ChangeState(&States::root_state);
+        States::select_level.showLettersWindow = false;
         GameManager::PrzTp.clear();
         GameManager::PrzTpCount.clear();
         RequestObject::StopWaiters();
@@ -433,6 +435,80 @@ TEST_F(NetPrizeWindow, EscapeCreditsNothingAndTheMenuOpensTheWindowAgain) {
     // The menu changes to the prize state again, with a window of its own.
     EXPECT_TRUE(GameRun::RunUntil([] { return States::AddPrize.is_current(); }, 3));
     EXPECT_TRUE(States::AddPrize.gui_go.alive());
+}
+
+// --- The golden keys window
+
+class NetKeysWindow : public LetterWindows {
+protected:
+    // The keys of the current level from `friends`, with their new-in-this-run flags.
+    void Keys(const std::vector<std::string>& friends, const std::vector<bool>& added) {
+        p->cur_level = 17;
+        LevelKeys keys(17);
+        for (size_t i = 0; i < friends.size(); ++i) {
+            ASSERT_TRUE(keys.Add(friends[i], friends[i]));
+            keys.added[i] = added[i];
+        }
+        p->levelKeys = {keys};
+    }
+    Gui_KeyLetter* OpenKeys() { return Open<Gui_KeyLetter>(States::key_letter, States::key_letter.gui_go); }
+};
+
+TEST_F(NetKeysWindow, NewKeysBlinkInTurnAndTheLaterRowWaitsForItsTurn) {
+    Keys({"Ann", "Bob", "Cid"}, {false, true, true});
+    States::root.PushState(&States::key_letter);
+    GameRun::Run(kFrame);
+    auto* w = States::key_letter.gui_go->GetComponent<Gui_KeyLetter>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->addedIndex, 1);
+    EXPECT_TRUE(Shown("Ann") && Shown("Bob"));
+    EXPECT_FALSE(Shown("Cid"));
+    EXPECT_TRUE(Shown(LocDB::Get("ALL_KEY_ADDED")));
+    GameRun::Run(0.3f);
+    EXPECT_LT(w->alpha, 0.9f);
+    const float blink = w->animatePeriod * static_cast<float>(w->animateLoop);
+    float t = 0.3f + 3 * kFrame;
+    while (w->addedIndex == 1 && t < 3) {
+        GameRun::Run(kFrame);
+        t += kFrame;
+    }
+    EXPECT_NEAR(t, blink, 0.1f);
+    EXPECT_EQ(w->addedIndex, 2);
+    EXPECT_TRUE(Shown("Cid"));
+    EXPECT_TRUE(GameRun::RunUntil([w] { return w->addedIndex == -1; }, blink + 0.2f));
+    EXPECT_FALSE(p->levelKeys[0].added[1] || p->levelKeys[0].added[2]);
+    EXPECT_TRUE(GameRun::RunUntil([w] { return !w->showSlideInProgress; }, 2));
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_KeyLetter");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(States::root.IsInStack(&States::key_letter));
+}
+
+TEST_F(NetKeysWindow, AnOldKeyDoesNotBlinkAndTheTextAsksForMore) {
+    Keys({"Ann"}, {false});
+    Gui_KeyLetter* w = OpenKeys();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->addedIndex, -1);
+    EXPECT_EQ(w->alpha, 1);
+    EXPECT_TRUE(Shown("Ann"));
+    EXPECT_TRUE(Shown(LocDB::Get("ADD_NEW_KEY")));
+}
+
+TEST_F(NetKeysWindow, ClosingDuringABlinkKeepsTheKeysAndNoKeysCloseAtOnce) {
+    Keys({"Ann", "Bob"}, {true, true});
+    p->letters = {MakeLetter("g", LT::SEND_GOLD, 0, true)};
+    States::root.PushState(&States::key_letter);
+    GameRun::Run(0.2f);
+    ASSERT_TRUE(States::key_letter.is_current());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(States::root.IsInStack(&States::key_letter));
+    EXPECT_EQ(p->GetKeys(17)->Count(), 2);
+    // A new letter waits: the map is asked to show the letters.
+    EXPECT_TRUE(States::select_level.showLettersWindow);
+
+    p->levelKeys.clear();
+    States::root.PushState(&States::key_letter);
+    EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::key_letter); }, 0.2f));
 }
 
 } // namespace
