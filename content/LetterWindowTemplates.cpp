@@ -10,6 +10,7 @@
 #include "net/Gui_AddPrize.h"
 #include "net/Gui_KeyLetter.h"
 #include "net/Gui_Letters.h"
+#include "net/Gui_LettersRequest.h"
 
 #include <string>
 
@@ -86,6 +87,34 @@ GameObject* Letters() {
     return go;
 }
 
+// Three cells of 180 × 190 to a row, two rows in view, the text and send-all under them.
+GameObject* LettersRequest() {
+    GameObject* go = GameObject::Create("Gui_LetterRequest");
+    auto* w = Window<Gui_LettersRequest>(go, Rect(0, 0, 640, 660), "LETTERS_REQUEST_HEADER");
+    w->clientAreaOffset = RectOffset(-24, -24, -64, -24);
+    w->scroller.scrollRect = Rect(26, 0, 540, 396);
+    w->scroller.oneRecordSize = 198;
+    w->scroller.moveElasticFriction = 4;
+    w->scroller.lastCellSpaceFactor = 0;
+    w->buttonRect = Rect(0, 0, 180, 190);
+    w->buttonStyle = "Button";
+    w->overColor = Color{1, 0.95f, 0.75f, 1};
+    w->avatarRect = Rect(46, 14, 88, 88);
+    w->avatarRamka = LetterArt::Picture("Frame");
+    w->avatarRamkaRect = Rect(42, 10, 96, 96);
+    w->nameStyle = Text(18, TextAnchor::MiddleCenter, kit::kText);
+    w->nameRect = Rect(6, 106, 168, 24);
+    w->letterRequestLive = LetterArt::Picture("AskLive");
+    w->letterRequestKey = LetterArt::Picture("AskKey");
+    w->letterTypeRect = Rect(64, 132, 52, 52);
+    w->checkOn = LetterArt::Picture("Tick");
+    w->sendedLetterRect = Rect(116, 6, 56, 56);
+    w->mainTextLabel = kit::Label(Rect(0, 404, 592, 60), "LETTERS_REQUEST_TEXT", 20);
+    w->mainTextLabel.style.wordWrap = true;
+    w->sendAllButton = Button(Rect(176, 476, 240, 64), "LETTERS_SEND_ALL");
+    return go;
+}
+
 // Three rows of 96 for the keys, the line of text and OK under them.
 GameObject* KeyLetter() {
     GameObject* go = GameObject::Create("Gui_KeyLetter");
@@ -150,6 +179,7 @@ void LetterWindowTemplates::Register() {
     add("Gui_Letter", Letters);
     add("Gui_AddPrize", AddPrize);
     add("Gui_KeyLetter", KeyLetter);
+    add("Gui_LetterRequest", LettersRequest);
 }
 
 } // namespace bd

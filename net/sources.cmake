@@ -12,6 +12,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowKit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Letters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_KeyLetter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_LettersRequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetReplay.cpp

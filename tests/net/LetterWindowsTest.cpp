@@ -1,5 +1,8 @@
 // The letters, keys and prize windows of the map, each on its state over a screen of the test's own,
 // on the booted game with recorded input. With BD_SCREENSHOT_DIR set each window is written there.
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GUIPresenter.h"
@@ -15,9 +18,12 @@
 #include "engine/resources/Resources.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
+#include "foundation/SoundDB.h"
 #include "net/Gui_AddPrize.h"
 #include "net/Gui_KeyLetter.h"
 #include "net/Gui_Letters.h"
+#include "net/Gui_LettersRequest.h"
+#include "net/Internet.h"
 #include "net/Letter.h"
 #include "net/RequestObject.h"
 #include "profile/FileTime.h"
@@ -509,6 +515,147 @@ TEST_F(NetKeysWindow, ClosingDuringABlinkKeepsTheKeysAndNoKeysCloseAtOnce) {
     p->levelKeys.clear();
     States::root.PushState(&States::key_letter);
     EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::key_letter); }, 0.2f));
+}
+
+// --- The help-request inbox
+
+class NetHelpInbox : public LetterWindows {
+protected:
+    void SetUp() override {
+        LetterWindows::SetUp();
+        Gui_LettersRequest::waitConnection = [this](const auto& success, const auto&) {
+            ++waits;
+            connected = success;
+        };
+        Gui_LettersRequest::sendAnswers = [this](const std::vector<Letter>& answers) {
+            sent.push_back(answers);
+        };
+    }
+    void TearDown() override {
+        Gui_LettersRequest::waitConnection = nullptr;
+        Gui_LettersRequest::sendAnswers = nullptr;
+        Internet::inetExist = false;
+        LetterWindows::TearDown();
+    }
+    Gui_LettersRequest* OpenRequests() {
+        return Open<Gui_LettersRequest>(States::letters, States::letters.gui_go);
+    }
+    static Vec2 CellCentre(const Gui_LettersRequest& w, size_t i) {
+        const int per = w.COUNT_LETTER_ON_ROW;
+        const float x = w.buttonRect.x + w.buttonRect.width * static_cast<float>(static_cast<int>(i) % per);
+        const float y = w.buttonRect.y + w.scroller.GetScrolledValue(static_cast<int>(i) / per);
+        return Client(w, Vec2{w.scroller.scrollRect.x + x + w.buttonRect.width * 0.5f,
+                              w.scroller.scrollRect.y + y + w.buttonRect.height * 0.5f});
+    }
+    // The connection comes: the answers go in the next frame.
+    void Connect() {
+        ASSERT_TRUE(connected);
+        connected();
+        GameRun::Run(2 * kFrame);
+    }
+
+    int waits = 0;
+    std::function<void()> connected;
+    std::vector<std::vector<Letter>> sent;
+};
+
+TEST_F(NetHelpInbox, TwoTickedRequestsAreAnsweredInOneListAndTheGiftInboxFollows) {
+    p->letters = {MakeLetter("a1", LT::REQUEST_FOR_HELP_LIVE), MakeLetter("g", LT::SEND_GOLD, 0, true),
+                  MakeLetter("b2", LT::REQUEST_FOR_HELP_GOLDEN_KEY)};
+    Gui_LettersRequest* w = OpenRequests();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->letters.size(), 2u);
+    Click(CellCentre(*w, 0));
+    EXPECT_TRUE(w->letters[0].select);
+    // The first tick lands with a request still open: the window stays.
+    GameRun::Run(w->timeLetterOut + 0.1f);
+    EXPECT_EQ(waits, 0);
+    Click(CellCentre(*w, 1));
+    EXPECT_TRUE(w->letters[1].select);
+    GameRun::Run(w->timeLetterOut - 0.2f);
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(GameRun::RunUntil([this] { return waits == 1; }, 0.4f));
+    EXPECT_TRUE(States::letters.is_current());
+    Connect();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0],
+              (std::vector<Letter>{Letter("a1", LT::EXTRA_LIVE, "a1"), Letter("b2", LT::GOLDEN_KEY, "b2")}));
+    EXPECT_FALSE(States::root.IsInStack(&States::letters));
+    ASSERT_EQ(p->letters.size(), 1u);
+    EXPECT_EQ(p->letters[0].socialId, "g");
+    EXPECT_TRUE(States::select_level.showLettersWindow);
+}
+
+TEST_F(NetHelpInbox, EscapeAnswersTheTickedRequestAndRemovesEveryRequest) {
+    p->letters = {MakeLetter("a1", LT::REQUEST_FOR_HELP_GOLDEN_KEY),
+                  MakeLetter("b2", LT::REQUEST_FOR_HELP_LIVE)};
+    Gui_LettersRequest* w = OpenRequests();
+    ASSERT_NE(w, nullptr);
+    Click(CellCentre(*w, 1));
+    Key(KeyCode::Escape);
+    EXPECT_EQ(waits, 1);
+    // Another close while waiting starts no second wait.
+    w->Return();
+    EXPECT_EQ(waits, 1);
+    Connect();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], std::vector<Letter>{Letter("b2", LT::EXTRA_LIVE, "b2")});
+    EXPECT_TRUE(p->letters.empty());
+    EXPECT_FALSE(States::root.IsInStack(&States::letters));
+    EXPECT_FALSE(States::select_level.showLettersWindow);
+}
+
+TEST_F(NetHelpInbox, SendAllTicksEveryRequestInOneFrameWithOneSound) {
+    for (int i = 0; i < 4; ++i)
+        p->letters.push_back(MakeLetter("f" + std::to_string(i), LT::REQUEST_FOR_HELP_LIVE));
+    Gui_LettersRequest* w = OpenRequests();
+    ASSERT_NE(w, nullptr);
+    auto recording = std::make_unique<RecordingAudioDevice>();
+    RecordingAudioDevice* audio = recording.get();
+    Audio::SetDevice(std::move(recording));
+    Click(ButtonCentre(*w, w->sendAllButton));
+    EXPECT_TRUE(w->allSelected);
+    EXPECT_EQ(w->countNotUpdateLetter, 0);
+    for (const Letter& l : w->letters)
+        EXPECT_TRUE(l.select);
+    const std::vector<std::string> played = audio->PlayedClips();
+    const std::string clip = Resources::Load<AudioClip>(SoundDB::instance->sendLetter)->name;
+    EXPECT_EQ(std::count(played.begin(), played.end(), clip), 1);
+    EXPECT_TRUE(GameRun::RunUntil([this] { return waits == 1; }, w->timeLetterOut + 0.2f));
+    Connect();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 4u);
+    Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
+}
+
+TEST_F(NetHelpInbox, WithoutAConnectionTheWindowClosesAndKeepsTheRequests) {
+    // The game's own wait, with no internet: it fails at once.
+    Gui_LettersRequest::waitConnection = nullptr;
+    Internet::inetExist = false;
+    p->letters = {MakeLetter("a1", LT::REQUEST_FOR_HELP_LIVE),
+                  MakeLetter("b2", LT::REQUEST_FOR_HELP_GOLDEN_KEY)};
+    Gui_LettersRequest* w = OpenRequests();
+    ASSERT_NE(w, nullptr);
+    Click(CellCentre(*w, 0));
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::letters); }, 0.2f));
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(p->letters.size(), 2u);
+    EXPECT_EQ(p->letters[0].socialId, "a1");
+}
+
+TEST_F(NetHelpInbox, ThePictureShowsTheRequests) {
+    p->letters = {
+        MakeLetter("Ann", LT::REQUEST_FOR_HELP_LIVE), MakeLetter("Bob", LT::REQUEST_FOR_HELP_GOLDEN_KEY),
+        MakeLetter("Cid", LT::REQUEST_FOR_HELP_LIVE), MakeLetter("Dan", LT::REQUEST_FOR_HELP_GOLDEN_KEY)};
+    Gui_LettersRequest* w = OpenRequests();
+    ASSERT_NE(w, nullptr);
+    Click(CellCentre(*w, 1));
+    GameRun::Run(w->timeLetterOut + 0.1f);
+    EXPECT_TRUE(Shown("Ann") && Shown("Dan"));
+    EXPECT_TRUE(Shown(LocDB::Get("LETTERS_SEND_ALL")));
+    EXPECT_TRUE(test::OverlappingTexts(test::TextBoxes(device->lastFrame())).empty());
+    Shot("Gui_LetterRequest");
 }
 
 } // namespace
