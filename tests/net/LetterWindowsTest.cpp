@@ -341,6 +341,19 @@ TEST_F(NetGiftInbox, GetAllFadesTheGridAndCreditsEveryLetterAfterItsDelay) {
     EXPECT_EQ(p->letters[0].type, LT::GOLDEN_KEY);
 }
 
+TEST_F(NetGiftInbox, ClosingDuringTheGetAllDelayCreditsEveryLetterAtOnce) {
+    p->letters = {MakeLetter("a", LT::SEND_GOLD, 10), MakeLetter("b", LT::SEND_GOLD, 20)};
+    const int gold = p->goldMoney;
+    Gui_Letters* w = OpenLetters();
+    ASSERT_NE(w, nullptr);
+    Click(ButtonCentre(*w, w->getAllButton));
+    GameRun::Run(0.2f);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(States::root.IsInStack(&States::letters));
+    EXPECT_EQ(p->goldMoney, gold + 30);
+    EXPECT_TRUE(p->letters.empty());
+}
+
 TEST_F(NetGiftInbox, ClosingDuringATapsDelayKeepsThatLetter) {
     p->letters = {MakeLetter("a", LT::SEND_GOLD, 10), MakeLetter("b", LT::SEND_GOLD, 20)};
     const int gold = p->goldMoney;
@@ -399,6 +412,20 @@ TEST_F(NetPrizeWindow, ThreePrizesStandSideBySideAndTheButtonHandsThemOver) {
     EXPECT_EQ(p->goldMoney, gold + 100);
     EXPECT_TRUE(GameManager::PrzTp.empty());
     EXPECT_TRUE(GameManager::PrzTpCount.empty());
+}
+
+TEST_F(NetPrizeWindow, ClosingDuringTheDelayHandsThePrizesOverAtOnce) {
+    GameManager::PrzTp = {1};
+    GameManager::PrzTpCount = {30};
+    const int crystals = p->crystals;
+    auto* w = Open<Gui_AddPrize>(States::AddPrize, States::AddPrize.gui_go);
+    ASSERT_NE(w, nullptr);
+    Click(ButtonCentre(*w, w->getAllButton));
+    GameRun::Run(0.2f);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(States::root.IsInStack(&States::AddPrize));
+    EXPECT_EQ(p->crystals, crystals + 30);
+    EXPECT_TRUE(GameManager::PrzTp.empty());
 }
 
 TEST_F(NetPrizeWindow, OnePrizeKeepsItsPlaceAndUnusableEntriesAreLeftOut) {
