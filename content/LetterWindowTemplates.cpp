@@ -84,6 +84,7 @@ GameObject* Letters() {
     w->overGuiRoot = Ref<OverGUICamera>(kit::EffectsCamera(go));
     w->clickPS = LetterWindowTemplates::kLetterTakenFx;
     w->allEffectPS = LetterWindowTemplates::kLettersAllFx;
+    kit::AddJoyMap(go, "JoyMap", {"GetAll"}, "GetAll");
     return go;
 }
 
@@ -112,6 +113,7 @@ GameObject* LettersRequest() {
     w->mainTextLabel = kit::Label(Rect(0, 404, 592, 60), "LETTERS_REQUEST_TEXT", 20);
     w->mainTextLabel.style.wordWrap = true;
     w->sendAllButton = Button(Rect(176, 476, 240, 64), "LETTERS_SEND_ALL");
+    kit::AddJoyMap(go, "JoyMap", {"SendAll"}, "SendAll");
     return go;
 }
 
@@ -140,6 +142,7 @@ GameObject* KeyLetter() {
     w->animatePeriod = 0.4f;
     w->animateLoop = 2;
     w->animateEaseType = Ease::InOutSine;
+    kit::AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
     return go;
 }
 
@@ -163,6 +166,7 @@ GameObject* AddPrize() {
     w->getAllButton = Button(Rect(370, 204, 240, 64), "ADD_PRIZE_TAKE");
     w->overGuiRoot = Ref<OverGUICamera>(kit::EffectsCamera(go));
     w->allEffectPS = LetterWindowTemplates::kLettersAllFx;
+    kit::AddJoyMap(go, "JoyMap", {"GetAll"}, "GetAll");
     return go;
 }
 

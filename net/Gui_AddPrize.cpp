@@ -99,6 +99,12 @@ void Gui_AddPrize::OnClientRect() {
     }
     GUI::enabled = saved && !alreadySend;
     getAllButton.Draw();
+    {
+        Rect joy = getAllButton.buttonRect;
+        joy.x += clientArea().x;
+        joy.y += clientArea().y;
+        UpdateJoyControlPos("GetAll", joy);
+    }
     if (GUI::enabled && (getAllButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("GetAll")))) {
         if (SoundDB::instance) SoundManager::Play(SoundDB::instance->getAllGifts);
         alreadySend = true;

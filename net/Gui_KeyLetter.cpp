@@ -102,6 +102,7 @@ void Gui_KeyLetter::OnClientRect() {
     GUISkin& skin = GUI::skin ? *GUI::skin : *GUISkin::Default();
     const bool pressed =
         SoundButton::BtnSnd(GUI::Button(buttonOkRect, GUIContent(), skin.GetStyle("Button")));
+    UpdateJoyControlPos("Ok", Moved(buttonOkRect, clientArea().position()));
     if (buttonOkIcon) GUI::DrawTexture(Moved(buttonOkIconRect, buttonOkRect.position()), buttonOkIcon);
     if (pressed || SoundButton::BtnSnd(JoyManager::IsPressed("Ok"))) OnEscape();
 }

@@ -191,6 +191,7 @@ void Gui_Letters::OnClientRect() {
     if (lettersButtons) GuiLetters();
     GUI::enabled = saved && !alreadySend && !letters.empty();
     getAllButton.Draw();
+    UpdateJoyControlPos("GetAll", Moved(getAllButton.buttonRect, clientArea().position()));
     if (GUI::enabled && (getAllButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("GetAll")))) {
         PlaySound(&SoundDB::getAllGifts);
         alreadySend = true;

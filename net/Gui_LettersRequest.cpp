@@ -85,6 +85,7 @@ void Gui_LettersRequest::OnClientRect() {
     GuiLetters();
     GUI::enabled = saved && !allSelected && countNotUpdateLetter > 0;
     sendAllButton.Draw();
+    UpdateJoyControlPos("SendAll", Moved(sendAllButton.buttonRect, clientArea().position()));
     if (GUI::enabled &&
         (sendAllButton.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("SendAll")))) {
         allSelected = true;
