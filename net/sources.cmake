@@ -8,6 +8,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FBHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Internet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Letter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelProcessor.cpp

@@ -365,6 +365,8 @@ TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
     EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::server_connection); }, 5));
     EXPECT_FALSE(FBHelper::loggingInFB);
 
+    // The choice window asks for a retest, which finds no internet here; one under way is waited for.
+    Internet::testingConnection = true;
     States::root.PushState(&States::social_type);
     GameRun::Run(1);
     texts = Texts();
@@ -373,6 +375,7 @@ TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
     Shot("Gui_SocialType");
     States::social_type.OnReturn(true);
     EXPECT_FALSE(States::root.IsInStack(&States::social_type));
+    Internet::testingConnection = false;
 }
 
 } // namespace
