@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccountSyncTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AvatarDownloadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../engine/http/TestHttpServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectionWaiterTest.cpp
@@ -17,4 +18,4 @@ list(APPEND GAME_TEST_SOURCES
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
-     NetAvatars NetSocialLogin NetRecordsPanel)
+     NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync)
