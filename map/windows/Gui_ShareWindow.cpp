@@ -27,15 +27,19 @@ void Gui_ShareWindow::OnClientRect() {
     btnShare.Draw();
     if (GUI::enabled && (btnShare.lastPressed || SoundButton::BtnSnd(JoyManager::IsPressed("Share")))) {
         btnShare.lastPressed = false;
-        if (LoginManager::socialLogged) {
-            RequestObject::ShareToWall(textToShare, levelNum);
-            Close();
-        } else {
-            LoginManager::from = "map";
-            State_SocialType::Show();
-        }
+        Share();
     }
     GUI::enabled = true;
+}
+
+void Gui_ShareWindow::Share() {
+    if (LoginManager::socialLogged) {
+        RequestObject::ShareToWall(textToShare, levelNum);
+        Close();
+    } else {
+        LoginManager::from = "map";
+        State_SocialType::Show();
+    }
 }
 
 void Gui_ShareWindow::OnEscape() {

@@ -14,6 +14,8 @@ class Gui_ShareWindow final : public Gui_WindowBase2 {
     BD_TYPE(Gui_ShareWindow, Gui_WindowBase2)
 
 public:
+    // The share button: shares and closes with a social login, else starts one and stays open.
+    void Share();
     // Destroys the window's object.
     void Close();
     void OnEscape() override;
