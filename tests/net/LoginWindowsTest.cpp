@@ -14,6 +14,7 @@
 #include "foundation/PremiumManager.h"
 #include "map/windows/Gui_ShareWindow.h"
 #include "net/FBHelper.h"
+#include "net/GameCenter.h"
 #include "net/Gui_NetNoSocialMessage.h"
 #include "net/Gui_ServerConnection.h"
 #include "net/Internet.h"
@@ -23,6 +24,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,7 @@ class NetLoginWindows : public ::testing::Test {
 protected:
     void UseRecording() {
         auto rec = std::make_unique<RecordingRenderDevice>();
+        device = rec.get();
         rec->Init({"t", 1024, 768});
         Graphics::SetDevice(std::move(rec));
     }
@@ -95,6 +98,7 @@ protected:
     }
 
     GameRun run;
+    RecordingRenderDevice* device = nullptr;
     GameState screen{"Screen"};
     GameState over{"Over"};
 };
@@ -253,6 +257,27 @@ TEST_F(NetLoginWindows, ShareWithoutALoginStartsOneAndTheShareWindowStays) {
     GameRun::Run(0.1f);
     EXPECT_FALSE(window.alive());
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
+}
+
+TEST_F(NetLoginWindows, TheGameServicesPanelIsAColumnOfNineButtons) {
+    auto* gc = GameObject::Create("GameCenter")->AddComponent<GameCenter>();
+    gc->position = Rect(100, 20, 300, 700);
+    Engine::StepFrame(kFrame);
+    Engine::StepFrame(kFrame);
+    std::vector<DrawList::TextBox> captions;
+    for (const DrawList::TextBox& b : test::TextBoxes(device->lastFrame()))
+        if (b.rect.x < 400) captions.push_back(b);
+    ASSERT_EQ(captions.size(), 9u);
+    for (size_t i = 0; i < captions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(captions[i].text, GameCenter::kButtons[i]);
+        // Each 60 below the last, inside the panel.
+        if (i > 0) {
+            EXPECT_NEAR(captions[i].rect.y - captions[i - 1].rect.y, 60, 1);
+        }
+        EXPECT_GE(captions[i].rect.x, 110);
+        EXPECT_LE(captions[i].rect.x + captions[i].rect.width, 260);
+    }
 }
 
 // With BD_SCREENSHOT_DIR set, pictures of the five windows are written there.

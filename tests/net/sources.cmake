@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ConnectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentChainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DispatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InternetWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
@@ -20,4 +21,4 @@ list(APPEND GAME_TEST_SOURCES
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
-     NetLoginWindows)
+     NetLoginWindows NetGameServices)
