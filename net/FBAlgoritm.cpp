@@ -144,7 +144,8 @@ void FBAlgoritm::UserInfoCallback() {
 
 // --- Decisions
 
-void FBAlgoritm::UpdateProfile(const std::string& socialId, bool updateForce, const std::vector<LevelInfo>& levels,
+void FBAlgoritm::UpdateProfile(const std::string& socialId, bool updateForce,
+                               const std::vector<LevelInfo>& levels,
                                const CommandProcessor::UserInfo& record) {
     Profile* p = Profile::current.get();
     if (!p) return;

@@ -111,8 +111,8 @@ public:
     static void ContinueProgress();
     // Uploads the device's profile when it is ahead, else copies `record` over it when the record is
     // ahead or `updateForce` is set (the device switched to another server user).
-    static void UpdateProfile(const std::string& socialId, bool updateForce, const std::vector<LevelInfo>& levels,
-                              const CommandProcessor::UserInfo& record);
+    static void UpdateProfile(const std::string& socialId, bool updateForce,
+                              const std::vector<LevelInfo>& levels, const CommandProcessor::UserInfo& record);
     // The device is ahead of `record`.
     static bool CheckSaveToServer(const CommandProcessor::UserInfo& record);
     // `record` is ahead of the device.
