@@ -282,6 +282,8 @@ TEST_F(NetLoginWindows, TheGameServicesPanelIsAColumnOfNineButtons) {
 
 // With BD_SCREENSHOT_DIR set, pictures of the five windows are written there.
 TEST_F(NetLoginWindows, ThePicturesOfTheFiveWindows) {
+    // The watcher's retests find no internet here: its schedule is stopped and a retest counts as under way.
+    if (Internet* watcher = World::FindObjectOfType<Internet>()) watcher->StopRoutine(watcher->waitCoroutine);
     Internet::inetExist = true;
     Internet::testingConnection = true;
     States::server_connection.Show();

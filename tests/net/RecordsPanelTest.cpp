@@ -365,7 +365,10 @@ TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
     EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::server_connection); }, 5));
     EXPECT_FALSE(FBHelper::loggingInFB);
 
-    // The choice window asks for a retest, which finds no internet here; one under way is waited for.
+    // The choice window asks for a retest, which finds no internet here: the watcher's schedule is
+    // stopped and a retest counts as under way.
+    if (Internet* watcher = World::FindObjectOfType<Internet>()) watcher->StopRoutine(watcher->waitCoroutine);
+    Internet::inetExist = true;
     Internet::testingConnection = true;
     States::root.PushState(&States::social_type);
     GameRun::Run(1);
