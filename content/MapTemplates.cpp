@@ -49,25 +49,12 @@ namespace {
 
 using namespace kit;
 
-// The look an info window shares: its text lines and the button at the bottom.
-template <class T> T* InfoWindow(GameObject* go, Rect size, const std::string& buttonKey) {
-    T* w = Window<T>(go, size);
-    w->labelStyle.fontSize = 26;
-    w->labelStyle.textColor = kInk;
-    w->labelStyle.textAnchor = TextAnchor::MiddleCenter;
-    const float inner = size.width - 48;
-    w->label1Rect = Rect(0, 10, inner, 90);
-    w->label2Rect = Rect(0, 110, inner, 90);
-    w->buttonButLocId = buttonKey;
-    w->buttonRect = Rect((inner - 220) * 0.5f, size.height - 48 - 84, 220, 64);
-    return w;
-}
-
 GameObject* ShareWindow() {
     GameObject* go = GameObject::Create("Gui_ShareWindow");
-    auto* w = InfoWindow<Gui_ShareWindow>(go, Rect(0, 0, 620, 380), "DIALOG_OK");
-    w->headerLocID = "SHARE_HEADER";
-    w->textLabel = Label(Rect(0, 10, 572, 180), "", 24);
+    auto* w = Window<Gui_ShareWindow>(go, Rect(0, 0, 620, 380), "SHARE_HEADER");
+    w->messageLabel = Label(Rect(0, 10, 572, 180), "", 24);
+    w->btnShare = Button(Rect(176, 220, 220, 64), "SHARE_BUTTON");
+    AddJoyMap(go, "JoyMap", {"Share"}, "Share");
     return go;
 }
 

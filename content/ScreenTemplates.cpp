@@ -204,29 +204,57 @@ GameObject* Splash() {
     return go;
 }
 
+// A ring of eight dots, every second one lit; `phase` 0 or 1 lights the other half, so the two
+// pictures cross-fade into a turning ring.
+TexturePtr BusyPicture(int phase) {
+    return DrawnPicture("Gui/Busy" + std::to_string(phase + 1), 96, 96, [phase](Painter& p) {
+        constexpr float kPi = 3.14159265f;
+        for (int i = 0; i < 8; ++i) {
+            const float a = i * kPi / 4;
+            const Vec2 at{48 + 32 * std::cos(a), 48 + 32 * std::sin(a)};
+            const bool lit = (i % 2) == phase;
+            p.FillCircle(at, lit ? 10.0f : 7.0f,
+                         lit ? Color{0.98f, 0.78f, 0.25f, 1} : Color{0.55f, 0.4f, 0.25f, 0.8f});
+        }
+    });
+}
+
 GameObject* ServerConnection() {
     GameObject* go = GameObject::Create("Gui_ServerConnection");
-    auto* w = Window<Gui_ServerConnection>(go, Rect(0, 0, 520, 240));
+    auto* w = Window<Gui_ServerConnection>(go, Rect(0, 0, 520, 330));
     w->closeOutsideWindowClick = false;
-    w->messageLabel = Label(Rect(0, 20, 472, 140), "SERVER_CONNECTING", 26);
+    w->messageLabel = Label(Rect(0, 6, 472, 60), "SERVER_CONNECTING", 26);
+    w->progressIcon = Icon(Rect(188, 72, 96, 96), DrawnPicture("Gui/BusyBack", 96, 96, [](Painter& p) {
+                               p.FillCircle({48, 48}, 46, Color{0.3f, 0.18f, 0.08f, 0.25f});
+                           }));
+    w->progressAnim1 = BusyPicture(0);
+    w->progressAnim2 = BusyPicture(1);
+    w->btnCancel = Button(Rect(131, 192, 210, 64), "SERVER_CANCEL");
+    AddJoyMap(go, "JoyMap", {"Cancel"}, "Cancel");
     return go;
 }
 
 GameObject* SocialType() {
     GameObject* go = GameObject::Create("Gui_SocialType");
     auto* w = Window<Gui_SocialType>(go, Rect(0, 0, 560, 320));
-    w->messageLabel = Label(Rect(0, 10, 512, 110), "SOCIAL_TYPE_CHOICE", 26);
+    w->question = "SOCIAL_TYPE_QUESTION";
+    w->messageLabel = Label(Rect(0, 10, 512, 110), "", 26);
     w->btnFB = Button(Rect(26, 160, 210, 64), "SOCIAL_TYPE_FB");
     w->btnVK = Button(Rect(276, 160, 210, 64), "SOCIAL_TYPE_VK");
+    AddJoyMap(go, "JoyMap", {"FB", "VK"}, "FB");
     return go;
 }
 
 GameObject* SaveProgress() {
     GameObject* go = GameObject::Create("Gui_SaveProgress");
-    auto* w = Window<Gui_SaveProgress>(go, Rect(0, 0, 640, 360));
-    w->messageLabel = Label(Rect(0, 10, 592, 150), "SAVE_PROGRESS_QUESTION", 24);
-    w->btnServer = Button(Rect(26, 200, 250, 64), "SAVE_PROGRESS_SERVER");
-    w->btnLocal = Button(Rect(316, 200, 250, 64), "SAVE_PROGRESS_LOCAL");
+    auto* w = Window<Gui_SaveProgress>(go, Rect(0, 0, 660, 420));
+    w->messageLabel = Label(Rect(0, 6, 612, 60), "SAVE_PROGRESS_QUESTION", 26);
+    w->messageLabel2 = Label(Rect(0, 72, 612, 90), "SAVE_PROGRESS_TEXT", 24);
+    w->messageLabel3 = Label(Rect(0, 168, 612, 60), "SAVE_PROGRESS_KEEP", 24);
+    w->btnYes = Button(Rect(36, 254, 250, 64), "DIALOG_YES");
+    w->btnNo = Button(Rect(326, 254, 250, 64), "SAVE_PROGRESS_RESTART");
+    w->confirmNo = true;
+    AddJoyMap(go, "JoyMap", {"Continue", "Restart"}, "Continue");
     return go;
 }
 

@@ -5,6 +5,7 @@
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "net/Gui_NetNoSocialMessage.h"
 #include "net/Gui_NetWindow.h"
 #include "profile/shop/Gui_RocketShop.h"
 #include "profile/shop/Gui_RocketShopP2.h"
@@ -37,6 +38,16 @@ GameObject* NetWindow(const std::string& name, const std::string& header, const 
         w->button = Button(Rect(inner * 0.5f - 240, y, 220, 64), buttonKey);
         w->button2 = Button(Rect(inner * 0.5f + 20, y, 220, 64), button2Key);
     }
+    return go;
+}
+
+// The request to log in before the network game, with its login button.
+GameObject* NetNoSocialMessage(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    auto* w = Window<Gui_NetNoSocialMessage>(go, Rect(0, 0, 600, 360), "NET_MESSAGE_HEADER");
+    w->messageLabel = Label(Rect(0, 20, 552, 160), "NET_NO_SOCIAL", 24);
+    w->socialBtn = Button(Rect(166, 228, 220, 64), "NET_NO_SOCIAL_LOGIN");
+    kit::AddJoyMap(go, "JoyMap", {"Ok"}, "Ok");
     return go;
 }
 
@@ -93,7 +104,7 @@ void SideScreenTemplates::Register() {
     plain("Net/Gui_NetInGameMenu", "NET_INGAME_MENU", "", "NET_CONTINUE", "NET_TO_MAIN_MENU");
     plain("Net/Gui_NetChat", "NET_CHAT_HEADER", "", "DIALOG_OK");
     plain("Net/Gui_NetMessage", "NET_MESSAGE_HEADER", "", "DIALOG_OK");
-    plain("Net/Gui_NetNoSocialMessage", "NET_MESSAGE_HEADER", "NET_NO_SOCIAL", "DIALOG_OK");
+    add("Net/Gui_NetNoSocialMessage", [] { return NetNoSocialMessage("Net/Gui_NetNoSocialMessage"); });
     // Letters and friends.
     plain("Gui_Letter", "LETTERS_HEADER", "", "DIALOG_OK");
     plain("Gui_LetterRequest", "LETTERS_REQUEST_HEADER", "", "DIALOG_OK");

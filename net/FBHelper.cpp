@@ -2,11 +2,8 @@
 
 #include "foundation/GameManager.h"
 #include "net/LoginManager.h"
-#include "net/RequestObject.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
-
-#include <utility>
 
 namespace bd {
 
@@ -65,38 +62,13 @@ FBHelper::InviteFriends(const std::vector<std::shared_ptr<EnemyInfo>>& friends) 
     return ids;
 }
 
-bool FBAlgoritm::IsSocailLoggedOk() {
-    const Profile* p = Profile::current.get();
-    return p && !p->socialId.empty() && p->userId != 0;
-}
-
-void FBAlgoritm::FailedConnect() {
-    FBHelper::loggingInFB = false;
-    cancelRequest = false;
-}
-
-void FBAlgoritm::GetIdCallback(int64_t userId) {
-    if (cancelRequest) return;
-    checkUserId = userId;
-    RequestObject::getIdCallback = true;
-}
-
-void FBAlgoritm::CheckProgressCalback(bool moreAdvanced) {
-    if (cancelRequest) return;
-    progressMoreAdvanced = moreAdvanced;
-    RequestObject::checkProgressCalback = true;
-}
-
-void FBAlgoritm::UserInfoCallback(std::vector<LevelInfo> levels, CommandProcessor::UserInfo record) {
-    if (cancelRequest) return;
-    levelInfo = std::move(levels);
-    userInfo = std::make_shared<CommandProcessor::UserInfo>(std::move(record));
-    RequestObject::userInfoCallback = true;
-}
-
-void FBAlgoritm::CreateUserCallbac(int64_t userId) {
-    if (Profile* p = Profile::current.get()) p->userId = userId;
+void OrvanSocial::LoginCallback(bool noGpgs) {
+    if (Profile* p = Profile::current.get()) p->noGpgs = noGpgs;
     if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+    if (!noGpgs) {
+        getScores = false;
+        showAchievements = false;
+    }
 }
 
 } // namespace bd

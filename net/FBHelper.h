@@ -5,12 +5,16 @@
 #include "net/EnemyInfo.h"
 #include "net/LevelInfo.h"
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace bd {
+
+class LevelKeys;
 
 // The wrapper of the social network's client library. The library is not present on this platform: its
 // calls have no effect, so nothing logs in by itself and no friends arrive. A login moves on only
@@ -74,9 +78,13 @@ private:
     FBHelper() = default;
 };
 
-// The account synchronisation between the social network and the game server.
+// The account synchronisation between the device's profile and the game server's record of the player:
+// which copy wins after a social login or a resume. Each network step has a reply half (reader thread:
+// stores the result, raises a dispatcher flag) and a main-thread half run by the dispatcher. Every step
+// does nothing while `cancelRequest` is set.
 class FBAlgoritm final {
 public:
+    using OnConnected = std::function<void()>;
     FBAlgoritm() = delete;
 
     static inline bool cancelRequest = false;
@@ -90,34 +98,71 @@ public:
     static inline bool progressMoreAdvanced = false;
     static inline std::vector<LevelInfo> levelInfo;
     static inline std::shared_ptr<CommandProcessor::UserInfo> userInfo;
+    // How a step waits for the connection (success, failure); the dispatcher's wait unless replaced.
+    static inline std::function<void(const OnConnected&, const OnConnected&)> waitConnection;
 
-    // The synchronisation's steps on the main thread. No synchronisation runs: they change nothing.
-    static void StarSynchro() {}
-    static void CreateUser() {}
-    static void GetIdCallback() {}
-    static void CheckProgressCalback() {}
-    static void UserInfoCallback() {}
-    static void FailedConnectMainTread() {}
+    // --- Main thread
+    // Starts a synchronisation: the id of the social account, or the record of the device's own user.
+    static void StarSynchro();
+    static void GetIdCallback();
+    static void CheckProgressCalback();
+    static void UserInfoCallback();
+    // After the progress check: the social account's record, the save-progress question or a new user.
+    static void ContinueProgress();
+    // Uploads the device's profile when it is ahead, else copies `record` over it when the record is
+    // ahead or `updateForce` is set (the device switched to another server user).
+    static void UpdateProfile(const std::string& socialId, bool updateForce,
+                              const std::vector<LevelInfo>& levels, const CommandProcessor::UserInfo& record);
+    // The device is ahead of `record`.
+    static bool CheckSaveToServer(const CommandProcessor::UserInfo& record);
+    // `record` is ahead of the device.
+    static bool CheckUpdateProfile(const CommandProcessor::UserInfo& record);
+    // After the save-progress answer: completes the social id and asks for the server user.
+    static void CreateUpdateUser();
+    // Stores the server's user id in the current profile and asks for a profile save.
+    static void CreateUserCallbac(int64_t userId);
+    // A failed wait: the login is dropped; a login the player started ends in the error message.
+    static void FailedConnectMainTread();
+    // The profile has a social id and a server user id.
+    static bool IsSocailLoggedOk();
 
-    // The reply halves: unless the request was cancelled, each stores what the reply brought and raises
+    // --- Reply halves (reader thread): unless cancelled, each stores what the reply brought and raises
     // its dispatcher flag for the main-thread half.
     static void GetIdCallback(int64_t userId);
     static void CheckProgressCalback(bool moreAdvanced);
     static void UserInfoCallback(std::vector<LevelInfo> levels, CommandProcessor::UserInfo record);
 
-    // The profile has a social id and a server user id.
-    static bool IsSocailLoggedOk();
-    // The failure step of a social login: the login is dropped.
+    // --- Connection callbacks: the requests of the steps, once connected.
+    static void GetIdBySocialID();
+    static void GetUserInfo();
+    static void GetCheckUserInfo();
+    static void CheckProgress();
+    static void SaveUserInfo();
+    // Completes the social id, asks the server for the user, reloads the map, hides the waiting window.
+    static void CreateUser();
+    // Any failed wait: the dispatcher runs FailedConnectMainTread.
     static void FailedConnect();
-    // Stores the server's user id in the current profile and asks for a profile save.
-    static void CreateUserCallbac(int64_t userId);
+
+    // --- Supporting operations
+    // The profile has no server user or social id, or the current login's id differs from its social id.
+    static bool isNewLogin();
+    // The Facebook id for a Facebook profile, else empty.
+    static std::string GetSocialId();
+    static int CountKeys(const std::vector<LevelKeys>& keys);
+    static int GetArrayCount(const std::vector<uint8_t>& bytes);
+    // The shop's advanced launchers named in `rockets`, in table order, each followed by ",".
+    static std::string CheckRockets(const std::string& rockets);
+
+private:
+    static void Wait(const OnConnected& success);
 };
 
-// The front of the platform's game services (sign-in, achievements, scores); the services do
-// nothing on this platform.
+// The front of the platform's game services (sign-in, achievements, scores); the services library is
+// not present, so its calls have no effect and only the sign-in answer matters.
 class OrvanSocial final {
 public:
     OrvanSocial() = delete;
+    static inline bool createProfileDone = false;
     // Scores to fetch and achievements to show once a sign-in succeeds.
     static inline bool getScores = false;
     static inline bool showAchievements = false;
@@ -125,6 +170,9 @@ public:
     static void GetScores() {}
     static void SubmitScores() {}
     static void ShowAchievementUI() { showAchievements = false; }
+    // The sign-in answer: stores the player's refusal and saves the profile; a sign-in clears the
+    // pending requests.
+    static void LoginCallback(bool noGpgs);
 };
 
 } // namespace bd

@@ -4,9 +4,12 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandProcessorAccount.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Connector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnemyInfo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FBAlgoritm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FBHelper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameCenter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Internet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Letter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowKit.cpp

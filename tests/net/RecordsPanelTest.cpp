@@ -365,6 +365,11 @@ TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
     EXPECT_TRUE(GameRun::RunUntil([] { return !States::root.IsInStack(&States::server_connection); }, 5));
     EXPECT_FALSE(FBHelper::loggingInFB);
 
+    // The choice window asks for a retest, which finds no internet here: the watcher's schedule is
+    // stopped and a retest counts as under way.
+    if (Internet* watcher = World::FindObjectOfType<Internet>()) watcher->StopRoutine(watcher->waitCoroutine);
+    Internet::inetExist = true;
+    Internet::testingConnection = true;
     States::root.PushState(&States::social_type);
     GameRun::Run(1);
     texts = Texts();
@@ -373,6 +378,7 @@ TEST_F(NetRecordsPanel, TheLoginButtonLeadsToTheServersWaitingWindow) {
     Shot("Gui_SocialType");
     States::social_type.OnReturn(true);
     EXPECT_FALSE(States::root.IsInStack(&States::social_type));
+    Internet::testingConnection = false;
 }
 
 } // namespace

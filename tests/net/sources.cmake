@@ -1,12 +1,15 @@
 list(APPEND GAME_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccountSyncTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AvatarDownloadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../engine/http/TestHttpServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectionWaiterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentChainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DispatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InternetWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReceiveTest.cpp
@@ -18,5 +21,6 @@ list(APPEND GAME_TEST_SOURCES
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
-     NetAvatars NetSocialLogin NetRecordsPanel
+     NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
+     NetLoginWindows NetGameServices
      NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow)

@@ -24,6 +24,7 @@
 #include "foundation/LoadingProgress.h"
 #include "foundation/PremiumManager.h"
 #include "foundation/SoundDB.h"
+#include "foundation/SteamManager.h"
 #include "foundation/Utils.h"
 #include "foundation/VideoModeSupport.h"
 #include "level/CausticSequencer.h"
@@ -242,6 +243,12 @@ public:
         Keep(FBHelper::instance()->fbId);
         Keep(FBHelper::instance()->enemyAvatar);
         Keep(LoginManager::oldName);
+        Keep(FBAlgoritm::requestFromFocus);
+        Keep(FBAlgoritm::waitConnection);
+        Keep(OrvanSocial::createProfileDone);
+        Keep(OrvanSocial::getScores);
+        Keep(OrvanSocial::showAchievements);
+        Keep(SteamManager::socialId);
         Keep(RequestObject::FB_URL);
         Keep(RequestObject::AVATAR_HOSTS);
         Keep(RequestObject::avatarHttp.timeoutMs);
