@@ -334,8 +334,12 @@ TEST_F(ParamEditor, WeightsAreClampedBadTextLeavesTheValueAndALineChangeMakesANe
     ClickText("Level params");
     ASSERT_TRUE(editor->levelParams && editor->levelParams->IsValid()) << run.Problems();
     EXPECT_TRUE(Shows("Player shots count: "));
+    ExpectTidy("common params");
+    Shot("editor-level-duel");
     ClickText("Trajectory balls");
     EXPECT_TRUE(Shows("Player Rocket Balls"));
+    ExpectTidy("trajectory balls");
+    Shot("editor-level-roads");
     TypeInto("COLOR1_BLUE: ", "500");
     ASSERT_TRUE(editor->levelParams->playerBalls);
     EXPECT_EQ(editor->levelParams->playerBalls->counts[0], 100);
