@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/gui/Event.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/input/Input.h"
@@ -267,6 +268,8 @@ void GameEditor::OnGUI() {
         OnEditGameParams();
     else
         OnEditLevelParams();
+    // The backdrop covers the screen: no press reaches the windows behind it.
+    if (Event& e = Event::current(); e.isMouse()) e.Use();
 }
 
 void GameEditor::GUIBegin(float& scale) {
