@@ -16,9 +16,12 @@
 #include "foundation/GameManager.h"
 #include "level/BallTypeCounts.h"
 #include "level/StarsDB.h"
+#include "net/Letter.h"
+#include "profile/Profile.h"
 #include "road/PredictableRandomSpawnParams.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/MenuFlow.h"
 #include "tests/support/OffscreenDevice.h"
 #include "tests/support/TextBoxes.h"
 
@@ -371,6 +374,102 @@ TEST_F(ParamEditor, StartLevelClosesTheEditorAndStartsTheLevel) {
     EXPECT_FALSE(editor->IsShown());
     EXPECT_FALSE(editor->levelParams.has_value());
     EXPECT_EQ(States::async_loader.next_state, &States::play_level);
+}
+
+TEST_F(ParamEditor, TestLettersComeFromTheTestAccountAndTheFrameWorkCarriesTheRequests) {
+    Open();
+    ClickText("Level params");
+    const size_t letters = Profile::current->letters.size();
+    ClickText("Add LETTER");
+    ClickText("Add LETTER");
+    ASSERT_EQ(Profile::current->letters.size(), letters + 2);
+    for (size_t i = letters; i < letters + 2; ++i) {
+        const Letter& l = Profile::current->letters[i];
+        EXPECT_EQ(l.socialId.rfind(GameEditor::kTestSocialPrefix, 0), 0u) << l.ToString();
+        const int id = std::stoi(l.socialId.substr(std::string(GameEditor::kTestSocialPrefix).size()));
+        EXPECT_TRUE(id >= 101 && id <= 999) << id;
+        EXPECT_TRUE(l.type == CommandProcessor::LETTER_TYPE::SEND_GOLD ||
+                    l.type == CommandProcessor::LETTER_TYPE::SEND_CRISTALS);
+        EXPECT_EQ(l.name.rfind("TestUser", 0), 0u);
+    }
+
+    // A backup request starts the delay; new game parameters from the server are then taken in.
+    ClickText("Game params");
+    ClickText("Save to XML");
+    editor->backUpGame = true;
+    Frame();
+    EXPECT_FALSE(editor->backUpGame);
+    EXPECT_TRUE(editor->backUpGamePressed);
+    EXPECT_GT(editor->backupWaitTimer, 0);
+    std::string xml = Slurp(DesignFile("GameParams.xml"));
+    const size_t at = xml.find("<BONUS_ATTACK>");
+    ASSERT_NE(at, std::string::npos);
+    xml.replace(at, xml.find("</BONUS_ATTACK>") - at, "<BONUS_ATTACK>42");
+    std::ofstream(DesignFile("GameParams.xml")) << xml;
+    GameEditor::backupGameToDo = true;
+    Frame();
+    EXPECT_FALSE(GameEditor::backupGameToDo);
+    EXPECT_FALSE(editor->backUpGamePressed);
+    EXPECT_EQ(editor->gameParams->BONUS_ATTACK, 42);
+    GameRun::Run(1.2f);
+    EXPECT_EQ(editor->backupWaitTimer, 0);
+
+    // A level reload asked for from outside.
+    std::filesystem::create_directories(DesignFile(""));
+    std::ofstream(DesignFile("LevelParams1.xml")) << kLevelOne;
+    GameEditor::backupLevelToDo = true;
+    Frame();
+    EXPECT_FALSE(GameEditor::backupLevelToDo);
+    ASSERT_TRUE(editor->levelParams);
+    EXPECT_EQ(editor->levelParams->playerStepsCount, 5);
+}
+
+// The editor over the main menu of a run with it, as `beadline --editor` shows it.
+class ParamEditorOnTheMenu : public MenuFlowTest {
+protected:
+    void SetUp() override {
+        BuildData::gameEditorForRun = true;
+        auto rec = std::make_unique<RecordingRenderDevice>();
+        device = rec.get();
+        device->Init({"t", 1024, 768});
+        Graphics::SetDevice(std::move(rec));
+        MenuFlowTest::SetUp();
+    }
+    void TearDown() override {
+        BuildData::gameEditorForRun = false;
+        GameEditor::notSavedToXML = GameEditor::notSavedToGame = false;
+        MenuFlowTest::TearDown();
+    }
+    std::optional<Vec2> Where(const std::string& text) const {
+        for (const DrawList::TextBox& b : test::TextBoxes(device->lastFrame()))
+            if (b.text == text) return Vec2{b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2};
+        return std::nullopt;
+    }
+    RecordingRenderDevice* device = nullptr;
+};
+
+TEST_F(ParamEditorOnTheMenu, F12OpensItOverTheMenuWhichTakesNoClicksUntilExit) {
+    Key(KeyCode::F12);
+    GameRun::Run(1.0f / 60);
+    auto* editor = World::FindObjectOfType<GameEditor>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->IsShown());
+    EXPECT_TRUE(States::root.IsInStack(&States::main_menu));
+    // The menu's Play lies under the editor: the press starts nothing.
+    Click({512, 470});
+    GameRun::Run(0.5f);
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_FALSE(States::root.IsInStack(&States::intro));
+    const std::optional<Vec2> exit = Where("Exit");
+    ASSERT_TRUE(exit);
+    Click(*exit);
+    EXPECT_FALSE(editor->IsShown());
+    GameRun::Run(0.1f);
+    EXPECT_TRUE(States::main_menu.is_current());
+    // Shown again at the next F12.
+    Key(KeyCode::F12);
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
 TEST(ParamEditorOff, WithoutTheFlagTheEditorIsGoneAfterStartUpAndF12DoesNothing) {
