@@ -259,7 +259,6 @@ private:
     void SaveToXML();
     void LoadFromXML();
     void SetStatus(const std::string& text, bool failure);
-    float& PageScale() { return page == Page::Game ? guiScaleGP : guiScaleLP; }
     // Scroll of each page's view.
     Vec2 scroll_[2]{};
     // Number fields met in this pass, and the text typed into the focused one (named editKey_).

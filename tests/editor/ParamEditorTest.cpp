@@ -220,6 +220,19 @@ TEST_F(ParamEditor, F12ShowsBothPagesOverTheScreenAndExitReturnsToTheGame) {
     Key(KeyCode::F12);
     EXPECT_TRUE(editor->IsShown());
 
+    // The slider at the right edge scales the page: its bottom is the largest scale.
+    const std::optional<Rect> title = Find("Main Game params");
+    ASSERT_TRUE(title);
+    Click({1280 - 10, 20 + 200 - 2});
+    EXPECT_FLOAT_EQ(editor->guiScaleGP, editor->maxScale);
+    ASSERT_TRUE(Find("Main Game params"));
+    EXPECT_NEAR(Find("Main Game params")->width, title->width * editor->maxScale, title->width * 0.2f);
+    Click({1280 - 10, 20 + 2});
+    EXPECT_FLOAT_EQ(editor->guiScaleGP, editor->minScale);
+    EXPECT_FLOAT_EQ(editor->guiScaleLP, 1);
+    Click({1280 - 10, 20 + 100});
+    Frame();
+
     ClickText("Level params");
     EXPECT_EQ(editor->page, GameEditor::Page::Level);
     EXPECT_TRUE(Shows("Common Params"));
@@ -470,6 +483,21 @@ TEST_F(ParamEditorOnTheMenu, F12OpensItOverTheMenuWhichTakesNoClicksUntilExit) {
     Key(KeyCode::F12);
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
+}
+
+TEST_F(ParamEditor, F12WhileAnotherWindowIsWaitedForLeavesTheEditorAlone) {
+    GameObject* other = GameObject::Create("Other");
+    States::PushWaitGO(other);
+    Key(KeyCode::F12);
+    EXPECT_FALSE(editor->IsShown());
+    EXPECT_EQ(States::wait_go.game_object.get(), other);
+    Frame();
+    EXPECT_EQ(World::FindObjectOfType<GameEditor>(), editor);
+    World::Destroy(other);
+    Frame();
+    Frame();
+    Open();
+    EXPECT_TRUE(editor->IsShown());
 }
 
 TEST(ParamEditorOff, WithoutTheFlagTheEditorIsGoneAfterStartUpAndF12DoesNothing) {
