@@ -256,6 +256,8 @@ private:
     bool EditBallFlags(const std::string& label, std::vector<BALL_TYPE>& set);
     void ShowPreview(const TrajectoryBalls& road, bool changed);
     void ColourPair(int type);
+    // The game's tables as a record, with the upgrade costs of "GameParams.xml" when it is readable.
+    static EditGameParams FreshGameParams();
     void SaveToXML();
     void LoadFromXML();
     void SetStatus(const std::string& text, bool failure);

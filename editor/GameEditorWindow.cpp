@@ -83,10 +83,24 @@ bool GameEditor::Show() {
     notSavedToGame = false;
     status.clear();
     splitGroup = Profile::current ? Profile::current->splitGroup : 0;
-    gameParams = ImportGameParams();
+    gameParams = FreshGameParams();
     ReloadLevelParams();
     States::PushWaitGO(gameObject());
     return true;
+}
+
+EditGameParams GameEditor::FreshGameParams() {
+    EditGameParams params = ImportGameParams();
+    // The game keeps no upgrade costs from the file: they come from it, or a save would lose them.
+    if (std::optional<EditGameParams> file = GetEditGameParams()) {
+        params.attackCosts = file->attackCosts;
+        params.lifeCosts = file->lifeCosts;
+        params.shieldCosts = file->shieldCosts;
+        params.reflectCosts = file->reflectCosts;
+        params.powerUpCosts = file->powerUpCosts;
+        params.ulmaHealthCosts = file->ulmaHealthCosts;
+    }
+    return params;
 }
 
 void GameEditor::Exit() {
@@ -234,7 +248,7 @@ void GameEditor::FrameWork() {
         backUpGamePressed = false;
         backupGameToDo = false;
         ApplyGameParamsUpdateFromXML();
-        gameParams = ImportGameParams();
+        gameParams = FreshGameParams();
     }
     Connector* con = Connector::instance();
     if (saveGameXml) {
@@ -262,7 +276,7 @@ void GameEditor::OnGUI() {
     if (!IsShown()) return;
     GUI::depth = kDepth;
     editorCount_ = 0;
-    if (page == Page::Game && !gameParams) gameParams = ImportGameParams();
+    if (page == Page::Game && !gameParams) gameParams = FreshGameParams();
     if (page == Page::Level && !levelParams) ReloadLevelParams();
     if (page == Page::Game)
         OnEditGameParams();
@@ -317,7 +331,6 @@ void GameEditor::SaveToXML() {
         }
         notSavedToXML = false;
         notSavedToGame = false;
-        gameParams = ImportGameParams();
         SetStatus("Saved " + GetGameParamsPath(), false);
         return;
     }
@@ -339,7 +352,7 @@ void GameEditor::LoadFromXML() {
     notSavedToXML = false;
     if (page == Page::Game) {
         ApplyGameParamsUpdateFromXML();
-        gameParams = ImportGameParams();
+        gameParams = FreshGameParams();
         notSavedToGame = false;
         SetStatus(Files::Data().Exists(GameParamsFile())
                       ? "Loaded " + GetGameParamsPath()

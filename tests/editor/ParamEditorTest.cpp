@@ -287,6 +287,21 @@ TEST_F(ParamEditor, SelectorsLeaveSaveUnmarkedARewardMarksItAndSavingWritesTheFi
     EXPECT_EQ(csv.rfind("0,", 0), 0u);
 }
 
+TEST_F(ParamEditor, UpgradeCostsSurviveALoadAndTheNextOpening) {
+    Open();
+    TypeInto("Cost attack: ", "4321");
+    ClickText("Save to XML");
+    EXPECT_EQ(editor->gameParams->attackCosts[0], 4321);
+    ClickText("Load from XML");
+    EXPECT_EQ(editor->gameParams->attackCosts[0], 4321);
+    ClickText("Exit");
+    Open();
+    EXPECT_EQ(editor->gameParams->attackCosts[0], 4321);
+    EXPECT_TRUE(Shows("4321"));
+    ClickText("Save to XML");
+    EXPECT_NE(Slurp(DesignFile("GameParams.xml")).find("<int>4321</int>"), std::string::npos);
+}
+
 TEST_F(ParamEditor, AFailedSaveKeepsTheEditsAndTheFileBefore) {
     Open();
     ClickText("Save to XML");
