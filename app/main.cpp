@@ -7,6 +7,7 @@
 #include "engine/http/ReachabilityChecker.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/BuildData.h"
 #include "net/NetReplay.h"
 #include "net/RequestObject.h"
 #include "screens/states/States.h"
@@ -33,6 +34,7 @@ struct Options {
     bool drawDebug = false;
     std::string netCheck;
     std::string netReplay;
+    bool editor = false;
 };
 
 // Numbers are plain decimal digits: no sign, base prefix, exponent or spaces.
@@ -75,6 +77,7 @@ void AddOptions(CLI::App& app, Options& o) {
         ->check(kNotEmpty)
         ->excludes(level)
         ->excludes(file);
+    app.add_flag("--editor", o.editor, "Enable the parameter editor (F12 in the game) for this run");
     app.add_flag("--draw-debug", o.drawDebug, "Draw the debug layer (roads, markers, labels) over the game");
     app.add_option("--net-check", o.netCheck, "Verify internet access with a GET of URL (http or https)")
         ->type_name("URL")
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
         }
     }
     bd::Runner::SetDrawDebug(opts.drawDebug);
+    bd::BuildData::gameEditorForRun = opts.editor;
     if (!opts.netCheck.empty()) bd::ReachabilityChecker::verificationUrl = opts.netCheck;
     if (opts.traceStates) bd::States::TraceToLog();
     if (!opts.dataDir.empty()) bd::Files::SetDataRoot(opts.dataDir);

@@ -2,6 +2,7 @@
 
 #include "content/AchievementTemplates.h"
 #include "content/BallTemplates.h"
+#include "content/GameEditorTemplate.h"
 #include "content/GameSkin.h"
 #include "content/JoyTemplates.h"
 #include "content/LifeMoneyTemplate.h"
@@ -107,6 +108,8 @@ GameObject* GameManagerTemplate::Build() {
     glow->SetColor(Color{1, 1, 1, 0});
     gm->blackBallPowerMaterial = glow;
     gm->autoCatchCoinsPause = Vec2{2.5f, 4};
+    // Last: it asks the game manager whether the editor is enabled.
+    GameEditorTemplate::Build(*root);
     return root;
 }
 

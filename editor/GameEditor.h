@@ -1,7 +1,13 @@
 #pragma once
 
+#include "editor/EditGameParams.h"
+#include "editor/EditLevelParams.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 #include "level/StarsDB.h"
+#include "profile/BONUS.h"
 
 #include <atomic>
 #include <memory>
@@ -17,18 +23,100 @@ class BallTypeCounts;
 class BestBallFinder;
 class CustomSpawnParams;
 class DuelComponent;
-class EditGameParams;
-class EditLevelParams;
 class Rocket;
 class RocketFilter;
 class TrainSpawnParams;
+class PredictableRandomSpawnParams;
 class TrajectoryBalls;
 struct LevelDesc;
+enum class BALL_TYPE : int32_t;
 
-// The level editor's class-wide services.
-class GameEditor final {
+// The parameter editor: a window over the running game (F12 in a run with the editor) with a page
+// of the game parameters and a page of a level's duel parameters, drawn in immediate mode. Its
+// class-wide members are the parameter files' services, used in every build.
+class GameEditor final : public Component {
+    BD_TYPE(GameEditor, Component)
+
 public:
-    GameEditor() = delete;
+    enum class Page { Game, Level };
+
+    // Without the editor enabled in the build data the object destroys itself.
+    void Awake() override;
+    // F12, the backup delay and the requests carried over from the drawing.
+    void Update() override;
+    void OnGUI() override;
+    void OnDestroy() override;
+    ~GameEditor() override;
+
+    // Shows the editor over the current screen (the wait state holds its object); false when it is
+    // shown already or another window is waited for.
+    bool Show();
+    bool IsShown() const;
+    // The two pages, one per drawing step.
+    void OnEditGameParams();
+    void OnEditLevelParams();
+    // A row: label, "-", the value's field, "+"; the result within min..max. A change marks the
+    // edits unsaved.
+    int IntEditor(const std::string& label, int value, int min, int max);
+    float FloatEditor(const std::string& label, float value, float min, float max, float step);
+    void ShowXMLPath();
+    // A test letter of gold or crystals in the profile's letters.
+    void AddRandomLetter();
+    void StartCurLevel();
+    // Closes the editor: the records go, and the wait state is popped.
+    void Exit();
+    void ReloadLevelParams();
+
+    // Whole invariant numbers only ("12x", " 5", "" are none).
+    static std::optional<int> ParseInt(const std::string& text);
+    static std::optional<float> ParseFloat(const std::string& text);
+
+    // Editor-set: the backdrop over the screen and its tint.
+    TexturePtr foneTexture;
+    Color foneColor{1, 1, 1, 1};
+
+    std::optional<EditGameParams> gameParams;
+    std::optional<EditLevelParams> levelParams;
+    int curLevelIndex = 1;
+    int curLevelPassIndex = 0;
+    int curUpgradeLevel = 0;
+    int cueUlmaHealthLevel = 0;
+    int trajectoryIndex = 0;
+    std::string levelVersion;
+    float minScale = 0.5f;
+    float maxScale = 3;
+    float guiScaleGP = 1;
+    float guiScaleLP = 1;
+    int splitGroup = 0;
+    std::vector<std::string> toolbarStrings{"Common Params", "Trajectory balls"};
+    int toolBarIndex = 0;
+    static constexpr BONUS aiBonuses[] = {BONUS::NONE, BONUS::ATTACK, BONUS::LIFE, BONUS::SHIELD,
+                                          BONUS::REFLECT};
+    int ballsPreviewLen = 40;
+    std::optional<std::vector<BALL_TYPE>> previewBalls;
+    // Spawn parameters of the previews, made on the first one and destroyed with the editor.
+    std::shared_ptr<PredictableRandomSpawnParams> generator;
+    bool saveLevelXml = false;
+    bool saveGameXml = false;
+    bool backUpXml = false;
+    bool backUpGame = false;
+    bool backUpGamePressed = false;
+    float backupWaitTimer = 0;
+    float backupWaitTime = 1;
+    // The page shown, and the outcome of the last save or load ("" for none).
+    Page page = Page::Game;
+    std::string status;
+
+    // Edits not yet written to the file, or not yet applied to the game; cleared when the editor starts.
+    static inline bool notSavedToXML = false;
+    static inline bool notSavedToGame = false;
+    // Reloads the level record in the next frame; nothing sets it.
+    static inline bool backupLevelToDo = false;
+    // Shown under the buttons when not empty; nothing fills it.
+    static inline std::string serverLog;
+    static const std::vector<std::string> ENEMY_AI_NAMES;
+    // The beginning of the social ids of test letters.
+    static constexpr const char* kTestSocialPrefix = "test-";
 
     // The objects of a loaded level that level parameters act on; any but the first two may be missing.
     struct LiveLevelObjects {
@@ -143,6 +231,43 @@ public:
                                      const std::vector<TrajectoryBalls>& trajectories, int level);
     // Custom spawn parameters that deal the record's fixed types.
     static std::shared_ptr<CustomSpawnParams> CreateCustomSpawnParams(const TrajectoryBalls& trajectoryBalls);
+
+private:
+    // The window frame: backdrop, scale slider and scaled area; then the bottom rows.
+    void GUIBegin(float& scale);
+    void GUIEnd();
+    void PageRow();
+    void FrameWork();
+    int Selector(const std::string& label, int value, int min, int max);
+    template <class T, class Parse>
+    T NumberEditor(const std::string& label, T value, T min, T max, T step, float buttonWidth,
+                   float fieldWidth, Parse parse, bool mark);
+    void CountField(size_t count);
+    void GameLevelsColumn(EditGameParams& p);
+    void GameUpgradesColumn(EditGameParams& p);
+    void GameBlocksColumn(EditGameParams& p);
+    void GameBonusColumn(EditGameParams& p);
+    void CommonParamsTab(EditLevelParams& p);
+    void TrajectoryTab(EditLevelParams& p);
+    void BonusEditor(const std::string& name, AIBonusParams& bonus);
+    void BallCounts(const std::string& title, std::shared_ptr<BallTypeCounts>& counts);
+    // The road editor, colour toggles and preview of a road's supply; EditBallFlags answers a change.
+    void EditTrajectory(TrajectoryBalls* road);
+    bool EditBallFlags(const std::string& label, std::vector<BALL_TYPE>& set);
+    void ShowPreview(const TrajectoryBalls& road, bool changed);
+    void ColourPair(int type);
+    // The game's tables as a record, with the upgrade costs of "GameParams.xml" when it is readable.
+    static EditGameParams FreshGameParams();
+    void SaveToXML();
+    void LoadFromXML();
+    void SetStatus(const std::string& text, bool failure);
+    // Scroll of each page's view.
+    Vec2 scroll_[2]{};
+    // Number fields met in this pass, and the text typed into the focused one (named editKey_).
+    int editorCount_ = 0;
+    std::string editKey_;
+    std::string editText_;
+    bool validLevel() const { return levelParams && levelParams->IsValid(); }
 };
 
 } // namespace bd

@@ -31,6 +31,9 @@ public:
     std::string buildLogger; // object template
     int32_t buildNumber = 0;
 
+    // The editor enabled for this run whatever the file says (the command line's --editor).
+    static inline bool gameEditorForRun = false;
+
     static const RecordType<BuildData>& Fields();
     void Read(const pugi::xml_node& root) override;
 };

@@ -48,7 +48,7 @@ bool GameManager::appleTV() const {
     return buildData && buildData->appleTV;
 }
 bool GameManager::gameEditorEnabled() const {
-    return buildData && buildData->gameEditorEnabled;
+    return buildData && (buildData->gameEditorEnabled || BuildData::gameEditorForRun);
 }
 bool GameManager::enableDownloadLBLevels() const {
     return buildData && buildData->enableDownloadLBLevels;

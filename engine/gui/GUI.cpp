@@ -12,6 +12,8 @@ namespace bd {
 
 Mat4 GUI::matrix;
 Color GUI::color = Color::White();
+Color GUI::backgroundColor = Color::White();
+Color GUI::contentColor = Color::White();
 bool GUI::enabled = true;
 int GUI::depth = 0;
 std::shared_ptr<GUISkin> GUI::skin;
@@ -207,6 +209,31 @@ bool GUI::Toggle(const Rect& rect, bool value, const GUIContent& content, const 
         GUIDraw::Style(rect, content, style, {hover, hover && hotControl == id, value});
     }
     return value;
+}
+
+int GUI::Toolbar(const Rect& rect, int selected, const std::vector<std::string>& texts) {
+    return Toolbar(rect, selected, texts, Skin().button);
+}
+
+int GUI::Toolbar(const Rect& rect, int selected, const std::vector<std::string>& texts,
+                 const GUIStyle& style) {
+    if (texts.empty()) return selected;
+    const float w = rect.width / static_cast<float>(texts.size());
+    int chosen = selected;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const Rect r{rect.x + w * static_cast<float>(i), rect.y, w, rect.height};
+        const int id = GetControlID();
+        if (ButtonBehaviour(r, id) && index != chosen) {
+            chosen = index;
+            changed = true;
+        }
+        if (GUIDraw::Repainting()) {
+            bool hover = Hovered(r, id);
+            GUIDraw::Style(r, texts[i], style, {hover, hover && hotControl == id, index == selected});
+        }
+    }
+    return chosen;
 }
 
 float GUI::HorizontalSlider(const Rect& rect, float value, float leftValue, float rightValue) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -23,7 +24,10 @@ class GUI final {
 public:
     // State of the current pass; reset before each component's pass (skin to the default one).
     static Mat4 matrix;
-    static Color color;  // tints everything drawn; channels above 1 brighten
+    static Color color; // tints everything drawn; channels above 1 brighten
+    // Tint, with `color`, of the controls' backgrounds and of their texts and pictures.
+    static Color backgroundColor;
+    static Color contentColor;
     static bool enabled; // false: controls take no input and draw at half alpha
     // Depth of the component whose pass runs; takes effect from the next frame. Lower is in front.
     static int depth;
@@ -73,6 +77,14 @@ public:
     static std::string TextArea(const Rect& rect, const std::string& text, int maxLength = 0);
     static std::string TextArea(const Rect& rect, const std::string& text, int maxLength,
                                 const GUIStyle& style);
+    // A text area that can be focused and read (the caret moves) but takes no edits.
+    static void ReadOnlyTextArea(const Rect& rect, const std::string& text);
+    static void ReadOnlyTextArea(const Rect& rect, const std::string& text, const GUIStyle& style);
+    // A row of exclusive buttons of equal width, the `selected` one drawn pressed (its "on" state);
+    // answers the index clicked, else `selected`.
+    static int Toolbar(const Rect& rect, int selected, const std::vector<std::string>& texts);
+    static int Toolbar(const Rect& rect, int selected, const std::vector<std::string>& texts,
+                       const GUIStyle& style);
     // Names the next control that can take keyboard focus.
     static void SetNextControlName(const std::string& name);
     // Gives keyboard focus to the named control when it is next called.
@@ -144,7 +156,7 @@ private:
     // True when the mouse of this event is over `rect` and the rectangle is visible there.
     static bool MouseOver(const Rect& rect);
     static std::string TextControl(const Rect& rect, const std::string& text, int maxLength,
-                                   const GUIStyle& style, bool multiline);
+                                   const GUIStyle& style, bool multiline, bool readOnly = false);
     static float Scrollbar(const Rect& rect, float value, float size, float lo, float hi,
                            const GUIStyle& style, bool horizontal);
     static float Scrollbar(int id, const Rect& rect, float value, float size, float lo, float hi,

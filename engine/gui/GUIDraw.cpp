@@ -216,7 +216,7 @@ void GUIDraw::Style(const Rect& rect, const GUIContent& content, const GUIStyle&
     if (!Repainting() || Clipped(rect)) return;
     const GUIStyleState& state = PickState(style, flags);
     if (state.background) {
-        Sliced(rect, state.background, style.border, Tint(Color::White()));
+        Sliced(rect, state.background, style.border, Tint(GUI::backgroundColor));
         Label("style:" + style.name);
     }
     if (content.empty()) return;
@@ -233,13 +233,13 @@ void GUIDraw::Style(const Rect& rect, const GUIContent& content, const GUIStyle&
             float k = std::min({box.width / iw, box.height / ih, 1.0f});
             float w = iw * k, h = ih * k;
             Rect img{box.x + (box.width - w) * 0.5f, box.y + (box.height - h) * 0.5f, w, h};
-            Quad(img, content.image, {0, 0}, {1, 1}, Tint(Color::White()));
+            Quad(img, content.image, {0, 0}, {1, 1}, Tint(GUI::contentColor));
             Label("tex:" + content.image->name);
             textRect.x += box.width;
             textRect.width -= box.width;
         }
     }
-    Text(textRect, content.text, style, Tint(state.textColor));
+    Text(textRect, content.text, style, Tint(state.textColor * GUI::contentColor));
 }
 
 } // namespace bd

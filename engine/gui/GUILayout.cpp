@@ -27,6 +27,8 @@ struct Entry {
     bool stretchW = false, stretchH = false;
     float weightW = 1, weightH = 1;
     bool fixedH = false;
+    // Width bounds from the options (negative: none); they hold over a group's own widths too.
+    float optMinW = -1, optMaxW = -1;
     std::unique_ptr<Group> group;
     std::unique_ptr<Group> content; // a scroll view's contents, laid out on their own
     // Wrapped text gets its height from the width it is given.
@@ -79,6 +81,17 @@ PassLayout& Cur() {
     return s.cur ? *s.cur : s.scratch;
 }
 
+void BoundWidth(Entry& e) {
+    if (e.optMinW >= 0) {
+        e.minW = std::max(e.minW, e.optMinW);
+        e.maxW = std::max(e.maxW, e.minW);
+    }
+    if (e.optMaxW >= 0) {
+        e.maxW = std::min(e.maxW, e.optMaxW);
+        e.minW = std::min(e.minW, e.maxW);
+    }
+}
+
 void CalcWidth(Group& g) {
     g.minW = g.maxW = 0;
     for (auto& e : g.entries) {
@@ -86,6 +99,7 @@ void CalcWidth(Group& g) {
             CalcWidth(*e.group);
             e.minW = e.group->minW;
             e.maxW = e.group->maxW;
+            BoundWidth(e);
         }
         float m = static_cast<float>(e.margin.horizontal());
         if (g.vertical) {
@@ -108,6 +122,7 @@ void SetHorizontal(Group& g, float x, float w) {
             float avail = iw - static_cast<float>(e.margin.horizontal());
             e.rect.x = ix + static_cast<float>(e.margin.left);
             e.rect.width = e.stretchW ? std::max(avail, e.minW) : std::min(e.maxW, std::max(avail, e.minW));
+            if (e.optMaxW >= 0) e.rect.width = std::min(e.rect.width, std::max(e.optMaxW, e.minW));
             if (e.group) SetHorizontal(*e.group, e.rect.x, e.rect.width);
         }
         return;
@@ -124,6 +139,7 @@ void SetHorizontal(Group& g, float x, float w) {
     for (auto& e : g.entries) {
         float width = e.maxW - (e.maxW - e.minW) * shrink;
         if (e.stretchW && extra > 0) width += extra * e.weightW / weights;
+        if (e.optMaxW >= 0) width = std::min(width, std::max(e.optMaxW, e.minW));
         cursor += static_cast<float>(e.margin.left);
         e.rect.x = cursor;
         e.rect.width = width;
@@ -192,7 +208,14 @@ void ApplyOptions(Entry& e, GUILayout::Options options) {
         switch (o.kind) {
         case GUILayout::Option::Kind::Width:
             e.minW = e.maxW = o.value;
+            e.optMinW = e.optMaxW = o.value;
             e.stretchW = false;
+            break;
+        case GUILayout::Option::Kind::MinWidth:
+            e.optMinW = o.value;
+            break;
+        case GUILayout::Option::Kind::MaxWidth:
+            e.optMaxW = o.value;
             break;
         case GUILayout::Option::Kind::Height:
             e.minH = o.value;
@@ -207,6 +230,7 @@ void ApplyOptions(Entry& e, GUILayout::Options options) {
             break;
         }
     }
+    BoundWidth(e);
 }
 
 Group* OpenImplicitRoot();
@@ -548,6 +572,45 @@ float GUILayout::HorizontalSlider(float value, float leftValue, float rightValue
     GUIStyle& slider = Skin().horizontalSlider;
     Rect r = GetRect({}, slider, options);
     return GUI::HorizontalSlider(r, value, leftValue, rightValue, slider, Skin().horizontalSliderThumb);
+}
+
+float GUILayout::VerticalSlider(float value, float topValue, float bottomValue, Options options) {
+    GUIStyle& slider = Skin().verticalSlider;
+    Rect r = GetRect({}, slider, options);
+    return GUI::VerticalSlider(r, value, topValue, bottomValue, slider, Skin().verticalSliderThumb);
+}
+
+int GUILayout::Toolbar(int selected, const std::vector<std::string>& texts, Options options) {
+    return Toolbar(selected, texts, Skin().button, options);
+}
+
+int GUILayout::Toolbar(int selected, const std::vector<std::string>& texts, const GUIStyle& style,
+                       Options options) {
+    // Each button as wide as the widest text.
+    std::string widest;
+    float widestW = -1;
+    for (const std::string& t : texts) {
+        float w = style.CalcSize(GUIContent(t)).x;
+        if (w > widestW) {
+            widestW = w;
+            widest = t;
+        }
+    }
+    Entry e = ControlEntry(GUIContent(widest), style, {});
+    const float n = static_cast<float>(std::max<size_t>(1, texts.size()));
+    e.minW *= n;
+    e.maxW *= n;
+    ApplyOptions(e, options);
+    Rect r = Place(std::move(e));
+    return GUI::Toolbar(r, selected, texts, style);
+}
+
+void GUILayout::ReadOnlyTextArea(const std::string& text, float height, Options options) {
+    GUIStyle& style = Skin().textArea;
+    Entry e = ControlEntry(text.empty() ? GUIContent(" ") : GUIContent(text), style, {Height(height)});
+    ApplyOptions(e, options);
+    Rect r = Place(std::move(e));
+    GUI::ReadOnlyTextArea(r, text, style);
 }
 
 } // namespace bd

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace bd {
 
@@ -17,7 +18,7 @@ class Component;
 class GUILayout final {
 public:
     struct Option {
-        enum class Kind { Width, Height, ExpandWidth, ExpandHeight };
+        enum class Kind { Width, Height, ExpandWidth, ExpandHeight, MinWidth, MaxWidth };
         Kind kind;
         float value;
     };
@@ -26,6 +27,9 @@ public:
     static Option Height(float h) { return {Option::Kind::Height, h}; }
     static Option ExpandWidth(bool on) { return {Option::Kind::ExpandWidth, on ? 1.0f : 0.0f}; }
     static Option ExpandHeight(bool on) { return {Option::Kind::ExpandHeight, on ? 1.0f : 0.0f}; }
+    // Bounds of the width the control may be given; a group takes them over its contents' widths.
+    static Option MinWidth(float w) { return {Option::Kind::MinWidth, w}; }
+    static Option MaxWidth(float w) { return {Option::Kind::MaxWidth, w}; }
 
     // A fixed area that lays out its contents vertically; clips and moves the origin like a group.
     static void BeginArea(const Rect& rect, const GUIContent& content = {},
@@ -48,6 +52,14 @@ public:
     static bool Toggle(bool value, const GUIContent& content, Options options = {});
     static bool Toggle(bool value, const GUIContent& content, const GUIStyle& style, Options options = {});
     static float HorizontalSlider(float value, float leftValue, float rightValue, Options options = {});
+    // Upright, `topValue` at the top; as tall as the Height option says (else the thumb).
+    static float VerticalSlider(float value, float topValue, float bottomValue, Options options = {});
+    // A row of exclusive buttons of equal width (GUI::Toolbar); answers the selected index.
+    static int Toolbar(int selected, const std::vector<std::string>& texts, Options options = {});
+    static int Toolbar(int selected, const std::vector<std::string>& texts, const GUIStyle& style,
+                       Options options = {});
+    // A text area `height` units tall that shows `text` and takes no edits.
+    static void ReadOnlyTextArea(const std::string& text, float height, Options options = {});
     static std::string TextField(const std::string& text, int maxLength = 0, Options options = {});
     static std::string TextArea(const std::string& text, int maxLength = 0, Options options = {});
     // A scroll view taking the room it is given (it stretches both ways); its contents are laid out

@@ -31,6 +31,8 @@ SystemState& S() {
 void ResetGUIState(Component* c) {
     GUI::matrix = Mat4::Identity();
     GUI::color = Color::White();
+    GUI::backgroundColor = Color::White();
+    GUI::contentColor = Color::White();
     GUI::enabled = true;
     GUI::depth = c->guiDepth;
     GUI::skin = GUISkin::Default();
@@ -254,6 +256,8 @@ void GUISystem::RunFrame() {
     st.event = layout;
     GUI::matrix = Mat4::Identity();
     GUI::color = Color::White();
+    GUI::backgroundColor = Color::White();
+    GUI::contentColor = Color::White();
     GUI::enabled = true;
 
     s.lastMouse = s.input.mousePosition;

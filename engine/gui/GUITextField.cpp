@@ -128,6 +128,14 @@ std::string GUI::TextArea(const Rect& rect, const std::string& text, int maxLeng
     return TextControl(rect, text, maxLength, style, true);
 }
 
+void GUI::ReadOnlyTextArea(const Rect& rect, const std::string& text) {
+    ReadOnlyTextArea(rect, text, Skin().textArea);
+}
+
+void GUI::ReadOnlyTextArea(const Rect& rect, const std::string& text, const GUIStyle& style) {
+    TextControl(rect, text, 0, style, true, true);
+}
+
 void GUI::SetNextControlName(const std::string& name) {
     GUIState::Get().nextControlName = name;
 }
@@ -152,7 +160,7 @@ std::string GUI::GetNameOfFocusedControl() {
 }
 
 std::string GUI::TextControl(const Rect& rect, const std::string& text, int maxLength, const GUIStyle& style,
-                             bool multiline) {
+                             bool multiline, bool readOnly) {
     GUIState& st = GUIState::Get();
     int id = GetControlID();
     if (!st.nextControlName.empty()) {
@@ -208,7 +216,11 @@ std::string GUI::TextControl(const Rect& rect, const std::string& text, int maxL
     case EventType::KeyDown: {
         if (!focused || !enabled) break;
         auto key = static_cast<KeyCode>(e.keyCode);
-        if (e.keyCode == 0 && e.character != 0) {
+        const bool edits = e.character != 0 || key == KeyCode::Backspace || key == KeyCode::Delete ||
+                           (multiline && (key == KeyCode::Return || key == KeyCode::KeypadEnter));
+        if (readOnly && edits) {
+            // Read, never written: the key is eaten like any other.
+        } else if (e.keyCode == 0 && e.character != 0) {
             bool room = maxLength <= 0 || utf8::Length(value) < static_cast<size_t>(maxLength);
             if (Typable(e.character) && room) {
                 std::string ch;
@@ -282,7 +294,8 @@ std::string GUI::TextControl(const Rect& rect, const std::string& text, int maxL
         }
         PushGroup(lay.inner, lay.inner.position());
         Vec2 o = lay.inner.position();
-        const Color tint = GUIDraw::Tint((focused ? style.onNormal : style.normal).textColor);
+        const Color tint =
+            GUIDraw::Tint((focused ? style.onNormal : style.normal).textColor * GUI::contentColor);
         for (size_t i = 0; i < lay.lines.lines.size(); ++i) {
             const TextLine& line = lay.lines.lines[i];
             if (line.text.empty()) continue;

@@ -1,5 +1,6 @@
 list(APPEND ENGINE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GUIControlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GUIToolControlsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIGroupTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUILayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GUIPassTest.cpp
