@@ -1,5 +1,6 @@
 #include "content/SideScreenTemplates.h"
 
+#include "content/FriendsTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
@@ -95,7 +96,7 @@ void SideScreenTemplates::Register() {
     plain("Gui_Letter", "LETTERS_HEADER", "", "DIALOG_OK");
     plain("Gui_LetterRequest", "LETTERS_REQUEST_HEADER", "", "DIALOG_OK");
     plain("Gui_KeyLetter", "KEY_LETTER_HEADER", "", "DIALOG_OK");
-    plain("Net/Gui_Friends", "FRIENDS_HEADER", "", "FRIENDS_SEND");
+    add("Net/Gui_Friends", [] { return FriendsTemplates::Gift("Net/Gui_Friends"); });
     plain("Net/Gui_FriendsRequest", "FRIENDS_REQUEST_HEADER", "", "FRIENDS_SEND");
     plain("Net/Gui_VKFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
     plain("Net/Gui_FBFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");

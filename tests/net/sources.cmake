@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ConnectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentChainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DispatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FriendsWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InternetWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
@@ -17,4 +18,4 @@ list(APPEND GAME_TEST_SOURCES
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
-     NetAvatars NetSocialLogin NetRecordsPanel)
+     NetAvatars NetSocialLogin NetRecordsPanel NetFriendsWindows)

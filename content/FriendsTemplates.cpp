@@ -1,0 +1,163 @@
+#include "content/FriendsTemplates.h"
+
+#include "content/WindowKit.h"
+#include "content/art/Art.h"
+#include "content/art/Painter.h"
+#include "engine/core/GameObject.h"
+#include "net/Gui_Friends.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace bd {
+
+namespace {
+
+using namespace kit;
+
+constexpr Color kPaper{0.97f, 0.93f, 0.82f, 1};
+constexpr Color kPaperEdge{0.55f, 0.38f, 0.2f, 1};
+constexpr Color kGoldColor{1.0f, 0.8f, 0.15f, 1};
+
+TexturePtr Picture(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw) {
+    return DrawnPicture("Art/Friends/" + name, w, h, draw);
+}
+
+// An envelope of 72 x 50 with its flap; `mark` draws the sign on it.
+void Envelope(Painter& p, const std::function<void(Painter&)>& mark) {
+    p.FillRoundRect(Rect(3, 6, 68, 44), 5, Color{0, 0, 0, 0.25f});
+    p.FillRoundRect(Rect(2, 3, 68, 44), 5, kPaper);
+    p.StrokeRoundRect(Rect(2, 3, 68, 44), 5, 2, kPaperEdge);
+    p.Line({4, 6}, {36, 28}, 2, kPaperEdge);
+    p.Line({68, 6}, {36, 28}, 2, kPaperEdge);
+    if (mark) mark(p);
+}
+
+void Coin(Painter& p, Vec2 c, float r) {
+    p.FillCircle(c, r, Color{0.7f, 0.5f, 0.05f, 1});
+    p.FillCircle(c, r - 2.5f, kGoldColor);
+    p.Ring(c, r - 6, 1.5f, Color{0.8f, 0.6f, 0.1f, 1});
+}
+
+void Crystal(Painter& p, Vec2 c, float r) {
+    p.FillPolygon(
+        {{c.x, c.y - r}, {c.x + r * 0.8f, c.y - r * 0.2f}, {c.x, c.y + r}, {c.x - r * 0.8f, c.y - r * 0.2f}},
+        Color{0.15f, 0.55f, 0.85f, 1});
+    p.FillPolygon({{c.x, c.y - r + 3}, {c.x + r * 0.5f, c.y - r * 0.2f}, {c.x, c.y + r * 0.4f}},
+                  Color{0.65f, 0.92f, 1, 1});
+}
+
+[[maybe_unused]] void Heart(Painter& p, Vec2 c, float r) {
+    const Color red{0.9f, 0.15f, 0.25f, 1};
+    p.FillCircle({c.x - r * 0.45f, c.y - r * 0.2f}, r * 0.5f, red);
+    p.FillCircle({c.x + r * 0.45f, c.y - r * 0.2f}, r * 0.5f, red);
+    p.FillPolygon({{c.x - r * 0.93f, c.y}, {c.x + r * 0.93f, c.y}, {c.x, c.y + r * 0.9f}}, red);
+}
+
+[[maybe_unused]] void Key(Painter& p, Vec2 c, float r) {
+    const Color gold{0.85f, 0.62f, 0.1f, 1};
+    p.Ring({c.x - r * 0.5f, c.y}, r * 0.4f, r * 0.22f, gold);
+    p.Line({c.x - r * 0.1f, c.y}, {c.x + r, c.y}, r * 0.22f, gold);
+    p.Line({c.x + r * 0.75f, c.y}, {c.x + r * 0.75f, c.y + r * 0.4f}, r * 0.2f, gold);
+    p.Line({c.x + r * 0.45f, c.y}, {c.x + r * 0.45f, c.y + r * 0.3f}, r * 0.2f, gold);
+}
+
+// The letter icons before sending: an envelope with what it brings.
+TexturePtr LetterIcon(const std::string& name, void (*sign)(Painter&, Vec2, float)) {
+    return Picture(name, 72, 52, [sign](Painter& p) {
+        Envelope(p, [sign](Painter& q) {
+            q.FillCircle({36, 32}, 15, Color{1, 1, 1, 0.9f});
+            sign(q, {36, 32}, 12);
+        });
+    });
+}
+
+// A sent letter: the closed envelope with a green tick.
+TexturePtr SentLetter() {
+    return Picture("SentLetter", 72, 52, [](Painter& p) {
+        Envelope(p, [](Painter& q) {
+            q.FillCircle({54, 36}, 13, Color{0.2f, 0.65f, 0.25f, 1});
+            q.Line({47, 36}, {52, 42}, 3.5f, Color::White());
+            q.Line({52, 42}, {61, 30}, 3.5f, Color::White());
+        });
+    });
+}
+
+// The add-friend sign: a figure with a plus.
+TexturePtr NewFriendIcon() {
+    return Picture("NewFriend", 64, 64, [](Painter& p) {
+        const Color body{0.45f, 0.35f, 0.25f, 1};
+        p.FillCircle({26, 20}, 11, body);
+        p.FillRoundRect(Rect(8, 34, 36, 24), 12, body);
+        const Color plus{0.2f, 0.65f, 0.25f, 1};
+        p.FillCircle({48, 44}, 13, plus);
+        p.FillRoundRect(Rect(46, 35, 4, 18), 2, Color::White());
+        p.FillRoundRect(Rect(39, 42, 18, 4), 2, Color::White());
+    });
+}
+
+// The frame around a friend's picture.
+TexturePtr Frame() {
+    return Picture("Frame", 100, 100, [](Painter& p) {
+        p.StrokeRoundRect(Rect(2, 2, 96, 96), 10, 5, Color{0.62f, 0.42f, 0.16f, 1});
+        p.StrokeRoundRect(Rect(5, 5, 90, 90), 8, 1.5f, Color{0.95f, 0.8f, 0.45f, 1});
+    });
+}
+
+// The level sign before a friend's level.
+TexturePtr LevelIcon() {
+    return Picture("Level", 32, 32, [](Painter& p) {
+        p.FillPolygon(Painter::StarPoints({16, 17}, 14, 6, 5), kGoldColor);
+    });
+}
+
+TextStyle Text(int size, TextAnchor anchor, Color color = kInk) {
+    TextStyle s;
+    s.fontSize = size;
+    s.textAnchor = anchor;
+    s.textColor = color;
+    s.wordWrap = false;
+    return s;
+}
+
+} // namespace
+
+GameObject* FriendsTemplates::Gift(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    // Client area 672 x 518: under the header the text, two rows of three cells, send-all and its note.
+    auto* w = Window<Gui_Friends>(go, Rect(0, 0, 720, 566), "FRIENDS_HEADER");
+    w->mainTextLabel = Label(Rect(0, 34, 672, 40), "FRIENDS_GIFT_TEXT", 22);
+    w->gamersRect = Rect(0, 78, 672, 332);
+    w->buttonStyle = "box";
+    w->overColor = Color{1.12f, 1.08f, 0.95f, 1};
+    w->buttonRect = Rect(8, 8, 208, 150);
+    w->gaps = Vec2{16, 16};
+    w->avatarSize = Vec2{90, 90};
+    w->ramka = Frame();
+    w->ramkaRect = Rect(-4, -4, 8, 8);
+    w->sendLetterIconGold = LetterIcon("LetterGold", Coin);
+    w->sendLetterIconCristal = LetterIcon("LetterCrystal", Crystal);
+    w->sendedLetter = SentLetter();
+    w->startLetterRect = Rect(118, 14, 72, 52);
+    w->sendedLetterRect = Rect(156, 112, 44, 32);
+    w->newFriendIcon = NewFriendIcon();
+    w->newFriendIconRect = Rect(13, 13, 64, 64);
+    w->nameStyle = Text(18, TextAnchor::MiddleCenter);
+    w->nameRect = Rect(4, 94, -8, -124);
+    w->levelIcon = LevelIcon();
+    w->levelIconRect = Rect(10, 122, 22, 22);
+    w->levelStyle = Text(18, TextAnchor::UpperLeft);
+    w->levelRect = Rect(36, 122, 0, 0);
+    w->sendAllButton = Button(Rect(226, 418, 220, 60), "FRIENDS_SEND_ALL");
+    w->sendAllTextLabel = Label(Rect(0, 482, 672, 32), "FRIENDS_SEND_ALL_TEXT", 18);
+    std::initializer_list<const char*> controls = {"Button1", "Button2", "Button3", "Button4",
+                                                   "Button5", "Button6", "SendAll"};
+    GameObject* map = AddJoyMap(go, Gui_Friends::kJoyMap, controls, "SendAll");
+    // The cells are visited once the window has friends for them.
+    for (ControlEntry& c : map->GetComponent<JoyMap>()->controls)
+        c.skip = c.name != "SendAll";
+    return go;
+}
+
+} // namespace bd

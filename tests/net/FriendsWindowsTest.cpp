@@ -1,0 +1,414 @@
+// The friends gift and ask windows and the social network's friends list, opened through their states
+// with friends put in the map state.
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/sdl/SdlFont.h"
+#include "engine/http/ReachabilityChecker.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RecordingRenderDevice.h"
+#include "engine/render/Screen.h"
+#include "foundation/BuildData.h"
+#include "foundation/GameManager.h"
+#include "foundation/JoyMap.h"
+#include "foundation/PremiumManager.h"
+#include "net/Connector.h"
+#include "net/EnemyInfo.h"
+#include "net/Gui_Friends.h"
+#include "net/Internet.h"
+#include "net/LoginManager.h"
+#include "net/RequestObject.h"
+#include "profile/Profile.h"
+#include "screens/states/States.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/support/NetReset.h"
+#include "tests/support/OffscreenDevice.h"
+#include "tests/support/TextBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bd {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+using Friends = std::vector<std::shared_ptr<EnemyInfo>>;
+
+Friends MakeFriends(const std::vector<std::string>& names) {
+    Friends list;
+    int n = 0;
+    for (const std::string& name : names) {
+        ++n;
+        list.push_back(std::make_shared<EnemyInfo>("id" + std::to_string(n), name, 0, 0, 10 * n, 0));
+    }
+    return list;
+}
+
+Friends MakeFriends(int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back("Friend " + std::to_string(i));
+    return MakeFriends(names);
+}
+
+// A picture of one colour, so each friend's picture can be told apart on screen.
+TexturePtr Plain(int n) {
+    Image img(8, 8, 0xff000000u | static_cast<uint32_t>(n * 40));
+    return std::make_shared<Texture>("pic" + std::to_string(n), std::move(img));
+}
+
+// The booted game with the social features on and a player logged in, internet there, and connection
+// waits held until the test lets them go.
+class NetFriendsWindows : public ::testing::Test {
+protected:
+    void UseRecording() {
+        auto rec = std::make_unique<RecordingRenderDevice>();
+        device = rec.get();
+        device->Init({"t", 1024, 768});
+        Graphics::SetDevice(std::move(rec));
+    }
+    void SetUp() override {
+        auto backend = std::make_unique<RecordingInputBackend>();
+        input = backend.get();
+        Input::SetBackend(std::move(backend));
+        UseRecording();
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+        ASSERT_TRUE(run.BootGame()) << run.Problems();
+        auto audio = std::make_unique<RecordingAudioDevice>();
+        sound = audio.get();
+        Audio::SetDevice(std::move(audio));
+        States::root.ChangeState(&States::root_state);
+        States::root.PushState(&screen);
+        GameManager::instance->buildData->standalone = false;
+        PremiumManager::premiumVersionForTests = false;
+        PremiumManager::disableSocialButtonsForTests = false;
+        Profile::current->socialId = "me";
+        Profile::current->socialType = SOCIAL_TYPE::VK;
+        LoginManager::socialLogged = true;
+        // The internet stays as the test puts it: the game's watcher verifies nothing.
+        for (Internet* watcher : World::FindObjectsOfType<Internet>(true)) {
+            if (watcher->internetVerifier) watcher->internetVerifier->onStatusChanged = nullptr;
+            watcher->internetVerifier = nullptr;
+        }
+        Internet::inetExist = true;
+        RequestObject::waitPolls = 3;
+        RequestObject::waitSleep = [this] {
+            while (holdWait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+    void TearDown() override {
+        holdWait = false;
+        RequestObject::StopWaiters();
+        RequestObject::waitSleep = nullptr;
+        RequestObject::waitPolls = savedPolls;
+        if (States::root.IsInStack(&screen)) States::root.ChangeState(&screen);
+        States::select_level.users.reset();
+        States::select_level.avatars.reset();
+        States::select_level.needReloadMap = false;
+        States::letterFriends.letterType = 0;
+        LoginManager::socialLogged = false;
+        Internet::inetExist = false;
+        test::ResetNetworkGame();
+        PremiumManager::premiumVersionForTests.reset();
+        PremiumManager::disableSocialButtonsForTests.reset();
+        GUIText::SetBackend(nullptr);
+        Graphics::SetDevice(nullptr);
+        Screen::Reset();
+        Input::SetBackend(nullptr);
+    }
+
+    // The friends put in the map state, each with a picture of its own.
+    void PutFriends(const Friends& list) {
+        States::select_level.users = list;
+        std::vector<TexturePtr> pictures;
+        for (size_t i = 0; i < list.size(); ++i)
+            pictures.push_back(Plain(static_cast<int>(i) + 1));
+        States::select_level.avatars = pictures;
+    }
+    // The friends-letter state pushed for `type`, then frames until its window has slid in.
+    template <class W> W* Open(int type) {
+        States::letterFriends.letterType = type;
+        States::root.PushState(&States::letterFriends);
+        GameObject* go = States::letterFriends.gui_go.get();
+        W* w = go ? go->GetComponent<W>() : nullptr;
+        if (!w) return nullptr;
+        Frame();
+        for (int i = 0; i < 300 && w->showSlideInProgress; ++i)
+            Frame();
+        Frame();
+        return w;
+    }
+    static void Frame() { Engine::StepFrame(kFrame); }
+    void Click(Vec2 pos) {
+        input->MouseMove(pos);
+        input->MouseDown(pos);
+        Frame();
+        input->MouseUp(pos);
+        Frame();
+        input->MouseMove({-50, -50});
+        Frame();
+    }
+    // Screen rectangles where `texture` was drawn in the last frame.
+    std::vector<Rect> DrawnAt(const TexturePtr& texture) const {
+        std::vector<Rect> out;
+        for (const DrawList& list : device->lastFrame().lists)
+            for (const DrawCommand& c : list.commands) {
+                if (c.texture != texture) continue;
+                for (uint32_t q = c.firstIndex; q + 6 <= c.firstIndex + c.indexCount; q += 6) {
+                    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                    for (uint32_t k = q; k < q + 6; ++k) {
+                        const Vec2 p = list.vertices[list.indices[k]].pos;
+                        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+                    }
+                    out.emplace_back(x0, y0, x1 - x0, y1 - y0);
+                }
+            }
+        return out;
+    }
+    Rect TextAt(const std::string& text) const {
+        for (const DrawList::TextBox& b : test::TextBoxes(device->lastFrame()))
+            if (b.text == text) return b.rect;
+        return Rect(-1, -1, 0, 0);
+    }
+    int Played(const std::string& clip) const {
+        const auto clips = sound->PlayedClips();
+        return static_cast<int>(std::count_if(clips.begin(), clips.end(), [&](const std::string& c) {
+            return c.find(clip) != std::string::npos;
+        }));
+    }
+    // The screen centre of a rectangle of the window's client area.
+    static Vec2 InClient(const Gui_WindowBase2& w, const Rect& r) {
+        return Vec2{w.windowRect.x + 24 + r.x + r.width / 2, w.windowRect.y + 24 + r.y + r.height / 2};
+    }
+    // The screen rectangle of friend `i`'s picture.
+    Rect PictureOf(int i) const {
+        const std::vector<Rect> at = DrawnAt((*States::select_level.avatars)[static_cast<size_t>(i)]);
+        return at.empty() ? Rect(-1, -1, 0, 0) : at[0];
+    }
+    // The connection waits, let go, end on their threads (a generous bound for a busy machine).
+    static void WaitersEnd() {
+        for (int i = 0; i < 20000 && RequestObject::WaiterThreads() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(RequestObject::WaiterThreads(), 0);
+    }
+    static bool FriendsLetterOpen() { return States::root.IsInStack(&States::letterFriends); }
+    static bool Skipped(const Gui_WindowBase2& w, const std::string& control) {
+        for (JoyMap* map : w.gameObject()->GetComponentsInChildren<JoyMap>(true))
+            for (const ControlEntry& c : map->controls)
+                if (c.name == control) return c.skip;
+        ADD_FAILURE() << "no control " << control;
+        return false;
+    }
+    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
+        if (!dir) return;
+        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
+        Frame();
+        Graphics::RequestCapture();
+        Graphics::device()->SyncScreen();
+        Frame();
+        auto shot = Graphics::TakeCapture();
+        ASSERT_TRUE(shot);
+        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
+        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        UseRecording();
+    }
+
+    GameRun run;
+    GameState screen{"Screen"};
+    RecordingInputBackend* input = nullptr;
+    RecordingRenderDevice* device = nullptr;
+    RecordingAudioDevice* sound = nullptr;
+    int savedPolls = RequestObject::waitPolls;
+    std::atomic<bool> holdWait{true};
+};
+
+// --- The gift window
+
+TEST_F(NetFriendsWindows, EightFriendsGiveTheGiftWindowFiveCellsAndTheAddFriendCellSixth) {
+    const Friends list = MakeFriends(8);
+    PutFriends(list);
+    auto* w = Open<Gui_Friends>(State_LetterFriends::EXTRA_LIVE);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->countUsers, 5);
+    EXPECT_EQ(w->countNotSendUsers, 5);
+    for (int i = 0; i < 8; ++i) {
+        const Rect at = TextAt("Friend " + std::to_string(i + 1));
+        if (i < 5) {
+            EXPECT_GT(at.width, 0) << i;
+            EXPECT_EQ(list[static_cast<size_t>(i)]->index, i);
+        } else {
+            EXPECT_EQ(at.width, 0) << i << " is not shown";
+        }
+    }
+    // The add-friend cell takes the sixth place: the third of the second row, under the third cell.
+    const Rect add = TextAt("Add friend");
+    const Rect third = TextAt("Friend 3"), fifth = TextAt("Friend 5");
+    EXPECT_NEAR(add.y, fifth.y, 2);
+    EXPECT_GT(add.x, fifth.x + fifth.width);
+    EXPECT_NEAR(add.x + add.width / 2, third.x + third.width / 2, 2);
+    // Every cell and the add-friend cell are on the gamepad's way.
+    for (const char* c : {"Button1", "Button5", "Button6", "SendAll"})
+        EXPECT_FALSE(Skipped(*w, c)) << c;
+    // Each shown friend has its own picture in its cell's corner, the gift it gets marked beside it.
+    for (int i = 0; i < 5; ++i) {
+        const std::vector<Rect> pic = DrawnAt((*States::select_level.avatars)[static_cast<size_t>(i)]);
+        ASSERT_EQ(pic.size(), 1u) << i;
+        EXPECT_NEAR(pic[0].width, w->avatarSize.x, 0.5f);
+        const auto type = list[static_cast<size_t>(i)]->type;
+        EXPECT_TRUE(type == CommandProcessor::LETTER_TYPE::SEND_GOLD ||
+                    type == CommandProcessor::LETTER_TYPE::SEND_CRISTALS);
+    }
+    EXPECT_EQ(test::OverlappingTexts(test::TextBoxes(device->lastFrame())), std::vector<std::string>{});
+    Shot("Net-Gui_Friends");
+}
+
+TEST_F(NetFriendsWindows, AFriendSentALifeBeforeIsShownChosenWithTheLetterAtRestAndCannotBePressed) {
+    const Friends list = MakeFriends(3);
+    list[1]->sendedLive = true;
+    PutFriends(list);
+    auto* w = Open<Gui_Friends>(State_LetterFriends::EXTRA_LIVE);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(list[1]->select);
+    EXPECT_FALSE(list[0]->select);
+    EXPECT_EQ(w->countNotSendUsers, 2);
+    auto letterAtRest = [&](int i) {
+        const Rect p = PictureOf(i);
+        for (const Rect& r : DrawnAt(w->sendedLetter))
+            if (std::abs(r.x - (p.x + w->sendedLetterRect.x)) < 1 &&
+                std::abs(r.y - (p.y + w->sendedLetterRect.y)) < 1)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(letterAtRest(1));
+    EXPECT_FALSE(letterAtRest(0));
+    sound->ClearLog();
+    // A click on the sent friend's cell does nothing; one on another friend's cell chooses that one.
+    const Rect sent = PictureOf(1);
+    Click({sent.x + w->buttonRect.width / 2, sent.y + w->buttonRect.height / 2});
+    EXPECT_EQ(w->countNotSendUsers, 2);
+    EXPECT_EQ(Played("sendLetter"), 0);
+    const Rect first = PictureOf(0);
+    Click({first.x + w->buttonRect.width / 2, first.y + w->buttonRect.height / 2});
+    EXPECT_TRUE(list[0]->select);
+    EXPECT_EQ(w->countNotSendUsers, 1);
+    EXPECT_EQ(Played("sendLetter"), 1);
+    EXPECT_FALSE(letterAtRest(0)) << "the letter is still flying";
+    GameRun::Run(w->timeLetterOut + 0.2f);
+    EXPECT_TRUE(letterAtRest(0));
+    EXPECT_TRUE(FriendsLetterOpen()) << "a friend is left to choose";
+}
+
+TEST_F(NetFriendsWindows, WithEveryShownFriendSentSendAllIsDisabledAndSkippedOnThePad) {
+    for (int sentCount : {5, 4}) {
+        const Friends list = MakeFriends(6);
+        for (int i = 0; i < sentCount; ++i)
+            list[static_cast<size_t>(i)]->sendedGold = true;
+        PutFriends(list);
+        auto* w = Open<Gui_Friends>(State_LetterFriends::SEND_GOLD);
+        ASSERT_TRUE(w);
+        const bool allSent = sentCount == 5;
+        EXPECT_EQ(w->countNotSendUsers, 5 - sentCount);
+        EXPECT_EQ(Skipped(*w, "SendAll"), allSent) << sentCount;
+        Click(InClient(*w, w->sendAllButton.buttonRect));
+        EXPECT_EQ(w->sendToAllUsers, !allSent) << sentCount;
+        // The sixth friend, not shown, is never chosen.
+        EXPECT_FALSE(list[5]->select);
+        w->OnEscape();
+        Frame();
+        ASSERT_FALSE(FriendsLetterOpen());
+    }
+}
+
+TEST_F(NetFriendsWindows, SendAllChoosesTheRestInOneFrameWithOneSoundAndClosesWhenTheLettersLand) {
+    const Friends list = MakeFriends(4);
+    list[2]->sendedLive = true;
+    PutFriends(list);
+    auto* w = Open<Gui_Friends>(State_LetterFriends::EXTRA_LIVE);
+    ASSERT_TRUE(w);
+    sound->ClearLog();
+    const Vec2 at = InClient(*w, w->sendAllButton.buttonRect);
+    input->MouseMove(at);
+    input->MouseDown(at);
+    Frame();
+    input->MouseUp(at);
+    Frame();
+    EXPECT_TRUE(w->sendToAllUsers);
+    Frame();
+    for (const auto& f : list)
+        EXPECT_TRUE(f->select) << f->name;
+    EXPECT_EQ(w->countNotSendUsers, 0);
+    EXPECT_EQ(Played("sendLetter"), 1);
+    EXPECT_TRUE(FriendsLetterOpen());
+    EXPECT_FALSE(list[0]->sendedLive) << "nothing is sent before the window closes";
+    ASSERT_TRUE(GameRun::RunUntil([] { return !FriendsLetterOpen(); }, w->timeLetterOut + 0.5f));
+    // One list, of the three friends not sent before, waits for the connection.
+    EXPECT_EQ(RequestObject::WaiterThreads(), 1);
+    for (const auto& f : list)
+        EXPECT_TRUE(f->sendedLive) << f->name;
+    // The connection does not come: the failure is told, and the flags stay set.
+    holdWait = false;
+    WaitersEnd();
+    ASSERT_TRUE(GameRun::RunUntil([] { return States::root.IsInStack(&States::message); }, 1));
+    EXPECT_EQ(States::message.titleKey, "NET_PROBLEMS");
+    EXPECT_EQ(States::message.textKey, "NET_ERROR");
+    EXPECT_TRUE(list[0]->sendedLive);
+}
+
+TEST_F(NetFriendsWindows, GiftTypesAreDrawnAgainAtEachOpeningAndShownOnTheCells) {
+    const Friends list = MakeFriends(5);
+    PutFriends(list);
+    std::set<std::vector<int>> seen;
+    for (int opening = 0; opening < 6; ++opening) {
+        auto* w = Open<Gui_Friends>(State_LetterFriends::EXTRA_LIVE);
+        ASSERT_TRUE(w);
+        std::vector<int> types;
+        int gold = 0;
+        for (const auto& f : list) {
+            types.push_back(static_cast<int>(f->type));
+            gold += f->type == CommandProcessor::LETTER_TYPE::SEND_GOLD;
+        }
+        seen.insert(types);
+        EXPECT_EQ(static_cast<int>(DrawnAt(w->sendLetterIconGold).size()), gold);
+        EXPECT_EQ(static_cast<int>(DrawnAt(w->sendLetterIconCristal).size()), 5 - gold);
+        w->OnEscape();
+        Frame();
+        ASSERT_FALSE(FriendsLetterOpen());
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(NetFriendsWindows, AFriendBeyondTheFifthChosenElsewhereGetsNoGiftLetter) {
+    const Friends list = MakeFriends(7);
+    // Left chosen by the ask window, which shows every friend.
+    list[5]->select = true;
+    PutFriends(list);
+    auto* w = Open<Gui_Friends>(State_LetterFriends::SEND_GOLD);
+    ASSERT_TRUE(w);
+    Click(InClient(*w, w->sendAllButton.buttonRect));
+    ASSERT_TRUE(GameRun::RunUntil([] { return !FriendsLetterOpen(); }, w->timeLetterOut + 0.5f));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(list[static_cast<size_t>(i)]->sendedGold, i < 5) << i;
+}
+
+} // namespace
+} // namespace bd
