@@ -5,6 +5,7 @@
 #include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
 #include "net/Gui_Friends.h"
+#include "net/Gui_FriendsRequest.h"
 
 #include <cmath>
 #include <functional>
@@ -48,14 +49,14 @@ void Crystal(Painter& p, Vec2 c, float r) {
                   Color{0.65f, 0.92f, 1, 1});
 }
 
-[[maybe_unused]] void Heart(Painter& p, Vec2 c, float r) {
+void Heart(Painter& p, Vec2 c, float r) {
     const Color red{0.9f, 0.15f, 0.25f, 1};
     p.FillCircle({c.x - r * 0.45f, c.y - r * 0.2f}, r * 0.5f, red);
     p.FillCircle({c.x + r * 0.45f, c.y - r * 0.2f}, r * 0.5f, red);
     p.FillPolygon({{c.x - r * 0.93f, c.y}, {c.x + r * 0.93f, c.y}, {c.x, c.y + r * 0.9f}}, red);
 }
 
-[[maybe_unused]] void Key(Painter& p, Vec2 c, float r) {
+void Key(Painter& p, Vec2 c, float r) {
     const Color gold{0.85f, 0.62f, 0.1f, 1};
     p.Ring({c.x - r * 0.5f, c.y}, r * 0.4f, r * 0.22f, gold);
     p.Line({c.x - r * 0.1f, c.y}, {c.x + r, c.y}, r * 0.22f, gold);
@@ -121,23 +122,14 @@ TextStyle Text(int size, TextAnchor anchor, Color color = kInk) {
     return s;
 }
 
-} // namespace
-
-GameObject* FriendsTemplates::Gift(const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    // Client area 672 x 518: under the header the text, two rows of three cells, send-all and its note.
-    auto* w = Window<Gui_Friends>(go, Rect(0, 0, 720, 566), "FRIENDS_HEADER");
-    w->mainTextLabel = Label(Rect(0, 34, 672, 40), "FRIENDS_GIFT_TEXT", 22);
-    w->gamersRect = Rect(0, 78, 672, 332);
+// The cell parts both friends windows share.
+template <class W> void Cells(W* w) {
     w->buttonStyle = "box";
     w->overColor = Color{1.12f, 1.08f, 0.95f, 1};
     w->buttonRect = Rect(8, 8, 208, 150);
     w->gaps = Vec2{16, 16};
-    w->avatarSize = Vec2{90, 90};
     w->ramka = Frame();
     w->ramkaRect = Rect(-4, -4, 8, 8);
-    w->sendLetterIconGold = LetterIcon("LetterGold", Coin);
-    w->sendLetterIconCristal = LetterIcon("LetterCrystal", Crystal);
     w->sendedLetter = SentLetter();
     w->startLetterRect = Rect(118, 14, 72, 52);
     w->sendedLetterRect = Rect(156, 112, 44, 32);
@@ -145,6 +137,47 @@ GameObject* FriendsTemplates::Gift(const std::string& name) {
     w->newFriendIconRect = Rect(13, 13, 64, 64);
     w->nameStyle = Text(18, TextAnchor::MiddleCenter);
     w->nameRect = Rect(4, 94, -8, -124);
+}
+
+} // namespace
+
+GameObject* FriendsTemplates::Request(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    // Client area 672 x 496: under the header the text, two rows of cells in view, send-all.
+    auto* w = Window<Gui_FriendsRequest>(go, Rect(0, 0, 720, 544), "FRIENDS_REQUEST_HEADER");
+    Cells(w);
+    w->mainLabel = Label(Rect(0, 34, 672, 40), "FRIEND_NEED_LIFE", 22);
+    w->avatarRect = Rect(0, 0, 90, 90);
+    w->letterIconLive = LetterIcon("LetterLife", Heart);
+    w->letterIconKey = LetterIcon("LetterKey", Key);
+    w->scroller.scrollRect = Rect(0, 78, 672, 332);
+    w->scroller.oneRecordSize = 166;
+    w->scroller.moveElasticFriction = 4;
+    w->scroller.lastCellSpaceFactor = 0.1f;
+    w->sendAllBtn = Rect(226, 424, 220, 60);
+    w->sendAllIcon = Picture("SendAll", 40, 40, [](Painter& p) {
+        p.FillRoundRect(Rect(2, 8, 36, 26), 4, kPaper);
+        p.StrokeRoundRect(Rect(2, 8, 36, 26), 4, 2, kPaperEdge);
+        p.Line({4, 10}, {20, 22}, 2, kPaperEdge);
+        p.Line({36, 10}, {20, 22}, 2, kPaperEdge);
+    });
+    w->sendAllRect = Rect(12, 10, 40, 40);
+    w->sendAllLabel =
+        kit::Label(Rect(52, 0, 160, 60), "FRIENDS_SEND_ALL", 22, TextAnchor::MiddleCenter, kText);
+    AddJoyMap(go, Gui_FriendsRequest::kJoyMap, {"SendAll"}, "SendAll");
+    return go;
+}
+
+GameObject* FriendsTemplates::Gift(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    // Client area 672 x 518: under the header the text, two rows of three cells, send-all and its note.
+    auto* w = Window<Gui_Friends>(go, Rect(0, 0, 720, 566), "FRIENDS_HEADER");
+    w->mainTextLabel = Label(Rect(0, 34, 672, 40), "FRIENDS_GIFT_TEXT", 22);
+    w->gamersRect = Rect(0, 78, 672, 332);
+    Cells(w);
+    w->avatarSize = Vec2{90, 90};
+    w->sendLetterIconGold = LetterIcon("LetterGold", Coin);
+    w->sendLetterIconCristal = LetterIcon("LetterCrystal", Crystal);
     w->levelIcon = LevelIcon();
     w->levelIconRect = Rect(10, 122, 22, 22);
     w->levelStyle = Text(18, TextAnchor::UpperLeft);

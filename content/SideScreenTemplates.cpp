@@ -97,7 +97,7 @@ void SideScreenTemplates::Register() {
     plain("Gui_LetterRequest", "LETTERS_REQUEST_HEADER", "", "DIALOG_OK");
     plain("Gui_KeyLetter", "KEY_LETTER_HEADER", "", "DIALOG_OK");
     add("Net/Gui_Friends", [] { return FriendsTemplates::Gift("Net/Gui_Friends"); });
-    plain("Net/Gui_FriendsRequest", "FRIENDS_REQUEST_HEADER", "", "FRIENDS_SEND");
+    add("Net/Gui_FriendsRequest", [] { return FriendsTemplates::Request("Net/Gui_FriendsRequest"); });
     plain("Net/Gui_VKFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
     plain("Net/Gui_FBFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
     // The launcher strips.

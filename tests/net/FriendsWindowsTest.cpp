@@ -22,6 +22,7 @@
 #include "net/Connector.h"
 #include "net/EnemyInfo.h"
 #include "net/Gui_Friends.h"
+#include "net/Gui_FriendsRequest.h"
 #include "net/Internet.h"
 #include "net/LoginManager.h"
 #include "net/RequestObject.h"
@@ -397,11 +398,82 @@ TEST_F(NetFriendsWindows, GiftTypesAreDrawnAgainAtEachOpeningAndShownOnTheCells)
     EXPECT_GT(seen.size(), 1u);
 }
 
-TEST_F(NetFriendsWindows, AFriendBeyondTheFifthChosenElsewhereGetsNoGiftLetter) {
-    const Friends list = MakeFriends(7);
-    // Left chosen by the ask window, which shows every friend.
-    list[5]->select = true;
+// --- The ask window
+
+TEST_F(NetFriendsWindows, EightFriendsGiveTheAskWindowEightCellsAndTheAddFriendCellOnThreeRows) {
+    const Friends list = MakeFriends(8);
     PutFriends(list);
+    auto* w = Open<Gui_FriendsRequest>(State_LetterFriends::REQUEST_FOR_HELP_LIVE);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->countUsers, 8);
+    EXPECT_EQ(w->countSelect, 8);
+    EXPECT_GT(TextAt("Ask for lives").width, 0);
+    EXPECT_GT(TextAt("Ask your friends to send you a life.").width, 0);
+    // The scroll range is that of three rows.
+    for (int rows : {3, 4}) {
+        GuiScroller same = w->scroller;
+        same.Init(rows);
+        EXPECT_EQ(same.maxNegativeOffset == w->scroller.maxNegativeOffset, rows == 3) << rows;
+    }
+    // Two rows in view; the third is drawn once scrolled to.
+    EXPECT_GT(TextAt("Friend 6").width, 0);
+    EXPECT_EQ(TextAt("Friend 7").width, 0);
+    EXPECT_EQ(TextAt("Add friend").width, 0);
+    EXPECT_EQ(test::OverlappingTexts(test::TextBoxes(device->lastFrame())), std::vector<std::string>{});
+    Shot("Net-Gui_FriendsRequest");
+    w->scroller.ToEnd();
+    Frame();
+    const Rect seventh = TextAt("Friend 7"), eighth = TextAt("Friend 8"), add = TextAt("Add friend");
+    ASSERT_GT(add.width, 0);
+    EXPECT_NEAR(add.y, seventh.y, 2);
+    EXPECT_GT(seventh.x + seventh.width, 0);
+    EXPECT_GT(add.x, eighth.x + eighth.width);
+    EXPECT_TRUE(Skipped(*w, "SendAll") == false);
+}
+
+TEST_F(NetFriendsWindows, TheAskWindowNeverAsksAFriendTwice) {
+    const Friends list = MakeFriends(3);
+    list[0]->sendedKeyRequest = true;
+    PutFriends(list);
+    auto* w = Open<Gui_FriendsRequest>(State_LetterFriends::REQUEST_FOR_HELP_GOLDEN_KEY);
+    ASSERT_TRUE(w);
+    EXPECT_GT(TextAt("Ask for golden keys").width, 0);
+    EXPECT_TRUE(list[0]->select);
+    EXPECT_EQ(w->countSelect, 2);
+    const Rect asked = PictureOf(0), other = PictureOf(1);
+    Click({asked.x + w->buttonRect.width / 2, asked.y + w->buttonRect.height / 2});
+    EXPECT_EQ(w->countSelect, 2);
+    Click({other.x + w->buttonRect.width / 2, other.y + w->buttonRect.height / 2});
+    EXPECT_TRUE(list[1]->select);
+    EXPECT_EQ(w->countSelect, 1);
+    // Closing is at once; the requests wait for the connection in the background.
+    w->OnEscape();
+    Frame();
+    EXPECT_FALSE(FriendsLetterOpen());
+    EXPECT_EQ(RequestObject::WaiterThreads(), 1);
+    // Once connected, only the friend not asked before is asked, for a key.
+    EXPECT_TRUE(Gui_FriendsRequest::SendLetters(State_LetterFriends::REQUEST_FOR_HELP_GOLDEN_KEY));
+    EXPECT_TRUE(list[1]->sendedKeyRequest);
+    EXPECT_FALSE(list[1]->sendedLiveRequest);
+    EXPECT_FALSE(list[2]->sendedKeyRequest);
+    // Asked again with nobody new, there is no request at all.
+    EXPECT_FALSE(Gui_FriendsRequest::SendLetters(State_LetterFriends::REQUEST_FOR_HELP_GOLDEN_KEY));
+    holdWait = false;
+    WaitersEnd();
+    GameRun::Run(0.1f);
+    EXPECT_FALSE(States::root.IsInStack(&States::message)) << "a failed request is not told";
+}
+
+TEST_F(NetFriendsWindows, AFriendBeyondTheFifthChosenInTheAskWindowGetsNoGiftLetter) {
+    const Friends list = MakeFriends(7);
+    PutFriends(list);
+    auto* ask = Open<Gui_FriendsRequest>(State_LetterFriends::REQUEST_FOR_HELP_LIVE);
+    ASSERT_TRUE(ask);
+    const Rect sixth = PictureOf(5);
+    Click({sixth.x + ask->buttonRect.width / 2, sixth.y + ask->buttonRect.height / 2});
+    ASSERT_TRUE(list[5]->select);
+    ask->OnEscape();
+    Frame();
     auto* w = Open<Gui_Friends>(State_LetterFriends::SEND_GOLD);
     ASSERT_TRUE(w);
     Click(InClient(*w, w->sendAllButton.buttonRect));
