@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "net/Gui_Friends.h"
 #include "net/Gui_FriendsRequest.h"
+#include "net/Gui_VKFriendsList.h"
 
 #include <cmath>
 #include <functional>
@@ -139,7 +140,86 @@ template <class W> void Cells(W* w) {
     w->nameRect = Rect(4, 94, -8, -124);
 }
 
+// A check box, ticked or not.
+TexturePtr CheckBox(bool on) {
+    return Picture(on ? "CheckOn" : "CheckOff", 32, 32, [on](Painter& p) {
+        p.FillRoundRect(Rect(2, 2, 28, 28), 6, Color{1, 1, 1, 0.9f});
+        p.StrokeRoundRect(Rect(2, 2, 28, 28), 6, 2.5f, kPaperEdge);
+        if (!on) return;
+        const Color green{0.2f, 0.6f, 0.2f, 1};
+        p.Line({8, 16}, {14, 23}, 4, green);
+        p.Line({14, 23}, {25, 8}, 4, green);
+    });
+}
+
+TexturePtr SearchIcon() {
+    return Picture("Search", 32, 32, [](Painter& p) {
+        p.Ring({13, 13}, 8, 3, kPaperEdge);
+        p.Line({19, 19}, {28, 28}, 4, kPaperEdge);
+    });
+}
+
+TexturePtr ClearIcon() {
+    return Picture("Clear", 24, 24, [](Painter& p) {
+        p.Line({5, 5}, {19, 19}, 3.5f, Color::White());
+        p.Line({19, 5}, {5, 19}, 3.5f, Color::White());
+    });
+}
+
+// The social network's sign in the header line.
+TexturePtr NetworkIcon() {
+    return Picture("Network", 40, 40, [](Painter& p) {
+        p.FillRoundRect(Rect(2, 2, 36, 36), 8, Color{0.27f, 0.45f, 0.68f, 1});
+        p.FillCircle({15, 17}, 5, Color::White());
+        p.FillCircle({26, 17}, 5, Color::White());
+        p.FillRoundRect(Rect(8, 24, 25, 8), 4, Color::White());
+    });
+}
+
+TexturePtr RowSeparator() {
+    return Picture("RowSeparator", 64, 4, [](Painter& p) {
+        p.FillRoundRect(Rect(0, 1, 64, 2), 1, Color{0.55f, 0.38f, 0.2f, 0.6f});
+    });
+}
+
 } // namespace
+
+GameObject* FriendsTemplates::SocialList(const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    // Client area 592 x 546: the network's line with the search, the text, five rows, the note and
+    // the two buttons.
+    auto* w = Window<Gui_VKFriendsList>(go, Rect(0, 0, 640, 594), "FRIENDS_INVITE_HEADER");
+    w->vkIcon = Icon(Rect(0, 36, 36, 36), NetworkIcon());
+    w->vkHeader = kit::Label(Rect(42, 36, 48, 36), "", 22, TextAnchor::MiddleLeft);
+    w->vkHeader.text = "VK";
+    w->friendsLabel = kit::Label(Rect(92, 36, 190, 36), "FRIENDS_INVITE_LIST", 20, TextAnchor::MiddleLeft);
+    w->searchRect = Rect(288, 36, 260, 36);
+    w->searchIcon = Icon(Rect(292, 40, 28, 28), SearchIcon());
+    w->buttonSearchDel = Button(Rect(552, 36, 40, 36), "");
+    w->buttonSearchDel.icon = Icon(Rect(8, 6, 24, 24), ClearIcon());
+    w->mainLabel = Label(Rect(0, 78, 592, 30), "FRIENDS_INVITE_CHOOSE", 20);
+    w->scroller.scrollRect = Rect(0, 112, 592, 320);
+    w->scroller.oneRecordSize = 64;
+    w->scroller.moveElasticFriction = 4;
+    w->scroller.lastCellSpaceFactor = 0.1f;
+    w->buttonStyle = "box";
+    w->overColor = Color{1.12f, 1.08f, 0.95f, 1};
+    w->buttonRect = Rect(8, 2, 576, 58);
+    w->avatarRect = Rect(6, 3, 52, 52);
+    w->nameRect = Rect(70, 0, 420, 58);
+    w->nameStyle = Text(20, TextAnchor::MiddleLeft);
+    w->checkBoxRect = Rect(530, 13, 32, 32);
+    w->checkBoxIcon = CheckBox(true);
+    w->checkBoxOffIcon = CheckBox(false);
+    w->separatorRect = Rect(0, 60, 576, 2);
+    w->separatorIcon = RowSeparator();
+    w->selectLabel = Label(Rect(0, 438, 592, 28), "FRIENDS_INVITE_TICKED", 18);
+    w->postToWallId = "FRIENDS_INVITE_TEXT";
+    w->buttonOk = Button(Rect(96, 478, 180, 56), "DIALOG_OK");
+    w->buttonCancel = Button(Rect(316, 478, 180, 56), "FRIENDS_CANCEL");
+    AddJoyMap(go, "JoyMap", {"Ok", "Cancel"}, "Ok");
+    return go;
+}
 
 GameObject* FriendsTemplates::Request(const std::string& name) {
     GameObject* go = GameObject::Create(name);

@@ -98,8 +98,8 @@ void SideScreenTemplates::Register() {
     plain("Gui_KeyLetter", "KEY_LETTER_HEADER", "", "DIALOG_OK");
     add("Net/Gui_Friends", [] { return FriendsTemplates::Gift("Net/Gui_Friends"); });
     add("Net/Gui_FriendsRequest", [] { return FriendsTemplates::Request("Net/Gui_FriendsRequest"); });
-    plain("Net/Gui_VKFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
-    plain("Net/Gui_FBFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
+    for (const char* name : {"Net/Gui_VKFriendsList", "Net/Gui_FBFriendsList"})
+        add(name, [name] { return FriendsTemplates::SocialList(name); });
     // The launcher strips.
     add(kRocketShop, [] { return RocketStrip<Gui_RocketShop>(kRocketShop); });
     add(kRocketShopP2, [] { return RocketStrip<Gui_RocketShopP2>(kRocketShopP2); });

@@ -23,6 +23,7 @@
 #include "net/EnemyInfo.h"
 #include "net/Gui_Friends.h"
 #include "net/Gui_FriendsRequest.h"
+#include "net/Gui_VKFriendsList.h"
 #include "net/Internet.h"
 #include "net/LoginManager.h"
 #include "net/RequestObject.h"
@@ -124,6 +125,8 @@ protected:
         States::select_level.avatars.reset();
         States::select_level.needReloadMap = false;
         States::letterFriends.letterType = 0;
+        States::VKFriendsList.SetFriendsList({});
+        State_VKFriendsList::friendsDelivered = false;
         LoginManager::socialLogged = false;
         Internet::inetExist = false;
         test::ResetNetworkGame();
@@ -194,6 +197,25 @@ protected:
         return static_cast<int>(std::count_if(clips.begin(), clips.end(), [&](const std::string& c) {
             return c.find(clip) != std::string::npos;
         }));
+    }
+    // The social-friends state pushed, its window slid in, and `list` delivered (none: nothing).
+    Gui_VKFriendsList* OpenSocialList(const Friends* list) {
+        States::root.PushState(&States::VKFriendsList);
+        GameObject* go = States::VKFriendsList.gui_go.get();
+        auto* w = go ? go->GetComponent<Gui_VKFriendsList>() : nullptr;
+        if (!w) return nullptr;
+        if (list) States::VKFriendsList.OnGetFriends(*list);
+        Frame();
+        for (int i = 0; i < 300 && w->showSlideInProgress; ++i)
+            Frame();
+        Frame();
+        return w;
+    }
+    std::vector<std::string> ShownNames() const {
+        std::vector<std::string> out;
+        for (const auto& f : States::VKFriendsList.GetFriendsList())
+            out.push_back(f->name);
+        return out;
     }
     // The screen centre of a rectangle of the window's client area.
     static Vec2 InClient(const Gui_WindowBase2& w, const Rect& r) {
@@ -480,6 +502,111 @@ TEST_F(NetFriendsWindows, AFriendBeyondTheFifthChosenInTheAskWindowGetsNoGiftLet
     ASSERT_TRUE(GameRun::RunUntil([] { return !FriendsLetterOpen(); }, w->timeLetterOut + 0.5f));
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(list[static_cast<size_t>(i)]->sendedGold, i < 5) << i;
+}
+
+// --- The social network's friends list
+
+TEST_F(NetFriendsWindows, SearchingTheSocialListIgnoresCaseAndClearingShowsEveryFriendAgain) {
+    const Friends list = MakeFriends({"Alpha One", "Beta Two", "Gamma Two"});
+    auto* w = OpenSocialList(&list);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(States::VKFriendsList.postToWallTxt, "Come and play Beadline with me!");
+    EXPECT_GT(TextAt("Alpha One").width, 0);
+    // Beta is ticked by a click on its row.
+    const Rect beta = TextAt("Beta Two");
+    Click({beta.x + 10, beta.y + beta.height / 2});
+    EXPECT_TRUE(list[1]->select);
+    EXPECT_FALSE(list[0]->select);
+    Click(InClient(*w, w->searchRect));
+    input->TypeText("TWO");
+    Frame();
+    Frame();
+    EXPECT_EQ(w->searchValue, "TWO");
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Beta Two", "Gamma Two"}));
+    EXPECT_EQ(TextAt("Alpha One").width, 0);
+    EXPECT_GT(TextAt("Gamma Two").width, 0);
+    EXPECT_TRUE(list[1]->select) << "the tick lives in the friend";
+    EXPECT_EQ(test::OverlappingTexts(test::TextBoxes(device->lastFrame())), std::vector<std::string>{});
+    Shot("Net-Gui_VKFriendsList");
+    // A picture put in a slot goes with the slots when the field is cleared.
+    ASSERT_FALSE(w->avatars.empty());
+    const TexturePtr marker = Plain(9);
+    w->avatars[0] = marker;
+    Click(InClient(*w, w->buttonSearchDel.buttonRect));
+    EXPECT_EQ(w->searchValue, "");
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Alpha One", "Beta Two", "Gamma Two"}));
+    EXPECT_GT(TextAt("Alpha One").width, 0);
+    EXPECT_TRUE(std::find(w->avatars.begin(), w->avatars.end(), marker) == w->avatars.end());
+    EXPECT_TRUE(DrawnAt(marker).empty());
+    EXPECT_TRUE(list[1]->select);
+}
+
+TEST_F(NetFriendsWindows, NamesMatchAcrossCaseForLatinAndCyrillicAndOtherwiseAsTheyAre) {
+    struct Case {
+        const char* name;
+        const char* search;
+        bool match;
+    };
+    const Case cases[] = {
+        {"Alpha One", "one", true},
+        {"Alpha One", "ALPHA O", true},
+        {"Alpha One", "two", false},
+        {"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2",
+         "\xd0\xbf\xd0\x95\xd0\xa2", true},                      // "Иван Петров" has "пЕТ"
+        {"\xd0\x9f\xd1\x91\xd1\x82\xd1\x80", "\xd0\x81", true},  // "Пётр" has "Ё"
+        {"\xd0\x9f\xd1\x91\xd1\x82\xd1\x80", "\xd0\xb5", false}, // but no "е"
+        {"\xc3\x89mile", "\xc3\xa9", false},                     // other letters as they are
+        {"A\xff b", "\xff", true},                               // a stray byte matches itself
+        {"A\xff b", "a", true},
+        {"Ab", "\xff", false},
+        {"Ab", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Gui_VKFriendsList::NameMatches(c.name, c.search), c.match) << c.name << " / " << c.search;
+}
+
+TEST_F(NetFriendsWindows, AHundredFriendsScrollThroughThirtyPictureSlotsReusingTheFarthestRowsAbove) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i)
+        names.push_back("Friend " + std::to_string(i));
+    const Friends list = MakeFriends(names);
+    auto* w = OpenSocialList(&list);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->avatarIdxs.size(), 30u);
+    std::vector<int> before;
+    for (int row = 0; row < 100; ++row) {
+        w->scroller.ToCell(row, 100);
+        Frame();
+        // Every row in view holds a slot of its own.
+        for (int r = 0; r < 100; ++r) {
+            if (w->scroller.IsCellVisible(r)) {
+                EXPECT_EQ(std::count(w->avatarIdxs.begin(), w->avatarIdxs.end(), r), 1) << r << " at " << row;
+            }
+        }
+        if (row == 30) before = w->avatarIdxs;
+        if (row == 31) {
+            // The one slot given again was that of the farthest row above.
+            int changed = 0;
+            for (size_t s = 0; s < 30; ++s)
+                if (before[s] != w->avatarIdxs[s]) {
+                    ++changed;
+                    EXPECT_EQ(before[s], *std::min_element(before.begin(), before.end()));
+                }
+            EXPECT_GE(changed, 1);
+        }
+    }
+    EXPECT_EQ(std::count(w->avatarIdxs.begin(), w->avatarIdxs.end(), -1), 0);
+    EXPECT_GT(*std::min_element(w->avatarIdxs.begin(), w->avatarIdxs.end()), 60);
+}
+
+TEST_F(NetFriendsWindows, WithNoListOkAndCancelStillCloseTheSocialList) {
+    for (bool ok : {true, false}) {
+        auto* w = OpenSocialList(nullptr);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(ShownNames().empty());
+        Click(InClient(*w, (ok ? w->buttonOk : w->buttonCancel).buttonRect));
+        EXPECT_FALSE(States::root.IsInStack(&States::VKFriendsList)) << ok;
+    }
 }
 
 } // namespace
