@@ -123,7 +123,7 @@ void Gui_Friends::DrawNewFriendBtn(const Rect& rect) {
 void Gui_Friends::DrawSendAll() {
     const bool saved = GUI::enabled;
     const bool on = current && !sendToAllUsers && countNotSendUsers > 0;
-    SetJoySkip(kJoyMap, "SendAll", !on);
+    SkipSendAll(kJoyMap, !on);
     GUI::enabled = saved && on;
     sendAllButton.Draw();
     const bool pressed = on && (sendAllButton.lastPressed || JoyManager::IsPressed("SendAll"));

@@ -153,4 +153,10 @@ void Gui_FriendsBase::SetJoySkip(const std::string& map, const std::string& cont
         if (own->gameObject()->name == map) own->SetSkipFlag(control, skip);
 }
 
+void Gui_FriendsBase::SkipSendAll(const std::string& map, bool skip) {
+    if (sendAllSkipped_ == static_cast<int>(skip)) return;
+    sendAllSkipped_ = static_cast<int>(skip);
+    SetJoySkip(map, "SendAll", skip);
+}
+
 } // namespace bd

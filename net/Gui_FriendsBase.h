@@ -100,8 +100,13 @@ protected:
     // Tints for the pointer over `rect` while the window is current.
     void TintWhenOver(const Rect& rect) const;
     void SetJoySkip(const std::string& map, const std::string& control, bool skip);
+    // The send-all control's skip flag, set only when it changes.
+    void SkipSendAll(const std::string& map, bool skip);
     // The state that must be on top for the window to act.
     static bool LetterStateCurrent();
+
+private:
+    int sendAllSkipped_ = -1;
 };
 
 } // namespace bd

@@ -152,7 +152,7 @@ void Gui_FriendsRequest::DrawNewFriendBtn(const Rect& rect, int row) {
 void Gui_FriendsRequest::DrawSendAll() {
     const bool saved = GUI::enabled;
     const bool on = current && !alreadySend && countSelect > 0;
-    SetJoySkip(kJoyMap, "SendAll", !on);
+    SkipSendAll(kJoyMap, !on);
     GUI::enabled = saved && on;
     const GUIStyle& style = GUI::skin ? GUI::skin->GetStyle(sendAllStyle) : GUIStyle::none();
     const bool clicked = SoundButton::BtnSnd(GUI::Button(sendAllBtn, GUIContent(), style));
