@@ -256,6 +256,20 @@ std::shared_ptr<GUISkin> Build() {
     joyTip.alignment = TextAnchor::UpperRight;
     joyTip.normal.textColor = Color{0.35f, 0.6f, 1, 1};
     skin->AddStyle(joyTip);
+    // The social friends list's search field: dark text on a light box, room for the search sign.
+    GUIStyle vkField = skin->textField;
+    vkField.name = "vkField";
+    vkField.font = kFont;
+    vkField.fontSize = 20;
+    vkField.alignment = TextAnchor::MiddleLeft;
+    vkField.padding = {36, 8, 4, 4};
+    vkField.border = {10, 10, 10, 10};
+    for (GUIStyleState* state : {&vkField.normal, &vkField.hover, &vkField.active, &vkField.onNormal,
+                                 &vkField.onHover, &vkField.onActive})
+        state->background = Art::Texture("Gui/WhiteBox");
+    vkField.normal.textColor = vkField.hover.textColor = vkField.active.textColor =
+        vkField.onNormal.textColor = Color{0.3f, 0.18f, 0.08f, 1};
+    skin->AddStyle(vkField);
     return skin;
 }
 

@@ -1,5 +1,6 @@
 #include "content/SideScreenTemplates.h"
 
+#include "content/FriendsTemplates.h"
 #include "content/LetterWindowTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
@@ -83,7 +84,7 @@ template <class T> GameObject* RocketStrip(const char* name) {
 } // namespace
 
 void SideScreenTemplates::Register() {
-    // The letters, keys and prize windows come first; the plain forms below are not made for them.
+    // The letters, keys and prize windows.
     LetterWindowTemplates::Register();
     auto add = [](const std::string& name, auto build) {
         if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, build);
@@ -105,14 +106,11 @@ void SideScreenTemplates::Register() {
     plain("Net/Gui_NetChat", "NET_CHAT_HEADER", "", "DIALOG_OK");
     plain("Net/Gui_NetMessage", "NET_MESSAGE_HEADER", "", "DIALOG_OK");
     add("Net/Gui_NetNoSocialMessage", [] { return NetNoSocialMessage("Net/Gui_NetNoSocialMessage"); });
-    // Letters and friends.
-    plain("Gui_Letter", "LETTERS_HEADER", "", "DIALOG_OK");
-    plain("Gui_LetterRequest", "LETTERS_REQUEST_HEADER", "", "DIALOG_OK");
-    plain("Gui_KeyLetter", "KEY_LETTER_HEADER", "", "DIALOG_OK");
-    plain("Net/Gui_Friends", "FRIENDS_HEADER", "", "FRIENDS_SEND");
-    plain("Net/Gui_FriendsRequest", "FRIENDS_REQUEST_HEADER", "", "FRIENDS_SEND");
-    plain("Net/Gui_VKFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
-    plain("Net/Gui_FBFriendsList", "FRIENDS_INVITE_HEADER", "", "FRIENDS_SEND");
+    // Friends.
+    add("Net/Gui_Friends", [] { return FriendsTemplates::Gift("Net/Gui_Friends"); });
+    add("Net/Gui_FriendsRequest", [] { return FriendsTemplates::Request("Net/Gui_FriendsRequest"); });
+    for (const char* name : {"Net/Gui_VKFriendsList", "Net/Gui_FBFriendsList"})
+        add(name, [name] { return FriendsTemplates::SocialList(name); });
     // The launcher strips.
     add(kRocketShop, [] { return RocketStrip<Gui_RocketShop>(kRocketShop); });
     add(kRocketShopP2, [] { return RocketStrip<Gui_RocketShopP2>(kRocketShopP2); });

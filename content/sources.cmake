@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallVisual.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Boot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FriendsTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameEditorTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameManagerTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkin.cpp

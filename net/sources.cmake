@@ -7,6 +7,10 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FBAlgoritm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FBHelper.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameCenter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_Friends.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_FriendsBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_FriendsRequest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_VKFriendsList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Internet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp

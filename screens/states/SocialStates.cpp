@@ -173,4 +173,9 @@ State_VKFriendsList::FriendList State_VKFriendsList::GetFriendsList() const {
     return friends_;
 }
 
+void State_VKFriendsList::SetFriendsList(FriendList list) {
+    std::lock_guard<std::mutex> hold(lock_);
+    friends_ = std::move(list);
+}
+
 } // namespace bd

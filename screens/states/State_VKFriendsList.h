@@ -42,10 +42,12 @@ public:
 
     // A copy of the friends list.
     FriendList GetFriendsList() const;
+    // The list the window shows (a search's result).
+    void SetFriendsList(FriendList list);
 
     // Kept between visits; the window waits for it.
     static inline std::atomic<bool> friendsDelivered{false};
-    // Not read.
+    // The invitation text, set by the window.
     std::string postToWallTxt;
     Ref<GameObject> gui_go;
 

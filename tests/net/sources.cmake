@@ -6,6 +6,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ConnectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContentChainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DispatcherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FriendsWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InternetWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowsTest.cpp
@@ -23,4 +24,4 @@ list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetS
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices
-     NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow)
+     NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows)
