@@ -6,10 +6,13 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "foundation/GameManager.h"
+#include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "net/Connector.h"
+#include "profile/Profile.h"
+#include "profile/shop/ShopDB.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Railroad.h"
@@ -20,6 +23,9 @@
 #include "road/WagonSpawner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -455,27 +461,84 @@ bool NetworkDuel::UpdateTrainsInfo() {
 
 // --- Rating and lives --------------------------------------------------------------------------
 
-int NetworkDuel::calcMinScore(int) {
-    return 0;
+int NetworkDuel::calcMinScore(int rating) {
+    const int64_t inc = GamePrefs::instance()->NET_SCORE_INC;
+    const int64_t base = 100 - inc / 2;
+    // Far beyond any int score either way.
+    const int64_t r = std::clamp<int64_t>(int64_t{rating} - 1, -(1 << 20), 1 << 20);
+    const int64_t score = base * r + (r * r * inc) / 2;
+    return static_cast<int>(std::clamp<int64_t>(score, 0, std::numeric_limits<int>::max()));
 }
 
-int NetworkDuel::calcRating(int) {
-    return 1;
+int NetworkDuel::calcRating(int score) {
+    const int inc = GamePrefs::instance()->NET_SCORE_INC;
+    const int half = inc / 2;
+    const int64_t base = 100 - half;
+    const int64_t w = base * base + (int64_t{4} * inc * score) / 2;
+    const float x =
+        (std::sqrt(static_cast<float>(w)) - 100 + static_cast<float>(half)) / static_cast<float>(inc) + 0.5f;
+    // A negative score gives no root, a zero growth no finite level.
+    if (!std::isfinite(x)) return 1;
+    const float rounded = std::round(x);
+    if (rounded <= 1) return 1;
+    return rounded >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(rounded);
 }
+
+namespace {
+
+using Minutes = std::chrono::duration<float, std::ratio<60>>;
+
+FileTicks RestorePeriods(int64_t periods, int restoreMinutes) {
+    return std::chrono::duration_cast<FileTicks>(std::chrono::minutes(periods * std::max(restoreMinutes, 0)));
+}
+
+} // namespace
 
 int NetworkDuel::GetCurLifesCount() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->GetCurNetLifesCount() : 0;
+    Profile* p = Profile::current.get();
+    if (!p) return 0;
+    const int max = std::max(ShopDB::NET_MAX_LIFES(), 0);
+    const int restore = ShopDB::NET_LIFE_RESTORE_TIME();
+    const Timestamp now = GameManager::Now();
+    // A restore time of 0 or less restores at once.
+    if (p->netLastTime < now || restore <= 0) return max;
+    const float left = Minutes(p->netLastTime - now).count();
+    int missing = static_cast<int>(std::ceil(left / static_cast<float>(restore)));
+    if (missing > max) {
+        p->netLastTime = now + RestorePeriods(max, restore);
+        if (GameManager* gm = GameManager::instance.get()) gm->forceSaveProfile = true;
+        missing = max;
+    }
+    return max - missing;
 }
 
 FileTicks NetworkDuel::GetTimeToNextLife() const {
-    return FileTicks::zero();
+    const Profile* p = Profile::current.get();
+    const int restore = ShopDB::NET_LIFE_RESTORE_TIME();
+    const Timestamp now = GameManager::Now();
+    if (!p || p->netLastTime < now || restore <= 0) return FileTicks::zero();
+    return (p->netLastTime - now) % RestorePeriods(1, restore);
 }
 
-void NetworkDuel::ApplyLostLife() {}
+void NetworkDuel::ApplyLostLife() {
+    Profile* p = Profile::current.get();
+    if (!p) return;
+    const Timestamp now = GameManager::Now();
+    if (p->netLastTime < now) p->netLastTime = now;
+    p->netLastTime += RestorePeriods(1, ShopDB::NET_LIFE_RESTORE_TIME());
+    GameManager::SaveProfile();
+    GameManager::OnUpdateLifeMoney();
+}
 
 void NetworkDuel::ApplyReturnLife() {
-    if (GameManager* gm = GameManager::instance.get()) gm->ApplyReturnNetLife();
+    Profile* p = Profile::current.get();
+    if (!p) return;
+    const Timestamp now = GameManager::Now();
+    if (p->netLastTime < now) p->netLastTime = now;
+    p->netLastTime -= RestorePeriods(1, ShopDB::NET_LIFE_RESTORE_TIME());
+    GameManager::SaveProfile();
+    GameManager::OnUpdateLifeMoney();
 }
 
 } // namespace bd
