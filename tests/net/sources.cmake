@@ -7,6 +7,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DispatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InternetWatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuelRatingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuelTest.cpp
@@ -17,6 +18,6 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WireTest.cpp
 )
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
-list(APPEND NET_TEST_SUITES NetConnector NetDuel NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
+list(APPEND NET_TEST_SUITES NetConnector NetDuel NetPlates NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel)
