@@ -6,12 +6,14 @@
 #include "duel/DuelSystem.h"
 #include "engine/codec/BigEndian.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "level/LogicEvents.h"
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "net/CommandProcessor.h"
 #include "net/Connector.h"
 #include "road/Ball.h"
+#include "road/Railroad.h"
 #include "road/Train.h"
 #include "road/TrainManager.h"
 #include "screens/states/States.h"
@@ -60,11 +62,16 @@ protected:
         ASSERT_TRUE(StartDuelSandbox()) << run.Problems();
         tm = TrainManager::instance.get();
         ASSERT_TRUE(tm && GameRun::RunUntil([this] { return tm->trains.size() == 2; }, 5)) << run.Problems();
+        // A network game's chains are whole from the start: no ball comes at the road starts any more.
+        tm->StopSpawning();
+        for (Train* t : tm->trains)
+            if (Railroad* road = t->GetRoad()) road->ClearSpawner();
         // The transport is off: the game would show the connection error every frame. A message that
         // does not pause the level keeps that check away while the duel plays on.
+        c->gameId = 5;
         States::net_message.message = "NET_WAIT_ENEMY";
         States::root.PushState(&States::net_message);
-        c->gameId = 5;
+        ASSERT_EQ(Time::timeScale, 1);
         c->firstStep = true;
         c->gameCreator = true;
         net->is_player = true;
@@ -199,8 +206,8 @@ TEST_F(NetDuel, ASnapshotWithALongerChainAddsAHeadWagonOfTheSentTypeAndTakesTheQ
     reply.Reply(CP::END_TURN_CODE).Int32(static_cast<int32_t>(snapshot.size()));
     reply.bytes.insert(reply.bytes.end(), snapshot.begin(), snapshot.end());
     CP::Receive(reply.End());
-    ASSERT_TRUE(GameRun::RunUntil([this] { return !net->notEndTurn; }, 2)) << run.Problems();
-    EXPECT_EQ(Chains(), chains);
+    ASSERT_TRUE(GameRun::RunUntil([&] { return Chains() == chains; }, 2)) << run.Problems();
+    EXPECT_TRUE(net->trainsInfo == snapshot);
     ASSERT_EQ(tm->trains[1]->GetWagonBalls().size(), n + 1);
     const Ball* head = tm->trains[1]->GetWagonBalls().back();
     EXPECT_EQ(head->parent_id, tm->trains[1]->train_id);
@@ -284,6 +291,43 @@ TEST_F(NetDuel, AReceivedShotTargetsItsBallOrFallsBackToTheFrontOfThePreviousOne
     // A road that does not exist.
     shot(9, 1, 0);
     EXPECT_FALSE(net->PrepareClickResult()->HasTarget());
+}
+
+// The opponent's turn: the shot received at `index` of the first chain is fired by the computer-opponent
+// path; answers where the fired ball went in, or -1.
+int ReplayedIndex(TrainManager& tm, int index) {
+    DuelComponent* duel = DuelComponent::instance.get();
+    if (duel->is_current_player) {
+        duel->SetShootCounter(0);
+        duel->OnTurnFinish();
+    }
+    const Train& train = *tm.trains[0];
+    const std::vector<Ball*> chain = train.GetWagonBalls();
+    // A colour unlike the neighbours of the place, so nothing collapses.
+    int type = 0;
+    const auto near = [&](int i) {
+        return i >= 0 && i < static_cast<int>(chain.size()) &&
+               static_cast<int>(chain[static_cast<size_t>(i)]->type) == type;
+    };
+    while (near(index - 2) || near(index - 1) || near(index) || near(index + 1))
+        ++type;
+    Rocket* enemy = RocketManager::instance()->GetRocket(false);
+    enemy->UpdateBalls(Ball::Create(BallColor(type)), Ball::Create(BallColor(type)), false);
+    Ball* inserted = nullptr;
+    EventSubscription watch = LogicEvents::OnBallInserted.Add([&inserted](Ball* b) { inserted = b; });
+    CP::Receive(ReplyBytes().Reply(CP::STEP_ENEMY_CODE).Byte(train.train_id).Byte(type).Int32(index).End());
+    if (!GameRun::RunUntil([&] { return inserted != nullptr; }, 10)) return -1;
+    int id = -1, at = -1;
+    return tm.FindTrainAndIndex(inserted, id, at) && id == train.train_id ? at : -1;
+}
+
+TEST_F(NetDuel, AReplayedShotLandsWhereItWasSent) {
+    ASSERT_FALSE(duel->ai.get() == nullptr);
+    EXPECT_EQ(ReplayedIndex(*tm, 2), 2) << run.Problems();
+    GameRun::RunUntil([this] { return net->collapseEnd; }, 5);
+    // A place past the chain's last ball: the ball goes in front of the last one.
+    const int count = static_cast<int>(tm->trains[0]->GetWagonBalls().size());
+    EXPECT_EQ(ReplayedIndex(*tm, count), count) << run.Problems();
 }
 
 TEST_F(NetDuel, TheOpponentsLauncherSwapsToPresentTheReceivedType) {
