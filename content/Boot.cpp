@@ -5,6 +5,7 @@
 #include "content/JoyTemplates.h"
 #include "content/LevelWindowTemplates.h"
 #include "content/MapTemplates.h"
+#include "content/NetPlateTemplates.h"
 #include "content/OptionsTemplates.h"
 #include "content/ResultTemplates.h"
 #include "content/ScreenTemplates.h"
@@ -56,6 +57,7 @@ bool Boot::Start() {
     ShopTemplates::Register();
     OptionsTemplates::Register();
     SideScreenTemplates::Register();
+    NetPlateTemplates::Register();
     ShopWindowTemplates::Register();
     LevelWindowTemplates::Register();
     UpgradesTemplates::Register();

@@ -7,6 +7,7 @@
 #include "foundation/GamePrefs.h"
 #include "level/LogicEvents.h"
 #include "level/StarsDB.h"
+#include "net/NetworkDuel.h"
 #include "profile/AnalyticManager.h"
 #include "profile/LifeMoney.h"
 #include "profile/Profile.h"
@@ -104,24 +105,13 @@ void GameManager::ApplyReturnLife() {
     OnUpdateLifeMoney();
 }
 
+// The network lives follow the network duel's rules.
 int GameManager::GetCurNetLifesCount() {
-    Profile* p = Profile::current.get();
-    if (!p) return 0;
-    bool pulled = false;
-    const int count =
-        LivesOf(p->netLastTime, Now(), ShopDB::NET_MAX_LIFES(), ShopDB::NET_LIFE_RESTORE_TIME(), pulled);
-    if (pulled) SaveProfile();
-    return count;
+    return NetworkDuel::instance()->GetCurLifesCount();
 }
 
 void GameManager::ApplyReturnNetLife() {
-    Profile* p = Profile::current.get();
-    if (!p) return;
-    const Timestamp now = Now();
-    if (p->netLastTime < now) p->netLastTime = now;
-    p->netLastTime -= MinutesSpan(std::max(ShopDB::NET_LIFE_RESTORE_TIME(), 0));
-    SaveProfile();
-    OnUpdateLifeMoney();
+    NetworkDuel::instance()->ApplyReturnLife();
 }
 
 void GameManager::RestoreLife(int lifeCount) {

@@ -22,9 +22,11 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LettersRequest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetAvatarWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetReplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PriceProcessor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RatingWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestObject.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestObjectAvatars.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SocialButtons.cpp

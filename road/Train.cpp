@@ -311,6 +311,12 @@ void Train::AddFrontWagon(std::unique_ptr<Wagon> wagon) {
     InvalidateGaps();
 }
 
+void Train::RemoveFrontWagons(int count) {
+    for (int i = 0; i < count && !wagons.Empty(); ++i)
+        wagons.Remove(wagons.Last())->Release(true);
+    InvalidateGaps();
+}
+
 void Train::MoveWagon(Wagon* wagon, float move) {
     if (!wagon) return;
     wagon->Move(move, false, step_);

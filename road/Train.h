@@ -153,6 +153,8 @@ public:
     void AddNextWagon(std::unique_ptr<Wagon> wagon);
     // Puts a wagon in front of the front wagon, as it is.
     void AddFrontWagon(std::unique_ptr<Wagon> wagon);
+    // Takes up to `count` wagons off the front; their balls go back to the pool.
+    void RemoveFrontWagons(int count);
     // Moves one wagon by `move` without pushing its neighbours.
     void MoveWagon(Wagon* wagon, float move);
     // Wraps a ball in a new wagon behind the rear.

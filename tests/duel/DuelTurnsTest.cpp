@@ -369,8 +369,8 @@ protected:
         c->botGame = false;
         c->firstStep = false;
         c->shootCounter = 0;
+        NetworkDuel::instance()->Release();
         NetworkDuel::instance()->is_player = true;
-        NetworkDuel::instance()->balls.clear();
         GamePrefs::instance()->MIN_ADD_BALLS_TO_MINUS_STEPS = 0;
     }
 
@@ -440,7 +440,7 @@ TEST_F(DuelRules, NetworkTurnWaitsForTheOpponentsQueuedMoves) {
     duel->OnTurnFinish();
     EXPECT_TRUE(log.Contains(LogLevel::Info,
                              "DuelComponent OnTurnFinish balls.count=1;is_current_player=True;"
-                             "notEndTurn=False;shootCounter=0;collapseEnd=True"));
+                             "notEndTurn=True;shootCounter=0;collapseEnd=True"));
     EXPECT_TRUE(duel->is_current_player) << "the side changes once the queued moves are replayed";
     NetworkDuel::instance()->balls.clear();
     duel->OnTurnFinish();

@@ -12,7 +12,10 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetworkDuelRatingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetworkDuelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReceiveTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordsPanelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RepliesTest.cpp
@@ -20,7 +23,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WireTest.cpp
 )
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
-list(APPEND NET_TEST_SUITES NetConnector NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
+list(APPEND NET_TEST_SUITES NetConnector NetDuel NetPlates NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices
