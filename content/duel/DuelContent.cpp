@@ -247,9 +247,8 @@ GameObject* MakeBadge(Transform& parent, const char* name, const SpriteAtlasPtr&
 } // namespace
 
 void DuelContent::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kAttackRay)) return;
     const struct {
         const char* path;
         const char* frame;

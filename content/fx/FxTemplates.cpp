@@ -108,9 +108,8 @@ std::string FxTemplates::DestroyPath(int color) {
 }
 
 void FxTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate("FX/FX_Collide")) return;
 
     Resources::RegisterTemplate("FX/FX_Collide", [] {
         return MakeBurst("FX_Collide", Burst{"FX/Spark", Color{1, 1, 0.85f}, 6, 0.2f, 2.5f, 0.12f, 0.05f});

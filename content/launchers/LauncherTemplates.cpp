@@ -324,9 +324,8 @@ float LauncherTemplates::DragZoneOffset() {
 }
 
 void LauncherTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kPlayerRocket)) return;
     Resources::RegisterTemplate(kPlayerRocket, [] { return MakePlayerRocket(true); });
     Resources::RegisterTemplate(kPlayerRocketMobile, [] { return MakePlayerRocket(false); });
     Resources::RegisterTemplate(kPlayerRotateRocket, [] { return MakePlayerRocket(true, true); });

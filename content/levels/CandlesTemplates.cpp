@@ -140,9 +140,8 @@ GameObject* MakeBeetle() {
 } // namespace
 
 void CandlesTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kRing)) return;
 
     Resources::RegisterTemplate(kRing, MakeRing);
     Resources::RegisterTemplate(kCandle, MakeCandle);

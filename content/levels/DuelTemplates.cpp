@@ -384,9 +384,8 @@ GameObject* MakeSocialAvatarIcon() {
 } // namespace
 
 void DuelTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kDuelPanel)) return;
     DuelContent::Register();
     AvatarArt::Register();
     Resources::RegisterTemplate(kDuelPanel, [] { return MakeDuelPanel(kDuelPanel, false); });

@@ -237,9 +237,8 @@ GameObject* MakeLeaf() {
 } // namespace
 
 void GroundTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kSea)) return;
     Resources::RegisterTemplate(kSea, MakeSea);
     Resources::RegisterTemplate(kFoam, MakeFoam);
     Resources::RegisterTemplate(kLeaf, MakeLeaf);

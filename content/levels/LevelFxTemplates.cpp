@@ -56,9 +56,8 @@ ParticleSystem* AddTrail(GameObject* root, const Trail& t) {
 } // namespace
 
 void LevelFxTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate("FX/FX_TrowCoinsFromRoad")) return;
 
     Resources::RegisterTemplate("FX/FX_TrowCoinsFromRoad", [] {
         GameObject* go = GameObject::Create("FX_TrowCoinsFromRoad");

@@ -81,9 +81,8 @@ PingSpriteColor* AddPing(GameObject* go, Sprite* sprite, Color from, Color to, f
 } // namespace
 
 void MelodyScene::RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kCrystal)) return;
 
     Resources::RegisterTemplate(kCrystal, [] {
         GameObject* go = GameObject::Create("Crystal");

@@ -264,9 +264,8 @@ void MakeBands() {
 } // namespace
 
 void PlaneScene::RegisterTemplates() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kShotBurst)) return;
     RegisterBurst(kShotBurst, Color{1, 0.6f, 0.2f, 1}, 18, 2.5f, 0.3f);
     RegisterBurst(kBigShotBurst, Color{1, 0.9f, 0.4f, 1}, 40, 5, 0.5f);
     RegisterBurst(kMuzzleFlash, Color{1, 0.8f, 0.4f, 1}, 8, 1.5f, 0.25f);

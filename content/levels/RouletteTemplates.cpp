@@ -45,9 +45,8 @@ void AddIcon(GameObject* go, const char* frame, float size, int order) {
 } // namespace
 
 void RouletteTemplates::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Once while its templates are registered.
+    if (Resources::HasTemplate(kRing)) return;
 
     Resources::RegisterTemplate(kRing, [] {
         GameObject* go = GameObject::Create("Ring");

@@ -138,9 +138,11 @@ static void MakeTRS(Mat4& r, Vec3 t, const Quat& q, Vec3 s) {
         std::bit_cast<uint32_t>(z) == 0 && std::bit_cast<uint32_t>(w) == std::bit_cast<uint32_t>(1.0f)) {
         // The unturned rotation (a ball's root, most objects): its terms are exactly 1 on the
         // diagonal and +0 elsewhere, so only position and scale remain.
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                r.at(row, col) = (row == col ? s3[col] : 0.0f * s3[col]) + 0.0f;
+        for (int col = 0; col < 3; ++col) {
+            const float zero = 0.0f * s3[col] + 0.0f;
+            for (int row = 0; row < 3; ++row)
+                r.at(row, col) = row == col ? s3[col] + 0.0f : zero;
+        }
     } else {
         const float rot[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
                                  {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},

@@ -146,9 +146,10 @@ private:
     void CallStarts();
     void RunFixedSteps();
     void ProcessTimedDestroys();
-    // Calls `call` on every enabled component of an active object that has not opted out of the pass
-    // (`skipBit`), in object and component order, as they stand when the pass starts.
-    enum Pass { kUpdatePass, kLatePass, kFixedPass, kPasses };
+    // Calls `call` through the pass's component list (engine/core/PassLists) on every enabled component
+    // of an active object that has not opted out of the pass (`skipBit`), in object and component order,
+    // each as it stands when its turn comes.
+    enum Pass { kUpdatePass, kLatePass, kFixedPass };
     void RunPass(Pass pass, uint8_t skipBit, void (*call)(Component*));
 
     struct Hook {
@@ -162,16 +163,6 @@ private:
     };
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Per pass, the components that may take part, remembered while the lookup stamp stands.
-    struct RunEntry {
-        Component* c;
-        uint32_t object, component, components;
-    };
-    struct RunList {
-        uint64_t stamp = 0;
-        std::vector<RunEntry> entries;
-    };
-    RunList runLists_[kPasses];
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<GameObject*> pendingAwake_;

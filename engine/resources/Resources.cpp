@@ -56,6 +56,14 @@ bool Resources::HasTemplate(std::string_view path) {
     return Templates().find(path) != Templates().end();
 }
 
+Resources::TemplateSet Resources::SaveTemplates() {
+    return Templates();
+}
+
+void Resources::RestoreTemplates(TemplateSet saved) {
+    Templates() = std::move(saved);
+}
+
 std::vector<std::string> Resources::TemplatesIn(std::string_view folder) {
     std::vector<std::string> out;
     std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";

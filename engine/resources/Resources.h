@@ -26,6 +26,10 @@ public:
     static bool HasTemplate(std::string_view path);
     // Paths of the templates directly or deeper under `folder`, sorted.
     static std::vector<std::string> TemplatesIn(std::string_view folder);
+    // Every registered template, to put back later with RestoreTemplates (the tests' reset).
+    using TemplateSet = std::map<std::string, Factory, std::less<>>;
+    static TemplateSet SaveTemplates();
+    static void RestoreTemplates(TemplateSet saved);
 
     // Makes a clone named after the template + "(Clone)"; null when no such template exists.
     static GameObject* Instantiate(std::string_view path);

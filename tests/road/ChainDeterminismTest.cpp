@@ -77,6 +77,8 @@ TEST(ChainDeterminism, SameSeedSameChains) {
     constexpr int kFrames = 1200;
     const uint64_t first = Play(1234, kFrames);
     EXPECT_EQ(Play(1234, kFrames), first);
+    // The same chains in any test order, and after any change that keeps the game as it plays.
+    EXPECT_EQ(first, 0xbcf3640b3aeeb04aull);
     // The hash sees the difference another seed makes.
     EXPECT_NE(Play(4321, kFrames), first);
 }

@@ -5,19 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 // Every test starts from an empty world and the statics as the program starts. The resource
 // caches go after each test, so the next one reads the data assets again (tunables, the build's
 // switches, level and star tables a test changed); the game's built-in levels are registered again
-// before every test.
+// before every test. The templates a test registered go too: a later test would otherwise make
+// their objects (effects that draw the engine's random numbers, among them) where alone it makes none.
 class ResetStatics : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { bd::test::ResetStatics(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (!templates_) templates_ = bd::Resources::SaveTemplates();
+        bd::test::ResetStatics();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         bd::test::ResetStatics();
         bd::Resources::ClearCaches();
+        bd::Resources::RestoreTemplates(*templates_);
     }
+    std::optional<bd::Resources::TemplateSet> templates_;
 };
 
 } // namespace
