@@ -20,6 +20,7 @@
 #include "tests/support/Statics.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <random>
@@ -72,6 +73,10 @@ public:
         if (!duel || !duel->is_current_player || !BestBallFinder::GetSlideRocket(true)) return std::nullopt;
         if (player_.guardDistance > 0 && NearestHeadToHole() < player_.guardDistance) return std::nullopt;
         std::optional<BestBallFinder::Result> found = finder_.FindBestBall(true);
+        // A chain reaction the search found plays; else a red collapse, when there is one.
+        const bool combo = found && found->HasTarget() && found->nestingsCount >= 2;
+        if (player_.pressAttack && !combo)
+            if (std::optional<ScriptedPlayer::Choice> attack = AttackShot()) return attack;
         if (!found || !found->HasTarget()) return std::nullopt;
         BallRef target = found->target_ball;
         if (player_.missShare > 0 &&
@@ -83,6 +88,35 @@ public:
     }
 
 private:
+    // The longest run of two or more red balls the launcher sees a free line to, when it holds red.
+    static std::optional<ScriptedPlayer::Choice> AttackShot() {
+        const std::array<BALL_TYPE, 2> held = DuelComponent::GetPlayerBalls();
+        if (held[0] != BALL_TYPE::COLOR3_RED && held[1] != BALL_TYPE::COLOR3_RED) return std::nullopt;
+        std::optional<ScriptedPlayer::Choice> best;
+        int bestCount = 2;
+        for (const BestBallFinder::BallPtrs& train : BestBallFinder::CalcBallsVisibility(true)) {
+            // Wagon order runs from the tail, so the last run of a length is the nearest the hole.
+            for (size_t i = 0; i < train.size();) {
+                size_t end = i;
+                const Ball* aimed = nullptr;
+                while (end < train.size() && train[end].ball &&
+                       train[end].ball->type == BALL_TYPE::COLOR3_RED &&
+                       train[end].ball->GetBonusType() != BONUS_TYPE::TIME_BOMB) {
+                    if (!aimed && train[end].is_avaliabale && train[end].is_visible)
+                        aimed = train[end].ball.get();
+                    ++end;
+                }
+                const int count = static_cast<int>(end - i);
+                if (aimed && count >= bestCount) {
+                    bestCount = count;
+                    best = ScriptedPlayer::Choice{BallRef(const_cast<Ball*>(aimed)), BALL_TYPE::COLOR3_RED};
+                }
+                i = end > i ? end : i + 1;
+            }
+        }
+        return best;
+    }
+
     DuelPlayer player_;
     BestBallFinder finder_;
     std::mt19937 noise_;
@@ -91,11 +125,11 @@ private:
 } // namespace
 
 DuelPlayer StrongPlayer() {
-    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::VERYHARD), 0, 4, std::nullopt};
+    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::VERYHARD), 0, 4, true, std::nullopt};
 }
 
 DuelPlayer Newcomer() {
-    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::MIDDLE_50), 0.25f, 2, std::nullopt};
+    return DuelPlayer{static_cast<int32_t>(BestBallFinder::LEVEL::MIDDLE_50), 0.25f, 2, false, std::nullopt};
 }
 
 DuelPlayResult PlayDuel(int n, uint32_t seed, const DuelPlayer& who, const std::string& file) {

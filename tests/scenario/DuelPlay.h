@@ -20,11 +20,16 @@ struct DuelPlayer {
     // While a chain's head is this close to the hole (route distance), the player leaves the search
     // and shoots to hold the chains back; 0 never.
     float guardDistance = 0;
+    // Presses the attack: unless the search found a chain reaction, whenever a launcher ball is red
+    // and a run of two or more red chain balls has a free shot line, the longest such run is the
+    // target (nearest the hole among equals).
+    bool pressAttack = false;
     // The opponent's search in place of the level's (a BestBallFinder::LEVEL value).
     std::optional<int32_t> opponentSearch;
 };
 
-// The strong player: the VERYHARD search, no noise, guarding the hole from 4 units.
+// The strong player: the VERYHARD search, no noise, guarding the hole from 4 units, pressing the
+// attack.
 DuelPlayer StrongPlayer();
 // A newcomer's stand-in: the MIDDLE_50 search, one shot in four aimed 2 or 3 balls off, guarding
 // the hole only from 2 units.

@@ -1,8 +1,9 @@
 // winnable_levels: every shipped classic level started as `beadline --headless --level N` starts it,
 // with a fresh profile placed at that level, and played on a fixed first seed by the strong player,
 // whose choice of target and colour comes from the duel's shot search for the player's side
-// (VERYHARD, no mercy). A level lost on the first seed is played again on two more; it is winnable
-// when one of its plays wins it within ten minutes of play.
+// (VERYHARD, no mercy), pressing the attack with red when the search finds no chain reaction. A level lost on
+// the first seed is played again on two more; it is winnable when one of its plays wins it within ten minutes
+// of play.
 //
 //   winnable_levels [--report FILE] [--jobs N] [FIRST [LAST]]
 //
