@@ -9,6 +9,7 @@
 #include "foundation/InputManager.h"
 #include "level/BaseLevel.h"
 #include "level/LogicEvents.h"
+#include "tutorial/TutorialTooltip.h"
 
 namespace bd {
 
@@ -19,6 +20,18 @@ constexpr float kReferenceGuiWidth = 1440;
 
 void ShowText(SpriteText* text, bool on) {
     if (text) text->SetEnabled(on);
+}
+
+bool Shown(const Ref<SpriteText>& text) {
+    return text && text->enabled();
+}
+
+// A shown lesson bubble takes the announcement's place, so that nothing stands over what the player
+// must read.
+bool BubbleShown() {
+    for (const TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>())
+        if (tip->isActiveAndEnabled()) return true;
+    return false;
 }
 
 } // namespace
@@ -40,6 +53,7 @@ void Gui_TurnShower::Start() {
 
 void Gui_TurnShower::Update() {
     if (Input::anyKey() || Input::GetMouseButton(0) || InputManager::IsFire1()) HideTexts();
+    if ((Shown(playerTurnText) || Shown(enemyTurnText)) && BubbleShown()) HideTexts();
 }
 
 void Gui_TurnShower::HideTexts() {
@@ -62,7 +76,7 @@ void Gui_TurnShower::SetShowTurn(bool is_player, bool flag) {
     if (textEnabled()) {
         // One announcement at a time: the new side's replaces the other's.
         if (flag) ShowText((is_player ? enemyTurnText : playerTurnText).get(), false);
-        ShowText((is_player ? playerTurnText : enemyTurnText).get(), flag);
+        ShowText((is_player ? playerTurnText : enemyTurnText).get(), flag && !BubbleShown());
     }
     if (flag) PingAnimation(is_player);
 }

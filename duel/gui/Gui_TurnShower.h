@@ -13,7 +13,7 @@ class SpriteText;
 
 // The turn indicator of a duel: at each change of turn it plays the clip of the side whose turn begins
 // and, on the early levels, shows that side's announcement until the player's next input or the next
-// announcement.
+// announcement. No announcement is shown while a lesson bubble is.
 class Gui_TurnShower final : public Component {
     BD_TYPE(Gui_TurnShower, Component)
 
@@ -24,14 +24,14 @@ public:
     void Awake() override;
     // Fits the banners to the play zone.
     void Start() override;
-    // Any key, the first mouse button or the fire input hides both texts.
+    // Any key, the first mouse button, the fire input or a shown lesson bubble hides both texts.
     void Update() override;
     void OnDestroy() override;
 
     // The current level's number is at most `lastTextShowLevel`.
     bool textEnabled() const;
     // With texts enabled shows or hides that side's text (showing it hides the other side's); showing
-    // also plays the side's clip.
+    // also plays the side's clip. While a lesson bubble is shown the text stays hidden.
     void SetShowTurn(bool is_player, bool flag);
     // Hides both texts.
     void HideTexts();

@@ -1,5 +1,5 @@
 // The ball rows of the duel panel, the ball colour selector and the turn indicator, whose texts show one
-// at a time: the newest turn's, or the coins' call in its place.
+// at a time: the newest turn's, or the coins' call or a lesson bubble in its place.
 #include "duel/gui/BallSelector.h"
 #include "duel/gui/BallsGUI.h"
 #include "duel/gui/Gui_TurnShower.h"
@@ -23,6 +23,7 @@
 #include "level/LogicEvents.h"
 #include "map/hud/CatchCoinsMessage.h"
 #include "tests/support/ObjectGone.h"
+#include "tutorial/TutorialTooltip.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,29 @@ TEST_F(TurnShower, TheCoinsCallReplacesATurnText) {
     call->SetActive(true);
     EXPECT_FALSE(shower->enemyTurnText->enabled());
     EXPECT_FALSE(shower->playerTurnText->enabled());
+}
+
+TEST_F(TurnShower, ALessonBubbleHidesTheTurnTextAndKeepsTheNextOneHiddenWhileShown) {
+    Gui_TurnShower* shower = Make(DuelTemplates::kLastTextShowLevel);
+    ASSERT_NE(shower, nullptr);
+    Animation* anim = shower->GetComponent<Animation>();
+    ASSERT_NE(anim, nullptr);
+    LogicEvents::OnChangePlayer.Raise(true);
+    ASSERT_TRUE(shower->playerTurnText->enabled());
+    GameObject* bubble = GameObject::Create("Bubble");
+    bubble->SetActive(false);
+    bubble->AddComponent<TutorialTooltip>();
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(shower->playerTurnText->enabled()) << "a bubble not yet shown takes nothing away";
+    bubble->SetActive(true);
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(shower->playerTurnText->enabled());
+    LogicEvents::OnChangePlayer.Raise(false);
+    EXPECT_FALSE(shower->enemyTurnText->enabled()) << "a turn that begins under a bubble";
+    EXPECT_TRUE(anim->IsPlaying(shower->enemyTurnClip));
+    bubble->SetActive(false);
+    LogicEvents::OnChangePlayer.Raise(true);
+    EXPECT_TRUE(shower->playerTurnText->enabled()) << "the bubble is gone";
 }
 
 TEST_F(TurnShower, LaterLevelsShowNoTextButStillPlayTheClips) {

@@ -1,7 +1,9 @@
 // The lessons of levels 1 to 15 played by the scripted player: every bubble, in the frame it shows,
 // covers no road the chains are about to roll over and has room for every line of its text; and a
-// lesson that holds the player's fire in a window never lets the chains reach the hole.
+// lesson that holds the player's fire in a window never lets the chains reach the hole. No turn
+// announcement is drawn with a bubble.
 #include "content/TutorialTemplates.h"
+#include "content/levels/DuelTemplates.h"
 #include "content/levels/LevelBoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "foundation/LocDB.h"
 #include "level/BaseLevel.h"
 #include "level/KobkobLevel.h"
 #include "level/Rocket.h"
@@ -218,6 +221,49 @@ TEST_P(LessonFirstFrame, EveryWrappedLineOfABubbleIsDrawnInItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(LevelsOneAndTwo, LessonFirstFrame,
                          ::testing::Values(std::make_tuple(1, 1280, 720), std::make_tuple(1, 1920, 1080),
                                            std::make_tuple(2, 1280, 720), std::make_tuple(2, 1920, 1080)));
+
+bool DrewSceneText(const RecordingRenderDevice::Frame& frame, const std::string& text) {
+    for (const DrawList& list : frame.lists)
+        if (std::find(list.labels.begin(), list.labels.end(), text) != list.labels.end()) return true;
+    return false;
+}
+
+// Level 2's duel in a window: the turn announcements are drawn, but never in a frame with a lesson
+// bubble, which the player must be able to read.
+class LessonUncovered : public LessonFirstFrame {};
+
+TEST_P(LessonUncovered, NoTurnAnnouncementIsDrawnWithABubble) {
+    Random::InitState(2);
+    ASSERT_TRUE(LevelBoot::StartLevel(2)) << run.Problems();
+    const std::string announcements[] = {LocDB::Get(DuelTemplates::kPlayerTurnKey),
+                                         LocDB::Get(DuelTemplates::kEnemyTurnKey)};
+    ScriptedPlayer player;
+    int bubbleFrames = 0, announced = 0;
+    std::string covered;
+    for (float t = 0; t < 180; t += 1.0f / 60) {
+        const BaseLevel* level = BaseLevel::instance.get();
+        if (level && level->IsLevelEnded()) break;
+        Engine::StepFrame(1.0f / 60);
+        const RecordingRenderDevice::Frame& frame = device->lastFrame();
+        std::string bubble;
+        for (const TutorialTooltip* tip : World::FindObjectsOfType<TutorialTooltip>())
+            if (!tip->label.text.empty() && Drew(frame, tip->label.text)) bubble = tip->label.locID;
+        for (const std::string& text : announcements) {
+            const bool drawn = DrewSceneText(frame, text);
+            announced += drawn;
+            if (drawn && !bubble.empty() && covered.empty())
+                covered = "\"" + text + "\" over " + bubble + " at " + std::to_string(t) + " s";
+        }
+        bubbleFrames += !bubble.empty();
+        player.Step();
+    }
+    EXPECT_EQ(covered, "");
+    EXPECT_GT(bubbleFrames, 0) << "no lesson bubble was drawn";
+    EXPECT_GT(announced, 0) << "no turn was announced";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelTwo, LessonUncovered,
+                         ::testing::Values(std::make_tuple(2, 1280, 720), std::make_tuple(2, 1024, 768)));
 
 TEST(LessonHold, InAWindowTheDragLessonKeepsTheChainsShortOfTheHole) {
     GameRun run;
