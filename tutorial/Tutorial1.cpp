@@ -122,6 +122,28 @@ bool Tutorial1::PairInReach() const {
     return false;
 }
 
+int Tutorial1::ShotCount() {
+    const DuelComponent* duel = Duel();
+    return duel ? duel->shootCounter() : 0;
+}
+
+void Tutorial1::FollowPair() {
+    for (const BallRef& b : twoRedBalls)
+        if (!b || b->IsDestroying()) return;
+    const float x = MeanPosition(twoRedBalls).x;
+    if (Rocket* r = rocket.get()) {
+        Vec3 p = r->transform().position();
+        p.x = x;
+        r->transform().SetPosition(p);
+        r->targetCursorPos.x = x;
+    }
+    if (GameObject* zone = fireZoneHighlight.get()) {
+        Vec3 p = zone->transform().position();
+        p.x = x;
+        zone->transform().SetPosition(p);
+    }
+}
+
 Routine Tutorial1::TargetLesson() {
     if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
     twoRedBalls = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
@@ -178,7 +200,10 @@ Routine Tutorial1::TargetLesson() {
         SetShown(fireMouseSprite, false);
     }
     SetShown(fireTooltip, true);
-    co_await WaitPlayerShoot(1);
+    // Until the shot the launcher stays under the pair as the chain rolls, so the shot still hits it.
+    for (const int noted = ShotCount(); ShotCount() == noted; co_await NextFrame{})
+        FollowPair();
+    co_await WaitForSeconds{1};
 
     SetShown(fireTooltip, false);
     SetShown(fireZoneHighlight, false);

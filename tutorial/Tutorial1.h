@@ -63,6 +63,10 @@ private:
     bool AimedAndReleased() const;
     // Both reds exist and the launcher reaches at least one of them.
     bool PairInReach() const;
+    // The duel's shot counter (0 without a duel).
+    static int ShotCount();
+    // Puts the launcher and the fire zone under the two reds while both are there.
+    void FollowPair();
 
     int drags_ = 0;
 };

@@ -203,6 +203,19 @@ TEST_F(Lessons, TheFirstLessonWaitsForTheFingerLiftedOnARedThenOnlyLetsFireAndFr
     EXPECT_NEAR(player->transform().position().x, underPair, 0.05f) << "the launcher stands under the pair";
     EXPECT_NEAR(t->fireZoneHighlight->transform().position().x, player->transform().position().x, 1e-4f);
 
+    // The chain rolls on while the lesson waits for the shot: the launcher keeps under the pair.
+    ASSERT_TRUE(GameRun::RunUntil(
+        [&] {
+            const float now = (a->transform().position().x + b->transform().position().x) / 2;
+            return std::abs(now - underPair) > 0.3f;
+        },
+        20))
+        << "the pair rolls";
+    GameRun::Run(0.1f);
+    const float rolledTo = (a->transform().position().x + b->transform().position().x) / 2;
+    EXPECT_NEAR(player->transform().position().x, rolledTo, 0.05f) << "the launcher follows the pair";
+    EXPECT_NEAR(t->fireZoneHighlight->transform().position().x, player->transform().position().x, 1e-4f);
+
     ASSERT_TRUE(GameRun::RunUntil([&] { return player->IsReadyFire(); }, 5));
     const float shot = Time::time;
     player->TryFire();
