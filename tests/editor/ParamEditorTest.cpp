@@ -23,6 +23,7 @@
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/MenuFlow.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -70,20 +71,14 @@ const char* kLevelOne = R"(<?xml version="1.0" encoding="utf-8"?>
 // the frames recorded.
 class ParamEditor : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        device->Init({"t", 1280, 800});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(1280, 800); }
     void SetUp() override {
         BuildData::gameEditorForRun = true;
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
         Input::SetBackend(std::move(backend));
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         States::root.ChangeState(&States::root_state);
         States::root.PushState(&screen);

@@ -32,6 +32,7 @@
 #include "tests/scenario/GameRun.h"
 #include "tests/support/NetReset.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -78,19 +79,13 @@ TexturePtr Plain(int n) {
 // waits held until the test lets them go.
 class NetFriendsWindows : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        device->Init({"t", 1024, 768});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(); }
     void SetUp() override {
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
         Input::SetBackend(std::move(backend));
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         auto audio = std::make_unique<RecordingAudioDevice>();
         sound = audio.get();

@@ -33,6 +33,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -62,20 +63,14 @@ Letter MakeLetter(const std::string& id, LT type, int32_t value = 0, bool fresh 
 // The booted game on a 1024 × 768 screen, a screen of the test's own current, recorded input.
 class LetterWindows : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        device->Init({"t", 1024, 768});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(); }
     void SetUp() override {
         Screen::Reset();
         auto backend = std::make_unique<RecordingInputBackend>();
         input = backend.get();
         Input::SetBackend(std::move(backend));
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         States::root.ChangeState(&States::root_state);
         States::root.PushState(&screen);

@@ -24,6 +24,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,10 @@ template <class T> T* WindowOf(const Ref<GameObject>& go) {
 // The booted game over a plain screen state, the social buttons on and no internet.
 class NetLoginWindows : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        rec->Init({"t", 1024, 768});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(); }
     void SetUp() override {
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         States::root.ChangeState(&States::root_state);
         States::root.PushState(&screen);

@@ -21,6 +21,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -51,16 +52,10 @@ public:
 
 class NetPlates : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        device->Init({"t", 1024, 768});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(); }
     void SetUp() override {
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         // Away from the splash screens: a screen of its own.
         States::root.ChangeState(&States::root_state);

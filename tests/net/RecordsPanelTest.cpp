@@ -26,6 +26,7 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
+#include "tests/support/RecordedScreen.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +60,10 @@ Gamers Friends(const std::vector<std::pair<std::string, int>>& scores) {
 // The booted game with the social features on, a records panel of level 4 shown beside nothing.
 class NetRecordsPanel : public ::testing::Test {
 protected:
-    void UseRecording() {
-        auto rec = std::make_unique<RecordingRenderDevice>();
-        device = rec.get();
-        device->Init({"t", 1024, 768});
-        Graphics::SetDevice(std::move(rec));
-    }
+    void UseRecording() { device = test::UseRecordingDevice(); }
     void SetUp() override {
         UseRecording();
-        GUIPresenter::Install();
-        GUIText::SetBackend(MakeSdlFontBackend());
+        test::UseGameGui();
         ASSERT_TRUE(run.BootGame()) << run.Problems();
         States::root.ChangeState(&States::root_state);
         States::root.PushState(&screen);
