@@ -72,22 +72,35 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, const Color& col) {
     for (auto& p : pts)
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
         maxY = std::max(maxY, p.y);
-    auto inside = [&](float px, float py) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Vec2 &a = pts[i], &b = pts[j];
-            if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
+    // Each pixel takes 4x4 samples; a sample is inside when an odd number of edge crossings of its
+    // row lie right of it. The crossings of a sample row are found once and sorted.
+    const int x0 = static_cast<int>(minX) - 1, x1 = static_cast<int>(maxX) + 1;
+    std::vector<int> hits(static_cast<size_t>(x1 - x0 + 1));
+    std::vector<float> cross;
+    cross.reserve(pts.size());
+    for (int y = static_cast<int>(minY) - 1; y <= static_cast<int>(maxY) + 1; ++y) {
+        std::fill(hits.begin(), hits.end(), 0);
+        for (int sy = 0; sy < 4; ++sy) {
+            const float py = y + (sy + 0.5f) / 4;
+            cross.clear();
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                const Vec2 &a = pts[i], &b = pts[j];
+                if ((a.y > py) != (b.y > py)) cross.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+            }
+            if (cross.empty()) continue;
+            std::sort(cross.begin(), cross.end());
+            size_t left = 0; // crossings at or left of the sample
+            for (int x = x0; x <= x1; ++x)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const float px = x + (sx + 0.5f) / 4;
+                    while (left < cross.size() && !(px < cross[left]))
+                        ++left;
+                    hits[static_cast<size_t>(x - x0)] += static_cast<int>((cross.size() - left) & 1);
+                }
         }
-        return in;
-    };
-    for (int y = static_cast<int>(minY) - 1; y <= static_cast<int>(maxY) + 1; ++y)
-        for (int x = static_cast<int>(minX) - 1; x <= static_cast<int>(maxX) + 1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
-            if (hits) Blend(x, y, col, hits / 16.0f);
-        }
+        for (int x = x0; x <= x1; ++x)
+            if (int h = hits[static_cast<size_t>(x - x0)]) Blend(x, y, col, h / 16.0f);
+    }
 }
 
 void Painter::Line(Vec2 a, Vec2 b, float w, const Color& col) {

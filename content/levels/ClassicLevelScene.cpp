@@ -162,9 +162,10 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMus
 
     // A level without music of its own plays one of the level loops.
     if (ownMusic) return;
-    std::vector<AudioClipPtr> loops;
+    // Only the loop picked is made or read.
+    std::vector<std::string> loops;
     for (const char* name : ClassicLevelScene::kLevelMusic)
-        if (AudioClipPtr clip = Resources::Load<AudioClip>(name)) loops.push_back(std::move(clip));
+        if (Resources::Has<AudioClip>(name)) loops.emplace_back(name);
     go->AddComponent<RandomChangeMusic>(std::move(loops));
 }
 

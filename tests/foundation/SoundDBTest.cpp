@@ -127,6 +127,28 @@ TEST(RandomChangeMusic, FewerThanTwoClipsChangeNothing) {
     EXPECT_EQ(r->ChooseMusic(), nullptr);
 }
 
+TEST(RandomChangeMusic, GivenPathsMakesOnlyThePickedClip) {
+    test::RandomGuard guard;
+    Random::InitState(5);
+    auto made = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string> paths;
+    for (const char* name : {"pickA", "pickB", "pickC"}) {
+        const std::string path = std::string("Test/Sounds/") + name;
+        Resources::RegisterMaker<AudioClip>(path, Resources::MakeMaker([path, made] {
+                                                made->push_back(path);
+                                                Resources::Register<AudioClip>(path, TestClip(path));
+                                            }));
+        paths.push_back(path);
+    }
+    GameObject* go = GameObject::Create("Level");
+    auto* level = go->AddComponent<KobkobLevel>();
+    go->AddComponent<RandomChangeMusic>(paths);
+    ASSERT_EQ(made->size(), 1u);
+    ASSERT_TRUE(level->music);
+    EXPECT_EQ(level->music->name, made->front());
+    World::Destroy(go);
+}
+
 TEST(RandomChangeMusic, WhenCreatedGivesItsLevelOneOfTheClips) {
     test::RandomGuard guard;
     GameObject* go = GameObject::Create("Level");
