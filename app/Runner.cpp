@@ -263,6 +263,8 @@ int Runner::RunScreenshot(const std::string& file, int frames, const LevelChoice
     Input::SetBackend(std::make_unique<RecordingInputBackend>());
     Audio::SetDevice(std::make_unique<RecordingAudioDevice>(false));
     GUIPresenter::Install();
+    // One scene load step a frame, whatever the clock says, so frame N shows the same on any machine.
+    SceneManager::StepBudget() = 0;
     if (!BuildScene(choice)) {
         Shutdown();
         return 1;

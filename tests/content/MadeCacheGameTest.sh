@@ -9,7 +9,8 @@ trap 'rm -rf "$tmp"' EXIT
 data="$tmp/data"
 cache="$data/cache/made"
 
-# Level 1 played headless to its end (its result line), then a picture of its 30th frame.
+# Level 1 played headless to its end (its result line), then a picture of its 90th frame (the level
+# shown; a picture run loads one scene step a frame, so the frame is the same on any machine).
 play() {
     local name="$1"
     "$game" --headless --level 1 --data-dir "$data" >"$tmp/$name.txt" 2>"$tmp/$name.log" ||
@@ -18,18 +19,11 @@ play() {
     grep -q "^level 1: " "$tmp/$name.txt" || fail "$name: no result line: $(cat "$tmp/$name.txt")"
 }
 picture() {
-    "$game" --headless --level 1 --frames 30 --data-dir "$data" --screenshot "$tmp/$1.png" \
+    "$game" --headless --level 1 --frames 90 --data-dir "$data" --screenshot "$tmp/$1.png" \
         >/dev/null 2>>"$tmp/$1.log" || fail "$1: the picture run exited $?"
 }
-# The load steps a frame takes follow the wall clock, so on a busy machine frame 30 can show the
-# level a step behind: a picture that differs is taken again, twice at most.
 same() {
     cmp -s "$tmp/cold.txt" "$tmp/$1.txt" || fail "$1 played another game: $(cat "$tmp/$1.txt")"
-    local try
-    for try in 1 2; do
-        cmp -s "$tmp/cold.png" "$tmp/$1.png" && return
-        picture "$1"
-    done
     cmp -s "$tmp/cold.png" "$tmp/$1.png" || fail "$1 drew another picture"
 }
 

@@ -244,13 +244,21 @@ TEST_F(NetLoginWindows, ShareWithoutALoginStartsOneAndTheShareWindowStays) {
     GameRun::Run(0.3f);
     EXPECT_TRUE(window.alive());
 
+    // Logged in, a new share window closes on Share (the state change above took the first one).
     LoginManager::socialLogged = true;
     States::root.ChangeState(&screen);
-    States::PushWaitGO(go);
     GameRun::Run(0.1f);
-    share->Share();
+    GameObject* again = Resources::Instantiate("Gui_ShareWindow");
+    ASSERT_NE(again, nullptr);
+    const Ref<GameObject> second(again);
+    auto* secondShare = again->GetComponent<Gui_ShareWindow>();
+    ASSERT_NE(secondShare, nullptr);
+    States::PushWaitGO(again);
     GameRun::Run(0.1f);
-    EXPECT_FALSE(window.alive());
+    ASSERT_TRUE(second.alive());
+    secondShare->Share();
+    GameRun::Run(0.1f);
+    EXPECT_FALSE(second.alive());
     EXPECT_FALSE(States::root.IsInStack(&States::wait_go));
 }
 

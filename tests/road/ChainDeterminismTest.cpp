@@ -63,9 +63,12 @@ uint64_t Play(uint32_t seed, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (frame % 30 == 29) {
             const int road = Random::Range(0, 2);
-            if (Train* t = f.TrainOn(road, 0); t && t->GetWagonsCount() > 0 && !t->is_insertion)
-                f.Shoot(*t, Random::Range(0, t->GetWagonsCount()), colours[Random::Range(0, 4)],
-                        Random::value() < 0.5f);
+            if (Train* t = f.TrainOn(road, 0); t && t->GetWagonsCount() > 0 && !t->is_insertion) {
+                // One draw at a time: the order of a call's arguments differs between compilers.
+                const bool front = Random::value() < 0.5f;
+                const char colour = colours[Random::Range(0, 4)];
+                f.Shoot(*t, Random::Range(0, t->GetWagonsCount()), colour, front);
+            }
         }
         f.Step(1.0f / 60);
         Mix(hash, ChainState(f.trains()));
