@@ -2,6 +2,7 @@
 
 #include "content/FriendsTemplates.h"
 #include "content/LetterWindowTemplates.h"
+#include "content/NetLobbyTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
@@ -94,8 +95,8 @@ void SideScreenTemplates::Register() {
         add(name, [=] { return NetWindow(name, header, text, buttonKey, button2Key); });
     };
     // The network duel.
+    NetLobbyTemplates::Register();
     for (const char* suffix : {"", "Steam"}) {
-        plain(std::string("Net/Gui_NetMain") + suffix, "NET_LOBBY_HEADER", "", "DIALOG_OK");
         plain(std::string("Net/Gui_NetCreateGame") + suffix, "NET_CREATE_GAME_HEADER", "", "DIALOG_OK");
     }
     plain("Net/Gui_NetLevels", "NET_LEVELS_HEADER", "", "DIALOG_OK");

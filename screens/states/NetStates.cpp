@@ -137,7 +137,11 @@ void State_NetMain::ClearOpponent() {
 void State_NetMain::Update() {
     GameState::Update();
     Connector* c = Connector::instance();
+    if (const int bet = refundBet.exchange(0); bet > 0)
+        if (GameManager* gm = GameManager::instance.get()) gm->AddGold(bet);
     if (netCreateGame.exchange(false)) {
+        // From here the lobby returns the bet itself.
+        paidBet = 0;
         States::root.PushState(&States::net_create_game);
         return;
     }
@@ -200,6 +204,8 @@ void State_NetMain::GetUser() {
 
 void State_NetMain::FailConnect() {
     Connector::instance()->dlgMessage = "NET_ERROR";
+    // The request's bet goes back once.
+    refundBet += paidBet.exchange(0);
 }
 
 void State_NetMain::RequestLevelVersions() {

@@ -74,6 +74,10 @@ public:
     std::atomic<bool> loadEnemyAvatar{false};
     std::atomic<bool> gamesArrived{false};
     CommandProcessor::GameHolder game;
+    // The bet paid for the game being asked for, until the lobby opens; a failed request gives it back.
+    std::atomic<int> paidBet{0};
+    // A bet to give back in the next frame.
+    std::atomic<int> refundBet{0};
 
 protected:
     explicit State_NetMain(std::string stateName) : GameState(std::move(stateName)) {}

@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetMainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetworkDuelRatingTest.cpp
@@ -23,7 +24,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WireTest.cpp
 )
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
-list(APPEND NET_TEST_SUITES NetConnector NetDuel NetPlates NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
+list(APPEND NET_TEST_SUITES NetConnector NetDuel NetMainWindow NetPlates NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices

@@ -263,8 +263,11 @@ TEST_F(NetStates, ALostGameEndsInTheMainMenuMarkedEndedAndAWonOneReopensTheLobby
 }
 
 TEST_F(NetStates, ALobbyErrorNoLongerBlocksLaterReturnsToTheLobby) {
-    // The connection fails on entry: the lobby shows "NET_ERROR" as its own message.
+    // The connection fails once the window is up (the window clears older texts when it starts): the
+    // lobby shows "NET_ERROR" as its own message.
     States::root.PushState(&States::net_main);
+    Engine::StepFrame(kFrame);
+    States::net_main.FailConnect();
     Engine::StepFrame(kFrame);
     ASSERT_TRUE(States::net_message.is_current());
     EXPECT_EQ(States::net_message.message, "NET_ERROR");

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace bd {
+
+// The network duel's first windows: "Net/Gui_NetMain" and its desktop form "Net/Gui_NetMainSteam",
+// with the multiplayer level pictures "Net/levels/level0" (a random level) to the last level.
+class NetLobbyTemplates final {
+public:
+    NetLobbyTemplates() = delete;
+
+    static constexpr const char* kNetMain = "Net/Gui_NetMain";
+    static constexpr const char* kNetMainSteam = "Net/Gui_NetMainSteam";
+
+    // Templates and pictures, once; a second call is harmless.
+    static void Register();
+};
+
+} // namespace bd
