@@ -9,7 +9,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "foundation/BuildData.h"
@@ -22,8 +21,8 @@
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/MenuFlow.h"
-#include "tests/support/OffscreenDevice.h"
 #include "tests/support/RecordedScreen.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,19 +166,9 @@ protected:
         Key(KeyCode::F12);
         Frame();
     }
-    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    // With BD_SCREENSHOT_DIR set: the next frame written as `name`.png, then the recording goes on.
     void Shot(const std::string& name) {
-        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
-        if (!dir) return;
-        ASSERT_TRUE(test::UseOffscreenDevice(1280, 800));
-        Frame();
-        Graphics::RequestCapture();
-        Graphics::device()->SyncScreen();
-        Frame();
-        auto shot = Graphics::TakeCapture();
-        ASSERT_TRUE(shot);
-        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
-        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        if (!test::WriteShot(name, 1280, 800, [this] { Frame(); })) return;
         UseRecording();
         Frame();
     }

@@ -12,7 +12,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -32,8 +31,8 @@
 #include "screens/gui/OverGUICamera.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
-#include "tests/support/OffscreenDevice.h"
 #include "tests/support/RecordedScreen.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +42,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -151,19 +149,9 @@ protected:
         return Client(w, b.buttonRect.center());
     }
 
-    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    // With BD_SCREENSHOT_DIR set: the next frame written as `name`.png, then the recording goes on.
     void Shot(const std::string& name) {
-        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
-        if (!dir) return;
-        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
-        GameRun::Run(kFrame);
-        Graphics::RequestCapture();
-        Graphics::device()->SyncScreen();
-        GameRun::Run(kFrame);
-        auto shot = Graphics::TakeCapture();
-        ASSERT_TRUE(shot);
-        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
-        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        if (!test::WriteShot(name, 1024, 768, [] { GameRun::Run(kFrame); })) return;
         UseRecording();
     }
 

@@ -8,7 +8,6 @@
 #include "engine/gui/GUIText.h"
 #include "engine/gui/sdl/SdlFont.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "foundation/BuildData.h"
@@ -26,14 +25,13 @@
 #include "profile/shop/Gui_GoldWasteConfirm.h"
 #include "screens/states/States.h"
 #include "tests/scenario/GameRun.h"
-#include "tests/support/OffscreenDevice.h"
+#include "tests/support/Shots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace bd {
@@ -91,20 +89,9 @@ protected:
         const auto up = World::FindObjectsOfType<Gui_GoldWasteConfirm>();
         return up.empty() ? nullptr : up.front();
     }
-    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
-    void Shot(std::string name) {
-        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
-        if (!dir) return;
-        std::replace(name.begin(), name.end(), '/', '-');
-        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
-        Engine::StepFrame(kFrame);
-        Graphics::RequestCapture();
-        Graphics::device()->SyncScreen();
-        Engine::StepFrame(kFrame);
-        auto shot = Graphics::TakeCapture();
-        ASSERT_TRUE(shot);
-        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
-        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+    // With BD_SCREENSHOT_DIR set: the next frame written as `name`.png, then the recording goes on.
+    void Shot(const std::string& name) {
+        if (!test::WriteShot(name, 1024, 768, [] { Engine::StepFrame(kFrame); })) return;
         UseRecording();
     }
 

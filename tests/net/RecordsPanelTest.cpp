@@ -27,6 +27,7 @@
 #include "tests/scenario/GameRun.h"
 #include "tests/support/OffscreenDevice.h"
 #include "tests/support/RecordedScreen.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,19 +124,9 @@ protected:
         return out;
     }
 
-    // With BD_SCREENSHOT_DIR set: the next frame drawn offscreen, written as `name`.png; never blank.
+    // With BD_SCREENSHOT_DIR set: the next frame written as `name`.png, then the recording goes on.
     void Shot(const std::string& name) {
-        const char* dir = std::getenv("BD_SCREENSHOT_DIR");
-        if (!dir) return;
-        ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
-        Engine::StepFrame(kFrame);
-        Graphics::RequestCapture();
-        Graphics::device()->SyncScreen();
-        Engine::StepFrame(kFrame);
-        auto shot = Graphics::TakeCapture();
-        ASSERT_TRUE(shot);
-        EXPECT_GT(std::set<uint32_t>(shot->pixels.begin(), shot->pixels.end()).size(), 8u) << name;
-        EXPECT_TRUE(SavePng(*shot, std::string(dir) + "/" + name + ".png"));
+        if (!test::WriteShot(name, 1024, 768, [] { Engine::StepFrame(kFrame); })) return;
         UseRecording();
     }
 
