@@ -73,19 +73,6 @@ TexturePtr LevelFrame() {
     });
 }
 
-Ref<PriceLoadIndicator> Spinner(GameObject* parent) {
-    GameObject* go = GameObject::Create("PriceLoadIndicator");
-    go->transform().SetParent(&parent->transform(), false);
-    auto* spinner = go->AddComponent<PriceLoadIndicator>();
-    spinner->texture = Art::Texture("Gui/Spinner");
-    spinner->textureFront = Art::Texture("Gui/SpinnerFront");
-    spinner->speed = 270;
-    spinner->needCenterX = true;
-    spinner->guiDepth = -120;
-    go->SetActive(false);
-    return Ref<PriceLoadIndicator>(spinner);
-}
-
 // The client area is 712 x 472: the plates at the top left, the level at the top right, the bet block
 // below and Play at the bottom.
 GameObject* NetMain(const char* name) {
@@ -115,6 +102,7 @@ GameObject* NetMain(const char* name) {
     w->winningLabel = Label(Rect(480, 262, 100, 52), "", 30);
     w->playBtn = Button(Rect(246, 380, 220, 72), "NET_PLAY", 28);
     w->spinner = Spinner(go);
+    w->spinner->gameObject()->SetActive(false);
     AddJoyMap(go, "JMap", {"Avatar", "Rating", "StavkaLeft", "StavkaRight", "PlayGame"}, "PlayGame");
     return go;
 }

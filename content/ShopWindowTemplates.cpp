@@ -140,19 +140,6 @@ GUISkidaIcon Badge(Rect rect) {
     return badge;
 }
 
-// A child object holding the window's spinner.
-Ref<PriceLoadIndicator> Spinner(GameObject* parent) {
-    GameObject* go = GameObject::Create("PriceLoadIndicator");
-    go->transform().SetParent(&parent->transform(), false);
-    auto* spinner = go->AddComponent<PriceLoadIndicator>();
-    spinner->texture = Art::Texture("Gui/Spinner");
-    spinner->textureFront = Art::Texture("Gui/SpinnerFront");
-    spinner->speed = 270;
-    spinner->needCenterX = true;
-    spinner->guiDepth = -120;
-    return Ref<PriceLoadIndicator>(spinner);
-}
-
 GameObject* BuyGold() {
     GameObject* go = GameObject::Create(Gui_BuyGold::kTemplate);
     auto* w = Window<Gui_BuyGold>(go, Rect(0, 0, 760, 640), "BUY_GOLD_HEADER");

@@ -11,6 +11,7 @@
 #include "screens/gui/GuiExLabel.h"
 #include "screens/gui/GuiIcon.h"
 #include "screens/gui/OverGUICamera.h"
+#include "screens/gui/PriceLoadIndicator.h"
 
 #include <functional>
 #include <initializer_list>
@@ -97,6 +98,19 @@ inline GuiIcon Icon(Rect rect, const std::string& name) {
 }
 
 // A centred window of the kit with its frame, header line and close button.
+// A child object holding a window's spinner.
+inline Ref<PriceLoadIndicator> Spinner(GameObject* parent) {
+    GameObject* go = GameObject::Create("PriceLoadIndicator");
+    go->transform().SetParent(&parent->transform(), false);
+    auto* spinner = go->AddComponent<PriceLoadIndicator>();
+    spinner->texture = Art::Texture("Gui/Spinner");
+    spinner->textureFront = Art::Texture("Gui/SpinnerFront");
+    spinner->speed = 270;
+    spinner->needCenterX = true;
+    spinner->guiDepth = -120;
+    return Ref<PriceLoadIndicator>(spinner);
+}
+
 template <class T> T* Window(GameObject* go, Rect size, const std::string& header = {}) {
     T* w = go->AddComponent<T>();
     w->windowRect = size;

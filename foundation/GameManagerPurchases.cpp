@@ -53,25 +53,13 @@ std::string LevelText() {
     return AnalyticManager::LevelText(p ? p->cur_level : 0);
 }
 
-std::string SocialName(SOCIAL_TYPE type) {
-    switch (type) {
-    case SOCIAL_TYPE::FB:
-        return "FB";
-    case SOCIAL_TYPE::VK:
-        return "VK";
-    case SOCIAL_TYPE::STEAM:
-        return "STEAM";
-    }
-    return std::to_string(static_cast<int>(type));
-}
-
 bool NetOrMultiplayer() {
     return GameManager::netGame || GameManager::IsMutliPlayerGame();
 }
 
 std::string NetTail() {
     const Profile& p = *Current();
-    return ",net_rating=" + std::to_string(p.rating) + ",net_social=" + SocialName(p.socialType);
+    return ",net_rating=" + std::to_string(p.rating) + ",net_social=" + SocialTypeName(p.socialType);
 }
 
 // Gold short of `cost`: reports the source and opens the currency shop.

@@ -37,18 +37,6 @@ bool PhotoReady() {
     return LoginManager::socialLogged && FBHelper::avatar != nullptr;
 }
 
-const char* SocialTypeName(SOCIAL_TYPE type) {
-    switch (type) {
-    case SOCIAL_TYPE::FB:
-        return "FB";
-    case SOCIAL_TYPE::VK:
-        return "VK";
-    case SOCIAL_TYPE::STEAM:
-        return "STEAM";
-    }
-    return "FB";
-}
-
 template <class T> T* MakePlate(const std::string& name, GameObject* parent) {
     if (name.empty()) return nullptr;
     GameObject* go = Resources::Instantiate(name);

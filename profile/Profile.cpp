@@ -12,6 +12,18 @@ namespace bd {
 
 std::shared_ptr<Profile> Profile::current;
 
+std::string SocialTypeName(SOCIAL_TYPE type) {
+    switch (type) {
+    case SOCIAL_TYPE::FB:
+        return "FB";
+    case SOCIAL_TYPE::VK:
+        return "VK";
+    case SOCIAL_TYPE::STEAM:
+        return "STEAM";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
 namespace {
 
 // The array entry of a level; none for a negative index.

@@ -18,6 +18,8 @@ class ByteWriter;
 
 // The social network of the player's login; the values are stored.
 enum class SOCIAL_TYPE : int32_t { FB = 0, VK = 1, STEAM = 2 };
+// "FB", "VK" or "STEAM"; a value outside them as its number.
+std::string SocialTypeName(SOCIAL_TYPE type);
 
 // The keys friends sent to open one star-blocked level. Slots fill from the front.
 class LevelKeys final {

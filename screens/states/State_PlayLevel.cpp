@@ -26,21 +26,6 @@
 
 namespace bd {
 
-namespace {
-
-const char* SocialTypeName(SOCIAL_TYPE type) {
-    switch (type) {
-    case SOCIAL_TYPE::FB:
-        return "FB";
-    case SOCIAL_TYPE::VK:
-        return "VK";
-    default:
-        return "STEAM";
-    }
-}
-
-} // namespace
-
 // --- Starting a level
 
 void State_PlayLevel::LoadAndPlayLevel(int level_num) {
