@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AccountSyncTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AvatarChooserTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AvatarDownloadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../engine/http/TestHttpServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConnectionWaiterTest.cpp
@@ -26,6 +27,6 @@ list(APPEND GAME_TEST_SOURCES
 # The suites of these tests carry the ctest label "net" (tests/CMakeLists.txt).
 list(APPEND NET_TEST_SUITES NetConnector NetDuel NetMainWindow NetPlates NetRating NetLives NetConnectorLauncher NetMainThread NetServicesTest NetReceive NetWire NetRecords
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
-     NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
+     NetAvatars NetAvatarChooser NetLocalMPWindow NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices
      NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows)
