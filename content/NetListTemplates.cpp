@@ -68,14 +68,14 @@ GuiExToogleButton Toggle(Rect rect, const std::string& locID) {
 
 // --- The players list
 
-// The client area is 712 x 612: the two list buttons at the top, then up to ten rows with the
+// The client area is 712 x 652: the two list buttons under the header, then up to ten rows with the
 // separator after the third.
 GameObject* NetGamers(const char* name) {
     GameObject* go = GameObject::Create(name);
-    auto* w = Window<Gui_NetGamers>(go, Rect(0, 0, 760, 660), "NET_GAMERS_HEADER");
-    w->allBtn2 = Toggle(Rect(96, 0, 250, 56), "NET_GAMERS_ALL");
-    w->friendsBtn2 = Toggle(Rect(366, 0, 250, 56), "NET_GAMERS_FRIENDS");
-    w->gamersRect = Rect(16, 72, 680, 536);
+    auto* w = Window<Gui_NetGamers>(go, Rect(0, 0, 760, 700), "NET_GAMERS_HEADER");
+    w->allBtn2 = Toggle(Rect(96, 52, 250, 56), "NET_GAMERS_ALL");
+    w->friendsBtn2 = Toggle(Rect(366, 52, 250, 56), "NET_GAMERS_FRIENDS");
+    w->gamersRect = Rect(16, 124, 680, 520);
     w->rowHeight = 48;
     w->row3PlaceHeight = 14;
     w->numLabel = Label(Rect(0, 0, 56, 44), "", 22, TextAnchor::MiddleRight);
@@ -91,7 +91,7 @@ GameObject* NetGamers(const char* name) {
     w->gamerScoreLabel.style.fontStyle = FontStyle::Bold;
     w->lineIcon = Icon(Rect(0, 50, 680, 8), Separator());
     w->spinner = Spinner(go);
-    w->spinner->rect = Rect(0, 280, 100, 100);
+    w->spinner->rect = Rect(0, 320, 100, 100);
     w->spinner->gameObject()->SetActive(false);
     AddJoyMap(go, "JMap", {"All", "NetFriends"}, "All");
     return go;
@@ -99,12 +99,12 @@ GameObject* NetGamers(const char* name) {
 
 // --- The level grid
 
-// The client area is 712 x 592: the grid of 216 x 156 cells, three to a row, then the turn-time
-// switch.
+// The client area is 712 x 652: under the header the grid of 216 x 156 cells, three to a row, then the
+// turn-time switch.
 GameObject* NetLevels(const char* name) {
     GameObject* go = GameObject::Create(name);
-    auto* w = Window<Gui_NetLevels>(go, Rect(0, 0, 760, 640), "NET_LEVELS_HEADER");
-    w->scroller.scrollRect = Rect(20, 0, 672, 488);
+    auto* w = Window<Gui_NetLevels>(go, Rect(0, 0, 760, 700), "NET_LEVELS_HEADER");
+    w->scroller.scrollRect = Rect(20, 56, 672, 488);
     w->scroller.oneRecordSize = 166;
     w->scroller.moveElasticFriction = 4;
     w->scroller.lastCellSpaceFactor = 0;
@@ -112,8 +112,8 @@ GameObject* NetLevels(const char* name) {
     w->levelPos = Rect(8, 8, 200, 140);
     w->ramka = CellFrame();
     w->selectColor = Color{1, 0.8f, 0.45f, 1};
-    w->PositionTimePressing = Rect(170, 516, 56, 56);
-    w->TimePressingLabel = Label(Rect(236, 516, 360, 56), "NET_TURN_TIME", 24, TextAnchor::MiddleLeft);
+    w->PositionTimePressing = Rect(170, 576, 56, 56);
+    w->TimePressingLabel = Label(Rect(236, 576, 360, 56), "NET_TURN_TIME", 24, TextAnchor::MiddleLeft);
 
     GameObject* mapObject = GameObject::Create("JMap_NetLevels", &go->transform());
     auto* rows = mapObject->AddComponent<JoyMapScroller>();
