@@ -142,7 +142,7 @@ void Gui_NetGamers::LoadAvatars(int index, const std::optional<std::string>& url
     const EnemyInfo& u = *(*users)[static_cast<size_t>(index)];
     std::string address;
     if (u.socialType == SOCIAL_TYPE::FB) {
-        if (RequestObject::FB_URL.empty()) return;
+        if (RequestObject::FB_URL.empty() || u.socialId.empty()) return;
         address = ro->PictureUrl(u.socialId);
     } else if (u.socialType == SOCIAL_TYPE::VK && url) {
         address = *url;

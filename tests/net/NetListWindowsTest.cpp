@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/gui/GUIPresenter.h"
 #include "engine/gui/GUIText.h"
+#include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameManager.h"
@@ -27,19 +29,28 @@
 #include "profile/Profile.h"
 #include "screens/gui/PriceLoadIndicator.h"
 #include "screens/states/States.h"
+#include "tests/engine/http/TestHttpServer.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/NetReset.h"
 #include "tests/support/RecordedScreen.h"
 #include "tests/support/Shots.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bd {
@@ -118,6 +129,16 @@ protected:
         return list;
     }
     static void Frame() { GameRun::Run(kFrame); }
+    // Frames until `done` holds, for at most `seconds` of wall time (downloads take real time).
+    static bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     void Click(Vec2 pos) {
         input->MouseMove(pos);
         input->MouseDown(pos);
@@ -323,6 +344,62 @@ TEST_F(NetGamersWindow, EveryRowStartsWithTheDefaultPictureAndVkRowsAreCollected
     GameRun::Run(0.8f);
     for (const TexturePtr& t : Gui_NetGamers::avatars)
         EXPECT_EQ(t, RequestObject::avatarDefault);
+}
+
+// The dispatcher downloads a Facebook row's photo into its row; a photo asked for a list that was
+// replaced meanwhile never lands in the new list.
+TEST_F(NetGamersWindow, AFacebookRowGetsItsPhotoAndALateOneSkipsTheNextList) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("NO_PROXY", "127.0.0.1", 1);
+    auto server = std::make_unique<test::TestHttpServer>();
+    Image img(16, 16, 0xff2080c0u);
+    test::TempDir dir;
+    const std::string path = dir.path.string() + "/p.png";
+    ASSERT_TRUE(SavePng(img, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::atomic<bool> release{false};
+    auto photo = [&png](int fd) {
+        test::TestHttpServer::Reply(fd, 200, "OK", png, {{"Content-Type", "image/png"}});
+    };
+    server->Route("/fb/id1/picture?width=180&height=180",
+                  [photo](int fd, const test::TestHttpServer&) { photo(fd); });
+    server->Route("/fb/id2/picture?width=180&height=180",
+                  [photo, &release](int fd, const test::TestHttpServer& s) {
+                      while (!release && !s.stopping())
+                          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                      photo(fd);
+                  });
+    const std::string savedUrl = RequestObject::FB_URL;
+    RequestObject::FB_URL = server->Url("/fb/");
+    Gui_NetGamers* w = OpenGamers();
+    ASSERT_NE(w, nullptr);
+    Users rows = Rows(2);
+    Gui_NetGamers::OnGetUsers(rows, 1);
+    auto photoIn = [](size_t row) {
+        return Gui_NetGamers::avatars.size() > row &&
+               !RequestObject::IsEmptySlot(Gui_NetGamers::avatars[row]);
+    };
+    EXPECT_TRUE(StepUntil([&] { return photoIn(0); }));
+    EXPECT_FALSE(photoIn(1));
+    // The list is replaced while row 1's photo is on its way: the new list's row 1 keeps its picture.
+    Users other = Rows(2);
+    other[0]->socialId = "none0";
+    other[1]->socialId = "none1";
+    Gui_NetGamers::OnGetUsers(other, 1);
+    GameRun::Run(0.2f);
+    release = true;
+    StepUntil([&] {
+        return server->Served("/fb/id2/picture?width=180&height=180") > 0 && Http::Pending() == 0 &&
+               Http::Arrived() == 0;
+    });
+    GameRun::Run(0.2f);
+    ASSERT_EQ(Gui_NetGamers::avatars.size(), 3u);
+    for (const TexturePtr& t : Gui_NetGamers::avatars)
+        EXPECT_TRUE(RequestObject::IsEmptySlot(t));
+    Http::Shutdown();
+    server.reset();
+    RequestObject::FB_URL = savedUrl;
 }
 
 // With BD_SCREENSHOT_DIR set, the list at place 8 is drawn offscreen: Net-Gui_NetGamers.png.
