@@ -125,7 +125,6 @@ GameObject* NetLevels(const char* name) {
         GameObject* place = GameObject::Create(e.name, &mapObject->transform());
         e.position = place;
         rows->cursors.emplace_back(place);
-        rows->guiCursorsPos.push_back(Vec2{12 + 216.0f * static_cast<float>(i - 1) + 108, 84});
         rows->controls.push_back(std::move(e));
     }
     rows->StartState = "Cursor1";

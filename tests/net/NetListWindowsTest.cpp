@@ -48,9 +48,11 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bd {
@@ -58,6 +60,27 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 using Users = Gui_NetGamers::Users;
+
+// An environment variable set for a scope, put back after.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* was = std::getenv(name_.c_str())) was_ = was;
+        setenv(name_.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (was_)
+            setenv(name_.c_str(), was_->c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> was_;
+};
 
 // The booted game on a 1024 x 768 screen with recorded input, a screen of the test's own current.
 class NetListWindows : public ::testing::Test {
@@ -349,8 +372,7 @@ TEST_F(NetGamersWindow, EveryRowStartsWithTheDefaultPictureAndVkRowsAreCollected
 // The dispatcher downloads a Facebook row's photo into its row; a photo asked for a list that was
 // replaced meanwhile never lands in the new list.
 TEST_F(NetGamersWindow, AFacebookRowGetsItsPhotoAndALateOneSkipsTheNextList) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    setenv("NO_PROXY", "127.0.0.1", 1);
+    const ScopedEnv noProxy("no_proxy", "127.0.0.1"), noProxyUpper("NO_PROXY", "127.0.0.1");
     auto server = std::make_unique<test::TestHttpServer>();
     Image img(16, 16, 0xff2080c0u);
     test::TempDir dir;
