@@ -3,6 +3,7 @@
 #include "content/FriendsTemplates.h"
 #include "content/LetterWindowTemplates.h"
 #include "content/NetAvatarTemplates.h"
+#include "content/NetListTemplates.h"
 #include "content/NetLobbyTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Art.h"
@@ -100,9 +101,8 @@ void SideScreenTemplates::Register() {
     for (const char* suffix : {"", "Steam"}) {
         plain(std::string("Net/Gui_NetCreateGame") + suffix, "NET_CREATE_GAME_HEADER", "", "DIALOG_OK");
     }
-    plain("Net/Gui_NetLevels", "NET_LEVELS_HEADER", "", "DIALOG_OK");
-    plain("Net/Gui_NetGamers", "NET_GAMERS_HEADER", "", "DIALOG_OK");
     NetAvatarTemplates::Register();
+    NetListTemplates::Register();
     plain("Net/Gui_NetNewLevel", "NET_MESSAGE_HEADER", "NET_NEW_LEVEL", "DIALOG_OK");
     plain("Net/Gui_NetInGameMenu", "NET_INGAME_MENU", "", "NET_CONTINUE", "NET_TO_MAIN_MENU");
     plain("Net/Gui_NetChat", "NET_CHAT_HEADER", "", "DIALOG_OK");

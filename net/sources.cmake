@@ -15,6 +15,8 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LocalMPMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetAvatar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetGamers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetLevels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp
@@ -23,6 +25,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_Letters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_KeyLetter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_LettersRequest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelBTN.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetAvatarWindow.cpp
