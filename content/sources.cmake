@@ -17,6 +17,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapDecorTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MenuBackdrop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetDuelTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetLobbyTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlateTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp

@@ -13,7 +13,11 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_VKFriendsList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Internet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetChat.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetGameWating.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetInGameMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Letter.cpp
