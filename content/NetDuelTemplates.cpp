@@ -125,6 +125,8 @@ GameObject* GameWating() {
     auto* w = Window<Gui_NetGameWating>(go, Rect(0, 0, 640, 480), "NET_WAIT_HEADER");
     w->needCloseBtn = false;
     w->closeOutsideWindowClick = false;
+    // Behind the messages that may come up while it waits.
+    w->guiDepth = -90;
     w->avatarTemplate = NetPlateTemplates::kAvatarPlate;
     w->ratingTemplate = NetPlateTemplates::kRatingPlate;
     w->avatars = Avatars::Default();
@@ -139,6 +141,7 @@ GameObject* GameWating() {
     w->levelIconRamka = Icon(Rect(-8, -8, kLevelW + 16, kLevelH + 16), LevelFrame());
     // In window units: beside the level picture.
     w->spinner = WindowSpinner(go, Rect(384, 240, 100, 100), false, true);
+    w->spinner->guiDepth = -95;
     w->exitBtn = Button(Rect(336, 362, 220, 64), "NET_EXIT", 24);
     w->exitBtn.icon = Icon(Rect(14, 14, kIcon, kIcon), ExitIcon());
     GameObject* map = AddJoyMap(go, "JMap", {"Exit"}, "Exit");

@@ -82,7 +82,8 @@ void Gui_NetGameWating::InitAvatar(NetAvatarWindow* plate, int avatarId, const T
         plate->set_icon(photo);
         plate->fbAvatar = true;
     } else {
-        plate->set_icon(avatars.GetAvatar(avatarId < 0 ? 0 : avatarId));
+        // The number comes from the server: one outside the list shows avatar 0.
+        plate->set_icon(avatars.GetAvatar(avatars.Has(avatarId) ? avatarId : 0));
     }
     plate->Init();
 }

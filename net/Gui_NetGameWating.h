@@ -33,7 +33,7 @@ public:
     // The opponent's side from the connector's opponent record; the empty seat without one.
     void UpdateEnemy();
     // The plate's picture: the photo for a number below 0 when logged in with one, else built-in avatar
-    // `avatarId` (0 for a number below 0); then the plate is initialised.
+    // `avatarId` (0 for a number below 0 or past the list); then the plate is initialised.
     void InitAvatar(NetAvatarWindow* plate, int avatarId, const TexturePtr& photo);
     // Places the rating plate at (x, y) under the window and initialises it.
     void InitRating(RatingWindow* plate, float x, float y);

@@ -230,19 +230,26 @@ TEST_F(NetDuelWindows, TheWaitingWindowFillsTheOpponentLateAndClosesOnceTheLevel
     EXPECT_EQ(w->avatarEnemy->avatarIcon.texture, w->waitAvatar);
     EXPECT_TRUE(w->avatarEnemy->gamerName.empty());
     EXPECT_FALSE(w->ratingEnemy && w->ratingEnemy->inited) << "no rating without an opponent";
-    // The opponent's record arrives through the lobby's flag, with a photo in place of an avatar.
+    // The opponent's record arrives through the lobby's flag: a built-in avatar, a photo, or for a number
+    // the list lacks avatar 0.
     JoinedGame();
-    c->enemyAvatarId = -1;
     auto photo = std::make_shared<Texture>("photo", Image(4, 4));
     FBHelper::instance()->enemyAvatar = photo;
-    for (const bool logged : {false, true}) {
-        LoginManager::socialLogged = logged;
+    struct Case {
+        int id;
+        bool logged;
+        int shown; // -1: the photo
+    };
+    for (const Case k : {Case{2, true, 2}, Case{-1, false, 0}, Case{-1, true, -1}, Case{99, false, 0}}) {
+        SCOPED_TRACE(k.id);
+        c->enemyAvatarId = k.id;
+        LoginManager::socialLogged = k.logged;
         States::net_create_game.updateEnemy = true;
         Frame();
         EXPECT_FALSE(States::net_create_game.updateEnemy);
         EXPECT_EQ(w->avatarEnemy->gamerName, "Bob");
-        EXPECT_EQ(w->avatarEnemy->avatarIcon.texture, logged ? photo : w->avatars.GetAvatar(0));
-        EXPECT_EQ(w->avatarEnemy->fbAvatar, logged);
+        EXPECT_EQ(w->avatarEnemy->avatarIcon.texture, k.shown < 0 ? photo : w->avatars.GetAvatar(k.shown));
+        EXPECT_EQ(w->avatarEnemy->fbAvatar, k.shown < 0);
         ASSERT_TRUE(w->ratingEnemy);
         EXPECT_TRUE(w->ratingEnemy->inited);
     }
@@ -403,6 +410,14 @@ TEST_F(NetDuelWindows, ANetworkDuelLevelStartedForTheJoiningSideShowsTheWaitingW
     const std::vector<Gui_NetGameWating*> shown = World::FindObjectsOfType<Gui_NetGameWating>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->avatarEnemy->gamerName, "Bob");
+    EXPECT_EQ(Gui_NetGameWating::level, 1);
+    EXPECT_EQ(Time::timeScale, 0);
+    // The opponent's road arrives: the level finishes its start-up and the window goes.
+    c->enemySplineLen = 12;
+    c->continueInit = true;
+    ASSERT_TRUE(GameRun::RunUntil([] { return World::FindObjectsOfType<Gui_NetGameWating>().empty(); }, 5));
+    EXPECT_TRUE(KobkobLevel::instance->level_loaded);
+    EXPECT_FALSE(c->fullConnect);
     EXPECT_EQ(run.log.Count(LogLevel::Error), 0) << run.Problems();
 }
 
