@@ -164,9 +164,11 @@ TEST_F(NetDuelWindows, TheWaitingWindowsExitOpensAfterTwentySecondsWhileItsSpinn
     GameObject* go = Resources::Instantiate(NetDuelTemplates::kGameWating);
     Gui_NetGameWating* w = go ? go->GetComponent<Gui_NetGameWating>() : nullptr;
     ASSERT_NE(w, nullptr);
+    const Ref<Gui_NetGameWating> open(w);
     // The number seen each frame from the first on.
     std::vector<int> seen;
     auto look = [&] {
+        if (!open.alive()) return;
         const int n = std::stoi("0" + w->spinner->progressNumber.text);
         if (seen.empty() || seen.back() != n) seen.push_back(n);
     };
@@ -200,9 +202,9 @@ TEST_F(NetDuelWindows, TheWaitingWindowsExitOpensAfterTwentySecondsWhileItsSpinn
         Press(KeyCode::Escape);
         Press(KeyCode::Return);
         t += 7 * kFrame;
-        look();
-        ASSERT_FALSE(w->IsDestroying()) << pressAt;
+        ASSERT_TRUE(open.alive() && !w->IsDestroying()) << pressAt;
         EXPECT_TRUE(screen.is_current());
+        look();
     }
     for (; t < 25; t += kFrame) {
         Frame();
@@ -217,7 +219,7 @@ TEST_F(NetDuelWindows, TheWaitingWindowsExitOpensAfterTwentySecondsWhileItsSpinn
 
     // Now Exit leaves for the main menu, told that a network game ended, with the level resumed.
     Click(exit);
-    EXPECT_TRUE(w->gameObject()->IsDestroying() || World::FindObjectsOfType<Gui_NetGameWating>().empty());
+    EXPECT_FALSE(open.alive());
     EXPECT_EQ(Time::timeScale, 1);
     ASSERT_TRUE(GameRun::RunUntil([] { return States::main_menu.is_current(); }, 10)) << run.Problems();
 }
