@@ -3,6 +3,7 @@
 #include "content/FriendsTemplates.h"
 #include "content/LetterWindowTemplates.h"
 #include "content/NetAvatarTemplates.h"
+#include "content/NetDuelTemplates.h"
 #include "content/NetListTemplates.h"
 #include "content/NetLobbyTemplates.h"
 #include "content/WindowKit.h"
@@ -104,9 +105,7 @@ void SideScreenTemplates::Register() {
     NetAvatarTemplates::Register();
     NetListTemplates::Register();
     plain("Net/Gui_NetNewLevel", "NET_MESSAGE_HEADER", "NET_NEW_LEVEL", "DIALOG_OK");
-    plain("Net/Gui_NetInGameMenu", "NET_INGAME_MENU", "", "NET_CONTINUE", "NET_TO_MAIN_MENU");
-    plain("Net/Gui_NetChat", "NET_CHAT_HEADER", "", "DIALOG_OK");
-    plain("Net/Gui_NetMessage", "NET_MESSAGE_HEADER", "", "DIALOG_OK");
+    NetDuelTemplates::Register();
     add("Net/Gui_NetNoSocialMessage", [] { return NetNoSocialMessage("Net/Gui_NetNoSocialMessage"); });
     // Friends.
     add("Net/Gui_Friends", [] { return FriendsTemplates::Gift("Net/Gui_Friends"); });

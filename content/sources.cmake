@@ -19,6 +19,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MenuBackdrop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetAvatarTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetDuelTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetLobbyTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlateTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsTemplates.cpp

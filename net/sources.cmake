@@ -17,7 +17,11 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetAvatar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetGamers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetLevels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetChat.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetGameWating.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetInGameMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Letter.cpp

@@ -13,7 +13,6 @@
 #include "net/CommandProcessor.h"
 #include "net/Connector.h"
 #include "net/FBHelper.h"
-#include "net/Gui_NetWindow.h"
 #include "net/LevelProcessor.h"
 #include "net/NetworkDuel.h"
 #include "net/RequestObject.h"
@@ -263,13 +262,8 @@ void State_NetMessage::Show() {
 
 void State_NetMessage::OnEnter() {
     GameState::OnEnter();
+    // The window shows `message` under `headerLocID` itself.
     gui_go = StateWindow::Make(kTemplate, this, [this] { OnReturn(); });
-    if (GameObject* go = gui_go.get())
-        if (auto* window = go->GetComponent<Gui_NetWindow>()) {
-            window->messageLabel.locID = message;
-            window->messageLabel.InitUpdate();
-            if (!headerLocID.empty()) window->headerLocID = headerLocID;
-        }
     exitTimer = message == "NET_PAUSE" ? EXIT_TIME : 0;
     if ((message == "NET_GAMER_EXIT" || message == "NET_ERROR") && States::play_level.level)
         States::play_level.SetPause();
@@ -432,8 +426,6 @@ int State_NetChat::GetChatMessageIndex(const std::string& locID) {
 void State_NetInGameMenu::OnEnter() {
     GameState::OnEnter();
     gui_go = StateWindow::Make(kTemplate, this, [this] { OnReturn(); });
-    if (GameObject* go = gui_go.get())
-        if (auto* window = go->GetComponent<Gui_NetWindow>()) window->onButton2 = [this] { ToMainMenu(); };
 }
 
 void State_NetInGameMenu::OnExit() {

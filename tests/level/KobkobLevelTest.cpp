@@ -12,6 +12,7 @@
 #include "level/Rocket.h"
 #include "level/RocketManager.h"
 #include "net/Connector.h"
+#include "net/Gui_NetGameWating.h"
 #include "road/Ball.h"
 #include "road/BallManager.h"
 #include "road/Train.h"
@@ -276,7 +277,9 @@ TEST_F(KobkobLevelTest, NetworkSideMovingSecondMirrorsAndWaitsForTheOpponent) {
     EXPECT_TRUE(level->ball_manager);
     EXPECT_TRUE(level->level_loaded);
     EXPECT_FALSE(net->continueInit);
-    EXPECT_TRUE(net->fullConnect);
+    // The connected level closed the waiting window of the side that joined.
+    EXPECT_FALSE(net->fullConnect);
+    EXPECT_TRUE(World::FindObjectsOfType<Gui_NetGameWating>().empty());
 }
 
 TEST_F(KobkobLevelTest, NetworkWaitFailsAfterSixtySeconds) {

@@ -14,6 +14,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListWindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetDuelWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetMainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
@@ -31,4 +32,5 @@ list(APPEND NET_TEST_SUITES NetConnector NetDuel NetMainWindow NetPlates NetRati
      NetAvatars NetAvatarChooser NetLocalMPWindow NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices
      NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows
-     NetGamersWindow NetLevelsWindow NetLevelButton)
+     NetGamersWindow NetLevelsWindow NetLevelButton
+     NetDuelWindows)
