@@ -96,9 +96,6 @@ void SideScreenTemplates::Register() {
     };
     // The network duel.
     NetLobbyTemplates::Register();
-    for (const char* suffix : {"", "Steam"}) {
-        plain(std::string("Net/Gui_NetCreateGame") + suffix, "NET_CREATE_GAME_HEADER", "", "DIALOG_OK");
-    }
     plain("Net/Gui_NetLevels", "NET_LEVELS_HEADER", "", "DIALOG_OK");
     plain("Net/Gui_NetGamers", "NET_GAMERS_HEADER", "", "DIALOG_OK");
     plain("Net/Gui_NetAvatar", "NET_AVATAR_HEADER", "", "DIALOG_OK");

@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_VKFriendsList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Internet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_AddPrize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetCreateGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_ServerConnection.cpp

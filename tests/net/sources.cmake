@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LetterWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoginWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetLobbyWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetMainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
@@ -28,4 +29,5 @@ list(APPEND NET_TEST_SUITES NetConnector NetDuel NetMainWindow NetPlates NetRati
      NetWaiter NetInternetWatcher NetDispatcher NetParseLevelKey NetReplies NetLetters NetLobbyReply NetContent
      NetAvatars NetSocialLogin NetRecordsPanel NetAccountSync
      NetLoginWindows NetGameServices
-     NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows)
+     NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows
+     NetLobbyWindow)
