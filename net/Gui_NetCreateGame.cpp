@@ -587,6 +587,8 @@ void Gui_NetCreateGame::OnYesExit() {
 }
 
 void Gui_NetCreateGame::Return() {
+    // A return already under way loads the menus: a second load would fail.
+    if (States::root.IsInStack(&States::async_loader)) return;
     States::net_create_game.OnReturn();
 }
 
@@ -684,10 +686,10 @@ void Gui_NetCreateGame::OnClientRect() {
     if (!foneStyle1.empty()) GUI::Label(foneRect1, GUIContent(), GUI::skin->GetStyle(foneStyle1));
     if (!foneStyle2.empty()) GUI::Label(foneRect2, GUIContent(), GUI::skin->GetStyle(foneStyle2));
     // Plates.
-    for (NetAvatarWindow* a : {avatarGamer.get(), avatarEnemy.get()})
-        if (a) a->Draw();
-    for (RatingWindow* r : {ratingGamer.get(), ratingEnemy.get()})
-        if (r) r->Draw();
+    if (NetAvatarWindow* a = avatarGamer.get()) a->Draw();
+    if (RatingWindow* r = ratingGamer.get()) r->Draw();
+    if (NetAvatarWindow* a = avatarEnemy.get()) a->Draw();
+    if (RatingWindow* r = ratingEnemy.get()) r->Draw();
     // Left arrow.
     if (ArrowsShown()) {
         GUI::enabled = LeftArrowEnabled();

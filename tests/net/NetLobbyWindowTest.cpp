@@ -235,22 +235,88 @@ TEST_F(NetLobbyWindow, ADuelWithABetLocksArrowsPlayAndCloseAndReturnsTwoSecondsA
 }
 
 TEST_F(NetLobbyWindow, AWonBetAddsItsWinningsOnceWhenTheCoinsHaveFlown) {
-    SetEnemy(2);
-    Gui_NetCreateGame* w = Open(false, 2, WIN_TYPE::WIN);
-    ASSERT_NE(w, nullptr);
     auto coinsFlying = [] {
         for (AddLifeNum* fx : World::FindObjectsOfType<AddLifeNum>())
             if (fx->gameObject()->name.find("FlyMoney") != std::string::npos) return true;
         return false;
     };
-    ASSERT_TRUE(GameRun::RunUntil(coinsFlying, 8)) << run.Problems();
-    EXPECT_EQ(p->goldMoney, 1000);
-    ASSERT_TRUE(GameRun::RunUntil(LobbyGone, 5)) << run.Problems();
-    EXPECT_FALSE(coinsFlying());
-    EXPECT_EQ(p->goldMoney, 1000 + State_NetMain::WINNING[2]);
-    FinishReturn();
-    GameRun::Run(0.5f);
-    EXPECT_EQ(p->goldMoney, 1017);
+    // The opponent may have left meanwhile: the lobby still returns once.
+    for (const bool opponentLeft : {false, true}) {
+        SCOPED_TRACE(opponentLeft ? "the opponent left" : "the opponent stayed");
+        p->goldMoney = 1000;
+        SetEnemy(2);
+        States::net_message.enemyWent = opponentLeft;
+        ASSERT_NE(Open(false, 2, WIN_TYPE::WIN), nullptr);
+        ASSERT_TRUE(GameRun::RunUntil(coinsFlying, 8)) << run.Problems();
+        EXPECT_EQ(p->goldMoney, 1000);
+        ASSERT_TRUE(GameRun::RunUntil(LobbyGone, 5)) << run.Problems();
+        EXPECT_FALSE(coinsFlying());
+        EXPECT_EQ(p->goldMoney, 1000 + State_NetMain::WINNING[2]);
+        FinishReturn();
+        GameRun::Run(0.5f);
+        EXPECT_EQ(p->goldMoney, 1017);
+        EXPECT_TRUE(States::main_menu.startMultiplayer);
+        States::main_menu.startMultiplayer = false;
+        EXPECT_EQ(run.Problems().find("error:"), std::string::npos) << run.Problems();
+    }
+}
+
+TEST_F(NetLobbyWindow, BothDiedCostsEachSideANetworkLifeNotBelowNone) {
+    NetworkDuel* duel = NetworkDuel::instance();
+    for (const int enemyLives : {2, 0}) {
+        SCOPED_TRACE(enemyLives);
+        p->netLastTime = savedLastTime;
+        const int lives = duel->GetCurLifesCount();
+        ASSERT_GT(lives, 0);
+        SetEnemy(enemyLives);
+        ASSERT_NE(Open(false, 0, WIN_TYPE::BOTH_DIED), nullptr);
+        ASSERT_TRUE(ResultDone()) << run.Problems();
+        EXPECT_EQ(duel->GetCurLifesCount(), lives - 1);
+        EXPECT_EQ(Connector::instance()->enemyInfo->lifeCount, std::max(enemyLives - 1, 0));
+        EXPECT_EQ(Connector::instance()->enemyInfo->oldLifeCount, enemyLives);
+        States::root.ChangeState(&screen);
+    }
+}
+
+TEST_F(NetLobbyWindow, AComputerOpponentWithLivesIsReadyForARematchOneToThreeSecondsAfterTheResult) {
+    Connector::instance()->botGame = true;
+    lobby().countBotGames = 3;
+    SetEnemy(2);
+    Gui_NetCreateGame* w = Open(false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ResultDone()) << run.Problems();
+    EXPECT_FALSE(lobby().enemyReadyToSecondGame);
+    GameRun::Run(0.9f);
+    EXPECT_FALSE(lobby().enemyReadyToSecondGame);
+    EXPECT_TRUE(GameRun::RunUntil([] { return lobby().enemyReadyToSecondGame; }, 2.3f));
+}
+
+TEST_F(NetLobbyWindow, TheRematchPlayNeedsNetworkLivesAndThenShowsThePlayerReady) {
+    Connector::instance()->gameCreator = true;
+    Connector::instance()->levelNum = 2;
+    SetEnemy(2);
+    Gui_NetCreateGame* w = Open(false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ResultDone()) << run.Problems();
+    Engine::StepFrame(kFrame);
+    ASSERT_TRUE(w->PlayEnabled());
+    NetworkDuel* duel = NetworkDuel::instance();
+    while (duel->GetCurLifesCount() > 0)
+        duel->ApplyLostLife();
+    w->level = 5;
+    w->PressPlay();
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(States::root.IsInStack(&States::no_lifes));
+    EXPECT_FALSE(lobby().readyPlayToSecondGame);
+    EXPECT_EQ(Connector::instance()->levelNum, 2);
+    States::root.ChangeState(&lobby());
+    p->netLastTime = savedLastTime;
+    Engine::StepFrame(kFrame);
+    w->PressPlay();
+    EXPECT_TRUE(lobby().readyPlayToSecondGame);
+    EXPECT_EQ(Connector::instance()->levelNum, 5);
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(w->PlayShown());
 }
 
 TEST_F(NetLobbyWindow, AComputerOpponentWithoutLivesIsGivenOneToFour) {
