@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -386,8 +388,15 @@ TEST_F(NetLobbyWindow, EnterAsksTheQuestionEscapeAsksAndYesGivesTheBetBackOnce) 
         lobby().botTimer = 0;
         Engine::StepFrame(kFrame);
         ASSERT_TRUE(w->needCloseBtn);
-        enter ? w->OnEnterPressed() : w->OnEscape();
+        auto backend = std::make_unique<RecordingInputBackend>();
+        RecordingInputBackend* input = backend.get();
+        Input::SetBackend(std::move(backend));
+        const KeyCode key = enter ? KeyCode::Return : KeyCode::Escape;
+        input->KeyDown(key);
         Engine::StepFrame(kFrame);
+        input->KeyUp(key);
+        Engine::StepFrame(kFrame);
+        Input::SetBackend(nullptr);
         ASSERT_TRUE(States::message_dialog.is_current());
         EXPECT_EQ(States::message_dialog.message, "END_GAME");
         ASSERT_TRUE(States::message_dialog.OnYesDelegat);
