@@ -169,6 +169,7 @@ void Gui_NetCreateGame::Start() {
     if (state.firstGame || !state.rateState)
         if (RequestObject* ro = RequestObject::instance) ro->StartPinger();
     JoyManager::ScaleCurControlls(localScale);
+    UpdateCloseBtn();
 }
 
 void Gui_NetCreateGame::OnDestroy() {
@@ -257,7 +258,6 @@ void Gui_NetCreateGame::OnGetGame(const CommandProcessor::GameHolder& record) {
 
 void Gui_NetCreateGame::Update() {
     Gui_WindowBase2::Update();
-    State_NetCreateGame& state = States::net_create_game;
     UpdateCloseBtn();
     if (game) {
         ProcessGame();
@@ -285,7 +285,6 @@ void Gui_NetCreateGame::Update() {
             }
         }
     }
-    (void)state;
 }
 
 void Gui_NetCreateGame::SendSkip(int& cache, const char* map, std::initializer_list<const char*> controls,

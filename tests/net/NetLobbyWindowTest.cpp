@@ -55,6 +55,8 @@ protected:
         savedSteam = gm->buildData->steam;
         LevelProcessor::multiplayerUpdated = true;
         p->goldMoney = 1000;
+        savedEndOfGame = State_MainMenu::endOfMultiplayerGame;
+        savedNetGame = GameManager::netGame;
     }
     void TearDown() override {
         RequestObject::StopWaiters();
@@ -70,10 +72,14 @@ protected:
         s.changeLevel = s.changeEnemyLife = false;
         s.connectTimer = s.botTimer = 0;
         s.winType = 0;
+        s.oldLifeCount = 0;
         s.countBotGames = 1;
         State_NetCreateGame::startBotGame = State_NetCreateGame::startLoadLevel = false;
         States::net_main.rate = 0;
         States::net_message.enemyWent = false;
+        States::main_menu.startMultiplayer = false;
+        State_MainMenu::endOfMultiplayerGame = savedEndOfGame;
+        GameManager::netGame = savedNetGame;
         CommandProcessor::getGameDelegat = nullptr;
         Connector* c = Connector::instance();
         c->Release();
@@ -145,6 +151,8 @@ protected:
     GameManager* gm = nullptr;
     Timestamp savedLastTime;
     bool savedSteam = false;
+    bool savedEndOfGame = false;
+    bool savedNetGame = false;
 };
 
 TEST_F(NetLobbyWindow, TheCreatorsArrowsAfterADuelStopAtTheFirstAndLastLevel) {
