@@ -99,9 +99,6 @@ void SideScreenTemplates::Register() {
     };
     // The network duel.
     NetLobbyTemplates::Register();
-    for (const char* suffix : {"", "Steam"}) {
-        plain(std::string("Net/Gui_NetCreateGame") + suffix, "NET_CREATE_GAME_HEADER", "", "DIALOG_OK");
-    }
     NetAvatarTemplates::Register();
     NetListTemplates::Register();
     plain("Net/Gui_NetNewLevel", "NET_MESSAGE_HEADER", "NET_NEW_LEVEL", "DIALOG_OK");

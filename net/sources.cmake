@@ -20,6 +20,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetChat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetGameWating.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetInGameMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Gui_NetCreateGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetMessage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Gui_NetNoSocialMessage.cpp

@@ -15,6 +15,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadStepsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetListWindowsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetDuelWindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NetLobbyWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetMainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetPlatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetServicesTest.cpp
@@ -33,4 +34,5 @@ list(APPEND NET_TEST_SUITES NetConnector NetDuel NetMainWindow NetPlates NetRati
      NetLoginWindows NetGameServices
      NetGiftInbox NetHelpInbox NetKeysWindow NetPrizeWindow NetFriendsWindows
      NetGamersWindow NetLevelsWindow NetLevelButton
-     NetDuelWindows)
+     NetDuelWindows
+     NetLobbyWindow)

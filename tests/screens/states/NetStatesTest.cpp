@@ -14,6 +14,8 @@
 #include "foundation/LocDB.h"
 #include "net/CommandProcessor.h"
 #include "net/Connector.h"
+#include "net/Gui_NetCreateGame.h"
+#include "net/RatingWindow.h"
 #include "profile/Profile.h"
 #include "profile/shop/ShopDB.h"
 #include "screens/states/States.h"
@@ -230,7 +232,13 @@ TEST_F(NetStates, TheScoreAnimationReachesTheReportedValuesAtTwoSecondsAndNeverS
     EXPECT_FLOAT_EQ(create.gamerScoreUpdate, 0);
     EXPECT_FLOAT_EQ(create.enemyScoreUpdate, 80);
     EXPECT_EQ(c->enemyInfo->score, 80);
-    EXPECT_TRUE(create.updateRating);
+    // The lobby window took the final ratings.
+    const Gui_NetCreateGame* w = create.gui_go ? create.gui_go->GetComponent<Gui_NetCreateGame>() : nullptr;
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(create.updateRating);
+    ASSERT_NE(w->ratingEnemy.get(), nullptr);
+    EXPECT_EQ(w->ratingEnemy->rating, c->enemyInfo->rating);
+    EXPECT_EQ(w->ratingGamer->rating, p->rating);
 
     // After a loss the opponent's record shows its new score at once.
     create.winType = static_cast<int>(CommandProcessor::WIN_TYPE::LOOS);
