@@ -121,6 +121,7 @@ void AddColumnJoyMap(GameObject* go, const char* name, std::initializer_list<con
 // The client area is 592 x 432: under the header the opponent's avatar, rating plate and lives, then
 // the level picture with the countdown beside it, and Exit at the bottom right.
 GameObject* GameWating() {
+    NetLobbyTemplates::LevelPictures();
     GameObject* go = GameObject::Create(NetDuelTemplates::kGameWating);
     auto* w = Window<Gui_NetGameWating>(go, Rect(0, 0, 640, 480), "NET_WAIT_HEADER");
     w->needCloseBtn = false;

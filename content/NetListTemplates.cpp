@@ -1,5 +1,6 @@
 #include "content/NetListTemplates.h"
 
+#include "content/NetLobbyTemplates.h"
 #include "content/WindowKit.h"
 #include "content/art/Painter.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +103,7 @@ GameObject* NetGamers(const char* name) {
 // The client area is 712 x 652: under the header the grid of 216 x 156 cells, three to a row, then the
 // turn-time switch.
 GameObject* NetLevels(const char* name) {
+    NetLobbyTemplates::LevelPictures();
     GameObject* go = GameObject::Create(name);
     auto* w = Window<Gui_NetLevels>(go, Rect(0, 0, 760, 700), "NET_LEVELS_HEADER");
     w->scroller.scrollRect = Rect(20, 56, 672, 488);

@@ -63,12 +63,16 @@ void DrawLevel(Painter& p, int n) {
                  11, Color{0.05f, 0.03f, 0.02f, 1});
 }
 
-void RegisterLevelPictures() {
+} // namespace
+
+void NetLobbyTemplates::LevelPictures() {
     const int count = std::max(GamePrefs::instance()->COUNT_NET_LEVELS, 0);
     for (int n = 0; n <= count; ++n)
         DrawnPicture("Net/levels/level" + std::to_string(n), kLevelW, kLevelH,
                      [n](Painter& p) { DrawLevel(p, n); });
 }
+
+namespace {
 
 TexturePtr LevelFrame() {
     return DrawnPicture("Art/NetLobby/LevelFrame", kLevelW + 16, kLevelH + 16, [](Painter& p) {
@@ -80,6 +84,7 @@ TexturePtr LevelFrame() {
 // The client area is 712 x 472: the plates at the top left, the level at the top right, the bet block
 // below and Play at the bottom.
 GameObject* NetMain(const char* name) {
+    NetLobbyTemplates::LevelPictures();
     GameObject* go = GameObject::Create(name);
     auto* w = Window<Gui_NetMain>(go, Rect(0, 0, 760, 520), "NET_LOBBY_HEADER");
     w->avatarTemplate = NetPlateTemplates::kAvatarPlate;
@@ -113,6 +118,7 @@ GameObject* NetMain(const char* name) {
 
 // The desktop form: no bet block, so the level sits in the middle and Play under it.
 GameObject* NetMainSteam(const char* name) {
+    NetLobbyTemplates::LevelPictures();
     GameObject* go = NetMain(name);
     auto* w = go->GetComponent<Gui_NetMain>();
     w->windowRect = Rect(0, 0, 760, 380);
@@ -236,6 +242,7 @@ void RegisterLobbyEffects() {
 // avatar, the heart and the readiness under them, the two rating plates across the middle, and the
 // level between its arrows above Play.
 GameObject* NetCreateGame(const char* name, bool steam) {
+    NetLobbyTemplates::LevelPictures();
     GameObject* go = GameObject::Create(name);
     auto* w = Window<Gui_NetCreateGame>(go, Rect(0, 0, 900, 600), "NET_CREATE_GAME_HEADER");
     w->clientAreaOffset = RectOffset(-24, -24, -64, -24);
@@ -310,7 +317,6 @@ GameObject* NetCreateGame(const char* name, bool steam) {
 
 void NetLobbyTemplates::Register() {
     NetPlateTemplates::Register();
-    RegisterLevelPictures();
     if (!Resources::HasTemplate(kNetMain))
         Resources::RegisterTemplate(kNetMain, [] { return NetMain(kNetMain); });
     if (!Resources::HasTemplate(kNetMainSteam))

@@ -14,8 +14,10 @@ public:
     static constexpr const char* kNetCreateGame = "Net/Gui_NetCreateGame";
     static constexpr const char* kNetCreateGameSteam = "Net/Gui_NetCreateGameSteam";
 
-    // Templates and pictures, once; a second call is harmless.
+    // Templates, once; a second call is harmless.
     static void Register();
+    // The level pictures, drawn the first time a window that shows them is made.
+    static void LevelPictures();
 };
 
 } // namespace bd

@@ -1,5 +1,6 @@
 #include "foundation/Utils.h"
 
+#include "content/NetLobbyTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -305,9 +306,9 @@ TEST_F(NetLevelsTest, MultiplayerLevelsAreTheTunableOrThePicturesOnDisk) {
 TEST_F(NetLevelsTest, LevelTextureComesFromTheDownloadedPicture) {
     std::filesystem::create_directories(data.path / "ExtLevels" / "NetImages");
     Image picture(4, 2, 0xff0000ffu);
-    ASSERT_TRUE(SavePng(picture, (data.path / "ExtLevels" / "NetImages" / "level3.jpg").string()));
-    Resources::Register<Texture>("Net/levels/level3", std::make_shared<Texture>("built-in", Image(1, 1)));
-    TexturePtr t = Utils::LoadLevelTexture(3);
+    ASSERT_TRUE(SavePng(picture, (data.path / "ExtLevels" / "NetImages" / "level44.jpg").string()));
+    Resources::Register<Texture>("Net/levels/level44", std::make_shared<Texture>("built-in", Image(1, 1)));
+    TexturePtr t = Utils::LoadLevelTexture(44);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width(), 4);
     EXPECT_EQ(t->height(), 2);
@@ -317,13 +318,15 @@ TEST_F(NetLevelsTest, LevelTextureComesFromTheDownloadedPicture) {
 TEST_F(NetLevelsTest, LevelTextureFallsBackToTheBuiltInPicture) {
     auto builtIn = std::make_shared<Texture>("built-in", Image(1, 1));
     Resources::Register<Texture>("Net/levels/level41", builtIn);
-    Resources::Register<Texture>("Net/levels/level0", builtIn);
     EXPECT_EQ(Utils::LoadLevelTexture(41), builtIn);
-    // Level 0 never reads a downloaded file.
+    // Level 0 never reads a downloaded file: the game's own picture stays.
+    NetLobbyTemplates::LevelPictures();
+    const TexturePtr random = Resources::Load<Texture>("Net/levels/level0");
+    ASSERT_NE(random, nullptr);
     Image picture(2, 2);
     std::filesystem::create_directories(data.path / "ExtLevels" / "NetImages");
     ASSERT_TRUE(SavePng(picture, (data.path / "ExtLevels" / "NetImages" / "level0.jpg").string()));
-    EXPECT_EQ(Utils::LoadLevelTexture(0), builtIn);
+    EXPECT_EQ(Utils::LoadLevelTexture(0), random);
 }
 
 TEST_F(NetLevelsTest, DamagedDownloadedPictureIsLoggedAndTheBuiltInUsed) {
