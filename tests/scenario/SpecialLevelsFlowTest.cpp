@@ -34,10 +34,20 @@ Gui_PlaneHelp* OpenHelp() {
 }
 
 // Starts the level in a window up to its help and keeps the help open for three seconds, asking
-// `quiet` every frame; then closes it. Answers whether `quiet` held all along.
-bool QuietUnderTheHelp(GameRun& run, int levelNum, const std::function<bool()>& quiet) {
+// `quiet` every frame; then closes it. Answers whether `quiet` held all along. `prepare`, when given,
+// runs once the level exists and before it starts to play.
+bool QuietUnderTheHelp(GameRun& run, int levelNum, const std::function<bool()>& quiet,
+                       const std::function<void()>& prepare = {}) {
     InAWindow window;
     EXPECT_TRUE(LevelBoot::StartLevel(levelNum)) << run.Problems();
+    if (prepare) {
+        const auto made = [] { return BaseLevel::instance.get() != nullptr; };
+        if (!GameRun::RunUntil(made, 30) || BaseLevel::instance->startLevelGuard) {
+            ADD_FAILURE() << "the level started before it could be prepared: " << run.Problems();
+            return false;
+        }
+        prepare();
+    }
     if (!GameRun::RunUntil([] { return OpenHelp() != nullptr; }, 30)) {
         ADD_FAILURE() << "no help window: " << run.Problems();
         return false;
@@ -54,15 +64,29 @@ bool QuietUnderTheHelp(GameRun& run, int levelNum, const std::function<bool()>& 
     return held;
 }
 
-TEST(SpecialLevelsFlow, TheMelodyLevelPlaysItsFirstMelodyOnlyAfterItsHelpCloses) {
+// The melody waits for the help itself, not only through its start pause, which runs on game time
+// and so stands still under the help anyway.
+void MelodyWaitsForItsHelp(const std::function<void()>& prepare) {
     GameRun run;
     Random::InitState(165);
     const auto silent = [] {
         const MelodyLevel* level = MelodyLevel::instance.get();
         return !level || level->cur_symbol == 0;
     };
-    EXPECT_TRUE(QuietUnderTheHelp(run, 165, silent)) << "a note played behind the help";
+    EXPECT_TRUE(QuietUnderTheHelp(run, 165, silent, prepare)) << "a note played behind the help";
     EXPECT_TRUE(GameRun::RunUntil([&] { return !silent(); }, 5)) << "no melody after the help";
+}
+
+TEST(SpecialLevelsFlow, TheMelodyLevelPlaysItsFirstMelodyOnlyAfterItsHelpCloses) {
+    MelodyWaitsForItsHelp({});
+}
+
+TEST(SpecialLevelsFlow, AMelodyWithNoStartPauseStillWaitsForTheHelpToClose) {
+    MelodyWaitsForItsHelp([] {
+        MelodyLevel* level = MelodyLevel::instance.get();
+        ASSERT_NE(level, nullptr);
+        level->melodyStartPause = 0;
+    });
 }
 
 TEST(SpecialLevelsFlow, ThePlaneLevelShowsItsHelpBeforeTheFirstCrow) {
