@@ -5,9 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "level/special/Candle.h"
 #include "level/special/MelodyLevel.h"
+#include "level/special/SamoletCtrl.h"
 #include "level/special/SamoletLevel.h"
 #include "level/special/VoronSpawner.h"
 #include "map/menus/Gui_PlaneHelp.h"
@@ -18,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace bd {
 namespace {
@@ -99,6 +105,34 @@ TEST(SpecialLevelsFlow, ThePlaneLevelShowsItsHelpBeforeTheFirstCrow) {
     };
     EXPECT_TRUE(QuietUnderTheHelp(run, 135, noCrow)) << "crows flew behind the help";
     EXPECT_TRUE(GameRun::RunUntil([&] { return !noCrow(); }, 5)) << "no crow after the help";
+}
+
+// The player moves the mouse to close the help and leaves it there: the plane climbs to the pointer's
+// height without another move.
+TEST(SpecialLevelsFlow, APointerMovedUnderThePlaneHelpSteersThePlaneOnceTheHelpCloses) {
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    struct BackendBack {
+        ~BackendBack() { Input::SetBackend(nullptr); }
+    } backendBack;
+    GameRun run;
+    Random::InitState(135);
+    {
+        InAWindow window;
+        ASSERT_TRUE(LevelBoot::StartLevel(135)) << run.Problems();
+        ASSERT_TRUE(GameRun::RunUntil([] { return OpenHelp() != nullptr; }, 30)) << run.Problems();
+        SamoletCtrl* plane = SamoletLevel::instance ? SamoletLevel::instance->GetSamolet() : nullptr;
+        ASSERT_NE(plane, nullptr);
+        const float high = plane->moveRangeUp - 0.5f;
+        const Vec3 at = Camera::main()->WorldToScreenPoint(Vec3{plane->transform().position().x, high, 0});
+        input->MouseMove(Vec2{at.x, static_cast<float>(Screen::height) - at.y});
+        GameRun::Run(0.5f);
+        ASSERT_NE(OpenHelp(), nullptr);
+        OpenHelp()->OnEscape();
+        EXPECT_TRUE(GameRun::RunUntil([&] { return plane->transform().position().y > high - 0.05f; }, 3))
+            << "the plane stayed at " << plane->transform().position().y;
+    }
 }
 
 class CandleLesson : public ::testing::Test {
