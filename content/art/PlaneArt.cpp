@@ -78,6 +78,37 @@ Image PlaneArt::DrawCrow() {
     return img;
 }
 
+Image PlaneArt::DrawChargeFrame() {
+    constexpr float w = kChargeFillWidth + 22, h = kChargeFillHeight + 18;
+    Image img(static_cast<int>(w), static_cast<int>(h), 0);
+    Painter p(img);
+    p.FillRoundRect({1, 1, w - 2, h - 2}, 12, Color{0.16f, 0.13f, 0.1f, 0.85f});
+    p.StrokeRoundRect({1, 1, w - 2, h - 2}, 12, 2, Color{0.95f, 0.85f, 0.6f, 1});
+    p.FillRoundRect({9, 7, kChargeFillWidth + 4, kChargeFillHeight + 4}, 7, Color{0.04f, 0.04f, 0.05f, 0.9f});
+    return img;
+}
+
+Image PlaneArt::DrawChargeFill() {
+    Image img(kChargeFillWidth, kChargeFillHeight, 0);
+    Painter p(img);
+    p.FillRoundRectGradient({0, 0, kChargeFillWidth, kChargeFillHeight}, 6, Color{1, 0.85f, 0.2f, 1},
+                            Color{0.95f, 0.35f, 0.08f, 1});
+    p.FillRoundRect({4, 3, kChargeFillWidth - 8, 5}, 2.5f, Color{1, 1, 0.85f, 0.45f});
+    return img;
+}
+
+TexturePtr PlaneArt::ChargeFrame() {
+    static TexturePtr texture;
+    if (!texture) texture = std::make_shared<Texture>("Art/Plane/ChargeFrame", DrawChargeFrame());
+    return texture;
+}
+
+TexturePtr PlaneArt::ChargeFill() {
+    static TexturePtr texture;
+    if (!texture) texture = std::make_shared<Texture>("Art/Plane/ChargeFill", DrawChargeFill());
+    return texture;
+}
+
 SpriteAtlasPtr PlaneArt::Atlas() {
     static SpriteAtlasPtr atlas;
     if (!atlas)

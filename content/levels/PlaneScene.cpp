@@ -160,8 +160,8 @@ GameObject* MakePlane(const SpecialLevelSection::Plane& p) {
     gun->chargeSpeed = p.chargeSpeed;
     gun->chargeSoundFromK1 = p.chargeSoundFromK1;
     gun->chargeSoundStartVolume = p.chargeSoundStartVolume;
-    gun->progressFone = Art::IsReady() ? Art::Texture("Gui/Panel") : nullptr;
-    gun->progressFill = Art::IsReady() ? Art::Texture("Gui/WhiteBox") : nullptr;
+    gun->progressFone = Art::IsReady() ? PlaneArt::ChargeFrame() : nullptr;
+    gun->progressFill = Art::IsReady() ? PlaneArt::ChargeFill() : nullptr;
     gun->progressPosition = Vec2{20, 110};
 
     auto* plane = go->AddComponent<SamoletCtrl>();

@@ -49,6 +49,8 @@ bool SamoletCtrl::NeedShake() const {
 void SamoletCtrl::Update() {
     if (AudioSource* source = engineSound.get())
         source->volume = engineSoundVolume * SoundManager::realSoundVolume();
+    // A pointer moved while the plane waited (under the help, say) steers it once it flies.
+    if (!use_mouse && !is_die && PointerMoved()) use_mouse = true;
     if (!IsCanUpdate()) return;
     const float d = use_mouse ? PointerStep() : KeyStep();
     if (last_voron_collide_timer > 0) last_voron_collide_timer -= GameManager::dt;

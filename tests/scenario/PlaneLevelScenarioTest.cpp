@@ -3,10 +3,12 @@
 #include "content/levels/LevelBoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/gui/GUIPresenter.h"
 #include "engine/input/Input.h"
 #include "engine/input/RecordingInputBackend.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "level/special/SamoletCtrl.h"
@@ -14,7 +16,9 @@
 #include "level/special/SamoletLevel.h"
 #include "level/special/VoronCtrl.h"
 #include "level/special/VoronSpawner.h"
+#include "screens/gui/AspectKeeper.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,51 @@ TEST(PlaneLevelScenario, IsLostWithoutInput) {
         << (level && level->voron_spawner ? level->voron_spawner->spawned : -1) << " spawned";
     EXPECT_EQ(LevelBoot::Result(), LevelState::Result::LOOSE);
     EXPECT_TRUE(sawFall);
+}
+
+// Held fire fills the gun's bar from the left: about half a charge shows the left of the groove in the
+// fill's orange and its right still dark.
+TEST(PlaneLevelScenario, TheChargeBarFillsFromTheLeftWhileFireIsHeld) {
+    auto backend = std::make_unique<RecordingInputBackend>();
+    RecordingInputBackend* input = backend.get();
+    Input::SetBackend(std::move(backend));
+    GameRun run;
+    Random::InitState(135);
+    ASSERT_TRUE(LevelBoot::StartLevel(135)) << run.Problems();
+    const auto gun = [] {
+        const SamoletLevel* level = SamoletLevel::instance.get();
+        const SamoletCtrl* plane = level ? level->GetSamolet() : nullptr;
+        return plane && plane->IsCanUpdate() ? plane->gun.get() : nullptr;
+    };
+    ASSERT_TRUE(GameRun::RunUntil([&] { return gun() != nullptr; }, 30)) << run.Problems();
+    input->MouseDown(Vec2{500, 400});
+    ASSERT_TRUE(GameRun::RunUntil([&] { return gun()->currentCharge >= 0.45f; }, 2));
+    ASSERT_TRUE(test::UseOffscreenDevice(1024, 768));
+    GUIPresenter::Install();
+    Graphics::RequestCapture();
+    Engine::StepFrame(kStep);
+    auto shot = Graphics::TakeCapture();
+    const float charge = gun()->currentCharge;
+    const Rect fill = gun()->progress_fill_mask_rect;
+    const float full = gun()->progress_fill_rect.width;
+    const Mat4 toScreen = AspectKeeper::guiMatrix;
+    input->MouseUp(Vec2{500, 400});
+    Engine::StepFrame(kStep);
+    Graphics::SetDevice(nullptr);
+    Input::SetBackend(nullptr);
+    ASSERT_TRUE(shot);
+    ASSERT_LT(charge, 0.75f);
+    ASSERT_GT(full, 0);
+    const auto seen = [&](float share) {
+        const Vec3 p = toScreen.MultiplyPoint(Vec3{fill.x + full * share, fill.y + fill.height / 2, 0});
+        return Image::Unpack(shot->at(static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    const Color charged = seen(charge / 2);
+    EXPECT_GT(charged.r, 0.8f);
+    EXPECT_LT(charged.b, 0.4f);
+    const Color empty = seen((charge + 1) / 2);
+    EXPECT_LT(empty.r, 0.3f);
+    EXPECT_LT(empty.g, 0.3f);
 }
 
 // A player who sees only the screen and acts on what it showed 0.3 s before: the plane, the crows
