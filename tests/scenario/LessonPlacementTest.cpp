@@ -1,7 +1,8 @@
 // The lessons of levels 1 to 15 played by the scripted player: every bubble, in the frame it shows,
 // covers no road the chains are about to roll over and has room for every line of its text; and a
 // lesson that holds the player's fire in a window never lets the chains reach the hole. No turn
-// announcement is drawn with a bubble.
+// announcement is drawn with a bubble. Level 1's lesson, played as a newcomer plays it, keeps one
+// red pair in reach up to a red shot into it, and its bubbles leave what they point at uncovered.
 #include "content/TutorialTemplates.h"
 #include "content/duel/DuelCharacters.h"
 #include "content/levels/DuelTemplates.h"
