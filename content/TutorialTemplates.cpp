@@ -2,6 +2,7 @@
 
 #include "content/GameSkin.h"
 #include "content/art/TutorialArt.h"
+#include "content/duel/DuelCharacters.h"
 #include "duel/Spell.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -128,6 +129,7 @@ GameObject* Level1() {
     // The fire hint goes along with the fire zone.
     t->fireTooltip->transform().SetParent(&fire->transform(), true);
     t->enemyLifeTooltip = Tip(root, "EnemyLifeTooltip", "TUTOR1_ENEMY_LIFE", Vec3::Zero());
+    t->playerFigureName = DuelCharacters::kPlayerName;
     return Finish(root);
 }
 

@@ -5,15 +5,20 @@
 #include "duel/gui/Gui_DuelPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "foundation/InputManager.h"
 #include "foundation/JoyManager.h"
 #include "level/Rocket.h"
 #include "level/RocketPointer.h"
 #include "road/Ball.h"
 #include "road/Bonus.h"
+#include "tutorial/ReachForecast.h"
 #include "tutorial/TutorialTooltip.h"
+
+#include <algorithm>
 
 namespace bd {
 
@@ -53,6 +58,7 @@ Routine Tutorial1::DragLesson() {
         p.x = rocket->transform().position().x;
         show->transform().SetPosition(p);
     }
+    KeepClear(dragTooltip, {dragZoneHighlight, handSprite});
     SetShown(dragShowObjects, true);
     if (JoyManager::IsPadLastInput()) {
         SetShown(handSprite, false);
@@ -122,9 +128,44 @@ bool Tutorial1::PairInReach() const {
     return false;
 }
 
+std::vector<BallRef> Tutorial1::ChoosePair(float sightSeconds) {
+    std::vector<BallsSeq> pairs;
+    for (const BestBallFinder::BallPtrs& chain : BestBallFinder::CalcBallsVisibility(true))
+        CollectBalls(chain, BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2, pairs);
+    const BallsSeq* best = nullptr;
+    float bestSeconds = -1;
+    for (const BallsSeq& pair : pairs) {
+        const float seconds = ReachForecast::SecondsInReach(pair.balls, sightSeconds);
+        if (seconds > bestSeconds || (seconds == bestSeconds && pair.distToCenter < best->distToCenter)) {
+            best = &pair;
+            bestSeconds = seconds;
+        }
+    }
+    return best ? best->balls : std::vector<BallRef>{};
+}
+
+bool Tutorial1::PairGone() const {
+    return std::any_of(twoRedBalls.begin(), twoRedBalls.end(),
+                       [](const BallRef& b) { return !b || b->IsDestroying(); });
+}
+
+void Tutorial1::HoldRed() {
+    Rocket* r = rocket.get();
+    const Ball* held = r ? r->cur_ball.get() : nullptr;
+    if (!held || held->type == BALL_TYPE::COLOR3_RED) return;
+    if (Ball* red = Ball::Create(BALL_TYPE::COLOR3_RED)) r->SetFirstBall(red);
+}
+
 int Tutorial1::ShotCount() {
     const DuelComponent* duel = Duel();
     return duel ? duel->shootCounter() : 0;
+}
+
+void Tutorial1::KeepClear(const Ref<TutorialTooltip>& tip, std::vector<Ref<GameObject>> objects) const {
+    TutorialTooltip* t = tip.get();
+    if (!t) return;
+    if (const Rocket* r = rocket.get()) objects.emplace_back(r->gameObject());
+    t->keepClear = std::move(objects);
 }
 
 void Tutorial1::FollowPair() {
@@ -146,7 +187,7 @@ void Tutorial1::FollowPair() {
 
 Routine Tutorial1::TargetLesson() {
     if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::SWAP | DISABLE_FLAGS::FIRE;
-    twoRedBalls = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
+    twoRedBalls = ChoosePair(pairSightSeconds);
     if (twoRedBalls.empty()) {
         Log::Warning("Not found two red balls", this);
         if (Rocket* r = rocket.get()) r->disableFlags = DISABLE_FLAGS::NONE;
@@ -157,11 +198,13 @@ Routine Tutorial1::TargetLesson() {
     Vec3 centre = MeanPosition(twoRedBalls);
     ShowTooltipAt(targetTooltip, centre);
 
-    // The chain rolls on and may hide the pair behind another part of itself (or a ball of it may
-    // go): the lesson then points at the pair that is in reach now.
+    // The pair is kept while the chain rolls; only when it is gone does the lesson point at another.
+    float outOfReach = 0;
     while (!AimedAndReleased()) {
-        if (!PairInReach()) {
-            std::vector<BallRef> again = FindBallsByColor(BALL_TYPE::COLOR3_RED, BONUS_TYPE::NONE, 2);
+        HoldRed();
+        outOfReach = PairInReach() ? 0 : outOfReach + Time::deltaTime;
+        if (PairGone() || outOfReach >= pairLostSeconds) {
+            std::vector<BallRef> again = ChoosePair(pairSightSeconds);
             if (!again.empty()) {
                 for (const BallRef& b : twoRedBalls)
                     HideHighlightSprite(b.get());
@@ -170,6 +213,7 @@ Routine Tutorial1::TargetLesson() {
                     PutHighlight(ballHighlightPrefab, b.get());
                 centre = MeanPosition(twoRedBalls);
                 ShowTooltipAt(targetTooltip, centre);
+                outOfReach = 0;
             }
         }
         co_await NextFrame{};
@@ -199,10 +243,14 @@ Routine Tutorial1::TargetLesson() {
         SetShown(fireHandSprite, false);
         SetShown(fireMouseSprite, false);
     }
+    GameObject* figure = playerFigureName.empty() ? nullptr : World::Find(playerFigureName);
+    KeepClear(fireTooltip, {fireZoneHighlight, Ref<GameObject>(figure)});
     SetShown(fireTooltip, true);
     // Until the shot the launcher stays under the pair as the chain rolls, so the shot still hits it.
-    for (const int noted = ShotCount(); ShotCount() == noted; co_await NextFrame{})
+    for (const int noted = ShotCount(); ShotCount() == noted; co_await NextFrame{}) {
+        HoldRed();
         FollowPair();
+    }
     co_await WaitForSeconds{1};
 
     SetShown(fireTooltip, false);

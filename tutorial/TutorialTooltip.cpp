@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "foundation/GameManager.h"
 #include "foundation/LocDB.h"
@@ -75,6 +76,26 @@ Rect TutorialTooltip::CalcWindowRect() const {
     return Rect(0, 0, 2 * label.rect.x + label.rect.width + 40, 2 * label.rect.y + label.rect.height + 50);
 }
 
+std::vector<Rect> TutorialTooltip::SubjectRects(Vec2 anchor) const {
+    constexpr float kAnchorHalf = 6;
+    std::vector<Rect> out{
+        Rect(anchor.x - kAnchorHalf, anchor.y - kAnchorHalf, 2 * kAnchorHalf, 2 * kAnchorHalf)};
+    for (const Ref<GameObject>& ref : keepClear) {
+        const GameObject* go = ref.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        for (const Renderer* r : go->GetComponentsInChildren<Renderer>()) {
+            if (!r->enabled()) continue;
+            const Rect b = r->bounds();
+            if (b.width <= 0 || b.height <= 0) continue;
+            const Vec3 a = AspectKeeper::WorldToGameGUI(Vec3{b.x, b.y, 0});
+            const Vec3 c = AspectKeeper::WorldToGameGUI(Vec3{b.x + b.width, b.y + b.height, 0});
+            out.push_back(
+                Rect(std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)));
+        }
+    }
+    return out;
+}
+
 void TutorialTooltip::UpdateWindowPosAndSize() {
     float left = 0, top = 0, width = AspectKeeper::actualNativeSize.x;
     float height = AspectKeeper::actualNativeSize.y;
@@ -110,12 +131,14 @@ void TutorialTooltip::UpdateWindowPosAndSize() {
         flipY = true;
     }
     bool withArrow = true;
-    // A bubble in a level stands clear of the roads ahead of the chains: on another side of its
-    // anchor, or else at the nearest clear place without its arrow.
+    // A bubble in a level stands clear of the roads ahead of the chains and of what it points at:
+    // on another side of its anchor, or else at the nearest clear place without its arrow.
     if (usePlayZone && level) {
         // The bubble's sway may carry it this far from its place.
         const float sx = std::fabs(moveAnimator.xRadius), sy = std::fabs(moveAnimator.yRadius);
         std::vector<Rect> roads = TooltipPlacement::RoadAhead();
+        for (const Rect& r : SubjectRects(anchor))
+            roads.push_back(r);
         for (Rect& r : roads)
             r = Rect(r.x - sx, r.y - sy, r.width + 2 * sx, r.height + 2 * sy);
         if (!TooltipPlacement::IsClear(Rect(x, y, w, h), roads)) {
@@ -192,6 +215,12 @@ void TutorialTooltip::Update() {
     if (moveAnimator.xRadius != 0 || moveAnimator.yRadius != 0)
         offset = moveAnimator.Update(useRealTimeDT ? Time::unscaledDeltaTime : GameManager::dt);
     if (debugRealUpdatePos && Platform::Build().debugBuild) UpdateWindowPosAndSize();
+    // What the bubble points at may move under it (a launcher that follows its target).
+    if (fitted_ && usePlayZone && !keepClear.empty()) {
+        const Vec3 gui = AspectKeeper::WorldToGameGUI(targetPos());
+        const Vec2 anchor = overrideGuiPos.Length() < 0.00001f ? Vec2{gui.x, gui.y} : overrideGuiPos;
+        if (!TooltipPlacement::IsClear(windowRect, SubjectRects(anchor))) UpdateWindowPosAndSize();
+    }
 }
 
 void TutorialTooltip::OnGUI() {

@@ -49,6 +49,8 @@ public:
     std::vector<ConsoleBtnIcon> XboxOneButtonToLangOffset;
     // Keep the box inside the level's play field instead of the screen.
     bool usePlayZone = false;
+    // In a level: what the bubble points at, drawn objects the box never covers (nor its anchor).
+    std::vector<Ref<GameObject>> keepClear;
     Utils::SinCosAnimator moveAnimator;
     bool useRealTimeDT = false;
     // In a development build, place the box again every frame.
@@ -67,6 +69,9 @@ public:
     void UpdateWindowPosAndSize();
     // The box's size at (0, 0): the text and its margins.
     Rect CalcWindowRect() const;
+    // The reference-GUI boxes of what the bubble points at: the drawn bounds of each shown object
+    // of keepClear and a small square at the anchor.
+    std::vector<Rect> SubjectRects(Vec2 anchor) const;
     // The icon position of the current language in each table; (0, 0) with the fault logged when the
     // table has no entry for it.
     Vec2 UpdatePS4ButtonPosToLang() const;

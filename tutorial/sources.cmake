@@ -6,6 +6,7 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TooltipPlacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntroEffects.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntroOutroSequences.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReachForecast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tutorial1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Tutorial12.cpp

@@ -1,10 +1,13 @@
 // The lessons of levels 1 to 15 played by the scripted player: every bubble, in the frame it shows,
 // covers no road the chains are about to roll over and has room for every line of its text; and a
 // lesson that holds the player's fire in a window never lets the chains reach the hole. No turn
-// announcement is drawn with a bubble.
+// announcement is drawn with a bubble. Level 1's lesson, played as a newcomer plays it, keeps one
+// red pair in reach up to a red shot into it, and its bubbles leave what they point at uncovered.
 #include "content/TutorialTemplates.h"
+#include "content/duel/DuelCharacters.h"
 #include "content/levels/DuelTemplates.h"
 #include "content/levels/LevelBoot.h"
+#include "duel/ai/BestBallFinder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +19,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RecordingRenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "foundation/LocDB.h"
@@ -30,6 +34,8 @@
 #include "screens/gui/AspectKeeper.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tutorial/ReachForecast.h"
+#include "tutorial/Tutorial1.h"
 #include "tutorial/TutorialBase.h"
 #include "tutorial/TutorialTooltip.h"
 
@@ -37,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -291,6 +298,316 @@ TEST(LessonHold, InAWindowTheDragLessonKeepsTheChainsShortOfTheHole) {
     EXPECT_LE(nearest, (TrainManager::kLessonHoldBalls + 1) * Ball::DIAMETER())
         << "the chain came close first";
 }
+
+// Level 1's lesson, played as a newcomer plays it: the launcher dragged left, right and left, a
+// few seconds spent reading at each step, the launcher taken under the red pair and let go there,
+// a few seconds more, then the shot.
+class LevelOneLesson {
+public:
+    // The lesson's steps a test looks at.
+    std::function<void()> onDragged, onTarget, onFire, eachFrame;
+
+    // Plays up to the shot's collapse; false with the reason in `failure` when a step never came.
+    bool Play(float firstRead, float readSeconds, std::string& failure) {
+        if (!Frames([&] { return (lesson = World::FindObjectOfType<Tutorial1>(true)) != nullptr; }, 10))
+            return Fail(failure, "no lesson");
+        const Ref<GameObject> object(lesson->gameObject());
+        if (!Frames([&] { return object.alive() && lesson->dragShowObjects->activeInHierarchy(); }, 30))
+            return Fail(failure, "no drag step");
+        rocket = RocketManager::instance()->GetRocket(true);
+        Frames([] { return false; }, firstRead);
+        const float x0 = rocket->transform().position().x;
+        for (const float x : {x0 - 2.5f, x0 + 0.5f, x0 - 2.5f}) {
+            rocket->targetCursorPos.x = x;
+            Frames([] { return false; }, 0.5f);
+        }
+        if (onDragged) onDragged();
+        if (!Frames([&] { return object.alive() && !lesson->twoRedBalls.empty(); }, 5))
+            return Fail(failure, "no red pair shown");
+        pair = lesson->twoRedBalls;
+        if (onTarget) onTarget();
+        Frames([] { return false; }, readSeconds);
+        // The launcher under the pair; no finger is down, so it counts as let go.
+        const auto fireShown = [&] {
+            return object.alive() && lesson->fireTooltip->gameObject()->activeInHierarchy();
+        };
+        if (!Frames(
+                [&] {
+                    rocket->targetCursorPos.x = MeanPosition(lesson->twoRedBalls).x;
+                    return fireShown();
+                },
+                5))
+            return Fail(failure, "the aim never came on the pair");
+        if (onFire) onFire();
+        Frames([] { return false; }, readSeconds / 2);
+        if (!Frames([&] { return rocket->IsReadyFire(); }, 5))
+            return Fail(failure, "the launcher never got ready");
+        fired = rocket->cur_ball ? rocket->cur_ball->type : BALL_TYPE::NONE;
+        rocket->TryFire();
+        return true;
+    }
+    static Vec3 MeanPosition(const std::vector<BallRef>& balls) {
+        Vec3 sum = Vec3::Zero();
+        for (const BallRef& b : balls)
+            if (b) sum = sum + b->transform().position() * (1.0f / static_cast<float>(balls.size()));
+        return sum;
+    }
+
+    Tutorial1* lesson = nullptr;
+    Rocket* rocket = nullptr;
+    // The pair first shown, and the colour of the ball shot.
+    std::vector<BallRef> pair;
+    BALL_TYPE fired = BALL_TYPE::NONE;
+
+private:
+    bool Frames(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            if (done()) return true;
+            Engine::StepFrame(1.0f / 60);
+            if (eachFrame) eachFrame();
+        }
+        return done();
+    }
+    static bool Fail(std::string& failure, const char* why) {
+        failure = why;
+        return false;
+    }
+};
+
+// The launcher reaches one ball of `balls` now, as the shot search sees it.
+bool InReach(const std::vector<BallRef>& balls) {
+    for (const BestBallFinder::BallPtrs& chain : BestBallFinder::CalcBallsVisibility(true))
+        for (const BestBallFinder::BallPtr& entry : chain)
+            for (const BallRef& b : balls)
+                if (b && entry.is_avaliabale && entry.ball.get() == b.get()) return true;
+    return false;
+}
+
+// A window size, a seed, and the seconds the newcomer looks before the first drag.
+class LevelOnePair : public ::testing::TestWithParam<std::tuple<int, int, uint32_t, float>> {
+protected:
+    void SetUp() override {
+        const auto [width, height, seed, look] = GetParam();
+        auto rec = std::make_unique<RecordingRenderDevice>();
+        rec->Init({"t", width, height});
+        Graphics::SetDevice(std::move(rec));
+        GUIPresenter::Install();
+        GUIText::SetBackend(MakeSdlFontBackend());
+    }
+    void TearDown() override {
+        Application::isHeadless = true;
+        GUIText::SetBackend(nullptr);
+        Graphics::SetDevice(nullptr);
+        Screen::Reset();
+    }
+    GameRun run;
+};
+
+// The pair shown first is the one shot at: it stays in reach while the newcomer reads, aims and
+// fires, and the launcher fires a red ball into it.
+TEST_P(LevelOnePair, StaysInReachThroughTheLessonAndTakesARedShot) {
+    Random::InitState(std::get<2>(GetParam()));
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    // As in a window, where the lesson holds the chains short of the hole.
+    Application::isHeadless = false;
+    LevelOneLesson play;
+    int changes = 0, outOfReach = 0, notRed = 0, frames = 0;
+    bool fireStep = false;
+    std::vector<BallRef> shown;
+    play.eachFrame = [&] {
+        if (shown.empty()) return;
+        ++frames;
+        if (play.lesson->twoRedBalls.size() != 2 || play.lesson->twoRedBalls[0].get() != shown[0].get() ||
+            play.lesson->twoRedBalls[1].get() != shown[1].get()) {
+            ++changes;
+            shown = play.lesson->twoRedBalls;
+        }
+        outOfReach += !InReach(shown);
+        const Ball* held = play.rocket->cur_ball.get();
+        notRed += fireStep && held && held->type != BALL_TYPE::COLOR3_RED;
+    };
+    play.onTarget = [&] { shown = play.lesson->twoRedBalls; };
+    play.onFire = [&] { fireStep = true; };
+    std::string failure;
+    const bool played = play.Play(std::get<3>(GetParam()), 6, failure);
+    Application::isHeadless = true;
+    ASSERT_TRUE(played) << failure << run.Problems();
+    EXPECT_EQ(changes, 0) << "the pair pointed at changed";
+    EXPECT_EQ(outOfReach, 0) << "of " << frames << " frames";
+    EXPECT_EQ(notRed, 0) << "frames the launcher held another colour for the shot";
+    EXPECT_EQ(play.fired, BALL_TYPE::COLOR3_RED);
+    const bool collapsed = GameRun::RunUntil(
+        [&] {
+            return std::all_of(shown.begin(), shown.end(),
+                               [](const BallRef& b) { return !b || b->IsDestroying(); });
+        },
+        3);
+    EXPECT_TRUE(collapsed) << "the red shot did not take the pair";
+}
+
+// While the drag lesson holds every shot, the forecast agrees with the shot search now and puts
+// every chain ball where the rolling chain takes it three seconds later.
+TEST(ReachForecastInPlay, ForeseesWhereTheBallsWillStandAndWhichOnesTheLauncherReaches) {
+    GameRun run;
+    Random::InitState(1);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    ASSERT_TRUE(GameRun::RunUntil(
+        [] {
+            const Tutorial1* t = World::FindObjectOfType<Tutorial1>();
+            return t && t->dragShowObjects && t->dragShowObjects->activeInHierarchy();
+        },
+        30))
+        << run.Problems();
+    // Long enough for the chain's front to come back under its rear part.
+    GameRun::Run(40);
+    const std::vector<ReachForecast::Place> now = ReachForecast::Ahead(0);
+    ASSERT_GT(now.size(), 10u);
+    int reached = 0;
+    for (const BestBallFinder::BallPtrs& chain : BestBallFinder::CalcBallsVisibility(true))
+        for (const BestBallFinder::BallPtr& entry : chain) {
+            EXPECT_EQ(ReachForecast::Reaches(entry.ball.get(), now), entry.is_avaliabale)
+                << BallTypeName(entry.ball->type) << " at " << entry.ball->transform().position().x << ","
+                << entry.ball->transform().position().y;
+            reached += entry.is_avaliabale;
+        }
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, static_cast<int>(now.size())) << "some ball is hidden by another";
+    const std::vector<ReachForecast::Place> later = ReachForecast::Ahead(3);
+    GameRun::Run(3);
+    float moved = 0;
+    for (size_t i = 0; i < later.size(); ++i) {
+        const Vec3 at = later[i].ball->transform().position();
+        EXPECT_LT((at - later[i].at).Length(), 0.1f * Ball::RADIUS()) << "ball " << i;
+        moved = std::max(moved, (at - now[i].at).Length());
+    }
+    EXPECT_GT(moved, Ball::RADIUS()) << "the chain rolled";
+}
+
+// The front of the chain, coming back along the road's middle row, is about to pass under a red
+// pair on the top row that lies nearer the centre than the other pair, at the chain's rear: the
+// lesson points at the rear pair, which stays in reach, and keeps it.
+TEST(LevelOneLessonPair, IsNotOneTheChainIsAboutToHide) {
+    GameRun run;
+    Random::InitState(1);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    LevelOneLesson play;
+    std::vector<BallRef> rear, hidden, shown;
+    int changes = 0;
+    play.onDragged = [&] {
+        const Train* train = TrainManager::instance->trains.front();
+        std::vector<Ball*> balls = train->GetWagonBalls();
+        const Vec3 head = balls.back()->transform().position();
+        for (size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->type = i % 2 ? BALL_TYPE::COLOR1_BLUE : BALL_TYPE::COLOR2_GREEN;
+        }
+        for (size_t i = 0; i + 1 < balls.size(); ++i) {
+            const Vec3 p = balls[i + 1]->transform().position();
+            if (hidden.empty() && p.y > head.y + 1 && p.x < head.x - 0.6f && p.x > head.x - 1.2f)
+                hidden = {BallRef(balls[i]), BallRef(balls[i + 1])};
+        }
+        rear = {BallRef(balls[1]), BallRef(balls[2])};
+        for (const BallRef& b : rear)
+            b->type = BALL_TYPE::COLOR3_RED;
+        for (const BallRef& b : hidden)
+            b->type = BALL_TYPE::COLOR3_RED;
+    };
+    play.onTarget = [&] { shown = play.lesson->twoRedBalls; };
+    play.eachFrame = [&] {
+        if (shown.empty()) return;
+        if (play.lesson->twoRedBalls.size() != 2 || play.lesson->twoRedBalls[0].get() != shown[0].get()) {
+            ++changes;
+            shown = play.lesson->twoRedBalls;
+        }
+    };
+    std::string failure;
+    ASSERT_TRUE(play.Play(35, 6, failure)) << failure << run.Problems();
+    ASSERT_EQ(hidden.size(), 2u) << "no pair above the chain's front";
+    EXPECT_EQ(changes, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].get(), rear[0].get());
+}
+
+// The drawn parts of `go` (or of its child named `part`), each as a box in reference-GUI units.
+std::vector<std::pair<std::string, Rect>> DrawnBoxes(const GameObject* go, const std::string& part = "") {
+    std::vector<std::pair<std::string, Rect>> out;
+    if (!go || !go->activeInHierarchy()) return out;
+    for (const Renderer* r : go->GetComponentsInChildren<Renderer>()) {
+        const Rect b = r->bounds();
+        if (!r->enabled() || b.width <= 0 || (!part.empty() && r->gameObject()->name != part)) continue;
+        const Vec3 p = AspectKeeper::WorldToGameGUI(Vec3{b.x, b.y, 0});
+        const Vec3 q = AspectKeeper::WorldToGameGUI(Vec3{b.x + b.width, b.y + b.height, 0});
+        out.emplace_back(
+            go->name + "/" + r->gameObject()->name,
+            Rect(std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)));
+    }
+    return out;
+}
+
+// The first of `boxes` that `tip`'s box covers, with where; empty when none.
+std::string Covered(const TutorialTooltip& tip, const std::vector<std::pair<std::string, Rect>>& boxes) {
+    const Rect& w = tip.windowRect;
+    for (const auto& [name, r] : boxes)
+        if (r.x < w.x + w.width && w.x < r.x + r.width && r.y < w.y + w.height && w.y < r.y + r.height)
+            return name + " under " + tip.label.locID + " at " + std::to_string(w.x) + "," +
+                   std::to_string(w.y);
+    return {};
+}
+
+class LevelOneBubbles : public LessonFirstFrame {};
+
+// In common windows the drag bubble leaves the drag zone, its hand and the launcher uncovered,
+// and the fire bubble the launcher, the fire zone and the player's character, for as long as each
+// is up; neither stands on the road ahead of the chain.
+TEST_P(LevelOneBubbles, CoverNeitherWhatTheyPointAtNorTheRoad) {
+    Random::InitState(1);
+    ASSERT_TRUE(LevelBoot::StartLevel(1)) << run.Problems();
+    LevelOneLesson play;
+    std::string drag, fire, road;
+    int dragFrames = 0, fireFrames = 0;
+    play.eachFrame = [&] {
+        Tutorial1* t = play.lesson;
+        if (!t || !play.rocket) return;
+        const auto up = [](const Ref<TutorialTooltip>& tip) {
+            return tip && tip->gameObject()->activeInHierarchy() && tip->textFitted();
+        };
+        if (up(t->dragTooltip)) {
+            ++dragFrames;
+            auto boxes = DrawnBoxes(t->dragZoneHighlight.get());
+            for (auto& b : DrawnBoxes(t->handSprite.get()))
+                boxes.push_back(b);
+            for (auto& b : DrawnBoxes(play.rocket->gameObject(), "Body"))
+                boxes.push_back(b);
+            if (drag.empty()) drag = Covered(*t->dragTooltip, boxes);
+            if (road.empty()) road = RoadUnder(t->dragTooltip->windowRect);
+        }
+        if (up(t->fireTooltip)) {
+            ++fireFrames;
+            auto boxes = DrawnBoxes(t->fireZoneHighlight.get());
+            for (auto& b : DrawnBoxes(play.rocket->gameObject(), "Body"))
+                boxes.push_back(b);
+            for (auto& b : DrawnBoxes(World::Find(DuelCharacters::kPlayerName)))
+                boxes.push_back(b);
+            if (fire.empty()) fire = Covered(*t->fireTooltip, boxes);
+            if (road.empty()) road = RoadUnder(t->fireTooltip->windowRect);
+        }
+    };
+    std::string failure;
+    ASSERT_TRUE(play.Play(2, 6, failure)) << failure << run.Problems();
+    EXPECT_GT(dragFrames, 0);
+    EXPECT_GT(fireFrames, 0);
+    EXPECT_EQ(drag, "");
+    EXPECT_EQ(fire, "");
+    EXPECT_EQ(road, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonWindows, LevelOneBubbles,
+                         ::testing::Values(std::make_tuple(1, 1024, 768), std::make_tuple(1, 1280, 720)));
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, LevelOnePair,
+    ::testing::Values(std::make_tuple(1024, 768, 1u, 2.0f), std::make_tuple(1024, 768, 2u, 35.0f),
+                      std::make_tuple(1024, 768, 3u, 50.0f), std::make_tuple(1280, 720, 1u, 35.0f),
+                      std::make_tuple(1280, 720, 2u, 2.0f), std::make_tuple(1280, 720, 3u, 20.0f)));
 
 } // namespace
 } // namespace bd

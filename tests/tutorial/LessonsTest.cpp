@@ -226,7 +226,7 @@ TEST_F(Lessons, TheFirstLessonWaitsForTheFingerLiftedOnARedThenOnlyLetsFireAndFr
     EXPECT_FALSE(Shown(t->fireTooltip));
 }
 
-TEST_F(Lessons, TheFirstLessonPointsAtAnotherPairWhenItsPairGoesOutOfReach) {
+TEST_F(Lessons, TheFirstLessonPointsAtAnotherPairWhenABallOfItsPairGoes) {
     Paint({BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR3_RED, BALL_TYPE::COLOR1_BLUE, BALL_TYPE::COLOR2_GREEN});
     Tutorial1* t = Lesson<Tutorial1>(1);
     ASSERT_TRUE(t);
