@@ -72,9 +72,27 @@ void Wagon::UpdateInsertionPos() {
     held->transform().SetPosition(insertion_pos + (onRoad - insertion_pos) * t);
 }
 
+// Places `held`, the wagon's ball, at `distance` along `path`.
+static void PlaceHeld(Wagon& wagon, Ball& held, const GraphPath& path, float distance,
+                      bool allowResetDisableMatch) {
+    const GraphPath::EdgeAndDistance place = path.GetEdgeAndDistance(distance);
+    if (!place.edge) return;
+    const float delta = distance - held.path_distance;
+    held.SetSplinePos(place.edge->spline(), place.distance, delta);
+    if (allowResetDisableMatch) {
+        // A ball that stands still has settled against its neighbours.
+        if (delta == 0) wagon.disable_match = false;
+        held.path_distance = distance;
+    }
+}
+
 void Wagon::UpdateBall(const Railroad& road) {
-    if (!ball && spawn_type != BALL_TYPE::NONE && transform.position > 0) SetBall(Ball::Create(spawn_type));
-    UpdateBallPos(road, true);
+    Ball* held = ball.get();
+    if (!held && spawn_type != BALL_TYPE::NONE && transform.position > 0) {
+        SetBall(Ball::Create(spawn_type));
+        held = ball.get();
+    }
+    if (held) PlaceHeld(*this, *held, road.graph_path, center(), true);
     if (is_insertion) UpdateInsertionPos();
 }
 
@@ -83,17 +101,7 @@ void Wagon::UpdateBallPos(const Railroad& road, bool allowResetDisableMatch) {
 }
 
 void Wagon::SetBallPos(const GraphPath& path, float distance, bool allowResetDisableMatch) {
-    Ball* held = ball.get();
-    if (!held) return;
-    const GraphPath::EdgeAndDistance place = path.GetEdgeAndDistance(distance);
-    if (!place.edge) return;
-    const float delta = distance - held->path_distance;
-    held->SetSplinePos(place.edge->spline(), place.distance, delta);
-    if (allowResetDisableMatch) {
-        // A ball that stands still has settled against its neighbours.
-        if (delta == 0) disable_match = false;
-        held->path_distance = distance;
-    }
+    if (Ball* held = ball.get()) PlaceHeld(*this, *held, path, distance, allowResetDisableMatch);
 }
 
 void Wagon::InitWidth() {

@@ -176,14 +176,53 @@ static void MultiplyAffine(Mat4& r, const Mat4& p, const Mat4& l) {
     r.at(3, 3) = 1;
 }
 
+static bool Unturned(const Quat& q) {
+    return std::bit_cast<uint32_t>(q.x) == 0 && std::bit_cast<uint32_t>(q.y) == 0 &&
+           std::bit_cast<uint32_t>(q.z) == 0 && std::bit_cast<uint32_t>(q.w) == std::bit_cast<uint32_t>(1.0f);
+}
+
+// True when all six values are finite.
+static bool Finite(Vec3 a, Vec3 b) {
+    const float probe =
+        ((a.x - a.x) + (a.y - a.y)) + ((a.z - a.z) + (b.x - b.x)) + ((b.y - b.y) + (b.z - b.z));
+    return probe == 0.0f;
+}
+
+static bool IsAligned(const Mat4& m) {
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const float v = m.at(row, col);
+            if (row == col ? !std::isfinite(v) : (std::bit_cast<uint32_t>(v) & 0x7fffffffu) != 0)
+                return false;
+        }
+    return true;
+}
+
 const Mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         if (parent_) {
-            Mat4 local;
-            MakeTRS(local, localPosition_, localRotation_, localScale_);
-            MultiplyAffine(world_, parent_->localToWorldMatrix(), local);
+            const Mat4& p = parent_->localToWorldMatrix();
+            if (parent_->aligned_ && Unturned(localRotation_) && Finite(localPosition_, localScale_)) {
+                // MultiplyAffine(p, MakeTRS(...)) with the terms that are zeros left out: each sum
+                // starts from "0.0f +", a finite value times a zero is a zero, and adding a zero
+                // changes no sum that starts so. The off-diagonal sums are all zeros: +0.
+                const float d0 = 0.0f + p.at(0, 0) * (localScale_.x + 0.0f);
+                const float d1 = 0.0f + p.at(1, 1) * (localScale_.y + 0.0f);
+                const float d2 = 0.0f + p.at(2, 2) * (localScale_.z + 0.0f);
+                const float t0 = (0.0f + p.at(0, 0) * (localPosition_.x + 0.0f)) + p.at(0, 3);
+                const float t1 = (0.0f + p.at(1, 1) * (localPosition_.y + 0.0f)) + p.at(1, 3);
+                const float t2 = (0.0f + p.at(2, 2) * (localPosition_.z + 0.0f)) + p.at(2, 3);
+                world_ = Mat4{{d0, 0, 0, 0, 0, d1, 0, 0, 0, 0, d2, 0, t0, t1, t2, 1}};
+                aligned_ = std::isfinite(d0) && std::isfinite(d1) && std::isfinite(d2);
+            } else {
+                Mat4 local;
+                MakeTRS(local, localPosition_, localRotation_, localScale_);
+                MultiplyAffine(world_, p, local);
+                aligned_ = IsAligned(world_);
+            }
         } else {
             MakeTRS(world_, localPosition_, localRotation_, localScale_);
+            aligned_ = IsAligned(world_);
         }
         dirty_ = false;
     }

@@ -84,6 +84,9 @@ private:
     mutable bool dirty_ = true;
     mutable bool rotationDirty_ = true;
     mutable bool inverseDirty_ = true;
+    // The world matrix (when made) turns nothing: its upper 3x3 is zero off the diagonal, and its
+    // diagonal is finite.
+    mutable bool aligned_ = false;
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     GameObject* owner_;

@@ -88,6 +88,12 @@ TEST(Transform, WorldValuesMatchTheMatrixProductsBitForBit) {
         {{-0.0f, 1e-3f, 0}, Quat::AngleAxis(-90, Vec3::Up()), {-1, 2, 0.5f}},
         {{0, 0, 0}, Quat::AngleAxis(180, Vec3::Right()), {0, 1, 1}},
         {{1e5f, -1e-5f, 7}, Quat{0.1f, -0.2f, 0.3f, 0.927362f}, {1, -0.0f, 3}},
+        // Unturned chains, whose matrices leave the zero terms out: zero and negative scales, and
+        // diagonals that overflow.
+        {{-0.0f, 2.5f, -1}, Quat{}, {-2, 0.5f, 3}},
+        {{4, -0.0f, 0}, Quat{}, {0, -0.0f, 1e20f}},
+        {{1e-3f, -0.0f, 0}, Quat{}, {1e20f, -1e20f, 1e20f}},
+        {{-7, 0.25f, -0.0f}, Quat{}, {1, 1, 1}},
     };
     for (size_t root = 0; root < cases.size(); ++root) {
         GameObject* a = GameObject::Create("a");
