@@ -46,6 +46,8 @@ def callgrind(out_file, command, env=None, collect_at_start=True, log=None):
     if proc.returncode != 0:
         raise RuntimeError("%s failed (%d): %s" % (" ".join(command), proc.returncode,
                                                    proc.stderr[-2000:]))
+    if "ERROR OCCURRED" in proc.stdout:
+        raise RuntimeError("%s reported an error: %s" % (" ".join(command), proc.stdout[-2000:]))
     total = 0
     with open(out_file) as f:
         for line in f:

@@ -129,7 +129,7 @@ BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 // The level of the frame benchmark: three roads of chains in six colours.
 constexpr int kLevel = 75;
 // Balls each road shows before timing starts.
-constexpr int kBallsPerRoad = 20;
+constexpr int kBallsPerRoad = 15;
 
 int BallsOnRoad(const Railroad& road) {
     int balls = 0;
