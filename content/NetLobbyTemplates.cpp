@@ -59,11 +59,16 @@ void DrawLevel(Painter& p, int n) {
                  11, Color{0.05f, 0.03f, 0.02f, 1});
 }
 
+// Each picture is drawn when it is first asked for.
 void RegisterLevelPictures() {
     const int count = std::max(GamePrefs::instance()->COUNT_NET_LEVELS, 0);
-    for (int n = 0; n <= count; ++n)
-        DrawnPicture("Net/levels/level" + std::to_string(n), kLevelW, kLevelH,
-                     [n](Painter& p) { DrawLevel(p, n); });
+    for (int n = 0; n <= count; ++n) {
+        std::string path = "Net/levels/level" + std::to_string(n);
+        Resources::RegisterMaker<Texture>(path, Resources::MakeMaker([path, n] {
+                                              DrawnPicture(path, kLevelW, kLevelH,
+                                                           [n](Painter& p) { DrawLevel(p, n); });
+                                          }));
+    }
 }
 
 TexturePtr LevelFrame() {

@@ -65,20 +65,36 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].h > boxes[b].h; });
     std::vector<std::pair<int, int>> placed(pictures.size());
-    int x = kPad, y = kPad, shelf = 0;
-    for (size_t i : order) {
-        if (x + boxes[i].w + kPad > side) {
-            x = kPad;
-            y += shelf + kPad;
-            shelf = 0;
+    // Places every picture on shelves `width` wide; answers the sheet's height (a power of two).
+    auto shelve = [&](int width) {
+        int x = kPad, y = kPad, shelf = 0;
+        for (size_t i : order) {
+            if (x + boxes[i].w + kPad > width) {
+                x = kPad;
+                y += shelf + kPad;
+                shelf = 0;
+            }
+            placed[i] = {x, y};
+            x += boxes[i].w + kPad;
+            shelf = std::max(shelf, boxes[i].h);
         }
-        placed[i] = {x, y};
-        x += boxes[i].w + kPad;
-        shelf = std::max(shelf, boxes[i].h);
+        int height = 1;
+        while (height < y + shelf + kPad)
+            height *= 2;
+        return height;
+    };
+    // The narrower sheet (no taller than the square one is wide) when it holds fewer pixels.
+    int height = shelve(side);
+    int best = side;
+    for (int width = side / 2; width >= 64 && width >= widest; width /= 2) {
+        const int h = shelve(width);
+        if (h <= side && static_cast<long>(width) * h < static_cast<long>(best) * height) {
+            best = width;
+            height = h;
+        }
     }
-    int height = 1;
-    while (height < y + shelf + kPad)
-        height *= 2;
+    shelve(best); // the places on the chosen width
+    side = best;
 
     Image sheet(side, height, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
