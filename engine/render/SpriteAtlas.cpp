@@ -100,12 +100,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Image& img = pictures[i].second;
         const TrimBox& b = boxes[i];
-        for (int yy = 0; yy < b.h; ++yy)
-            for (int xx = 0; xx < b.w; ++xx) {
-                int sx = b.x + xx, sy = b.y + yy;
-                uint32_t p = (sx < img.width && sy < img.height) ? img.at(sx, sy) : 0;
-                sheet.at(placed[i].first + xx, placed[i].second + yy) = p;
-            }
+        // Row by row; what lies outside the picture stays clear.
+        const int columns = std::clamp(img.width - b.x, 0, b.w);
+        for (int yy = 0; yy < b.h && b.y + yy < img.height && columns > 0; ++yy) {
+            const uint32_t* from = &img.pixels[static_cast<size_t>(b.y + yy) * img.width + b.x];
+            std::copy(from, from + columns, &sheet.at(placed[i].first, placed[i].second + yy));
+        }
     }
     auto atlas = std::make_shared<SpriteAtlas>(name, std::make_shared<Texture>(name, std::move(sheet)));
     for (size_t i = 0; i < pictures.size(); ++i) {
