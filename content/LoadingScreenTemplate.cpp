@@ -19,20 +19,20 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100;
 
+// Held by the screen's sprites only: freed when the screen goes, read back from the cache for the next.
 SpriteAtlasPtr Atlas() {
-    static SpriteAtlasPtr atlas = [] {
-        const auto pictures = MadeCache::LoadPictures("art/loading", [] {
-            return MadeCache::Pictures{
-                {"Panel", TemplateArt::DrawLoadingPanel()},
-                {"Bar", TemplateArt::DrawLoadingBar()},
-                {"Fill", TemplateArt::DrawLoadingFill()},
-                {"Frame", TemplateArt::DrawLoadingFrame()},
-            };
-        });
-        SpriteAtlasPtr a = SpriteAtlas::Pack("Skin/Loading", pictures, kPixelsPerUnit, false);
-        Resources::Register<SpriteAtlas>("Skin/Loading", a);
-        return a;
-    }();
+    static std::weak_ptr<SpriteAtlas> held;
+    if (SpriteAtlasPtr atlas = held.lock()) return atlas;
+    const auto pictures = MadeCache::LoadPictures("art/loading", [] {
+        return MadeCache::Pictures{
+            {"Panel", TemplateArt::DrawLoadingPanel()},
+            {"Bar", TemplateArt::DrawLoadingBar()},
+            {"Fill", TemplateArt::DrawLoadingFill()},
+            {"Frame", TemplateArt::DrawLoadingFrame()},
+        };
+    });
+    SpriteAtlasPtr atlas = SpriteAtlas::Pack("Skin/Loading", pictures, kPixelsPerUnit, false);
+    held = atlas;
     return atlas;
 }
 

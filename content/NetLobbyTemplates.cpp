@@ -65,11 +65,16 @@ void DrawLevel(Painter& p, int n) {
 
 } // namespace
 
+// Each picture is drawn when it is first asked for.
 void NetLobbyTemplates::LevelPictures() {
     const int count = std::max(GamePrefs::instance()->COUNT_NET_LEVELS, 0);
-    for (int n = 0; n <= count; ++n)
-        DrawnPicture("Net/levels/level" + std::to_string(n), kLevelW, kLevelH,
-                     [n](Painter& p) { DrawLevel(p, n); });
+    for (int n = 0; n <= count; ++n) {
+        std::string path = "Net/levels/level" + std::to_string(n);
+        Resources::RegisterMaker<Texture>(path, Resources::MakeMaker([path, n] {
+                                              DrawnPicture(path, kLevelW, kLevelH,
+                                                           [n](Painter& p) { DrawLevel(p, n); });
+                                          }));
+    }
 }
 
 namespace {
@@ -317,6 +322,7 @@ GameObject* NetCreateGame(const char* name, bool steam) {
 
 void NetLobbyTemplates::Register() {
     NetPlateTemplates::Register();
+    LevelPictures();
     if (!Resources::HasTemplate(kNetMain))
         Resources::RegisterTemplate(kNetMain, [] { return NetMain(kNetMain); });
     if (!Resources::HasTemplate(kNetMainSteam))

@@ -16,7 +16,7 @@ public:
 
     // Templates, once; a second call is harmless.
     static void Register();
-    // The level pictures, drawn the first time a window that shows them is made.
+    // The level pictures' makers: each picture is drawn when first asked for.
     static void LevelPictures();
 };
 

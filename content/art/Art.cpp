@@ -181,13 +181,19 @@ void MakeRoad() {
     RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", std::move(road[1].second)}}, 128));
 }
 
-void MakeField() {
-    auto field = MadeCache::LoadPictures("art/field", [] {
-        return MadeCache::Pictures{{"Background", FieldArt::DrawFieldBackground()},
-                                   {"LeftStrip", FieldArt::DrawLeftStrip()}};
+// The ground and the left strip each on its own: most levels show no strip.
+void MakeFieldBackground() {
+    auto field = MadeCache::LoadPictures("art/field/background", [] {
+        return MadeCache::Pictures{{"Background", FieldArt::DrawFieldBackground()}};
     });
     Register("Field/Background", std::move(field[0].second), TextureWrapMode::Repeat);
-    Register("Field/LeftStrip", std::move(field[1].second));
+}
+
+void MakeLeftStrip() {
+    auto strip = MadeCache::LoadPictures("art/field/strip", [] {
+        return MadeCache::Pictures{{"LeftStrip", FieldArt::DrawLeftStrip()}};
+    });
+    Register("Field/LeftStrip", std::move(strip[0].second));
 }
 
 } // namespace
@@ -247,7 +253,8 @@ void Art::Init() {
     atlas("Art/Widgets", Resources::MakeMaker(MakeWidgets));
     atlas("Art/Road", road);
     textures({"Art/Road/"}, road);
-    textures({"Art/Field/"}, Resources::MakeMaker(MakeField));
+    textures({"Art/Field/Background"}, Resources::MakeMaker(MakeFieldBackground));
+    textures({"Art/Field/LeftStrip"}, Resources::MakeMaker(MakeLeftStrip));
     textures({"caustic/"}, Resources::MakeMaker(MakeCaustics));
     textures({"Art/Water/", "Art/Sky/"}, water);
     atlas("Art/Scenery", Resources::MakeMaker(MakeScenery));

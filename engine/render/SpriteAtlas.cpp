@@ -65,31 +65,47 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].h > boxes[b].h; });
     std::vector<std::pair<int, int>> placed(pictures.size());
-    int x = kPad, y = kPad, shelf = 0;
-    for (size_t i : order) {
-        if (x + boxes[i].w + kPad > side) {
-            x = kPad;
-            y += shelf + kPad;
-            shelf = 0;
+    // Places every picture on shelves `width` wide; answers the sheet's height (a power of two).
+    auto shelve = [&](int width) {
+        int x = kPad, y = kPad, shelf = 0;
+        for (size_t i : order) {
+            if (x + boxes[i].w + kPad > width) {
+                x = kPad;
+                y += shelf + kPad;
+                shelf = 0;
+            }
+            placed[i] = {x, y};
+            x += boxes[i].w + kPad;
+            shelf = std::max(shelf, boxes[i].h);
         }
-        placed[i] = {x, y};
-        x += boxes[i].w + kPad;
-        shelf = std::max(shelf, boxes[i].h);
+        int height = 1;
+        while (height < y + shelf + kPad)
+            height *= 2;
+        return height;
+    };
+    // The narrower sheet (no taller than the square one is wide) when it holds fewer pixels.
+    int height = shelve(side);
+    int best = side;
+    for (int width = side / 2; width >= 64 && width >= widest; width /= 2) {
+        const int h = shelve(width);
+        if (h <= side && static_cast<long>(width) * h < static_cast<long>(best) * height) {
+            best = width;
+            height = h;
+        }
     }
-    int height = 1;
-    while (height < y + shelf + kPad)
-        height *= 2;
+    shelve(best); // the places on the chosen width
+    side = best;
 
     Image sheet(side, height, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Image& img = pictures[i].second;
         const TrimBox& b = boxes[i];
-        for (int yy = 0; yy < b.h; ++yy)
-            for (int xx = 0; xx < b.w; ++xx) {
-                int sx = b.x + xx, sy = b.y + yy;
-                uint32_t p = (sx < img.width && sy < img.height) ? img.at(sx, sy) : 0;
-                sheet.at(placed[i].first + xx, placed[i].second + yy) = p;
-            }
+        // Row by row; what lies outside the picture stays clear.
+        const int columns = std::clamp(img.width - b.x, 0, b.w);
+        for (int yy = 0; yy < b.h && b.y + yy < img.height && columns > 0; ++yy) {
+            const uint32_t* from = &img.pixels[static_cast<size_t>(b.y + yy) * img.width + b.x];
+            std::copy(from, from + columns, &sheet.at(placed[i].first, placed[i].second + yy));
+        }
     }
     auto atlas = std::make_shared<SpriteAtlas>(name, std::make_shared<Texture>(name, std::move(sheet)));
     for (size_t i = 0; i < pictures.size(); ++i) {

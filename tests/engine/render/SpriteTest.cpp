@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace bd {
 namespace {
 
@@ -41,6 +44,29 @@ TEST(SpriteAtlas, PackTrimsTransparentBordersAndKeepsPixels) {
     const Image& sheet = atlas->texture()->image;
     EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x), static_cast<int>(f->rect.y)), 0xff0000ffu);
     EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x) + 1, static_cast<int>(f->rect.y)), 0xff0000ffu);
+}
+
+// 224 pictures of 64 px fill shelves 2048 wide only a quarter of the way down: the sheet is 1024 x
+// 1024 instead of 2048 x 1024, each frame apart from the others with its own pixels.
+TEST(SpriteAtlas, ManyFramesTakeTheSmallerPowerOfTwoSheet) {
+    std::vector<std::pair<std::string, Image>> pictures;
+    for (uint32_t i = 0; i < 224; ++i)
+        pictures.emplace_back("f" + std::to_string(i), Image(64, 64, 0xff000000u | i));
+    auto atlas = SpriteAtlas::Pack("Many", pictures, 64, false);
+    const Image& sheet = atlas->texture()->image;
+    EXPECT_EQ(sheet.width, 1024);
+    EXPECT_EQ(sheet.height, 1024);
+    std::vector<Rect> rects;
+    for (uint32_t i = 0; i < 224; ++i) {
+        const SpriteFrame* f = atlas->GetFrame("f" + std::to_string(i));
+        ASSERT_NE(f, nullptr);
+        const int x = static_cast<int>(f->rect.x), y = static_cast<int>(f->rect.y);
+        EXPECT_EQ(sheet.at(x, y), 0xff000000u | i);
+        EXPECT_EQ(sheet.at(x + 63, y + 63), 0xff000000u | i);
+        for (const Rect& r : rects)
+            EXPECT_FALSE(r.Overlaps(f->rect)) << i;
+        rects.push_back(f->rect);
+    }
 }
 
 TEST(Sprite, TrimmedBoundsStayWhereTheUntrimmedPictureHadThem) {
