@@ -226,8 +226,10 @@ TEST(LevelSources, TheDuelCurveRisesWithTheLevel) {
     EXPECT_EQ(levelgen::DuelOf(levelgen::kLastLevel).finder, 4);
     EXPECT_STREQ(levelgen::DuelOf(levelgen::kFirstAIBonusLevel - 1).bonus1, "");
     EXPECT_STRNE(levelgen::DuelOf(levelgen::kFirstAIBonusLevel).bonus1, "");
-    EXPECT_STREQ(levelgen::DuelOf(levelgen::kSecondAIBonusLevel - 1).bonus2, "");
-    EXPECT_STRNE(levelgen::DuelOf(levelgen::kSecondAIBonusLevel).bonus2, "");
+    EXPECT_EQ(levelgen::DuelOf(levelgen::kFasterAIBonusLevel - 1).period1, 4);
+    EXPECT_EQ(levelgen::DuelOf(levelgen::kFasterAIBonusLevel).period1, 3);
+    for (int level = 1; level <= levelgen::kLastLevel; ++level)
+        EXPECT_STREQ(levelgen::DuelOf(level).bonus2, "") << "a shield bonus never wears off: " << level;
 }
 
 // The launcher's ball set is the chain colours, and the roads lie in the 4:3 play zone under the
@@ -275,19 +277,20 @@ TEST(LevelSources, TheCurveRisesWithTheLevel) {
         const levelgen::LevelPlan before = PlanOf(level - 1), plan = PlanOf(level);
         EXPECT_GE(plan.colors, before.colors) << level;
         EXPECT_GE(levelgen::SpeedOf(level), levelgen::SpeedOf(level - 1)) << level;
-        EXPECT_FLOAT_EQ(plan.speed,
-                        plan.roads == 3 ? levelgen::ThreeRoadsSpeedOf(level) : levelgen::SpeedOf(level))
+        const bool shortRoads =
+            plan.family == levelgen::RoadFamily::TwoRoads || plan.family == levelgen::RoadFamily::ThreeRoads;
+        EXPECT_FLOAT_EQ(plan.speed, shortRoads ? levelgen::MultiRoadSpeedOf(level) : levelgen::SpeedOf(level))
             << level;
-        if (plan.roads == 3) {
+        if (shortRoads) {
             EXPECT_LT(plan.speed, levelgen::SpeedOf(level)) << level;
         }
         // The balls rise up to the curve's top and hold after it.
-        if (level <= levelgen::kCurveTop) {
-            EXPECT_GT(plan.balls, before.balls) << level;
-        } else {
+        EXPECT_GE(plan.balls, before.balls) << level;
+        if (level > levelgen::kCurveTop) {
             EXPECT_EQ(plan.balls, before.balls) << level;
         }
     }
+    EXPECT_GT(PlanOf(levelgen::kCurveTop).balls, PlanOf(1).balls);
     EXPECT_EQ(PlanOf(1).colors, 3);
     EXPECT_EQ(PlanOf(levelgen::kSceneLevels).colors, 6);
     EXPECT_EQ(PlanOf(1).family, levelgen::RoadFamily::GentleCurve);

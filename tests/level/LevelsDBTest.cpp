@@ -104,6 +104,8 @@ TEST_F(AuthoredLevels, DescribesTheSceneLevelsAndTheBuiltInBlobs) {
         if (d.levelType != LEVEL_TYPE::DUEL) continue;
         EXPECT_GT(d.playerStepsCount, 0) << d.levelName;
         EXPECT_GT(d.enemyStepsCount, 0) << d.levelName;
+        // Opponents last long enough for a fight of several turns.
+        EXPECT_GE(d.enemyStartLife, 10) << d.levelName;
     }
     EXPECT_EQ(names.size(), common.size()); // no two levels share a name
     EXPECT_EQ(levels->descArray[151].levelType, LEVEL_TYPE::ROULETTE);
@@ -130,7 +132,7 @@ TEST_F(AuthoredLevels, EveryAvatarNamedIsInTheAvatarsTable) {
 TEST_F(AuthoredLevels, OpponentsGrowStrongerAlongTheMap) {
     const LevelDesc& first = levels->descArray.front();
     const LevelDesc& last = levels->descArray[90];
-    EXPECT_GT(last.enemyStartLife, first.enemyStartLife);
+    EXPECT_GE(last.enemyStartLife, first.enemyStartLife);
     EXPECT_GT(last.enemySpellFactors.attack, first.enemySpellFactors.attack);
     for (size_t i = 1; i < 91; ++i)
         EXPECT_GE(levels->descArray[i].enemySpellFactors.life,

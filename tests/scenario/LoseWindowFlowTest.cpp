@@ -89,10 +89,10 @@ TEST_F(LoseWindowFlow, ALostLevelOneIsReplayedThenLeftForTheMapAndTheExitFormRet
         << run.Problems();
     EXPECT_TRUE(introAgain);
     EXPECT_EQ(States::level_result.FailCounterInThisLvl, 1);
-    // The replayed level has its own duel numbers (level 1: three shots a turn, an opponent of 3 lives).
+    // The replayed level has its own duel numbers (level 1: five shots a turn, an opponent of 10 lives).
     ASSERT_TRUE(DuelComponent::instance.alive());
-    EXPECT_EQ(DuelComponent::instance->playerStepsCount, 3);
-    EXPECT_EQ(DuelComponent::instance->enemyStartLife, 3);
+    EXPECT_EQ(DuelComponent::instance->playerStepsCount, 5);
+    EXPECT_EQ(DuelComponent::instance->enemyStartLife, 10);
 
     // Lost again; Exit leads to the map with level 1 current.
     lose = LoseWindow(kLoseTime);

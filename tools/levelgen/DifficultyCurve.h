@@ -175,24 +175,25 @@ constexpr int ColorsOf(int level) {
     return level <= 12 ? 3 : level <= 35 ? 4 : level <= 65 ? 5 : 6;
 }
 
-// Speed factor rising from 0.1 at level 1 to 0.15 at level 101, in steps of 0.01: the chains'
-// normal speed from 0.15 to 0.225 world units a second, slow enough for the duel's turns.
-constexpr int SpeedHundredthsOf(int level) {
-    return 10 + (std::clamp(level, 1, kCurveTop) - 1) * 5 / (kCurveTop - 1);
+// Speed factor 0.1 on every level: the chains' normal speed of 0.15 world units a second, slow
+// enough for a duel's turns. The later levels are harder by their roads, colours and opponents.
+constexpr int SpeedHundredthsOf(int) {
+    return 10;
 }
 constexpr float SpeedOf(int level) {
     return static_cast<float>(SpeedHundredthsOf(level)) / 100.0f;
 }
 
-// The three short roads of a three-road level roll at six tenths of the curve's speed (to the
-// nearest hundredth), so that their heads reach the holes about as late as a one-road level's.
-constexpr float ThreeRoadsSpeedOf(int level) {
+// The short roads of a two- or three-road level (not the crossing roads) roll at six tenths of the
+// curve's speed (to the nearest hundredth): on them the chains reached the holes before a fight of
+// several turns was over.
+constexpr float MultiRoadSpeedOf(int level) {
     return static_cast<float>((SpeedHundredthsOf(level) * 6 + 5) / 10) / 100.0f;
 }
 
-// Balls of all trains together, from 30 at level 1 to 130 at level 101.
+// Balls of all trains together, from 30 at level 1 to 55 at level 101: one more every four levels.
 constexpr int BallsOf(int level) {
-    return 30 + (std::clamp(level, 1, kCurveTop) - 1);
+    return 30 + (std::clamp(level, 1, kCurveTop) - 1) / 4;
 }
 
 // The road family: the hand-written levels have theirs; the others take turns within the families
@@ -285,30 +286,27 @@ constexpr int FinderOf(int level) {
     return level <= 9 ? 0 : level <= 33 ? 1 : level <= 55 ? 2 : level <= 80 ? 3 : 4;
 }
 
-// The first levels with one and with two AI bonuses (a third and two thirds of the way).
+// The first level with the AI's attack bonus (a third of the way), and the first where it comes every
+// third turn in place of every fourth (two thirds of the way). No level gives the AI a shield bonus:
+// a duel shield never wears off, so it left the player's attacks almost nothing.
 constexpr int kFirstAIBonusLevel = 34;
-constexpr int kSecondAIBonusLevel = 68;
+constexpr int kFasterAIBonusLevel = 68;
 
 constexpr DuelPlan DuelOf(int level) {
     const int l = std::clamp(level, 1, kCurveTop);
     DuelPlan plan;
     plan.finder = FinderOf(l);
-    // Caps rising from 20 and 10 at level 1 to 40 and 30 at level 180: a shield never wears off,
-    // so a higher cap would leave a 3-ball attack almost nothing.
+    // Caps rising from 10 at level 1 to 30 at level 180: a shield never wears off, so a higher
+    // cap would leave a 3-ball attack almost nothing.
     const int c = std::clamp(level, 1, kLastLevel);
-    plan.maxEnemyShield = 20 + (c - 1) * 20 / (kLastLevel - 1);
+    plan.maxEnemyShield = 10 + (c - 1) * 20 / (kLastLevel - 1);
     plan.maxEnemyReflect = 10 + (c - 1) * 20 / (kLastLevel - 1);
     // 1 up to level 25, then a quarter more every 25 levels: 2 on level 101.
     plan.blackSpellFactor = 1 + 0.25f * static_cast<float>((l - 1) / 25);
     if (l >= kFirstAIBonusLevel) {
         plan.bonus1 = "ATTACK";
-        plan.period1 = l >= kSecondAIBonusLevel ? 3 : 4;
+        plan.period1 = l >= kFasterAIBonusLevel ? 3 : 4;
         plan.value1 = 1 + l / 50;
-    }
-    if (l >= kSecondAIBonusLevel) {
-        plan.bonus2 = "SHIELD";
-        plan.period2 = 5;
-        plan.value2 = 10 + l / 10;
     }
     return plan;
 }
@@ -324,7 +322,9 @@ constexpr LevelPlan PlanOf(int level) {
     plan.family = FamilyOf(level);
     plan.roads = RoadCountOf(plan.family);
     plan.colors = ColorsOf(level);
-    plan.speed = plan.roads == 3 ? ThreeRoadsSpeedOf(level) : SpeedOf(level);
+    plan.speed = plan.family == RoadFamily::TwoRoads || plan.family == RoadFamily::ThreeRoads
+                     ? MultiRoadSpeedOf(level)
+                     : SpeedOf(level);
     plan.balls = BallsOf(level);
     for (const LessonPlan& lesson : kLessonLevels) {
         if (lesson.level != level) continue;
