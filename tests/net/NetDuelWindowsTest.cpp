@@ -257,10 +257,11 @@ TEST_F(NetDuelWindows, TheWaitingWindowFillsTheOpponentLateAndClosesOnceTheLevel
     }
     LoginManager::socialLogged = false;
     EXPECT_EQ(Time::timeScale, 0);
+    const Ref<Gui_NetGameWating> open(w);
     c->fullConnect = true;
     Frame();
     EXPECT_FALSE(c->fullConnect);
-    EXPECT_TRUE(w->IsDestroying());
+    EXPECT_TRUE(!open.get() || open.get()->IsDestroying()) << "the window closes on the connection";
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_TRUE(screen.is_current());
     Frame();
