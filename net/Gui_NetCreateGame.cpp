@@ -22,6 +22,7 @@
 #include "net/FBHelper.h"
 #include "net/LetterWindowKit.h"
 #include "net/LoginManager.h"
+#include "net/MakePlate.h"
 #include "net/NetAvatarWindow.h"
 #include "net/NetworkDuel.h"
 #include "net/RatingWindow.h"
@@ -44,20 +45,6 @@ namespace bd {
 namespace {
 
 using WIN_TYPE = CommandProcessor::WIN_TYPE;
-
-template <class T> T* MakePlate(const std::string& name, GameObject* parent) {
-    if (name.empty()) return nullptr;
-    GameObject* go = Resources::Instantiate(name);
-    if (!go) return nullptr;
-    T* plate = go->GetComponent<T>();
-    if (!plate) {
-        Log::Error("Template " + name + " holds no plate");
-        World::Destroy(go);
-        return nullptr;
-    }
-    go->transform().SetParent(&parent->transform());
-    return plate;
-}
 
 void PlaySound(const std::string SoundDB::*clip) {
     if (SoundDB::instance) SoundManager::Play(SoundDB::instance->*clip);

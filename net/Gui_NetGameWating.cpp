@@ -13,6 +13,7 @@
 #include "net/Connector.h"
 #include "net/FBHelper.h"
 #include "net/LoginManager.h"
+#include "net/MakePlate.h"
 #include "net/NetAvatarWindow.h"
 #include "net/RatingWindow.h"
 #include "screens/gui/PriceLoadIndicator.h"
@@ -22,24 +23,6 @@
 #include <string>
 
 namespace bd {
-
-namespace {
-
-template <class T> T* MakePlate(const std::string& name, GameObject* parent) {
-    if (name.empty()) return nullptr;
-    GameObject* go = Resources::Instantiate(name);
-    if (!go) return nullptr;
-    T* plate = go->GetComponent<T>();
-    if (!plate) {
-        Log::Error("Template " + name + " holds no plate");
-        World::Destroy(go);
-        return nullptr;
-    }
-    go->transform().SetParent(&parent->transform());
-    return plate;
-}
-
-} // namespace
 
 void Gui_NetGameWating::Start() {
     Gui_WindowBase2::Start();

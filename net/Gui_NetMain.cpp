@@ -13,6 +13,7 @@
 #include "net/Connector.h"
 #include "net/FBHelper.h"
 #include "net/LoginManager.h"
+#include "net/MakePlate.h"
 #include "net/NetAvatarWindow.h"
 #include "net/RatingWindow.h"
 #include "net/RequestObject.h"
@@ -35,19 +36,6 @@ constexpr int kLastRate = static_cast<int>(State_NetMain::RATES.size()) - 1;
 
 bool PhotoReady() {
     return LoginManager::socialLogged && FBHelper::avatar != nullptr;
-}
-
-template <class T> T* MakePlate(const std::string& name, GameObject* parent) {
-    if (name.empty()) return nullptr;
-    GameObject* go = Resources::Instantiate(name);
-    if (!go) return nullptr;
-    T* plate = go->GetComponent<T>();
-    if (!plate) {
-        Log::Error("Template " + name + " holds no plate");
-        return nullptr;
-    }
-    go->transform().SetParent(&parent->transform());
-    return plate;
 }
 
 } // namespace
