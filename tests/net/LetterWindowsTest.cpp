@@ -33,6 +33,7 @@
 #include "tests/scenario/GameRun.h"
 #include "tests/support/RecordedScreen.h"
 #include "tests/support/Shots.h"
+#include "tests/support/StateWindow.h"
 #include "tests/support/TextBoxes.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +94,8 @@ protected:
         Screen::Reset();
     }
 
-    // Pushes `state` and runs until its window has slid in; answers the window's component.
     template <class T> T* Open(GameState& state, const Ref<GameObject>& go) {
-        States::root.PushState(&state);
-        GameRun::Run(kFrame);
-        T* w = go.get() ? go->GetComponent<T>() : nullptr;
-        if (!w) return nullptr;
-        GameRun::RunUntil([w] { return !w->showSlideInProgress; }, 3);
-        GameRun::Run(2 * kFrame);
-        return w;
+        return test::OpenStateWindow<T>(state, go, kFrame);
     }
     Gui_Letters* OpenLetters() { return Open<Gui_Letters>(States::letters, States::letters.gui_go); }
 

@@ -34,6 +34,7 @@
 #include "tests/support/NetReset.h"
 #include "tests/support/RecordedScreen.h"
 #include "tests/support/Shots.h"
+#include "tests/support/StateWindow.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextBoxes.h"
 
@@ -122,15 +123,8 @@ protected:
         Screen::Reset();
     }
 
-    // Pushes `state` and runs until its window has slid in; answers the window's component.
     template <class T> T* Open(GameState& state, const Ref<GameObject>& go) {
-        States::root.PushState(&state);
-        GameRun::Run(kFrame);
-        T* w = go.get() ? go->GetComponent<T>() : nullptr;
-        if (!w) return nullptr;
-        GameRun::RunUntil([w] { return !w->showSlideInProgress; }, 3);
-        GameRun::Run(2 * kFrame);
-        return w;
+        return test::OpenStateWindow<T>(state, go, kFrame);
     }
     Gui_NetGamers* OpenGamers() { return Open<Gui_NetGamers>(States::net_gamers, States::net_gamers.gui_go); }
     Gui_NetLevels* OpenLevels() { return Open<Gui_NetLevels>(States::net_levels, States::net_levels.gui_go); }
