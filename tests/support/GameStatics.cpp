@@ -10,6 +10,7 @@
 #include "editor/GameEditor.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
@@ -275,6 +276,8 @@ public:
         Keep(RequestObject::loadRocketLevel);
         Keep(GameEditor::backupGameToDo);
         Keep(GameEditor::backupStarsDB);
+        // The engine's quality level: it decides ball shadows and particle counts in play.
+        restores_.push_back([quality = Platform::QualityLevel()] { Platform::SetQualityLevel(quality); });
     }
 
     void Restore() const {
