@@ -181,18 +181,10 @@ void Gui_NetCreateGame::UpdateStrings() {
 
 void Gui_NetCreateGame::InitAvatar(NetAvatarWindow* plate, int avatarId, const TexturePtr& photo) {
     if (!plate) return;
-    plate->fbAvatar = false;
-    if (avatarId < 0 && LoginManager::socialLogged && photo) {
-        plate->set_icon(photo);
-        plate->fbAvatar = true;
-    } else if (avatarId >= 0 && avatars.Has(avatarId)) {
-        plate->set_icon(avatars.GetAvatar(avatarId));
-    } else {
-        if (avatarId >= 0 && !loggedAvatar_) {
-            loggedAvatar_ = true;
-            Log::Warning("Avatar " + std::to_string(avatarId) + " is not built in: avatar 0 shown");
-        }
-        plate->set_icon(avatars.GetAvatar(0));
+    if (!plate->ShowAvatar(avatars, avatarId, LoginManager::socialLogged ? photo : nullptr) &&
+        !loggedAvatar_) {
+        loggedAvatar_ = true;
+        Log::Warning("Avatar " + std::to_string(avatarId) + " is not built in: avatar 0 shown");
     }
     plate->Init();
 }

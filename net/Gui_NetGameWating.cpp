@@ -60,14 +60,8 @@ void Gui_NetGameWating::OnShowSlideComplete() {
 
 void Gui_NetGameWating::InitAvatar(NetAvatarWindow* plate, int avatarId, const TexturePtr& photo) {
     if (!plate) return;
-    plate->fbAvatar = false;
-    if (avatarId < 0 && LoginManager::socialLogged && photo) {
-        plate->set_icon(photo);
-        plate->fbAvatar = true;
-    } else {
-        // The number comes from the server: one outside the list shows avatar 0.
-        plate->set_icon(avatars.GetAvatar(avatars.Has(avatarId) ? avatarId : 0));
-    }
+    // The number comes from the server: one outside the list shows avatar 0.
+    plate->ShowAvatar(avatars, avatarId, LoginManager::socialLogged ? photo : nullptr);
     plate->Init();
 }
 

@@ -33,4 +33,15 @@ void NetAvatarWindow::Draw() {
     GUI::color = Color::White();
 }
 
+bool NetAvatarWindow::ShowAvatar(const Avatars& avatars, int avatarId, const TexturePtr& photo) {
+    fbAvatar = avatarId < 0 && photo != nullptr;
+    if (fbAvatar) {
+        set_icon(photo);
+        return true;
+    }
+    const bool builtIn = avatars.Has(avatarId);
+    set_icon(avatars.GetAvatar(builtIn ? avatarId : 0));
+    return builtIn || avatarId < 0;
+}
+
 } // namespace bd

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "net/Avatars.h"
 #include "screens/gui/GuiMaskedIcon.h"
 #include "screens/gui/TextStyle.h"
 
@@ -18,6 +19,9 @@ class NetAvatarWindow final : public Component {
 public:
     // The picture.
     void set_icon(TexturePtr texture) { avatarIcon.texture = std::move(texture); }
+    // Shows `photo` for a number below 0 when there is one, else the built-in avatar `avatarId`, or
+    // avatar 0 for a number the built-in avatars lack; answers false for a number 0 or above they lack.
+    bool ShowAvatar(const Avatars& avatars, int avatarId, const TexturePtr& photo);
     // Builds the name's style from the skin's style `fontName`; the plate draws from then on.
     void Init();
     // Applies the name's style again (a changed language or scale).
