@@ -91,17 +91,8 @@ void Gui_NetMain::UpdateStrings() {
 void Gui_NetMain::InitAvatar() {
     NetAvatarWindow* a = avatar.get();
     if (!a) return;
-    a->fbAvatar = false;
     const Profile* p = Profile::current.get();
-    const int id = p ? p->avatarId : 0;
-    if (id >= 0 && avatars.Has(id)) {
-        a->set_icon(avatars.GetAvatar(id));
-    } else if (id < 0 && PhotoReady()) {
-        a->set_icon(FBHelper::avatar);
-        a->fbAvatar = true;
-    } else {
-        a->set_icon(avatars.GetAvatar(0));
-    }
+    a->ShowAvatar(avatars, p ? p->avatarId : 0, PhotoReady() ? FBHelper::avatar : nullptr);
 }
 
 void Gui_NetMain::ChangeLevel(int inc) {
