@@ -128,8 +128,10 @@ BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The level of the frame benchmark: three roads of chains in six colours.
 constexpr int kLevel = 75;
-// Balls each road shows before timing starts.
+// Balls each road shows before timing starts, and the play allowed for them to roll in (the
+// level's slow chains take about 68 s).
 constexpr int kBallsPerRoad = 15;
+constexpr int kMaxWarmupFrames = 60 * 600;
 
 int BallsOnRoad(const Railroad& road) {
     int balls = 0;
@@ -200,7 +202,7 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     int frames = 0;
-    while (!ChainsOnScreen() && frames < 60 * 60 && !Application::IsQuitRequested()) {
+    while (!ChainsOnScreen() && frames < kMaxWarmupFrames && !Application::IsQuitRequested()) {
         Engine::StepFrame();
         ++frames;
     }
