@@ -148,6 +148,9 @@ public:
     int maxNestings = 100;
     bool veryHard2 = false;
     int difficultyAI = 5;
+    // The searching side's own runs count even when they carry a time bomb (the bomb is the other
+    // side's to defuse); set for the opponent's VERYHARD search.
+    bool ownBombRuns = false;
     // The searching side's launcher when it slides.
     SlideRocket* slideRocket = nullptr;
     // The side this search plays for.

@@ -223,6 +223,8 @@ BestBallFinder::FindBestResult(BallPtrs& balls, const std::array<BALL_TYPE, 2>& 
                                                static_cast<LEVEL>(difficultyLevel), is_player);
         break;
     case LEVEL::VERYHARD:
+        // The opponent's hardest search plays its runs whatever bombs they carry.
+        finder.ownBombRuns = !is_player;
         main = finder.Find(balls, rocket_balls, player_balls);
         second = finder.Find(balls, rocket_balls, player_balls, true);
         break;

@@ -457,6 +457,30 @@ TEST(BallFinder_Simple, EqualRunsAreChosenWithEqualChance) {
     EXPECT_EQ((BallFinder_Simple::Sequnce{3, 2}.ToString()), "Seq [3]=>2");
 }
 
+TEST(BestBallFinder, OnlyTheOpponentsHardestSearchPlaysARunCarryingATimeBomb) {
+    SearchArrays a;
+    BestBallFinder* finder = a.duel->gameObject()->AddComponent<BestBallFinder>();
+    std::vector<BallPtrs> players;
+    const struct Case {
+        LEVEL level;
+        bool is_player;
+        bool playsRun;
+    } cases[] = {{LEVEL::VERYHARD, false, true},
+                 {LEVEL::VERYHARD, true, false},
+                 {LEVEL::VERYHARD_BAD, false, false},
+                 {LEVEL::VERYHARD_WITHOUT_BAD, false, false}};
+    for (const Case& c : cases) {
+        finder->difficultyLevel = static_cast<int32_t>(c.level);
+        // The only red run carries a time bomb; else the launcher's red has no place.
+        BallPtrs row = SearchArrays::Row("GRRB", " b");
+        const std::optional<Result> r =
+            finder->FindBestResult(row, SearchArrays::Rocket('R', 'R'), players, c.is_player);
+        ASSERT_TRUE(r && r->HasTarget()) << static_cast<int>(c.level) << c.is_player;
+        const bool onRun = (r->index == 1 || r->index == 2) && r->weight > 1;
+        EXPECT_EQ(onRun, c.playsRun) << static_cast<int>(c.level) << c.is_player << " at " << r->index;
+    }
+}
+
 // --- Mercy rule ----------------------------------------------------------------------------------
 
 TEST(BestBallFinder, MercyRuleSparesAKillingShotWhileTheBudgetLasts) {
