@@ -169,7 +169,7 @@ std::optional<BallFinder_VeryHard::Sequence> BallFinder_VeryHard::FindSequnceFro
         available = available || bp.is_avaliabale;
         ++index;
     }
-    if (bomb || !available) return std::nullopt;
+    if ((bomb && !(ownBombRuns && !thisIsBadFinding)) || !available) return std::nullopt;
     Sequence s;
     s.start_index = start;
     s.count = index - start;

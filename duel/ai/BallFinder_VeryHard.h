@@ -148,6 +148,12 @@ public:
     int maxNestings = 100;
     bool veryHard2 = false;
     int difficultyAI = 5;
+    // The searching side's own runs count even when they carry a time bomb (the bomb is the other
+    // side's to defuse); set for the opponent's VERYHARD search.
+    bool ownBombRuns = false;
+    // Weight the side's own places gain per point of the damage they would do to the other side,
+    // counting the side's stored power-up; 0 leaves the damage out.
+    float attackWeight = 0;
     // The searching side's launcher when it slides.
     SlideRocket* slideRocket = nullptr;
     // The side this search plays for.
@@ -174,6 +180,10 @@ private:
     // The best run of the list by the full or the simple rules, from a fresh run; null when none won.
     Sequence* BestByFullRules(std::vector<Sequence>& list) const;
     Sequence* BestBySimpleRules(std::vector<Sequence*>& list) const;
+    // Adds attackWeight times each run's estimated damage to its weights.
+    void AddAttackValue(std::vector<Sequence>& list) const;
+    // The searching side's stored power-up.
+    float OwnPowerUp() const;
     // Middle ball of a run for black disposal: -1 when neither choice is available.
     int MiddleIndex(const Sequence& s) const;
 };

@@ -3,6 +3,7 @@
 #include "duel/ai/BallFinder_VeryHard.h"
 
 #include "duel/DuelComponent.h"
+#include "duel/Personage.h"
 #include "duel/ai/BallFinder_Simple.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -198,6 +199,8 @@ Result BallFinder_VeryHard::FindGoodPlace(const std::vector<BALL_TYPE>& types, B
     rocket_balls = types;
     const int shots = BestBallFinder::ShotsLeft();
     const bool view = ViewIsPlayer();
+    // The side's own places value the damage they would do.
+    const bool pressing = attackWeight > 0 && !thisIsBadFinding;
     std::vector<Result> results;
     std::vector<Sequence> runs, singles;
 
@@ -210,13 +213,20 @@ Result BallFinder_VeryHard::FindGoodPlace(const std::vector<BALL_TYPE>& types, B
             s->type = bt;
             s->weight = s->weightSimple = GetBallTypeWeight(bt) * static_cast<float>(s->count + 1);
             s->life = GetBallTypeLife(bt, view) + static_cast<float>(s->count + 1);
+            if (pressing) s->powerUp = OwnPowerUp();
             CalcDamage(*s, bt, s->count, view);
             (s->count >= 2 ? runs : singles).push_back(std::move(*s));
         }
     }
+    const bool chained = FindNestings(runs);
+    const bool doubleShot = shots >= 2 && types.size() >= 2 && types[0] == types[1] && FindNestings(singles);
+    if (pressing) {
+        AddAttackValue(runs);
+        AddAttackValue(singles);
+    }
 
     // Chain shots.
-    if (FindNestings(runs)) {
+    if (chained) {
         if (const Sequence* best = BestByFullRules(runs)) {
             bool aimed = false;
             for (const Nesting& n : best->nestings) {
@@ -235,7 +245,7 @@ Result BallFinder_VeryHard::FindGoodPlace(const std::vector<BALL_TYPE>& types, B
     }
 
     // Two balls of one colour: a single ball can be the base of a chain.
-    if (shots >= 2 && types.size() >= 2 && types[0] == types[1] && FindNestings(singles)) {
+    if (doubleShot) {
         if (const Sequence* best = BestByFullRules(singles))
             results.emplace_back(best->type, best->weight, &array[static_cast<size_t>(best->start_index)],
                                  best->start_index, best->NestingsCount(), best->damageToOpponent);
@@ -287,6 +297,18 @@ Result BallFinder_VeryHard::FindGoodPlace(const std::vector<BALL_TYPE>& types, B
         resultIndex = choice.index;
     }
     return choice;
+}
+
+void BallFinder_VeryHard::AddAttackValue(std::vector<Sequence>& list) const {
+    for (Sequence& s : list) {
+        s.weight += attackWeight * s.damageToOpponent;
+        s.weightSimple += attackWeight * s.damageToOpponent;
+    }
+}
+
+float BallFinder_VeryHard::OwnPowerUp() const {
+    const Personage* me = is_player ? DuelComponent::GetPlayerInfo() : DuelComponent::GetEnemyInfo();
+    return me ? static_cast<float>(me->rpg_params.powerup) : 0.0f;
 }
 
 Result BallFinder_VeryHard::GetRandomBallFromSequence(BALL_TYPE bt, const Sequence& s) {

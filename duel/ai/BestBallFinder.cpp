@@ -223,6 +223,10 @@ BestBallFinder::FindBestResult(BallPtrs& balls, const std::array<BALL_TYPE, 2>& 
                                                static_cast<LEVEL>(difficultyLevel), is_player);
         break;
     case LEVEL::VERYHARD:
+        // The opponent's hardest search plays its runs whatever bombs they carry, and values the
+        // damage its places would do.
+        finder.ownBombRuns = !is_player;
+        if (!is_player) finder.attackWeight = 1;
         main = finder.Find(balls, rocket_balls, player_balls);
         second = finder.Find(balls, rocket_balls, player_balls, true);
         break;

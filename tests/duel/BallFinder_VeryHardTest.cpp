@@ -144,22 +144,33 @@ TEST(BallFinder_VeryHard, LauncherColourRunsSkipTimeBombsAndUnreachableRuns) {
     struct Case {
         const char* letters;
         const char* reach;
+        // The search keeps its own bomb runs, and whether it takes the other side's view.
+        bool ownBombRuns;
+        bool otherView;
         std::string runs;
     } cases[] = {
-        {"GRRGRRRB", "", "1:2 4:3"},   {"GRRGRRRB", " b", "4:3"}, {"GRRGRRRB", " ..", "4:3"},
-        {"GRRGRRRB", " .", "1:2 4:3"}, {"GGGG", "", ""},
+        {"GRRGRRRB", "", false, false, "1:2 4:3"},
+        {"GRRGRRRB", " b", false, false, "4:3"},
+        {"GRRGRRRB", " ..", false, false, "4:3"},
+        {"GRRGRRRB", " .", false, false, "1:2 4:3"},
+        {"GGGG", "", false, false, ""},
+        {"GRRGRRRB", " b", true, false, "1:2 4:3"},
+        {"GRRGRRRB", " B.", true, false, "4:3"},
+        {"GRRGRRRB", " b", true, true, "4:3"},
     };
     for (const Case& c : cases) {
         BallPtrs row = SearchArrays::Row(c.letters, c.reach);
         BallFinder_VeryHard f;
         f.balls = &row;
+        f.ownBombRuns = c.ownBombRuns;
+        f.thisIsBadFinding = c.otherView;
         std::string runs;
         int index = 0;
         while (index < static_cast<int>(row.size()))
             if (std::optional<Sequence> s = f.FindSequnceFrom(index, BALL_TYPE::COLOR3_RED))
                 runs += (runs.empty() ? "" : " ") + std::to_string(s->start_index) + ":" +
                         std::to_string(s->count);
-        EXPECT_EQ(runs, c.runs) << c.letters << " / " << c.reach;
+        EXPECT_EQ(runs, c.runs) << c.letters << " / " << c.reach << " / " << c.ownBombRuns << c.otherView;
     }
 }
 

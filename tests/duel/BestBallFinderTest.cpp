@@ -32,6 +32,10 @@ using BallPtrs = BestBallFinder::BallPtrs;
 using Result = BestBallFinder::Result;
 using LEVEL = BestBallFinder::LEVEL;
 
+float W(BALL_TYPE bt) {
+    return BallFinder_VeryHard::GetBallTypeWeight(bt);
+}
+
 // Sets the service parameter that ends the mercy rule, and puts the table back after.
 class MercyLimit {
 public:
@@ -455,6 +459,62 @@ TEST(BallFinder_Simple, EqualRunsAreChosenWithEqualChance) {
     BallPtrs hidden = SearchArrays::Row("RRGRRRB", "   ...");
     EXPECT_LT(BallFinder_Simple::Find(hidden, SearchArrays::Rocket('R', '-')).index, 2);
     EXPECT_EQ((BallFinder_Simple::Sequnce{3, 2}.ToString()), "Seq [3]=>2");
+}
+
+TEST(BestBallFinder, OnlyTheOpponentsHardestSearchPlaysARunCarryingATimeBomb) {
+    SearchArrays a;
+    BestBallFinder* finder = a.duel->gameObject()->AddComponent<BestBallFinder>();
+    std::vector<BallPtrs> players;
+    const struct Case {
+        LEVEL level;
+        bool is_player;
+        bool playsRun;
+    } cases[] = {{LEVEL::VERYHARD, false, true},
+                 {LEVEL::VERYHARD, true, false},
+                 {LEVEL::VERYHARD_BAD, false, false},
+                 {LEVEL::VERYHARD_WITHOUT_BAD, false, false}};
+    for (const Case& c : cases) {
+        finder->difficultyLevel = static_cast<int32_t>(c.level);
+        // The only red run carries a time bomb; else the launcher's red has no place.
+        BallPtrs row = SearchArrays::Row("GRRB", " b");
+        const std::optional<Result> r =
+            finder->FindBestResult(row, SearchArrays::Rocket('R', 'R'), players, c.is_player);
+        ASSERT_TRUE(r && r->HasTarget()) << static_cast<int>(c.level) << c.is_player;
+        const bool onRun = (r->index == 1 || r->index == 2) && r->weight > 1;
+        EXPECT_EQ(onRun, c.playsRun) << static_cast<int>(c.level) << c.is_player << " at " << r->index;
+    }
+}
+
+TEST(BestBallFinder, TheOpponentsHardestSearchValuesTheDamageOfItsPlaces) {
+    SearchArrays a;
+    BestBallFinder* finder = a.duel->gameObject()->AddComponent<BestBallFinder>();
+    finder->difficultyLevel = static_cast<int32_t>(LEVEL::VERYHARD);
+    std::vector<BallPtrs> players;
+    // Both sides hold a stored power-up for their next attack.
+    DuelComponent::GetEnemyInfo()->rpg_params.powerup = 5;
+    DuelComponent::GetPlayerInfo()->rpg_params.powerup = 5;
+    const struct Case {
+        bool is_player;
+        BALL_TYPE fired;
+        // The estimated damage of the red pair: factor 1 + 2 balls, with the opponent's power-up.
+        float redDamage;
+    } cases[] = {{false, BALL_TYPE::COLOR3_RED, 8}, {true, BALL_TYPE::COLOR1_BLUE, 3}};
+    for (const Case& c : cases) {
+        // Four blues outweigh a red pair by colour alone.
+        BallPtrs row = SearchArrays::Row("BBBBGRRG");
+        const std::optional<Result> r =
+            finder->FindBestResult(row, SearchArrays::Rocket('B', 'R'), players, c.is_player);
+        ASSERT_TRUE(r && r->HasTarget()) << c.is_player;
+        EXPECT_EQ(r->ball_type_to_fire, c.fired) << c.is_player;
+        // The red pair's place alone, with the side's weights.
+        BallFinder_VeryHard f(c.is_player);
+        f.attackWeight = c.is_player ? 0.0f : 1.0f;
+        BallFinder_VeryHard::FillBallTypeWeight(c.is_player);
+        BallPtrs red = SearchArrays::Row("BBBBGRRG");
+        EXPECT_FLOAT_EQ(f.FindGoodPlace({BALL_TYPE::COLOR3_RED}, red).weight,
+                        W(BALL_TYPE::COLOR3_RED) * 3 + f.attackWeight * c.redDamage)
+            << c.is_player;
+    }
 }
 
 // --- Mercy rule ----------------------------------------------------------------------------------

@@ -279,17 +279,22 @@ TEST(LevelSources, TheCurveRisesWithTheLevel) {
         EXPECT_GE(levelgen::SpeedOf(level), levelgen::SpeedOf(level - 1)) << level;
         const bool shortRoads =
             plan.family == levelgen::RoadFamily::TwoRoads || plan.family == levelgen::RoadFamily::ThreeRoads;
-        EXPECT_FLOAT_EQ(plan.speed, shortRoads ? levelgen::MultiRoadSpeedOf(level) : levelgen::SpeedOf(level))
-            << level;
-        if (shortRoads) {
+        const float base = shortRoads ? levelgen::MultiRoadSpeedOf(level) : levelgen::SpeedOf(level);
+        const int tenths = levelgen::SpeedTenthsOf(level);
+        EXPECT_FLOAT_EQ(plan.speed, tenths == 10 ? base : levelgen::SlowedSpeed(base, tenths)) << level;
+        if (shortRoads || tenths < 10) {
             EXPECT_LT(plan.speed, levelgen::SpeedOf(level)) << level;
         }
+        EXPECT_GT(plan.speed, 0) << level;
         // The balls rise up to the curve's top and hold after it.
         EXPECT_GE(plan.balls, before.balls) << level;
         if (level > levelgen::kCurveTop) {
             EXPECT_EQ(plan.balls, before.balls) << level;
         }
     }
+    // Eight tenths of the one-road and of the short-road speed.
+    EXPECT_FLOAT_EQ(levelgen::SlowedSpeed(0.1f, 8), 0.08f);
+    EXPECT_FLOAT_EQ(levelgen::SlowedSpeed(0.06f, 8), 0.05f);
     EXPECT_GT(PlanOf(levelgen::kCurveTop).balls, PlanOf(1).balls);
     EXPECT_EQ(PlanOf(1).colors, 3);
     EXPECT_EQ(PlanOf(levelgen::kSceneLevels).colors, 6);

@@ -1,20 +1,18 @@
 // winnable_levels: every shipped classic level started as `beadline --headless --level N` starts it,
-// with a fresh profile placed at that level, and played on a fixed first seed by the strong player,
+// with a fresh profile placed at that level, and played on one fixed seed by the strong player,
 // whose choice of target and colour comes from the duel's shot search for the player's side
-// (VERYHARD, no mercy), pressing the attack with red when the search finds no chain reaction. A level lost on
-// the first seed is played again on two more; it is winnable when one of its plays wins it within ten minutes
-// of play.
+// (VERYHARD, no mercy), pressing the attack with red when the search finds no chain reaction. A level
+// is won when that play wins it within ten minutes of play.
 //
 //   winnable_levels [--report FILE] [--jobs N] [FIRST [LAST]]
 //
-// One line per level: "level N: WIN steps S stars K" (S the player's turns), with "on seed X
-// (REASON)" after it when only another seed won, or "level N: not won (REASON)"; then how many
-// levels the first seed lost. Exit status 0 when every level of the range is won with at least one star, 1
-// otherwise, 2 on misuse.
+// One line per level: "level N: WIN steps S stars K" (S the player's turns) or "level N: not won
+// (REASON)"; then how many levels were lost. Exit status 0 when every level of the range is won
+// with at least one star, 1 otherwise, 2 on misuse.
 //
 // --report FILE also plays every level with a newcomer's stand-in (the MIDDLE_50 search, one shot in
 // four aimed 2 or 3 balls off), and levels 40 to 60 with the strong player against a VERYHARD and
-// against a SIMPLE opponent, all on the first seed; FILE gets one row per play and a summary of the
+// against a SIMPLE opponent, all on the same seed; FILE gets one row per play and a summary of the
 // balance goals.
 // --jobs N plays N levels at once; each play has a process of its own.
 
@@ -35,7 +33,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,11 +40,9 @@
 namespace bd {
 namespace {
 
-// The chains' colours come from the engine's random numbers, seeded afresh for every play. The
-// balance goals are measured on the first seed; a level the strong player loses there is played
-// again on the others, and counts as winnable when one of them wins it.
+// The chains' colours come from the engine's random numbers, seeded afresh for every play with the
+// same seed.
 constexpr uint32_t kSeed = 12345;
-constexpr uint32_t kRetrySeeds[] = {1, 2};
 // The levels over which the opponent's two searches are compared.
 constexpr int kAIFirst = 40, kAILast = 60;
 
@@ -358,47 +353,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<DuelPlayResult> plays = PlayAll(tasks, jobs, [](size_t, const DuelPlayResult&) {});
-    // The strong player's losses on the first seed, played again on the other seeds.
-    std::vector<size_t> lostFirst;
-    std::vector<Task> retries;
-    for (size_t i = 0; i < tasks.size(); ++i)
-        if (tasks[i].who == Who::Strong && !plays[i].problem.empty()) {
-            lostFirst.push_back(i);
-            for (uint32_t seed : kRetrySeeds)
-                retries.push_back({tasks[i].level, Who::Strong, seed});
-        }
-    const std::vector<DuelPlayResult> retried = PlayAll(retries, jobs, [](size_t, const DuelPlayResult&) {});
-    int lost = 0, wonOnRetry = 0;
-    size_t k = 0;
+    int lost = 0;
     for (size_t i = 0; i < tasks.size(); ++i) {
         if (tasks[i].who != Who::Strong) continue;
         const DuelPlayResult& p = plays[i];
         if (p.problem.empty()) {
             std::printf("level %d: WIN steps %d stars %d\n", tasks[i].level, p.steps, p.stars);
-            continue;
-        }
-        std::string reasons = "seed " + std::to_string(kSeed) + ": " + p.problem;
-        bool won = false;
-        for (size_t r = 0; r < std::size(kRetrySeeds); ++r, ++k) {
-            const DuelPlayResult& again = retried[k];
-            if (!won && again.problem.empty()) {
-                std::printf("level %d: WIN steps %d stars %d on seed %u (%s)\n", tasks[i].level, again.steps,
-                            again.stars, retries[k].seed, reasons.c_str());
-                won = true;
-            }
-            if (!again.problem.empty())
-                reasons += "; seed " + std::to_string(retries[k].seed) + ": " + again.problem;
-        }
-        if (won) {
-            ++wonOnRetry;
         } else {
-            std::printf("level %d: not won (%s)\n", tasks[i].level, reasons.c_str());
+            std::printf("level %d: not won (%s)\n", tasks[i].level, p.problem.c_str());
             ++lost;
         }
     }
-    if (!lostFirst.empty())
-        std::printf("%zu levels lost on seed %u, %d of them won on another seed\n", lostFirst.size(), kSeed,
-                    wonOnRetry);
+    if (lost > 0) std::printf("%d levels lost on seed %u\n", lost, kSeed);
     std::fflush(stdout);
     if (!reportPath.empty()) {
         std::ofstream out(reportPath);

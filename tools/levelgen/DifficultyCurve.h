@@ -191,6 +191,26 @@ constexpr float MultiRoadSpeedOf(int level) {
     return static_cast<float>((SpeedHundredthsOf(level) * 6 + 5) / 10) / 100.0f;
 }
 
+// Levels whose chains roll slower than the curve's speed, in tenths of it (to the nearest
+// hundredth): on them the chains reached the hole before a strong player's fight was over.
+struct SlowedLevel {
+    int level;
+    int tenths;
+};
+constexpr std::array<SlowedLevel, 7> kSlowedLevels{
+    {{89, 8}, {94, 8}, {99, 7}, {106, 8}, {118, 8}, {119, 8}, {167, 8}}};
+
+// The tenths of the curve's speed a level's chains roll at: 10 but for the slowed levels.
+constexpr int SpeedTenthsOf(int level) {
+    for (const SlowedLevel& s : kSlowedLevels)
+        if (s.level == level) return s.tenths;
+    return 10;
+}
+
+constexpr float SlowedSpeed(float speed, int tenths) {
+    return static_cast<float>(static_cast<int>(speed * static_cast<float>(tenths) * 10 + 0.5f)) / 100.0f;
+}
+
 // Balls of all trains together, from 30 at level 1 to 55 at level 101: one more every four levels.
 constexpr int BallsOf(int level) {
     return 30 + (std::clamp(level, 1, kCurveTop) - 1) / 4;
@@ -325,6 +345,7 @@ constexpr LevelPlan PlanOf(int level) {
     plan.speed = plan.family == RoadFamily::TwoRoads || plan.family == RoadFamily::ThreeRoads
                      ? MultiRoadSpeedOf(level)
                      : SpeedOf(level);
+    if (SpeedTenthsOf(level) != 10) plan.speed = SlowedSpeed(plan.speed, SpeedTenthsOf(level));
     plan.balls = BallsOf(level);
     for (const LessonPlan& lesson : kLessonLevels) {
         if (lesson.level != level) continue;
