@@ -84,7 +84,7 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
         uint32_t posx = static_cast<uint32_t>(incx / 2);
         for (int x = 0; x < w; ++x, posx += static_cast<uint32_t>(incx)) {
             const int ox = (flip & SDL_FLIP_HORIZONTAL) ? w - 1 - x : x;
-            row[ox] = t.image.at(src.x + static_cast<int>(posx >> 16), sy);
+            row[ox] = t.image().at(src.x + static_cast<int>(posx >> 16), sy);
         }
     }
     // An opaque piece takes the screen's format, so that copying it converts no pixel.
