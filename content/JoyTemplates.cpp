@@ -32,12 +32,15 @@ constexpr float kLegendWidth = 260;
 
 SpriteAtlasPtr Atlas() {
     static SpriteAtlasPtr atlas = [] {
-        std::vector<std::pair<std::string, Image>> pictures = {
-            {"CursorCircle", JoyArt::DrawCursorCircle()},     {"CursorQuad", JoyArt::DrawCursorQuad()},
-            {"CursorQuadQuad", JoyArt::DrawCursorQuadQuad()}, {"PadOn", JoyArt::DrawPadIcon(true)},
-            {"PadOff", JoyArt::DrawPadIcon(false)},
+        // The sheet is drawn again when its pixels are first asked for.
+        auto draw = []() -> std::vector<std::pair<std::string, Image>> {
+            return {
+                {"CursorCircle", JoyArt::DrawCursorCircle()},     {"CursorQuad", JoyArt::DrawCursorQuad()},
+                {"CursorQuadQuad", JoyArt::DrawCursorQuadQuad()}, {"PadOn", JoyArt::DrawPadIcon(true)},
+                {"PadOff", JoyArt::DrawPadIcon(false)},
+            };
         };
-        SpriteAtlasPtr a = SpriteAtlas::Pack("Joy/Pad", pictures, kPixelsPerUnit, false);
+        SpriteAtlasPtr a = SpriteAtlas::PackLazy("Joy/Pad", draw, kPixelsPerUnit, false);
         Resources::Register<SpriteAtlas>("Joy/Pad", a);
         return a;
     }();

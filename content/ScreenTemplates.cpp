@@ -110,8 +110,8 @@ Image DrawLogo(const std::string& title) {
         const float scale = std::min(1.0f, (kLogoWidth - 24.0f) / text->width());
         const float x = (kLogoWidth - text->width() * scale) * 0.5f;
         const float y = 6;
-        Stamp(img, text->image, x + 5, y + 5, scale, Color{0.05f, 0.04f, 0.1f, 0.85f});
-        Stamp(img, text->image, x, y, scale, Color{1, 0.86f, 0.35f, 1});
+        Stamp(img, text->image(), x + 5, y + 5, scale, Color{0.05f, 0.04f, 0.1f, 0.85f});
+        Stamp(img, text->image(), x, y, scale, Color{1, 0.86f, 0.35f, 1});
     }
     return img;
 }
@@ -181,7 +181,7 @@ Image DrawProjectSplash() {
     const FontDesc font{GUIText::kDefaultFamily, 44, true, false};
     if (TexturePtr text = GUIText::LineTexture(font, "BEADLINE PROJECT"); text && text->width() > 0) {
         const float scale = std::min(1.0f, (kW - 40.0f) / text->width());
-        Stamp(img, text->image, (kW - text->width() * scale) * 0.5f, 320, scale, Color{1, 0.86f, 0.35f, 1});
+        Stamp(img, text->image(), (kW - text->width() * scale) * 0.5f, 320, scale, Color{1, 0.86f, 0.35f, 1});
     }
     return img;
 }

@@ -151,7 +151,7 @@ TexturePtr RequestObject::createTexture(const HttpResponse& response, SOCIAL_TYP
         return nullptr;
     }
     // The picture keeps its own size.
-    texture->image = std::move(*picture);
+    texture->SetImage(std::move(*picture));
     texture->MarkChanged();
     return texture;
 }

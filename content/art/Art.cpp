@@ -75,60 +75,65 @@ void MakeScenery() {
 }
 
 void MakeBalls() {
-    // The ball frames are drawn on worker threads, each on its own.
-    auto balls = MadeCache::LoadPictures("art/balls", [] {
-        MadeCache::Pictures out(static_cast<size_t>(BallArt::kColors * BallArt::kFrames));
-        ForEachInParallel(out.size(), [&out](size_t i) {
-            const int type = static_cast<int>(i) / BallArt::kFrames,
-                      phase = static_cast<int>(i) % BallArt::kFrames;
-            out[i] = {Art::BallFrameName(type, phase), BallArt::DrawBall(type, phase)};
-        });
-        return out;
-    });
-    for (int type = 0; type < BallArt::kColors; ++type)
-        Register(std::string("Balls/") + BallArt::ColorName(type),
-                 balls[static_cast<size_t>(type * BallArt::kFrames)].second);
-    RegisterAtlas("Balls", SpriteAtlas::Pack("Art/Balls", balls, BallArt::kSize, false));
+    // The ball frames are drawn on worker threads, each on its own. The atlas's sheet and the pictures
+    // of each colour are read back (or drawn) only when their pixels are first asked for.
+    SpriteAtlasPtr atlas = MadeCache::LoadAtlas(
+        "art/balls", "Art/Balls",
+        [] {
+            MadeCache::Pictures out(static_cast<size_t>(BallArt::kColors * BallArt::kFrames));
+            ForEachInParallel(out.size(), [&out](size_t i) {
+                const int type = static_cast<int>(i) / BallArt::kFrames,
+                          phase = static_cast<int>(i) % BallArt::kFrames;
+                out[i] = {Art::BallFrameName(type, phase), BallArt::DrawBall(type, phase)};
+            });
+            return out;
+        },
+        BallArt::kSize, false);
+    for (int type = 0; type < BallArt::kColors; ++type) {
+        const std::string name = std::string("Art/Balls/") + BallArt::ColorName(type);
+        Resources::Register<bd::Texture>(name, atlas->FrameTexture(type * BallArt::kFrames, name));
+    }
+    RegisterAtlas("Balls", std::move(atlas));
 }
 
+// The atlases' sheets are read back (or drawn) only when their pixels are first asked for.
 void MakeIcons() {
-    auto icons = MadeCache::LoadPictures("art/icons", [] { return IconArt::DrawAll(); });
-    for (auto& [name, img] : icons)
-        Register("Icons/" + name, img);
-    RegisterAtlas("Icons", SpriteAtlas::Pack("Art/Icons", icons, IconArt::kSize));
+    auto draw = [] { return IconArt::DrawAll(); };
+    for (auto& [name, img] : MadeCache::LoadPictures("art/icons", draw))
+        Register("Icons/" + name, std::move(img));
+    RegisterAtlas("Icons", MadeCache::LoadAtlas("art/icons", "Art/Icons", draw, IconArt::kSize, true));
 }
 
 void MakeBonusIcons() {
-    RegisterAtlas("BonusIcons", SpriteAtlas::Pack("Art/BonusIcons",
-                                                  MadeCache::LoadPictures(
-                                                      "art/bonus", [] { return BonusIconArt::DrawAll(); }),
-                                                  BonusIconArt::kSize));
+    RegisterAtlas("BonusIcons", MadeCache::LoadAtlas(
+                                    "art/bonus", "Art/BonusIcons", [] { return BonusIconArt::DrawAll(); },
+                                    BonusIconArt::kSize, true));
 }
 
 void MakeLaunchers() {
-    auto launchers = MadeCache::LoadPictures("art/launchers", [] {
+    auto draw = [] {
         MadeCache::Pictures out = {{"Player", FieldArt::DrawLauncher(false)},
                                    {"Enemy", FieldArt::DrawLauncher(true)}};
         for (auto& skin : BonusIconArt::DrawSkins())
             out.push_back(std::move(skin));
         return out;
-    });
-    for (auto& [name, img] : launchers)
-        Register("Launchers/" + name, img);
-    RegisterAtlas("Launchers", SpriteAtlas::Pack("Art/Launchers", launchers, 96));
+    };
+    for (auto& [name, img] : MadeCache::LoadPictures("art/launchers", draw))
+        Register("Launchers/" + name, std::move(img));
+    RegisterAtlas("Launchers", MadeCache::LoadAtlas("art/launchers", "Art/Launchers", draw, 96, true));
 }
 
 void MakeFx() {
-    auto fx = MadeCache::LoadPictures("art/fx", [] {
+    auto draw = [] {
         return MadeCache::Pictures{{"Dot", FieldArt::DrawParticleDot()},
                                    {"Spark", FieldArt::DrawSpark()},
                                    {"Glow", FieldArt::DrawGlow()},
                                    {"AimRay", FieldArt::DrawAimRay()},
                                    {"ProgressSector", FieldArt::DrawProgressSector()}};
-    });
-    for (auto& [name, img] : fx)
-        Register("FX/" + name, img);
-    RegisterAtlas("FX", SpriteAtlas::Pack("Art/FX", fx, 64, false));
+    };
+    for (auto& [name, img] : MadeCache::LoadPictures("art/fx", draw))
+        Register("FX/" + name, std::move(img));
+    RegisterAtlas("FX", MadeCache::LoadAtlas("art/fx", "Art/FX", draw, 64, false));
 }
 
 // The window kit: frames, buttons, toggles, the widget pictures and their atlases.

@@ -52,11 +52,6 @@ const Look& LookOf(const std::string& frameId) {
     return plain;
 }
 
-void Put(const std::string& name, const Image& img) {
-    const std::string path = std::string(kAtlas) + "/" + name;
-    Resources::Register<Texture>(path, std::make_shared<Texture>(path, img));
-}
-
 } // namespace
 
 Image AvatarArt::DrawPortrait(const std::string& frameId) {
@@ -156,17 +151,24 @@ void AvatarArt::Register() {
     if (Resources::Has<SpriteAtlas>(kAtlas)) return;
     // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for.
     auto maker = Resources::MakeMaker([] {
-        auto pictures = MadeCache::LoadPictures("art/avatars", [] {
-            MadeCache::Pictures out;
-            for (const Look& l : kLooks)
-                out.emplace_back(l.frameId, DrawPortrait(l.frameId));
-            for (int i = 1; i <= kFoneCount; ++i)
-                out.emplace_back("AvatarFone" + std::to_string(i), DrawFone(i));
-            return out;
-        });
-        for (const auto& [name, img] : pictures)
-            Put(name, img);
-        Resources::Register<SpriteAtlas>(kAtlas, SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false));
+        // Only the frames are read back here: the sheet and the portraits' own textures are read
+        // (or drawn) when their pixels are first asked for.
+        SpriteAtlasPtr atlas = MadeCache::LoadAtlas(
+            "art/avatars", kAtlas,
+            [] {
+                MadeCache::Pictures out;
+                for (const Look& l : kLooks)
+                    out.emplace_back(l.frameId, DrawPortrait(l.frameId));
+                for (int i = 1; i <= kFoneCount; ++i)
+                    out.emplace_back("AvatarFone" + std::to_string(i), DrawFone(i));
+                return out;
+            },
+            kPixelsPerUnit, false);
+        for (int i = 0; i < atlas->frameCount(); ++i) {
+            const std::string path = std::string(kAtlas) + "/" + atlas->GetFrame(i)->name;
+            Resources::Register<Texture>(path, atlas->FrameTexture(i, path));
+        }
+        Resources::Register<SpriteAtlas>(kAtlas, std::move(atlas));
     });
     Resources::RegisterMaker<SpriteAtlas>(kAtlas, maker);
     Resources::RegisterMaker<Texture>(std::string(kAtlas) + "/", maker);

@@ -13,7 +13,7 @@ namespace bd {
 namespace {
 
 constexpr char kMagic[8] = {'B', 'D', 'M', 'A', 'D', 'E', '1', '\0'};
-constexpr uint32_t kPictures = 1, kSamples = 2;
+constexpr uint32_t kPictures = 1, kSamples = 2, kFrames = 3;
 // Larger files are not read back (made again instead).
 constexpr size_t kMaxEntryBytes = size_t(128) << 20;
 constexpr uint32_t kMaxSide = 8192;
@@ -49,6 +49,7 @@ std::string FullKey(std::string_view key) {
 class Writer {
 public:
     void U32(uint32_t v) { Raw(&v, 4); }
+    void F32(float v) { Raw(&v, 4); }
     void Text(std::string_view s) {
         U32(static_cast<uint32_t>(s.size()));
         Raw(s.data(), s.size());
@@ -64,6 +65,7 @@ class Reader {
 public:
     Reader(const uint8_t* p, size_t n) : p_(p), end_(p + n) {}
     bool U32(uint32_t& v) { return Raw(&v, 4); }
+    bool F32(float& v) { return Raw(&v, 4); }
     bool Text(std::string& s) {
         uint32_t n = 0;
         if (!U32(n) || n > Left()) return false;
@@ -151,7 +153,80 @@ std::optional<std::vector<float>> ReadSamples(std::string_view key) {
     return out;
 }
 
+// The key of an atlas's frames: the pictures' key and how they are packed.
+std::string FramesKey(std::string_view key, float pixelsPerUnit, bool trim) {
+    char how[48];
+    std::snprintf(how, sizeof how, "#frames/%a/%d", static_cast<double>(pixelsPerUnit), trim ? 1 : 0);
+    return std::string(key) + how;
+}
+
+// The frames and the sheet's size of an atlas.
+struct Frames {
+    int width = 0, height = 0;
+    std::vector<SpriteFrame> frames;
+};
+
+void WriteFrames(std::string_view key, const SpriteAtlas& atlas) {
+    Writer w;
+    w.Text(FullKey(key));
+    w.U32(kFrames);
+    w.U32(static_cast<uint32_t>(atlas.texture()->width()));
+    w.U32(static_cast<uint32_t>(atlas.texture()->height()));
+    w.U32(static_cast<uint32_t>(atlas.frameCount()));
+    for (int i = 0; i < atlas.frameCount(); ++i) {
+        const SpriteFrame& f = *atlas.GetFrame(i);
+        w.Text(f.name);
+        for (float v : {f.rect.x, f.rect.y, f.rect.width, f.rect.height, f.sourceSize.x, f.sourceSize.y,
+                        f.trimOffset.x, f.trimOffset.y, f.pivot.x, f.pivot.y, f.pixelsPerUnit})
+            w.F32(v);
+    }
+    Store(key, w);
+}
+
+std::optional<Frames> ReadFrames(std::string_view key) {
+    size_t at = 0;
+    auto file = Fetch(key, kFrames, at);
+    if (!file) return std::nullopt;
+    Reader r(file->data() + at, file->size() - at);
+    Frames out;
+    uint32_t w = 0, h = 0, count = 0;
+    if (!r.U32(w) || !r.U32(h) || !r.U32(count) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide ||
+        count > r.Left())
+        return std::nullopt;
+    out.width = static_cast<int>(w);
+    out.height = static_cast<int>(h);
+    out.frames.resize(count);
+    for (SpriteFrame& f : out.frames)
+        if (!r.Text(f.name) || !r.F32(f.rect.x) || !r.F32(f.rect.y) || !r.F32(f.rect.width) ||
+            !r.F32(f.rect.height) || !r.F32(f.sourceSize.x) || !r.F32(f.sourceSize.y) ||
+            !r.F32(f.trimOffset.x) || !r.F32(f.trimOffset.y) || !r.F32(f.pivot.x) || !r.F32(f.pivot.y) ||
+            !r.F32(f.pixelsPerUnit))
+            return std::nullopt;
+    if (r.Left() != 0) return std::nullopt;
+    return out;
+}
+
 } // namespace
+
+SpriteAtlasPtr MadeCache::LoadAtlas(std::string_view key, std::string name, std::function<Pictures()> make,
+                                    float pixelsPerUnit, bool trim) {
+    const std::string framesKey = FramesKey(key, pixelsPerUnit, trim);
+    auto pictures = [key = std::string(key), make = std::move(make)] { return LoadPictures(key, make); };
+    if (auto read = ReadFrames(framesKey)) {
+        ++g_read;
+        auto texture = std::make_shared<Texture>(name, read->width, read->height, [pictures, trim] {
+            return SpriteAtlas::PackSheet(pictures(), trim);
+        });
+        auto atlas = std::make_shared<SpriteAtlas>(std::move(name), std::move(texture));
+        for (SpriteFrame& f : read->frames)
+            atlas->AddFrame(std::move(f));
+        return atlas;
+    }
+    SpriteAtlasPtr atlas = SpriteAtlas::PackLazy(std::move(name), pictures, pixelsPerUnit, trim);
+    ++g_made;
+    WriteFrames(framesKey, *atlas);
+    return atlas;
+}
 
 std::string MadeCache::EntryPath(std::string_view key) {
     char name[32];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/SpriteAtlas.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
     // The pictures of `key`: read back when an intact entry is there, else made by `make` and kept.
     static Pictures LoadPictures(std::string_view key, const std::function<Pictures()>& make);
+    // An atlas of the pictures of `key` packed as SpriteAtlas::Pack packs them. Its frames are read
+    // back from an entry of their own, so the pictures are read (or made) and the sheet packed only
+    // when the sheet's pixels are first asked for.
+    static SpriteAtlasPtr LoadAtlas(std::string_view key, std::string name, std::function<Pictures()> make,
+                                    float pixelsPerUnit, bool trim);
     // The samples of `key`, the same way.
     static std::vector<float> LoadSamples(std::string_view key,
                                           const std::function<std::vector<float>()>& make);

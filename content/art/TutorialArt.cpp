@@ -62,9 +62,14 @@ Image DrawZone() {
 
 SpriteAtlasPtr TutorialArt::Atlas() {
     if (SpriteAtlasPtr known = Resources::Load<SpriteAtlas>(kAtlas)) return known;
-    const std::vector<std::pair<std::string, Image>> pictures = {
-        {"Hand", DrawHand()}, {"Mouse", DrawMouse()}, {"Highlight", DrawHighlight()}, {"Zone", DrawZone()}};
-    SpriteAtlasPtr atlas = SpriteAtlas::Pack(kAtlas, pictures, 100, false);
+    // The sheet is drawn again when its pixels are first asked for.
+    auto draw = []() -> std::vector<std::pair<std::string, Image>> {
+        return {{"Hand", DrawHand()},
+                {"Mouse", DrawMouse()},
+                {"Highlight", DrawHighlight()},
+                {"Zone", DrawZone()}};
+    };
+    SpriteAtlasPtr atlas = SpriteAtlas::PackLazy(kAtlas, draw, 100, false);
     Resources::Register<SpriteAtlas>(kAtlas, atlas);
     return atlas;
 }

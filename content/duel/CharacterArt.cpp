@@ -64,13 +64,16 @@ Image DrawShadow() {
 SpriteAtlasPtr CharacterArt::Atlas(const std::string& frameId) {
     const std::string name = "Duel/Characters/" + frameId;
     if (SpriteAtlasPtr atlas = Resources::Load<SpriteAtlas>(name)) return atlas;
-    const AvatarArt::Palette look = AvatarArt::PaletteOf(frameId);
-    std::vector<std::pair<std::string, Image>> parts;
-    parts.emplace_back("Head", DrawHead(frameId));
-    parts.emplace_back("Body", DrawBody(look));
-    parts.emplace_back("Arm", DrawArm(look));
-    parts.emplace_back("Shadow", DrawShadow());
-    SpriteAtlasPtr atlas = SpriteAtlas::Pack(name, parts, kPixelsPerUnit, false);
+    // The sheet is drawn again when its pixels are first asked for.
+    auto draw = [frameId, look = AvatarArt::PaletteOf(frameId)] {
+        std::vector<std::pair<std::string, Image>> parts;
+        parts.emplace_back("Head", DrawHead(frameId));
+        parts.emplace_back("Body", DrawBody(look));
+        parts.emplace_back("Arm", DrawArm(look));
+        parts.emplace_back("Shadow", DrawShadow());
+        return parts;
+    };
+    SpriteAtlasPtr atlas = SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit, false);
     Resources::Register<SpriteAtlas>(name, atlas);
     return atlas;
 }

@@ -115,11 +115,15 @@ SpriteAtlasPtr IconsAtlas() {
 }
 
 SpriteAtlasPtr BadgeAtlas(const char* name, Color tint) {
-    std::vector<std::pair<std::string, Image>> pictures;
-    for (int i = 0; i < DuelContent::kBadgeFrames; ++i)
-        pictures.emplace_back(name + std::to_string(i),
-                              DrawBadge(tint, static_cast<float>(i + 1) / DuelContent::kBadgeFrames));
-    SpriteAtlasPtr a = SpriteAtlas::Pack(name, pictures, kPixelsPerUnit / 1.4f, false);
+    // The sheet is drawn again when its pixels are first asked for.
+    auto draw = [name = std::string(name), tint] {
+        std::vector<std::pair<std::string, Image>> pictures;
+        for (int i = 0; i < DuelContent::kBadgeFrames; ++i)
+            pictures.emplace_back(name + std::to_string(i),
+                                  DrawBadge(tint, static_cast<float>(i + 1) / DuelContent::kBadgeFrames));
+        return pictures;
+    };
+    SpriteAtlasPtr a = SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit / 1.4f, false);
     Resources::Register<SpriteAtlas>(name, a);
     return a;
 }

@@ -112,8 +112,8 @@ Image DrawTrack() {
 
 SpriteAtlasPtr DuelPanelArt::Atlas() {
     if (SpriteAtlasPtr a = Resources::Load<SpriteAtlas>(kAtlas)) return a;
-    // Drawn once, then read back from the made-art cache.
-    const MadeCache::Pictures pictures = MadeCache::LoadPictures("art/duelpanel", [] {
+    // Drawn once, then read back from the made-art cache when the sheet's pixels are asked for.
+    auto draw = [] {
         const float s = kGaugeSize;
         const Color fill{0.95f, 0.3f, 0.3f, 1};
         const Color cover{0.12f, 0.1f, 0.16f, 1};
@@ -131,8 +131,8 @@ SpriteAtlasPtr DuelPanelArt::Atlas() {
             {"CoverRight", DrawRingHalf(false, cover, s * 0.32f, s * 0.46f)},
             {"Track", DrawTrack()},
         };
-    });
-    SpriteAtlasPtr atlas = SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false);
+    };
+    SpriteAtlasPtr atlas = MadeCache::LoadAtlas("art/duelpanel", kAtlas, draw, kPixelsPerUnit, false);
     Resources::Register<SpriteAtlas>(kAtlas, atlas);
     return atlas;
 }

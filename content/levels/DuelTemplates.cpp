@@ -265,9 +265,13 @@ SpriteAtlasPtr BannerAtlas() {
                 }
             return img;
         };
-        SpriteAtlasPtr a = SpriteAtlas::Pack(
+        // The sheet is drawn again when its pixels are first asked for.
+        SpriteAtlasPtr a = SpriteAtlas::PackLazy(
             "Duel/Banner",
-            {{"Player", draw(Color{0.2f, 0.45f, 0.9f, 1})}, {"Enemy", draw(Color{0.85f, 0.25f, 0.2f, 1})}},
+            [draw]() -> std::vector<std::pair<std::string, Image>> {
+                return {{"Player", draw(Color{0.2f, 0.45f, 0.9f, 1})},
+                        {"Enemy", draw(Color{0.85f, 0.25f, 0.2f, 1})}};
+            },
             512 / (ClassicLevelScene::kField.width), false);
         Resources::Register<SpriteAtlas>("Duel/Banner", a);
         return a;

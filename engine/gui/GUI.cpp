@@ -52,8 +52,8 @@ TexturePtr Masked(const TexturePtr& tex, const TexturePtr& mask) {
         it->second.texVersion == tex->version && it->second.maskVersion == mask->version)
         return it->second.result;
     if (cache.size() > 256) cache.clear();
-    Image img = tex->image;
-    const Image& m = mask->image;
+    Image img = tex->image();
+    const Image& m = mask->image();
     if (!m.empty())
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {

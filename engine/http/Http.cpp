@@ -1,9 +1,8 @@
 #include "engine/http/Http.h"
 
 #include "engine/core/World.h"
+#include "engine/http/CurlLibrary.h"
 #include "engine/log/Log.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -75,19 +74,19 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 class Worker {
 public:
-    Worker() {
-        multi_ = curl_multi_init();
+    explicit Worker(const CurlLibrary& lib) : lib_(lib) {
+        multi_ = lib_.multiInit();
         thread_ = std::thread([this] { Run(); });
     }
     ~Worker() {
         stop_ = true;
-        curl_multi_wakeup(multi_);
+        lib_.multiWakeup(multi_);
         thread_.join();
         for (auto& [id, t] : active_) {
-            curl_multi_remove_handle(multi_, t->easy);
-            curl_easy_cleanup(t->easy);
+            lib_.multiRemoveHandle(multi_, t->easy);
+            lib_.easyCleanup(t->easy);
         }
-        curl_multi_cleanup(multi_);
+        lib_.multiCleanup(multi_);
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -97,14 +96,14 @@ public:
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(r));
         }
-        curl_multi_wakeup(multi_);
+        lib_.multiWakeup(multi_);
     }
     void Cancel(int id) {
         {
             std::lock_guard lock(mutex_);
             cancels_.push_back(id);
         }
-        curl_multi_wakeup(multi_);
+        lib_.multiWakeup(multi_);
     }
     std::deque<std::pair<int, HttpResponse>> TakeDone() {
         std::lock_guard lock(mutex_);
@@ -128,18 +127,18 @@ private:
             for (int id : cancels) {
                 auto it = active_.find(id);
                 if (it == active_.end()) continue;
-                curl_multi_remove_handle(multi_, it->second->easy);
-                curl_easy_cleanup(it->second->easy);
+                lib_.multiRemoveHandle(multi_, it->second->easy);
+                lib_.easyCleanup(it->second->easy);
                 active_.erase(it);
             }
             for (Request& r : starts)
                 Begin(r);
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            lib_.multiPerform(multi_, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+            while (CURLMsg* msg = lib_.multiInfoRead(multi_, &left))
                 if (msg->msg == CURLMSG_DONE) Finish(msg);
-            if (!stop_) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            if (!stop_) lib_.multiPoll(multi_, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -148,36 +147,36 @@ private:
         t->id = r.id;
         t->options = r.options;
         t->response.url = r.url;
-        CURL* e = curl_easy_init();
+        CURL* e = lib_.easyInit();
         t->easy = e;
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, r.options.timeoutMs)));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options.maxBodyBytes));
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "beadline");
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-        curl_multi_add_handle(multi_, e);
+        lib_.easySetopt(e, CURLOPT_URL, r.url.c_str());
+        lib_.easySetopt(e, CURLOPT_HTTPGET, 1L);
+        lib_.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib_.easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib_.easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        lib_.easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+        lib_.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+        lib_.easySetopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, r.options.timeoutMs)));
+        lib_.easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options.maxBodyBytes));
+        lib_.easySetopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        lib_.easySetopt(e, CURLOPT_USERAGENT, "beadline");
+        lib_.easySetopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        lib_.easySetopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+        lib_.easySetopt(e, CURLOPT_WRITEDATA, t.get());
+        lib_.easySetopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+        lib_.easySetopt(e, CURLOPT_HEADERDATA, t.get());
+        lib_.easySetopt(e, CURLOPT_PRIVATE, t.get());
+        lib_.multiAddHandle(multi_, e);
         active_.emplace(r.id, std::move(t));
     }
 
     void Finish(CURLMsg* msg) {
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        lib_.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         if (!t) return;
         CURLcode code = msg->data.result;
         long status = 0;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        lib_.easyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse& r = t->response;
         r.status = static_cast<int>(status);
         if (code != CURLE_OK) {
@@ -188,18 +187,19 @@ private:
             else if (code == CURLE_OPERATION_TIMEDOUT)
                 r.error = "timed out after " + std::to_string(t->options.timeoutMs) + " ms";
             else
-                r.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+                r.error = t->errorText[0] ? t->errorText : lib_.easyStrerror(code);
             r.body.clear();
         }
         int id = t->id;
         HttpResponse out = std::move(r);
-        curl_multi_remove_handle(multi_, t->easy);
-        curl_easy_cleanup(t->easy);
+        lib_.multiRemoveHandle(multi_, t->easy);
+        lib_.easyCleanup(t->easy);
         active_.erase(id);
         std::lock_guard lock(mutex_);
         done_.emplace_back(id, std::move(out));
     }
 
+    const CurlLibrary& lib_;
     CURLM* multi_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stop_{false};
@@ -223,6 +223,9 @@ struct State {
     std::map<int, Waiting> waiting;
     int nextId = 1;
     bool hooked = false;
+    bool noLibraryLogged = false;
+    // Requests failed at once (no HTTP library), delivered like completions.
+    std::deque<std::pair<int, HttpResponse>> failed;
 };
 
 State& S() {
@@ -261,9 +264,15 @@ void EnsureStarted() {
         s.hooked = true;
         World::Get().AddHook(FramePhase::AfterUpdate, [] { Http::DeliverCompleted(); });
         World::Get().AddResetListener([] { Http::Shutdown(); });
-        curl_global_init(CURL_GLOBAL_DEFAULT);
     }
-    if (!s.worker) s.worker = std::make_unique<Worker>();
+    if (s.worker) return;
+    std::string why;
+    if (const CurlLibrary* lib = CurlLibrary::Get(&why)) {
+        s.worker = std::make_unique<Worker>(*lib);
+    } else if (!s.noLibraryLogged) {
+        s.noLibraryLogged = true;
+        Log::Error("HTTP is unavailable: " + why);
+    }
 }
 
 } // namespace
@@ -285,7 +294,16 @@ int Http::Get(std::string url, Ref<Object> owner, Completion done, const HttpOpt
     int id = s.nextId++;
     const bool owned = owner.alive();
     s.waiting.emplace(id, Waiting{url, std::move(done), std::move(owner), owned});
-    s.worker->Start(Request{id, std::move(url), options});
+    if (s.worker) {
+        s.worker->Start(Request{id, std::move(url), options});
+    } else {
+        std::string why;
+        CurlLibrary::Get(&why);
+        HttpResponse failed;
+        failed.url = std::move(url);
+        failed.error = "HTTP is unavailable: " + why;
+        s.failed.emplace_back(id, std::move(failed));
+    }
     return id;
 }
 
@@ -296,10 +314,14 @@ void Http::Cancel(int id) {
 
 int Http::DeliverCompleted() {
     State& s = S();
-    if (!s.worker) return 0;
+    if (!s.worker && s.failed.empty()) return 0;
     DropOrphans();
     int ran = 0;
-    for (auto& [id, response] : s.worker->TakeDone()) {
+    std::deque<std::pair<int, HttpResponse>> done = std::exchange(s.failed, {});
+    if (s.worker)
+        for (auto& d : s.worker->TakeDone())
+            done.push_back(std::move(d));
+    for (auto& [id, response] : done) {
         auto it = s.waiting.find(id);
         if (it == s.waiting.end()) continue; // cancelled
         if (OwnerGone(it->second)) {
@@ -324,13 +346,14 @@ int Http::Pending() {
 
 int Http::Arrived() {
     State& s = S();
-    return s.worker ? s.worker->DoneCount() : 0;
+    return (s.worker ? s.worker->DoneCount() : 0) + static_cast<int>(s.failed.size());
 }
 
 void Http::Shutdown() {
     State& s = S();
     s.worker.reset();
     s.waiting.clear();
+    s.failed.clear();
 }
 
 } // namespace bd

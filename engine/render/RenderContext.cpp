@@ -205,10 +205,10 @@ TexturePtr CutoutTexture(const TexturePtr& source, float cutoff) {
     auto it = cache.find(key);
     if (it != cache.end() && it->second.source.lock() == source && it->second.version == source->version)
         return it->second.texture;
-    auto tex = std::make_shared<Texture>(source->name + "#cutout", source->image);
+    auto tex = std::make_shared<Texture>(source->name + "#cutout", source->image());
     tex->filterMode = source->filterMode;
     tex->wrapMode = source->wrapMode;
-    for (uint32_t& p : tex->image.pixels)
+    for (uint32_t& p : tex->EditImage().pixels)
         p = (p >> 24) < static_cast<uint32_t>(level) || (p >> 24) == 0 ? 0 : (p | 0xff000000u);
     if (it == cache.end()) {
         order.push_back(key);

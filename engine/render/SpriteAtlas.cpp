@@ -41,13 +41,17 @@ TrimBox FindOpaqueBox(const Image& img, bool trim) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-} // namespace
-
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
-                                               const std::vector<std::pair<std::string, Image>>& pictures,
-                                               float pixelsPerUnit, bool trim) {
-    constexpr int kPad = 2;
+// Where each picture goes on the sheet, and the sheet's size.
+struct Arrangement {
     std::vector<TrimBox> boxes;
+    std::vector<std::pair<int, int>> placed;
+    int width = 0, height = 0;
+};
+
+Arrangement Arrange(const std::vector<std::pair<std::string, Image>>& pictures, bool trim) {
+    constexpr int kPad = 2;
+    Arrangement a;
+    std::vector<TrimBox>& boxes = a.boxes;
     long area = 0;
     int widest = 1;
     for (auto& [n, img] : pictures) {
@@ -64,7 +68,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].h > boxes[b].h; });
-    std::vector<std::pair<int, int>> placed(pictures.size());
+    std::vector<std::pair<int, int>>& placed = a.placed;
+    placed.resize(pictures.size());
     // Places every picture on shelves `width` wide; answers the sheet's height (a power of two).
     auto shelve = [&](int width) {
         int x = kPad, y = kPad, shelf = 0;
@@ -94,33 +99,85 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
         }
     }
     shelve(best); // the places on the chosen width
-    side = best;
+    a.width = best;
+    a.height = height;
+    return a;
+}
 
-    Image sheet(side, height, 0);
+Image Blit(const std::vector<std::pair<std::string, Image>>& pictures, const Arrangement& a) {
+    Image sheet(a.width, a.height, 0);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Image& img = pictures[i].second;
-        const TrimBox& b = boxes[i];
+        const TrimBox& b = a.boxes[i];
         // Row by row; what lies outside the picture stays clear.
         const int columns = std::clamp(img.width - b.x, 0, b.w);
         for (int yy = 0; yy < b.h && b.y + yy < img.height && columns > 0; ++yy) {
             const uint32_t* from = &img.pixels[static_cast<size_t>(b.y + yy) * img.width + b.x];
-            std::copy(from, from + columns, &sheet.at(placed[i].first, placed[i].second + yy));
+            std::copy(from, from + columns, &sheet.at(a.placed[i].first, a.placed[i].second + yy));
         }
     }
-    auto atlas = std::make_shared<SpriteAtlas>(name, std::make_shared<Texture>(name, std::move(sheet)));
+    return sheet;
+}
+
+void AddFrames(SpriteAtlas& atlas, const std::vector<std::pair<std::string, Image>>& pictures,
+               const Arrangement& a, float pixelsPerUnit) {
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const TrimBox& b = boxes[i];
+        const TrimBox& b = a.boxes[i];
         SpriteFrame f;
         f.name = pictures[i].first;
-        f.rect = {static_cast<float>(placed[i].first), static_cast<float>(placed[i].second),
+        f.rect = {static_cast<float>(a.placed[i].first), static_cast<float>(a.placed[i].second),
                   static_cast<float>(b.w), static_cast<float>(b.h)};
         f.sourceSize = {static_cast<float>(pictures[i].second.width),
                         static_cast<float>(pictures[i].second.height)};
         f.trimOffset = {static_cast<float>(b.x), static_cast<float>(b.y)};
         f.pixelsPerUnit = pixelsPerUnit;
-        atlas->AddFrame(std::move(f));
+        atlas.AddFrame(std::move(f));
     }
+}
+
+} // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name,
+                                               const std::vector<std::pair<std::string, Image>>& pictures,
+                                               float pixelsPerUnit, bool trim) {
+    const Arrangement a = Arrange(pictures, trim);
+    auto atlas = std::make_shared<SpriteAtlas>(name, std::make_shared<Texture>(name, Blit(pictures, a)));
+    AddFrames(*atlas, pictures, a, pixelsPerUnit);
     return atlas;
+}
+
+std::shared_ptr<SpriteAtlas>
+SpriteAtlas::PackLazy(std::string name, std::function<std::vector<std::pair<std::string, Image>>()> pictures,
+                      float pixelsPerUnit, bool trim) {
+    const auto first = pictures();
+    const Arrangement a = Arrange(first, trim);
+    auto texture = std::make_shared<Texture>(name, a.width, a.height, [pictures = std::move(pictures), trim] {
+        return PackSheet(pictures(), trim);
+    });
+    auto atlas = std::make_shared<SpriteAtlas>(name, std::move(texture));
+    AddFrames(*atlas, first, a, pixelsPerUnit);
+    return atlas;
+}
+
+Image SpriteAtlas::PackSheet(const std::vector<std::pair<std::string, Image>>& pictures, bool trim) {
+    return Blit(pictures, Arrange(pictures, trim));
+}
+
+TexturePtr SpriteAtlas::FrameTexture(int index, std::string textureName) const {
+    const SpriteFrame* f = GetFrame(index);
+    if (!f) return nullptr;
+    const int w = static_cast<int>(f->sourceSize.x), h = static_cast<int>(f->sourceSize.y);
+    return std::make_shared<Texture>(std::move(textureName), w, h, [sheet = texture_, frame = *f, w, h] {
+        Image out(w, h, 0);
+        const Image& from = sheet->image();
+        const int x0 = static_cast<int>(frame.rect.x), y0 = static_cast<int>(frame.rect.y);
+        const int ox = static_cast<int>(frame.trimOffset.x), oy = static_cast<int>(frame.trimOffset.y);
+        for (int y = 0; y < static_cast<int>(frame.rect.height); ++y)
+            for (int x = 0; x < static_cast<int>(frame.rect.width); ++x)
+                if (x0 + x < from.width && y0 + y < from.height && ox + x < w && oy + y < h)
+                    out.at(ox + x, oy + y) = from.at(x0 + x, y0 + y);
+        return out;
+    });
 }
 
 } // namespace bd

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,16 @@ public:
     static std::shared_ptr<SpriteAtlas> Pack(std::string name,
                                              const std::vector<std::pair<std::string, Image>>& pictures,
                                              float pixelsPerUnit = 100, bool trim = true);
+    // The same frames as Pack, but the sheet's pixels are packed again from `pictures()` only when they
+    // are first asked for; `pictures` must answer the same pictures at every call.
+    static std::shared_ptr<SpriteAtlas>
+    PackLazy(std::string name, std::function<std::vector<std::pair<std::string, Image>>()> pictures,
+             float pixelsPerUnit = 100, bool trim = true);
+    // The sheet Pack makes of these pictures.
+    static Image PackSheet(const std::vector<std::pair<std::string, Image>>& pictures, bool trim = true);
+    // A texture of the untrimmed picture of frame `index`, cut from the sheet when its pixels are first
+    // asked for (a trimmed border comes back clear); null when out of range.
+    TexturePtr FrameTexture(int index, std::string textureName) const;
 
 private:
     std::string name_;

@@ -19,4 +19,5 @@ list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteAtlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp
 )

@@ -67,7 +67,7 @@ TexturePtr Gui_SplashScreens::LoadTexture2(const std::string& file_name) {
 }
 
 Color Gui_SplashScreens::CornerColor(const Texture& texture) {
-    const Image& img = texture.image;
+    const Image& img = texture.image();
     if (img.width <= 0 || img.height <= 0) return Color::Black();
     return Image::Unpack(img.at(0, img.height - 1));
 }

@@ -116,6 +116,10 @@ grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the s
 run --level 1 --frames 36000 --trace-states
 [ "$out" = "level 1: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 1 --frames 36000: \"$out\" exit $rc"
 grep -q "State:<PlayLevel>OnEnter" <<<"$err" || fail "--level 1 enters no play-level state: $err"
+# A headless level maps neither the network library nor the sound mixer: each is opened on first use.
+libs="$(LD_DEBUG=files "$game" --headless --level 1 --frames 100 --data-dir "$tmp/shot" 2>&1 >/dev/null |
+    grep -oE 'lib(curl|SDL2_mixer)[-.a-z0-9]*' | sort -u | paste -sd' ')"
+[ -z "$libs" ] || fail "a headless level opens $libs"
 grep -q "State:<SplashScreens>OnEnter" <<<"$err" && fail "--level 1 passes the splash: $err"
 run --level 95
 [ "$out" = "level 95: LOOSE" ] && [ "$rc" = 0 ] || fail "--level 95: \"$out\" exit $rc"

@@ -73,7 +73,7 @@ TEST(Art, ScreensHaveFramesButtonsAndIcons) {
                              "Gui/ClosePressed"}) {
         TexturePtr t = Art::Texture(name);
         ASSERT_NE(t, nullptr) << name;
-        EXPECT_GT(Variety(t->image), 3u) << name;
+        EXPECT_GT(Variety(t->image()), 3u) << name;
     }
     EXPECT_EQ(Art::Texture("Gui/Window")->width(), GuiArt::kWindowSize);
     EXPECT_EQ(Art::Texture("Gui/Button")->height(), GuiArt::kButtonHeight);
@@ -101,7 +101,7 @@ TEST(Art, NineSliceCornersDoNotChangeAcrossTheStretchedMiddle) {
 
 TEST(Art, ProgressSectorShowsTheShareAboveTheCutoff) {
     Art::Init();
-    Image s = Art::Texture("FX/ProgressSector") ? Art::Texture("FX/ProgressSector")->image : Image();
+    Image s = Art::Texture("FX/ProgressSector") ? Art::Texture("FX/ProgressSector")->image() : Image();
     ASSERT_FALSE(s.empty());
     // Just right of the top is the start (alpha near 1), just left of it the end (alpha near 0).
     EXPECT_GT(s.at(s.width / 2 + 1, 4) >> 24, 240u);

@@ -36,8 +36,22 @@ mkdir "$tmp/first" && cp "$cache"/* "$tmp/first/"
 play warm
 same warm
 
+# The victim is the largest entry a level's picture reads back (entries are read when first needed):
+# one that, removed, the picture run makes again.
+victim=""
+for e in $(cd "$cache" && ls -S); do
+    mv "$cache/$e" "$tmp/held"
+    picture probe
+    if [ -f "$cache/$e" ]; then
+        cmp -s "$cache/$e" "$tmp/first/$e" || fail "the removed entry $e differs once made again"
+        victim="$e"
+        break
+    fi
+    mv "$tmp/held" "$cache/$e"
+done
+[ -n "$victim" ] || fail "a level's picture reads no entry back"
+
 # Damaged in the middle: the entry is made again, the same as before.
-victim="$(cd "$cache" && ls -S | head -1)"
 size=$(stat -c %s "$cache/$victim")
 printf '\xff\x00\xff\x00' | dd of="$cache/$victim" bs=1 seek=$((size / 2)) conv=notrunc status=none
 play damaged

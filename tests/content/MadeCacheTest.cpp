@@ -87,6 +87,73 @@ TEST(MadeCache, AnEntryIsReadBackAndADamagedStaleOrMissingOneIsMadeAgainNeverTru
     }
 }
 
+void ExpectSameAtlas(const SpriteAtlas& a, const SpriteAtlas& b) {
+    ASSERT_EQ(a.frameCount(), b.frameCount());
+    for (int i = 0; i < a.frameCount(); ++i) {
+        EXPECT_EQ(a.GetFrame(i)->name, b.GetFrame(i)->name);
+        EXPECT_EQ(a.GetFrame(i)->rect, b.GetFrame(i)->rect);
+        EXPECT_EQ(a.GetFrame(i)->sourceSize, b.GetFrame(i)->sourceSize);
+        EXPECT_EQ(a.GetFrame(i)->trimOffset, b.GetFrame(i)->trimOffset);
+        EXPECT_EQ(a.GetFrame(i)->pixelsPerUnit, b.GetFrame(i)->pixelsPerUnit);
+    }
+    EXPECT_EQ(a.texture()->width(), b.texture()->width());
+    EXPECT_EQ(a.texture()->height(), b.texture()->height());
+    EXPECT_EQ(a.texture()->image().pixels, b.texture()->image().pixels);
+}
+
+// The frames come back from their own entry without the pictures; the sheet is packed from the
+// pictures' entry only when asked for. A bad frames entry is made again from the pictures, and a
+// missing pictures entry is drawn again for the sheet.
+TEST(MadeCache, AtlasFramesComeBackAloneAndTheSheetWhenAskedFor) {
+    const Damage damages[] = {{"a byte changed", FlipMiddleByte}, {"cut short", CutShort}, {"empty", Empty}};
+    for (bool trim : {false, true})
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(d.name) + (trim ? ", trimmed" : ""));
+            test::TempDir dir;
+            dir.UseAsDataRoot();
+            int makes = 0;
+            auto make = [&makes] {
+                ++makes;
+                return TwoPictures();
+            };
+            const auto packed = SpriteAtlas::Pack("A", TwoPictures(), 10, trim);
+            auto cold = MadeCache::LoadAtlas("test/atlas", "A", make, 10, trim);
+            EXPECT_EQ(cold->name(), "A");
+            EXPECT_FALSE(cold->texture()->HasPixels());
+            ExpectSameAtlas(*cold, *packed);
+            EXPECT_EQ(makes, 1);
+
+            auto warm = MadeCache::LoadAtlas("test/atlas", "A", make, 10, trim);
+            EXPECT_FALSE(warm->texture()->HasPixels());
+            ExpectSameAtlas(*warm, *packed);
+            EXPECT_EQ(makes, 1);
+
+            // The other file of the folder is the frames' entry.
+            const auto pictures = dir.path / MadeCache::EntryPath("test/atlas");
+            std::filesystem::path frames;
+            for (const auto& e : std::filesystem::directory_iterator(pictures.parent_path()))
+                if (e.path() != pictures) frames = e.path();
+            ASSERT_FALSE(frames.empty());
+            const std::string good = dir.Read(std::filesystem::relative(frames, dir.path).string());
+            d.apply(frames, pictures);
+            ExpectSameAtlas(*MadeCache::LoadAtlas("test/atlas", "A", make, 10, trim), *packed);
+            EXPECT_EQ(makes, 1);
+            EXPECT_EQ(dir.Read(std::filesystem::relative(frames, dir.path).string()), good);
+
+            std::filesystem::remove(pictures);
+            auto again = MadeCache::LoadAtlas("test/atlas", "A", make, 10, trim);
+            EXPECT_EQ(makes, 1);
+            ExpectSameAtlas(*again, *packed);
+            EXPECT_EQ(makes, 2);
+        }
+    // Packed another way, the same pictures have frames of their own.
+    test::TempDir dir;
+    dir.UseAsDataRoot();
+    MadeCache::LoadAtlas("test/atlas", "A", TwoPictures, 10, false);
+    ExpectSameAtlas(*MadeCache::LoadAtlas("test/atlas", "A", TwoPictures, 20, false),
+                    *SpriteAtlas::Pack("A", TwoPictures(), 20, false));
+}
+
 TEST(MadeCache, SamplesComeBackExactlyAndEachKeyHasItsOwnEntry) {
     test::TempDir dir;
     dir.UseAsDataRoot();

@@ -103,7 +103,7 @@ TEST_F(SmallWindows, EachHelpRowShowsTheBallOfItsColour) {
         SCOPED_TRACE(SpellTypeName(spell));
         ASSERT_TRUE(icon->texture);
         const int ball = static_cast<int>(SpellInstance::ConvertSpellToBallType(spell));
-        EXPECT_EQ(icon->texture->image.pixels, BallArt::DrawBall(ball, 0).pixels);
+        EXPECT_EQ(icon->texture->image().pixels, BallArt::DrawBall(ball, 0).pixels);
     }
 }
 

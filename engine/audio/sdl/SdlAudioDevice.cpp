@@ -1,10 +1,10 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/audio/sdl/MixerLibrary.h"
 #include "engine/audio/sdl/SdlAudioFactory.h"
 
 #include "engine/log/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// The mixer's calls, set when a device opens; every other use follows an open device.
+const MixerLibrary* g_mix = nullptr;
+
 // A clip converted to the device's format; the chunk points into `pcm`.
 struct SdlChunk {
     std::vector<int16_t> pcm;
@@ -25,7 +28,7 @@ struct SdlChunk {
     int frequency = 0;
     size_t sourceSize = 0;
     ~SdlChunk() {
-        if (chunk && !owner.expired()) Mix_FreeChunk(chunk);
+        if (chunk && !owner.expired()) g_mix->freeChunk(chunk);
     }
 };
 
@@ -80,32 +83,38 @@ void PitchDone(int chan, void* /*udata*/) {
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    g_mix->haltChannel(-1);
     token_.reset();
-    Mix_CloseAudio();
+    g_mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open() {
     if (open_) return true;
+    std::string why;
+    g_mix = MixerLibrary::Get(&why);
+    if (!g_mix) {
+        Log::Warning("No sound: " + why);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
+    if (g_mix->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency_, &format, &outChannels_);
+    g_mix->querySpec(&frequency_, &format, &outChannels_);
     if (format != AUDIO_S16SYS || outChannels_ < 1 || outChannels_ > 2) {
         Log::Warning("No sound: the device's format is not 16-bit mono or stereo");
-        Mix_CloseAudio();
+        g_mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    g_mix->allocateChannels(kChannels);
     generation_.assign(kChannels, 0);
     token_ = std::make_shared<Token>();
     open_ = true;
@@ -135,8 +144,8 @@ void* SdlAudioDevice::Convert(AudioClip& clip) {
             made->pcm[i * outChannels_ + c] = static_cast<int16_t>(std::lround(v * 32767.0f));
         }
     }
-    made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
-                                    static_cast<Uint32>(made->pcm.size() * sizeof(int16_t)));
+    made->chunk = g_mix->quickLoadRaw(reinterpret_cast<Uint8*>(made->pcm.data()),
+                                      static_cast<Uint32>(made->pcm.size() * sizeof(int16_t)));
     if (!made->chunk) return nullptr;
     made->owner = token_;
     made->frequency = frequency_;
@@ -157,7 +166,7 @@ int SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, float pan, bool
     if (!open_ || !clip) return -1;
     auto* chunk = static_cast<Mix_Chunk*>(Convert(*clip));
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = g_mix->playChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return -1;
     generation_[ch] = (generation_[ch] + 1) & 0x7fffff;
     PitchState& state = g_pitch[ch];
@@ -175,26 +184,26 @@ int SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, float pan, bool
 
 void SdlAudioDevice::Stop(int voice) {
     int ch = Channel(voice);
-    if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch >= 0) g_mix->haltChannel(ch);
 }
 
 void SdlAudioDevice::SetPaused(int voice, bool paused) {
     int ch = Channel(voice);
     if (ch < 0) return;
     if (paused)
-        Mix_Pause(ch);
+        g_mix->pause(ch);
     else
-        Mix_Resume(ch);
+        g_mix->resume(ch);
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume, float pan) {
     int ch = Channel(voice);
     if (ch < 0) return;
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    g_mix->volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     float p = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p)));
-    Mix_SetPanning(ch, left, right);
+    g_mix->setPanning(ch, left, right);
     g_pitch[ch].left = static_cast<float>(left) / 255.0f;
     g_pitch[ch].right = static_cast<float>(right) / 255.0f;
 }
@@ -212,12 +221,12 @@ void SdlAudioDevice::SetPitch(int voice, float pitch) {
     s.pitch = pitch;
     if (!start) return;
     s.registered = true;
-    if (Mix_RegisterEffect(ch, PitchEffect, PitchDone, nullptr) == 0) s.registered = false;
+    if (g_mix->registerEffect(ch, PitchEffect, PitchDone, nullptr) == 0) s.registered = false;
 }
 
 bool SdlAudioDevice::IsAlive(int voice) const {
     int ch = Channel(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && g_mix->playing(ch) != 0;
 }
 
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice() {

@@ -224,7 +224,7 @@ FontPtr LoadTtfFont(const std::string& path, int pixelSize, std::u32string_view 
     // Fully transparent pixels stay black-free so bilinear edges do not darken.
     for (uint32_t& p : sheet.pixels)
         if ((p >> 24) == 0) p = 0x00ffffffu;
-    font->texture()->image = std::move(sheet);
+    font->texture()->SetImage(std::move(sheet));
     font->texture()->MarkChanged();
     return font;
 }

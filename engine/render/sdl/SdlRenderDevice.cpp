@@ -335,16 +335,17 @@ void SdlRenderDevice::SyncScreen() {
 
 void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
     if (opaque) *opaque = false;
-    if (t.image.empty()) return nullptr;
+    if (t.width() <= 0 || t.height() <= 0) return nullptr;
     auto* up = static_cast<SdlUpload*>(t.backendHandle.get());
     bool mine = up && up->owner.lock().get() == token_.get();
     if (mine && t.backendVersion == t.version) {
         if (opaque) *opaque = up->opaque;
         return up->texture;
     }
-    const int w = t.image.width, h = t.image.height;
-    const bool solid = std::all_of(t.image.pixels.begin(), t.image.pixels.end(),
-                                   [](uint32_t p) { return (p >> 24) == 0xffu; });
+    const Image& image = t.image();
+    const int w = image.width, h = image.height;
+    const bool solid =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xffu; });
     // Opaque pictures take the screen's own format where there is one: the software renderer then
     // copies and fills triangles with them without converting each pixel.
     const uint32_t format = solid && opaqueFormat_ ? opaqueFormat_ : uint32_t{SDL_PIXELFORMAT_ABGR8888};
@@ -370,10 +371,10 @@ void* SdlRenderDevice::Upload(Texture& t, bool* opaque) {
         up = fresh.get();
     }
     if (format == SDL_PIXELFORMAT_ABGR8888) {
-        SDL_UpdateTexture(up->texture, nullptr, t.image.pixels.data(), w * 4);
+        SDL_UpdateTexture(up->texture, nullptr, image.pixels.data(), w * 4);
     } else {
-        std::vector<uint32_t> converted(t.image.pixels.size());
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, t.image.pixels.data(), w * 4, format,
+        std::vector<uint32_t> converted(image.pixels.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), w * 4, format,
                           converted.data(), w * 4);
         SDL_UpdateTexture(up->texture, nullptr, converted.data(), w * 4);
     }

@@ -76,6 +76,7 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
     // SDL's scaled copies step through the source in 16.16 fixed point from half a step in.
     const int incx = (src.w << 16) / w, incy = (src.h << 16) / h;
     std::vector<uint32_t> out(pixels);
+    const Image& image = t.image();
     uint32_t posy = static_cast<uint32_t>(incy / 2);
     for (int y = 0; y < h; ++y, posy += static_cast<uint32_t>(incy)) {
         const int sy = src.y + static_cast<int>(posy >> 16);
@@ -84,7 +85,7 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
         uint32_t posx = static_cast<uint32_t>(incx / 2);
         for (int x = 0; x < w; ++x, posx += static_cast<uint32_t>(incx)) {
             const int ox = (flip & SDL_FLIP_HORIZONTAL) ? w - 1 - x : x;
-            row[ox] = t.image.at(src.x + static_cast<int>(posx >> 16), sy);
+            row[ox] = image.at(src.x + static_cast<int>(posx >> 16), sy);
         }
     }
     // An opaque piece takes the screen's format, so that copying it converts no pixel.

@@ -1,3 +1,4 @@
 list(APPEND ENGINE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlAudioDeviceTest.cpp
 )

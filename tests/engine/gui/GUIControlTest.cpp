@@ -167,14 +167,14 @@ TEST_F(GUIControls, TexCoordsCountFromTheBottomLeft) {
 TEST_F(GUIControls, MaterialMaskCutsThePicture) {
     auto avatar = SolidTexture("avatar", 2, 2);
     auto mask = std::make_shared<Texture>("circle", Image(2, 2, 0x00000000u));
-    mask->image.at(0, 0) = 0xffffffffu;
+    mask->EditImage().at(0, 0) = 0xffffffffu;
     Probe("w", [&] { GUI::DrawTexture({0, 0, 10, 10}, avatar, GUIMaterial{Color{1, 1, 1, 0.5f}, mask}); });
     Frame({0, 0});
     ASSERT_EQ(Drawn().commands.size(), 1u);
     const TexturePtr& drawn = Drawn().commands[0].texture;
     ASSERT_TRUE(drawn);
-    EXPECT_EQ(drawn->image.at(0, 0) >> 24, 255u);
-    EXPECT_EQ(drawn->image.at(1, 1) >> 24, 0u);
+    EXPECT_EQ(drawn->image().at(0, 0) >> 24, 255u);
+    EXPECT_EQ(drawn->image().at(1, 1) >> 24, 0u);
     EXPECT_FLOAT_EQ(Quads(Drawn())[0].color.a, 0.5f);
     Frame({0, 0}); // cached while neither picture changes
     EXPECT_EQ(Drawn().commands[0].texture, drawn);

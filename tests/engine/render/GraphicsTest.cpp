@@ -106,7 +106,7 @@ TEST_F(GraphicsFixture, TextureChangesAreUploadedAgain) {
     auto a = frame();
     ASSERT_TRUE(a);
     EXPECT_GT(Image::Unpack(a->at(4, 4)).r, 0.9f);
-    tex->image = Image(2, 2, 0xff00ff00u);
+    tex->SetImage(Image(2, 2, 0xff00ff00u));
     tex->MarkChanged();
     auto b = frame();
     ASSERT_TRUE(b);
@@ -185,7 +185,7 @@ TEST_F(GraphicsFixture, StillTriangleRunsLookTheSameDrawnFromTheirPicture) {
     auto changed = Frames(
         [&] {
             if (frame++ == 3) {
-                band->image = plain;
+                band->SetImage(plain);
                 band->MarkChanged();
             }
             still();

@@ -207,11 +207,11 @@ TEST_F(SceneFixture, CutoffMaterialDrawsACutoutCopy) {
     ASSERT_EQ(list.commands.size(), 1u);
     const TexturePtr& drawn = list.commands[0].texture;
     ASSERT_NE(drawn, tex);
-    EXPECT_EQ(drawn->image.at(0, 0) >> 24, 0u);
-    EXPECT_EQ(drawn->image.at(1, 0) >> 24, 255u);
+    EXPECT_EQ(drawn->image().at(0, 0) >> 24, 0u);
+    EXPECT_EQ(drawn->image().at(1, 0) >> 24, 255u);
     // The same cutoff reuses the copy; a new one makes another.
     EXPECT_EQ(CutoutTexture(tex, 0.5f), drawn);
-    EXPECT_EQ(CutoutTexture(tex, 0.2f)->image.at(0, 0) >> 24, 255u);
+    EXPECT_EQ(CutoutTexture(tex, 0.2f)->image().at(0, 0) >> 24, 255u);
 }
 
 TEST(Material, CopyIsIndependentAndRendererMaterialCopiesTheSharedOne) {

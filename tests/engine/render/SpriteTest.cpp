@@ -41,7 +41,7 @@ TEST(SpriteAtlas, PackTrimsTransparentBordersAndKeepsPixels) {
     EXPECT_EQ(f->rect.height, 1);
     EXPECT_EQ(f->trimOffset, Vec2(1, 2));
     EXPECT_EQ(f->sourceSize, Vec2(4, 4));
-    const Image& sheet = atlas->texture()->image;
+    const Image& sheet = atlas->texture()->image();
     EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x), static_cast<int>(f->rect.y)), 0xff0000ffu);
     EXPECT_EQ(sheet.at(static_cast<int>(f->rect.x) + 1, static_cast<int>(f->rect.y)), 0xff0000ffu);
 }
@@ -53,7 +53,7 @@ TEST(SpriteAtlas, ManyFramesTakeTheSmallerPowerOfTwoSheet) {
     for (uint32_t i = 0; i < 224; ++i)
         pictures.emplace_back("f" + std::to_string(i), Image(64, 64, 0xff000000u | i));
     auto atlas = SpriteAtlas::Pack("Many", pictures, 64, false);
-    const Image& sheet = atlas->texture()->image;
+    const Image& sheet = atlas->texture()->image();
     EXPECT_EQ(sheet.width, 1024);
     EXPECT_EQ(sheet.height, 1024);
     std::vector<Rect> rects;
@@ -67,6 +67,75 @@ TEST(SpriteAtlas, ManyFramesTakeTheSmallerPowerOfTwoSheet) {
             EXPECT_FALSE(r.Overlaps(f->rect)) << i;
         rects.push_back(f->rect);
     }
+}
+
+// A lazily packed atlas has Pack's frames and, once asked for, Pack's sheet; its pictures are drawn
+// once for the frames and once more for the sheet, not before. A frame's own texture is the picture.
+TEST(SpriteAtlas, LazySheetIsPackedOnlyWhenAskedAndMatchesPack) {
+    for (bool trim : {false, true}) {
+        SCOPED_TRACE(trim ? "trimmed" : "untrimmed");
+        std::vector<std::pair<std::string, Image>> pictures = {
+            {"block", Block()}, {"full", Image(8, 8, 0xffffffffu)}, {"wide", Image(70, 3, 0x80402010u)}};
+        int draws = 0;
+        auto lazy = SpriteAtlas::PackLazy(
+            "Lazy",
+            [&] {
+                ++draws;
+                return pictures;
+            },
+            4, trim);
+        auto eager = SpriteAtlas::Pack("Eager", pictures, 4, trim);
+        EXPECT_EQ(draws, 1);
+        ASSERT_EQ(lazy->frameCount(), eager->frameCount());
+        for (int i = 0; i < eager->frameCount(); ++i) {
+            EXPECT_EQ(lazy->GetFrame(i)->name, eager->GetFrame(i)->name);
+            EXPECT_EQ(lazy->GetFrame(i)->rect, eager->GetFrame(i)->rect);
+            EXPECT_EQ(lazy->GetFrame(i)->trimOffset, eager->GetFrame(i)->trimOffset);
+            EXPECT_EQ(lazy->GetFrame(i)->sourceSize, eager->GetFrame(i)->sourceSize);
+        }
+        EXPECT_EQ(lazy->texture()->width(), eager->texture()->width());
+        EXPECT_EQ(lazy->texture()->height(), eager->texture()->height());
+        EXPECT_FALSE(lazy->texture()->HasPixels());
+        EXPECT_EQ(lazy->texture()->image().pixels, eager->texture()->image().pixels);
+        lazy->texture()->image();
+        EXPECT_EQ(draws, 2);
+
+        const TexturePtr full = lazy->FrameTexture(1, "Lazy/full");
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(full->name, "Lazy/full");
+        EXPECT_EQ(full->image().pixels, pictures[1].second.pixels);
+        // A trimmed picture comes back with its clear border.
+        EXPECT_EQ(lazy->FrameTexture(0, "b")->image().pixels, Block().pixels);
+        EXPECT_EQ(lazy->FrameTexture(3, "none"), nullptr);
+    }
+}
+
+TEST(Texture, SourceMakesThePixelsOnceAndAMisshapenOneGivesAClearPicture) {
+    int calls = 0;
+    Texture t("t", 2, 1, [&] {
+        ++calls;
+        return Image(2, 1, 0xff0000ffu);
+    });
+    EXPECT_EQ(t.width(), 2);
+    EXPECT_EQ(t.height(), 1);
+    EXPECT_FALSE(t.HasPixels());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(t.image().at(1, 0), 0xff0000ffu);
+    EXPECT_EQ(t.image().at(0, 0), 0xff0000ffu);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(t.HasPixels());
+
+    Texture wrong("w", 3, 3, [] { return Image(2, 2, 0xffffffffu); });
+    const Image& img = wrong.image();
+    EXPECT_EQ(img.width, 3);
+    EXPECT_EQ(img.height, 3);
+    EXPECT_EQ(img.pixels, std::vector<uint32_t>(9, 0u));
+
+    // Pixels set directly replace the source.
+    Texture set("s", 4, 4, [] { return Image(4, 4, 1u); });
+    set.SetImage(Image(1, 1, 7u));
+    EXPECT_EQ(set.width(), 1);
+    EXPECT_EQ(set.image().at(0, 0), 7u);
 }
 
 TEST(Sprite, TrimmedBoundsStayWhereTheUntrimmedPictureHadThem) {

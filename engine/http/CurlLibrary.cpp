@@ -1,0 +1,68 @@
+#include "engine/http/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+namespace bd {
+
+namespace {
+
+// The library's name with its ABI version, as the system's loader finds it.
+constexpr const char* kSoname = "libcurl.so.4";
+
+struct Loaded {
+    CurlLibrary lib{};
+    bool ok = false;
+    std::string why;
+};
+
+template <typename F> bool Find(void* handle, const char* name, F& out, std::string& why) {
+    out = reinterpret_cast<F>(dlsym(handle, name));
+    if (!out && why.empty()) why = std::string(kSoname) + " has no " + name;
+    return out != nullptr;
+}
+
+Loaded Open() {
+    Loaded l;
+    void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* e = dlerror();
+        l.why = std::string("cannot open ") + kSoname + ": " + (e ? e : "unknown error");
+        return l;
+    }
+    CurlLibrary& c = l.lib;
+    bool ok = Find(h, "curl_global_init", c.globalInit, l.why);
+    ok = Find(h, "curl_easy_init", c.easyInit, l.why) && ok;
+    ok = Find(h, "curl_easy_setopt", c.easySetopt, l.why) && ok;
+    ok = Find(h, "curl_easy_getinfo", c.easyGetinfo, l.why) && ok;
+    ok = Find(h, "curl_easy_cleanup", c.easyCleanup, l.why) && ok;
+    ok = Find(h, "curl_easy_strerror", c.easyStrerror, l.why) && ok;
+    ok = Find(h, "curl_multi_init", c.multiInit, l.why) && ok;
+    ok = Find(h, "curl_multi_add_handle", c.multiAddHandle, l.why) && ok;
+    ok = Find(h, "curl_multi_remove_handle", c.multiRemoveHandle, l.why) && ok;
+    ok = Find(h, "curl_multi_perform", c.multiPerform, l.why) && ok;
+    ok = Find(h, "curl_multi_info_read", c.multiInfoRead, l.why) && ok;
+    ok = Find(h, "curl_multi_poll", c.multiPoll, l.why) && ok;
+    ok = Find(h, "curl_multi_wakeup", c.multiWakeup, l.why) && ok;
+    ok = Find(h, "curl_multi_cleanup", c.multiCleanup, l.why) && ok;
+    if (!ok) {
+        dlclose(h);
+        return l;
+    }
+    // Kept open for the rest of the run: transfers may still be finishing at exit.
+    if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        l.why = std::string(kSoname) + ": global initialisation failed";
+        return l;
+    }
+    l.ok = true;
+    return l;
+}
+
+} // namespace
+
+const CurlLibrary* CurlLibrary::Get(std::string* why) {
+    static const Loaded loaded = Open();
+    if (!loaded.ok && why) *why = loaded.why;
+    return loaded.ok ? &loaded.lib : nullptr;
+}
+
+} // namespace bd
