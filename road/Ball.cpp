@@ -475,7 +475,11 @@ std::string Ball::ToString() const {
 // --- Engine hooks ----------------------------------------------------------------------------
 
 void Ball::Update() {
-    if (std::shared_ptr<Bonus> b = bonus) b->Update();
+    if (bonus) {
+        // Held while it runs: its update may take it off the ball.
+        const std::shared_ptr<Bonus> b = bonus;
+        b->Update();
+    }
     if (state == State::THROWED) {
         const Vec3 p = transform().position();
         if (std::fabs(p.x) > 100 || std::fabs(p.y) > 100) {

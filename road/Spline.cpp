@@ -110,26 +110,66 @@ void Spline::MakeBuckets() {
     }
 }
 
+namespace {
+
+// The chord end a thread found last, with its table: the balls of a train are looked up one after
+// another a few chords apart.
+struct ChordHint {
+    const SegmentPoint* table = nullptr;
+    int end = 0;
+};
+thread_local ChordHint t_hint;
+
+} // namespace
+
 std::vector<SegmentPoint>::const_iterator Spline::FindChordEnd(float distance) const {
     // Distances never decrease, so the first entry i with d[i-1] <= distance < d[i] is the
     // first one whose distance exceeds it; zero-length chords are passed over.
     const auto by_distance = [](float d, const SegmentPoint& p) { return d < p.distance; };
     const auto begin = segment_points_.begin();
+    const int count = static_cast<int>(segment_points_.size());
+    const auto at = [&](int i) { return segment_points_[static_cast<size_t>(i)].distance; };
+    ChordHint& hint = t_hint;
+    if (hint.table == segment_points_.data() && hint.end >= 1 && hint.end < count) {
+        // A few entries either way from the last answer.
+        constexpr int kSteps = 4;
+        int i = hint.end;
+        if (distance < at(i)) {
+            for (int k = 0; k < kSteps && i > 1 && distance < at(i - 1); ++k)
+                --i;
+            if (i == 1 || !(distance < at(i - 1))) {
+                hint.end = i;
+                return begin + i;
+            }
+        } else {
+            for (int k = 0; k < kSteps && i < count && !(distance < at(i)); ++k)
+                ++i;
+            if (i < count && distance < at(i)) {
+                hint.end = i;
+                return begin + i;
+            }
+        }
+    }
+    auto found = segment_points_.end();
     const float part = distance * bucketScale_;
+    bool inPart = false;
     if (!buckets_.empty() && part >= 0 && part < static_cast<float>(buckets_.size() - 1)) {
         const size_t b = static_cast<size_t>(part);
         const int lo = buckets_[b];
         const int hi = buckets_[b + 1];
-        const int count = static_cast<int>(segment_points_.size());
         // The part's range holds the answer when the entry before it is not beyond the distance
         // and its last entry is; rounding at a part's edge can move it, then the whole table is
         // searched.
-        if (segment_points_[static_cast<size_t>(lo - 1)].distance <= distance &&
-            (hi >= count || distance < segment_points_[static_cast<size_t>(hi)].distance))
-            return std::upper_bound(begin + lo, hi >= count ? segment_points_.end() : begin + hi + 1,
-                                    distance, by_distance);
+        if (at(lo - 1) <= distance && (hi >= count || distance < at(hi))) {
+            found = std::upper_bound(begin + lo, hi >= count ? segment_points_.end() : begin + hi + 1,
+                                     distance, by_distance);
+            inPart = true;
+        }
     }
-    return std::upper_bound(begin + 1, segment_points_.end(), distance, by_distance);
+    if (!inPart) found = std::upper_bound(begin + 1, segment_points_.end(), distance, by_distance);
+    hint.table = segment_points_.data();
+    hint.end = static_cast<int>(found - begin);
+    return found;
 }
 
 Vec3 Spline::GetTimePos(float t) const {

@@ -132,11 +132,6 @@ bool Train::IsStuck() const {
     return GetFreeDistanceForward() < SAFE_ZONE && GetFreeDistanceBackward() < SAFE_ZONE;
 }
 
-float Train::GetDistance(const Wagon* left, const Wagon* right) {
-    if (!left || !right) return FLT_MAX;
-    return right->transform.position - left->end();
-}
-
 float Train::GetNextDistance(const Wagon* node) {
     return node ? GetDistance(node, node->Next()) : FLT_MAX;
 }
@@ -314,12 +309,6 @@ void Train::AddFrontWagon(std::unique_ptr<Wagon> wagon) {
 void Train::RemoveFrontWagons(int count) {
     for (int i = 0; i < count && !wagons.Empty(); ++i)
         wagons.Remove(wagons.Last())->Release(true);
-    InvalidateGaps();
-}
-
-void Train::MoveWagon(Wagon* wagon, float move) {
-    if (!wagon) return;
-    wagon->Move(move, false, step_);
     InvalidateGaps();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "road/TrainEngine.h"
+#include "road/Wagon.h"
 #include "road/WagonList.h"
 
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -93,7 +95,10 @@ public:
     bool IsStuck() const;
 
     // right.position − left.end; negative when they overlap.
-    static float GetDistance(const Wagon* left, const Wagon* right);
+    static float GetDistance(const Wagon* left, const Wagon* right) {
+        if (!left || !right) return FLT_MAX;
+        return right->transform.position - left->end();
+    }
     // Distance to the front or rear neighbour; the largest float without one.
     static float GetNextDistance(const Wagon* node);
     static float GetPrevDistance(const Wagon* node);
@@ -156,7 +161,11 @@ public:
     // Takes up to `count` wagons off the front; their balls go back to the pool.
     void RemoveFrontWagons(int count);
     // Moves one wagon by `move` without pushing its neighbours.
-    void MoveWagon(Wagon* wagon, float move);
+    void MoveWagon(Wagon* wagon, float move) {
+        if (!wagon) return;
+        wagon->Move(move, false, step_);
+        InvalidateGaps();
+    }
     // Wraps a ball in a new wagon behind the rear.
     void InsertToBegin(Ball* ball);
 

@@ -43,11 +43,6 @@ void Wagon::SetBallTrainId(int id) {
     if (Ball* held = ball.get()) held->parent_id = id;
 }
 
-void Wagon::Move(float move, bool allow_insertion, float dt) {
-    transform.position += move;
-    if (is_insertion && allow_insertion) UpdateInsertion(move >= 0, dt);
-}
-
 bool Wagon::UpdateInsertion(bool forward, float dt) {
     const float diameter = Ball::DIAMETER();
     float growth = TrainEnvironment::Dynamics().BALL_INSERTION_SPEED * dt;

@@ -48,7 +48,10 @@ public:
     void Release(bool destroy_ball);
     void SetBallTrainId(int id);
     // Moves by `move`; a growing wagon grows by a step of `dt` when `allow_insertion` is set.
-    void Move(float move, bool allow_insertion, float dt);
+    void Move(float move, bool allow_insertion, float dt) {
+        transform.position += move;
+        if (is_insertion && allow_insertion) UpdateInsertion(move >= 0, dt);
+    }
     // One step of growth over `dt`; toward the rear when not `forward`. Answers `need_check_match3`.
     bool UpdateInsertion(bool forward, float dt);
     // Blends the inserted ball from its hit point to its place on the road by the growth.

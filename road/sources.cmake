@@ -5,7 +5,6 @@ set(ROAD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BallInfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallKillTrigger.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallManager.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BallRef.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallReflector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallSet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BallsPool.cpp

@@ -239,8 +239,10 @@ const Mat4& Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    // The last column of the world matrix, made from the parent's (the same bits as in a matrix
-    // already made, without reaching into it).
+    // A made matrix holds it in its last column: both ways of making the matrix sum these terms
+    // in this order.
+    if (!dirty_) return {world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
+    // Else the last column of the world matrix, made from the parent's without making this one.
     const Vec3 t{localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
     if (!parent_) return t;
     const Mat4& p = parent_->localToWorldMatrix();

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <bit>
+#include <cstring>
 
 namespace bd {
 
@@ -97,13 +98,12 @@ void BroadPhase::GrowOccupied(const Aabb& b) {
                      std::max(occupied_.max.z, b.max.z)};
 }
 
-// Whether `a` and `b` differ in more than their translation (the last column's first three rows).
+// Whether `a` and `b` differ in more than their translation (the last column's first three rows):
+// the first three columns lie first in memory.
 static bool TurnedOrScaled(const Mat4& a, const Mat4& b) {
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col)
-            if (std::bit_cast<uint32_t>(a.at(row, col)) != std::bit_cast<uint32_t>(b.at(row, col)))
-                return true;
-    return std::bit_cast<uint32_t>(a.at(3, 3)) != std::bit_cast<uint32_t>(b.at(3, 3));
+    static_assert(sizeof(Mat4::m) == 16 * sizeof(float));
+    return std::memcmp(a.m, b.m, 12 * sizeof(float)) != 0 ||
+           std::bit_cast<uint32_t>(a.at(3, 3)) != std::bit_cast<uint32_t>(b.at(3, 3));
 }
 
 void BroadPhase::SyncOne(int id) {

@@ -67,6 +67,13 @@ public:
 private:
     // The cell of a coordinate on the unbounded plane (kept within +-1e9 cells).
     static int CellOf(float v) {
+        if constexpr (kCellSize == 1.0f) {
+            // Well inside the clamp the floor is the truncation, one less below a whole number.
+            if (v > -1e9f && v < 1e9f) {
+                const int t = static_cast<int>(v);
+                return static_cast<float>(t) > v ? t - 1 : t;
+            }
+        }
         const double c = std::floor(static_cast<double>(v) / kCellSize);
         return static_cast<int>(std::clamp(c, -1e9, 1e9));
     }

@@ -273,8 +273,8 @@ TEST(Spline, AzimuthIsTheChordAngleInThePlane) {
 }
 
 // The look-up lands on the chord a plain walk through the table finds, for every distance: at
-// each entry, just before and after it, and between, on bends, uneven and standing stretches;
-// position and heading are those of that chord.
+// each entry, just before and after it, and between, on bends, uneven and standing stretches, in
+// any order; position and heading are those of that chord.
 TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
     const std::vector<Vec3> standing{{0, 0, 0},  {5, 0, 0},  {10, 0, 0}, {10, 0, 0},
                                      {10, 0, 0}, {10, 0, 0}, {15, 0, 0}, {20, 0, 0}};
@@ -291,6 +291,14 @@ TEST(Spline, LookUpFindsTheChordOfAPlainWalk) {
         }
         for (int i = 1; i < 1000; ++i)
             distances.push_back(s.GetLength() * static_cast<float>(i) / 1000);
+        // Backwards too, and back and forth by a few entries, as the balls of a train follow
+        // one another.
+        const size_t n = distances.size();
+        for (size_t k = n; k-- > 0;)
+            distances.push_back(distances[k]);
+        for (size_t k = 0; k + 20 < n; k += 7)
+            for (size_t j : {k + 15, k, k + 9, k + 12, k + 3, k + 4})
+                distances.push_back(distances[j]);
         for (float d : distances) {
             if (!(d > 0 && d < s.GetLength())) continue;
             size_t i = 1;

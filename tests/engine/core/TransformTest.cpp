@@ -117,6 +117,9 @@ TEST(Transform, WorldValuesMatchTheMatrixProductsBitForBit) {
         EXPECT_TRUE(SameBits(c->transform().position(), column)) << root;
         EXPECT_TRUE(SameBits(b->transform().localToWorldMatrix(), wb)) << root;
         EXPECT_TRUE(SameBits(a->transform().localToWorldMatrix(), wa)) << root;
+        // Positions read back from made matrices, the root's included.
+        EXPECT_TRUE(SameBits(b->transform().position(), {wb.at(0, 3), wb.at(1, 3), wb.at(2, 3)})) << root;
+        EXPECT_TRUE(SameBits(a->transform().position(), {wa.at(0, 3), wa.at(1, 3), wa.at(2, 3)})) << root;
         World::Reset();
     }
 }
