@@ -3,6 +3,7 @@
 #include "content/art/MadeCache.h"
 #include "content/art/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 
 #include <memory>
@@ -50,11 +51,6 @@ const Look& LookOf(const std::string& frameId) {
         if (frameId == l.frameId) return l;
     static const Look plain{"", {0.9f, 0.8f, 0.7f, 1}, {0.4f, 0.3f, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}, -1, 0};
     return plain;
-}
-
-void Put(const std::string& name, const Image& img) {
-    const std::string path = std::string(kAtlas) + "/" + name;
-    Resources::Register<Texture>(path, std::make_shared<Texture>(path, img));
 }
 
 } // namespace
@@ -152,10 +148,16 @@ SpriteAtlasPtr AvatarArt::Atlas() {
     return Resources::Load<SpriteAtlas>(kAtlas);
 }
 
+void AvatarArt::Prefetch() {
+    Register();
+    Prefetch::Start<SpriteAtlas>(kAtlas);
+}
+
 void AvatarArt::Register() {
     if (Resources::Has<SpriteAtlas>(kAtlas)) return;
-    // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for.
-    auto maker = Resources::MakeMaker([] {
+    // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for,
+    // or ahead of that on a worker thread.
+    auto maker = Prefetch::Make([]() -> Prefetch::Finish {
         auto pictures = MadeCache::LoadPictures("art/avatars", [] {
             MadeCache::Pictures out;
             for (const Look& l : kLooks)
@@ -164,12 +166,21 @@ void AvatarArt::Register() {
                 out.emplace_back("AvatarFone" + std::to_string(i), DrawFone(i));
             return out;
         });
-        for (const auto& [name, img] : pictures)
-            Put(name, img);
-        Resources::Register<SpriteAtlas>(kAtlas, SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false));
+        std::vector<std::pair<std::string, TexturePtr>> textures;
+        for (const auto& [name, img] : pictures) {
+            const std::string path = std::string(kAtlas) + "/" + name;
+            textures.emplace_back(path, std::make_shared<Texture>(path, img));
+        }
+        auto made =
+            std::make_pair(std::move(textures), SpriteAtlas::Pack(kAtlas, pictures, kPixelsPerUnit, false));
+        return [made = std::make_shared<decltype(made)>(std::move(made))] {
+            for (const auto& [path, texture] : made->first)
+                Resources::Register<Texture>(path, texture);
+            Resources::Register<SpriteAtlas>(kAtlas, made->second);
+        };
     });
-    Resources::RegisterMaker<SpriteAtlas>(kAtlas, maker);
-    Resources::RegisterMaker<Texture>(std::string(kAtlas) + "/", maker);
+    Prefetch::Register<SpriteAtlas>(kAtlas, maker);
+    Prefetch::Register<Texture>(std::string(kAtlas) + "/", maker);
 }
 
 } // namespace bd

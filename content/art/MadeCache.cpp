@@ -3,6 +3,7 @@
 #include "bd/MadeCacheKey.h"
 #include "engine/files/Files.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,8 @@ constexpr uint32_t kPictures = 1, kSamples = 2;
 constexpr size_t kMaxEntryBytes = size_t(128) << 20;
 constexpr uint32_t kMaxSide = 8192;
 
-int g_made = 0;
-int g_read = 0;
+std::atomic<int> g_made{0};
+std::atomic<int> g_read{0};
 
 // 64-bit hash of the bytes, eight at a time.
 uint64_t Hash(const uint8_t* data, size_t size, uint64_t h = 0x9e3779b97f4a7c15ull) {
