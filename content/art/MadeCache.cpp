@@ -2,6 +2,7 @@
 
 #include "bd/MadeCacheKey.h"
 #include "engine/files/Files.h"
+#include "engine/resources/Prefetch.h"
 
 #include <atomic>
 #include <cstdint>
@@ -160,6 +161,10 @@ std::string MadeCache::EntryPath(std::string_view key) {
     return std::string(kFolder) + name;
 }
 
+bool MadeCache::FilledAlready(std::string_view key) {
+    return Prefetch::FillingOnly() && Files::Data().Exists(EntryPath(key));
+}
+
 MadeCache::Pictures MadeCache::LoadPictures(std::string_view key, const std::function<Pictures()>& make) {
     if (auto read = ReadPictures(key)) {
         ++g_read;
@@ -183,6 +188,7 @@ MadeCache::Pictures MadeCache::LoadPictures(std::string_view key, const std::fun
 
 std::vector<float> MadeCache::LoadSamples(std::string_view key,
                                           const std::function<std::vector<float>()>& make) {
+    if (FilledAlready(key)) return {};
     if (auto read = ReadSamples(key)) {
         ++g_read;
         return std::move(*read);

@@ -21,7 +21,9 @@ public:
 
     // The pictures of `key`: read back when an intact entry is there, else made by `make` and kept.
     static Pictures LoadPictures(std::string_view key, const std::function<Pictures()>& make);
-    // The samples of `key`, the same way.
+    // The samples of `key`, the same way; but work that only fills the cache ahead
+    // (Prefetch::FillingOnly) answers none for a key whose entry is there, and does not read it: the
+    // load that follows checks it.
     static std::vector<float> LoadSamples(std::string_view key,
                                           const std::function<std::vector<float>()>& make);
 
@@ -32,6 +34,9 @@ public:
     // Entries made (not read back) since the start, for tests and logs.
     static int MadeCount();
     static int ReadCount();
+
+private:
+    static bool FilledAlready(std::string_view key);
 };
 
 } // namespace bd

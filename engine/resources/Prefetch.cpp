@@ -26,6 +26,7 @@ std::vector<Prefetch::MakerPtr>& Started() {
 }
 
 std::atomic<int> g_unprefetched{0};
+thread_local bool g_fillingOnly = false;
 
 void Run(Prefetch::Maker& maker) {
     if (maker.done) return;
@@ -67,6 +68,7 @@ bool Prefetch::Start(const MakerPtr& maker, bool keep) {
     if (!maker || maker->done || !maker->prepare || maker->job.valid()) return false;
     maker->keep = keep;
     maker->job = std::async(std::launch::async, [prepare = maker->prepare, keep] {
+        g_fillingOnly = !keep;
         Finish finish = prepare();
         return keep ? finish : Finish{};
     });
@@ -77,6 +79,10 @@ bool Prefetch::Start(const MakerPtr& maker, bool keep) {
 void Prefetch::WaitAll() {
     for (const MakerPtr& maker : Started())
         if (maker->job.valid()) maker->job.wait();
+}
+
+bool Prefetch::FillingOnly() {
+    return g_fillingOnly;
 }
 
 int Prefetch::UnprefetchedLoads() {

@@ -47,6 +47,8 @@ public:
         auto it = Table<T>().find(std::string(path));
         return it != Table<T>().end() && Start(it->second, keep);
     }
+    // The work running on this thread was started with `keep` false: its result is dropped.
+    static bool FillingOnly();
     // Waits until no work runs; what it made stays for the loads.
     static void WaitAll();
     // Loads of two-part makers that no prefetch was asked for, since the start.
