@@ -1,6 +1,6 @@
 #include "engine/http/CurlLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 namespace bd {
 
@@ -15,37 +15,27 @@ struct Loaded {
     std::string why;
 };
 
-template <typename F> bool Find(void* handle, const char* name, F& out, std::string& why) {
-    out = reinterpret_cast<F>(dlsym(handle, name));
-    if (!out && why.empty()) why = std::string(kSoname) + " has no " + name;
-    return out != nullptr;
-}
-
 Loaded Open() {
     Loaded l;
-    void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* e = dlerror();
-        l.why = std::string("cannot open ") + kSoname + ": " + (e ? e : "unknown error");
-        return l;
-    }
+    SharedLibrary so;
+    if (!so.Open(kSoname, l.why)) return l;
     CurlLibrary& c = l.lib;
-    bool ok = Find(h, "curl_global_init", c.globalInit, l.why);
-    ok = Find(h, "curl_easy_init", c.easyInit, l.why) && ok;
-    ok = Find(h, "curl_easy_setopt", c.easySetopt, l.why) && ok;
-    ok = Find(h, "curl_easy_getinfo", c.easyGetinfo, l.why) && ok;
-    ok = Find(h, "curl_easy_cleanup", c.easyCleanup, l.why) && ok;
-    ok = Find(h, "curl_easy_strerror", c.easyStrerror, l.why) && ok;
-    ok = Find(h, "curl_multi_init", c.multiInit, l.why) && ok;
-    ok = Find(h, "curl_multi_add_handle", c.multiAddHandle, l.why) && ok;
-    ok = Find(h, "curl_multi_remove_handle", c.multiRemoveHandle, l.why) && ok;
-    ok = Find(h, "curl_multi_perform", c.multiPerform, l.why) && ok;
-    ok = Find(h, "curl_multi_info_read", c.multiInfoRead, l.why) && ok;
-    ok = Find(h, "curl_multi_poll", c.multiPoll, l.why) && ok;
-    ok = Find(h, "curl_multi_wakeup", c.multiWakeup, l.why) && ok;
-    ok = Find(h, "curl_multi_cleanup", c.multiCleanup, l.why) && ok;
+    bool ok = so.Find("curl_global_init", c.globalInit, l.why);
+    ok = so.Find("curl_easy_init", c.easyInit, l.why) && ok;
+    ok = so.Find("curl_easy_setopt", c.easySetopt, l.why) && ok;
+    ok = so.Find("curl_easy_getinfo", c.easyGetinfo, l.why) && ok;
+    ok = so.Find("curl_easy_cleanup", c.easyCleanup, l.why) && ok;
+    ok = so.Find("curl_easy_strerror", c.easyStrerror, l.why) && ok;
+    ok = so.Find("curl_multi_init", c.multiInit, l.why) && ok;
+    ok = so.Find("curl_multi_add_handle", c.multiAddHandle, l.why) && ok;
+    ok = so.Find("curl_multi_remove_handle", c.multiRemoveHandle, l.why) && ok;
+    ok = so.Find("curl_multi_perform", c.multiPerform, l.why) && ok;
+    ok = so.Find("curl_multi_info_read", c.multiInfoRead, l.why) && ok;
+    ok = so.Find("curl_multi_poll", c.multiPoll, l.why) && ok;
+    ok = so.Find("curl_multi_wakeup", c.multiWakeup, l.why) && ok;
+    ok = so.Find("curl_multi_cleanup", c.multiCleanup, l.why) && ok;
     if (!ok) {
-        dlclose(h);
+        so.Close();
         return l;
     }
     // Kept open for the rest of the run: transfers may still be finishing at exit.

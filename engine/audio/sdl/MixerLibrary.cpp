@@ -1,6 +1,6 @@
 #include "engine/audio/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/platform/SharedLibrary.h"
 
 namespace bd {
 
@@ -15,37 +15,27 @@ struct Loaded {
     std::string why;
 };
 
-template <typename F> bool Find(void* handle, const char* name, F& out, std::string& why) {
-    out = reinterpret_cast<F>(dlsym(handle, name));
-    if (!out && why.empty()) why = std::string(kSoname) + " has no " + name;
-    return out != nullptr;
-}
-
 Loaded Open() {
     Loaded l;
-    void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* e = dlerror();
-        l.why = std::string("cannot open ") + kSoname + ": " + (e ? e : "unknown error");
-        return l;
-    }
+    SharedLibrary so;
+    if (!so.Open(kSoname, l.why)) return l;
     MixerLibrary& m = l.lib;
-    bool ok = Find(h, "Mix_OpenAudio", m.openAudio, l.why);
-    ok = Find(h, "Mix_CloseAudio", m.closeAudio, l.why) && ok;
-    ok = Find(h, "Mix_QuerySpec", m.querySpec, l.why) && ok;
-    ok = Find(h, "Mix_AllocateChannels", m.allocateChannels, l.why) && ok;
-    ok = Find(h, "Mix_QuickLoad_RAW", m.quickLoadRaw, l.why) && ok;
-    ok = Find(h, "Mix_FreeChunk", m.freeChunk, l.why) && ok;
-    ok = Find(h, "Mix_PlayChannel", m.playChannel, l.why) && ok;
-    ok = Find(h, "Mix_HaltChannel", m.haltChannel, l.why) && ok;
-    ok = Find(h, "Mix_Pause", m.pause, l.why) && ok;
-    ok = Find(h, "Mix_Resume", m.resume, l.why) && ok;
-    ok = Find(h, "Mix_Volume", m.volume, l.why) && ok;
-    ok = Find(h, "Mix_SetPanning", m.setPanning, l.why) && ok;
-    ok = Find(h, "Mix_RegisterEffect", m.registerEffect, l.why) && ok;
-    ok = Find(h, "Mix_Playing", m.playing, l.why) && ok;
+    bool ok = so.Find("Mix_OpenAudio", m.openAudio, l.why);
+    ok = so.Find("Mix_CloseAudio", m.closeAudio, l.why) && ok;
+    ok = so.Find("Mix_QuerySpec", m.querySpec, l.why) && ok;
+    ok = so.Find("Mix_AllocateChannels", m.allocateChannels, l.why) && ok;
+    ok = so.Find("Mix_QuickLoad_RAW", m.quickLoadRaw, l.why) && ok;
+    ok = so.Find("Mix_FreeChunk", m.freeChunk, l.why) && ok;
+    ok = so.Find("Mix_PlayChannel", m.playChannel, l.why) && ok;
+    ok = so.Find("Mix_HaltChannel", m.haltChannel, l.why) && ok;
+    ok = so.Find("Mix_Pause", m.pause, l.why) && ok;
+    ok = so.Find("Mix_Resume", m.resume, l.why) && ok;
+    ok = so.Find("Mix_Volume", m.volume, l.why) && ok;
+    ok = so.Find("Mix_SetPanning", m.setPanning, l.why) && ok;
+    ok = so.Find("Mix_RegisterEffect", m.registerEffect, l.why) && ok;
+    ok = so.Find("Mix_Playing", m.playing, l.why) && ok;
     if (!ok) {
-        dlclose(h);
+        so.Close();
         return l;
     }
     // Kept open for the rest of the run.
