@@ -55,6 +55,14 @@ void Removed(const std::filesystem::path& f, const std::filesystem::path&) {
     std::filesystem::remove_all(f.parent_path().parent_path());
 }
 
+// TwoPictures() as a maker that counts its runs in `makes`.
+auto CountingTwoPictures(int& makes) {
+    return [&makes] {
+        ++makes;
+        return TwoPictures();
+    };
+}
+
 TEST(MadeCache, AnEntryIsReadBackAndADamagedStaleOrMissingOneIsMadeAgainNeverTrusted) {
     const Damage damages[] = {{"a byte changed", FlipMiddleByte},
                               {"cut short", CutShort},
@@ -66,10 +74,7 @@ TEST(MadeCache, AnEntryIsReadBackAndADamagedStaleOrMissingOneIsMadeAgainNeverTru
         test::TempDir dir;
         dir.UseAsDataRoot();
         int makes = 0;
-        auto make = [&makes] {
-            ++makes;
-            return TwoPictures();
-        };
+        auto make = CountingTwoPictures(makes);
         EXPECT_TRUE(Same(MadeCache::LoadPictures("test/pictures", make), TwoPictures()));
         EXPECT_EQ(makes, 1);
         // A second start reads it back.
@@ -115,10 +120,7 @@ TEST(MadeCache, AtlasFramesComeBackAloneAndTheSheetWhenAskedFor) {
             test::TempDir dir;
             dir.UseAsDataRoot();
             int makes = 0;
-            auto make = [&makes] {
-                ++makes;
-                return TwoPictures();
-            };
+            auto make = CountingTwoPictures(makes);
             const auto packed = SpriteAtlas::Pack("A", TwoPictures(), 10, trim);
             auto cold = MadeCache::LoadAtlas("test/atlas", "A", make, 10, trim);
             EXPECT_EQ(cold->name(), "A");
