@@ -197,8 +197,8 @@ struct SlowedLevel {
     int level;
     int tenths;
 };
-constexpr std::array<SlowedLevel, 7> kSlowedLevels{
-    {{89, 8}, {94, 8}, {99, 7}, {106, 8}, {118, 8}, {119, 8}, {167, 8}}};
+constexpr std::array<SlowedLevel, 8> kSlowedLevels{
+    {{60, 9}, {89, 8}, {94, 8}, {99, 7}, {106, 8}, {118, 8}, {119, 8}, {167, 8}}};
 
 // The tenths of the curve's speed a level's chains roll at: 10 but for the slowed levels.
 constexpr int SpeedTenthsOf(int level) {
