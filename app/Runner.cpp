@@ -26,7 +26,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
-#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
@@ -102,8 +101,6 @@ bool StartRender(bool offscreen) {
 }
 
 void Shutdown() {
-    // Art still being made ahead ends before the statics it uses go.
-    Prefetch::WaitAll();
     // Every way out saves what the player changed before the game objects go.
     GameManager::SaveProfile();
     Prefs::Save();

@@ -59,11 +59,6 @@ std::shared_ptr<const SkeletonData> DuelCharacters::Skeleton() {
     return data;
 }
 
-void DuelCharacters::PrefetchArt() {
-    for (const char* look : {kPlayerLook, kEnemyLook})
-        CharacterArt::Prefetch(look);
-}
-
 GameObject* DuelCharacters::MakeCharacter(bool player) {
     const Rect field = ClassicLevelScene::kField;
     GameObject* go = GameObject::Create(player ? kPlayerName : kEnemyName);
@@ -96,7 +91,7 @@ GameObject* DuelCharacters::MakeCharacter(bool player) {
     GameObject* armFront = Child(body, "ArmFront", Vec3{0.19f, 0.5f, 0});
     puppet->armFront = armFront;
     puppet->parts[CharacterPuppet::ArmFront] = AddPart(armFront, kOrder + 5);
-    puppet->SetLook(player ? kPlayerLook : kEnemyLook);
+    puppet->SetLook(player ? "Avatar_Mira" : "Avatar_Grumble");
 
     if (player)
         go->AddComponent<BattleAnimationsPlayer>();

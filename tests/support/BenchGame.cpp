@@ -6,8 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/resources/Prefetch.h"
-#include "engine/resources/Resources.h"
 #include "level/LevelBlobBuiltIns.h"
 
 #include <cstdlib>
@@ -28,7 +26,6 @@ BenchGame::BenchGame(const std::string& name) {
 }
 
 BenchGame::~BenchGame() {
-    Prefetch::WaitAll();
     Application::ClearQuitRequest();
     World::Reset();
     Audio::SetDevice(nullptr);
