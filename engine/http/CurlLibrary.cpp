@@ -9,11 +9,7 @@ namespace {
 // The library's name with its ABI version, as the system's loader finds it.
 constexpr const char* kSoname = "libcurl.so.4";
 
-struct Loaded {
-    CurlLibrary lib{};
-    bool ok = false;
-    std::string why;
-};
+using Loaded = LoadedLibrary<CurlLibrary>;
 
 Loaded Open() {
     Loaded l;
@@ -51,8 +47,7 @@ Loaded Open() {
 
 const CurlLibrary* CurlLibrary::Get(std::string* why) {
     static const Loaded loaded = Open();
-    if (!loaded.ok && why) *why = loaded.why;
-    return loaded.ok ? &loaded.lib : nullptr;
+    return loaded.Get(why);
 }
 
 } // namespace bd

@@ -26,4 +26,17 @@ private:
     std::string soname_;
 };
 
+// A library's calls as its opener found them, or why it could not.
+template <class Lib> struct LoadedLibrary {
+    Lib lib{};
+    bool ok = false;
+    std::string why;
+
+    // The calls, or null with the reason in `reason`.
+    const Lib* Get(std::string* reason) const {
+        if (!ok && reason) *reason = why;
+        return ok ? &lib : nullptr;
+    }
+};
+
 } // namespace bd

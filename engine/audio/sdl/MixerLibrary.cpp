@@ -9,11 +9,7 @@ namespace {
 // The library's name with its ABI version, as the system's loader finds it.
 constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
 
-struct Loaded {
-    MixerLibrary lib{};
-    bool ok = false;
-    std::string why;
-};
+using Loaded = LoadedLibrary<MixerLibrary>;
 
 Loaded Open() {
     Loaded l;
@@ -47,8 +43,7 @@ Loaded Open() {
 
 const MixerLibrary* MixerLibrary::Get(std::string* why) {
     static const Loaded loaded = Open();
-    if (!loaded.ok && why) *why = loaded.why;
-    return loaded.ok ? &loaded.lib : nullptr;
+    return loaded.Get(why);
 }
 
 } // namespace bd
