@@ -11,9 +11,9 @@
 // with at least one star, 1 otherwise, 2 on misuse.
 //
 // --report FILE also plays every level with a newcomer's stand-in (the MIDDLE_50 search, one shot in
-// four aimed 2 or 3 balls off), and levels 40 to 60 with the strong player against a VERYHARD and
-// against a SIMPLE opponent, all on the same seed; FILE gets one row per play and a summary of the
-// balance goals.
+// four aimed 2 or 3 balls off) on the same seed, and levels 40 to 60 with the strong player against a
+// VERYHARD and against a SIMPLE opponent on that seed and four more (one play decides little there);
+// FILE gets one row per play and a summary of the balance goals.
 // --jobs N plays N levels at once; each play has a process of its own.
 
 #include "content/levels/LevelBoot.h"
@@ -33,6 +33,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,8 +44,9 @@ namespace {
 // The chains' colours come from the engine's random numbers, seeded afresh for every play with the
 // same seed.
 constexpr uint32_t kSeed = 12345;
-// The levels over which the opponent's two searches are compared.
+// The levels over which the opponent's two searches are compared, and the seeds they are played on.
 constexpr int kAIFirst = 40, kAILast = 60;
+constexpr std::array<uint32_t, 5> kAISeeds = {kSeed, 1, 2, 3, 4};
 
 enum class Who { Strong, Newcomer, VeryHardOpponent, SimpleOpponent };
 constexpr const char* kWhoNames[] = {"strong", "newcomer", "ai-veryhard", "ai-simple"};
@@ -186,7 +188,8 @@ std::string Summary(const std::vector<Task>& tasks, const std::vector<DuelPlayRe
     std::array<int, 4> newWins{}, newLevels{};
     int strongLevels = 0, strongWins = 0, strongThree = 0, strongStars = 0, newStars = 0, newCount = 0;
     int firstNew = 0, firstNewWins = 0, minLife = 1 << 30;
-    long aiTaken[2] = {0, 0}, aiTurns[2] = {0, 0};
+    // Player life taken and opponent turns, per search (VERYHARD, SIMPLE) and seed.
+    std::array<std::array<long, kAISeeds.size()>, 2> aiTaken{}, aiTurns{};
     for (size_t i = 0; i < tasks.size(); ++i) {
         const Task& t = tasks[i];
         const DuelPlayResult& p = plays[i];
@@ -214,8 +217,11 @@ std::string Summary(const std::vector<Task>& tasks, const std::vector<DuelPlayRe
         case Who::VeryHardOpponent:
         case Who::SimpleOpponent: {
             const size_t k = t.who == Who::VeryHardOpponent ? 0 : 1;
-            aiTaken[k] += p.lifeTakenInEnemyTurns;
-            aiTurns[k] += p.enemyTurns;
+            const size_t seed =
+                static_cast<size_t>(std::find(kAISeeds.begin(), kAISeeds.end(), t.seed) - kAISeeds.begin());
+            if (seed >= kAISeeds.size()) break;
+            aiTaken[k][seed] += p.lifeTakenInEnemyTurns;
+            aiTurns[k][seed] += p.enemyTurns;
             break;
         }
         }
@@ -276,16 +282,30 @@ std::string Summary(const std::vector<Task>& tasks, const std::vector<DuelPlayRe
             s << line;
         }
     }
-    if (aiTurns[0] > 0 && aiTurns[1] > 0) {
-        const double hard = double(aiTaken[0]) / aiTurns[0], simple = double(aiTaken[1]) / aiTurns[1];
-        const double ratio = simple > 0 ? hard / simple : 0;
-        std::snprintf(
-            line, sizeof line,
-            "player life per opponent turn, levels %d-%d: VERYHARD %.2f (%ld turns), SIMPLE %.2f (%ld "
-            "turns), ratio %.2f (at least 1.20): %s\n",
-            kAIFirst, kAILast, hard, aiTurns[0], simple, aiTurns[1], ratio,
-            Met(simple > 0 ? ratio >= 1.2 : hard > 0));
+    auto sum = [](const std::array<long, kAISeeds.size()>& v) {
+        return std::accumulate(v.begin(), v.end(), 0L);
+    };
+    auto ratioOf = [](long hardTaken, long hardTurns, long simpleTaken, long simpleTurns) {
+        const double simple = simpleTurns > 0 ? double(simpleTaken) / simpleTurns : 0;
+        return simple > 0 && hardTurns > 0 ? double(hardTaken) / hardTurns / simple : 0;
+    };
+    if (sum(aiTurns[0]) > 0 && sum(aiTurns[1]) > 0) {
+        const double hard = double(sum(aiTaken[0])) / sum(aiTurns[0]);
+        const double simple = double(sum(aiTaken[1])) / sum(aiTurns[1]);
+        const double ratio = ratioOf(sum(aiTaken[0]), sum(aiTurns[0]), sum(aiTaken[1]), sum(aiTurns[1]));
+        std::snprintf(line, sizeof line,
+                      "player life per opponent turn, levels %d-%d, %zu seeds: VERYHARD %.2f (%ld turns), "
+                      "SIMPLE %.2f (%ld turns), ratio %.2f (at least 1.20): %s\n",
+                      kAIFirst, kAILast, kAISeeds.size(), hard, sum(aiTurns[0]), simple, sum(aiTurns[1]),
+                      ratio, Met(simple > 0 ? ratio >= 1.2 : hard > 0));
         s << line;
+        s << "ratio by seed:";
+        for (size_t i = 0; i < kAISeeds.size(); ++i) {
+            std::snprintf(line, sizeof line, "%s seed %u %.2f", i ? "," : "", kAISeeds[i],
+                          ratioOf(aiTaken[0][i], aiTurns[0][i], aiTaken[1][i], aiTurns[1][i]));
+            s << line;
+        }
+        s << "\n";
     }
     const levelgen::DuelPlan top = levelgen::DuelOf(levelgen::kCurveTop);
     const levelgen::DuelPlan last = levelgen::DuelOf(levelgen::kLastLevel);
@@ -343,10 +363,11 @@ int main(int argc, char** argv) {
         tasks.push_back({n, Who::Strong});
         if (reportPath.empty()) continue;
         tasks.push_back({n, Who::Newcomer});
-        if (n >= kAIFirst && n <= kAILast) {
-            tasks.push_back({n, Who::VeryHardOpponent});
-            tasks.push_back({n, Who::SimpleOpponent});
-        }
+        if (n >= kAIFirst && n <= kAILast)
+            for (uint32_t seed : kAISeeds) {
+                tasks.push_back({n, Who::VeryHardOpponent, seed});
+                tasks.push_back({n, Who::SimpleOpponent, seed});
+            }
     }
     if (tasks.empty()) {
         std::fprintf(stderr, "winnable_levels: no shipped level from %d to %d\n", first, last);
@@ -373,7 +394,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < tasks.size(); ++i) {
             const DuelPlayResult& p = plays[i];
             const std::string result = p.problem.empty() ? "WIN" : LevelBoot::ResultName(p.result);
-            out << tasks[i].level << ' ' << kWhoNames[static_cast<int>(tasks[i].who)] << ' '
+            out << tasks[i].level << ' ' << kWhoNames[static_cast<int>(tasks[i].who)]
+                << (tasks[i].seed != kSeed ? "@" + std::to_string(tasks[i].seed) : "") << ' '
                 << (p.problem.empty() || p.result != LevelState::Result::WIN ? result : "WIN-NO-STAR") << ' '
                 << p.shots << ' ' << p.steps << ' ' << p.stars << ' ' << p.playerLife << ' '
                 << p.enemyStartLife << ' ' << p.enemyTurns << ' ' << p.playerSpells << ' ' << p.enemySpells
