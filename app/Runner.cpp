@@ -26,6 +26,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
@@ -101,6 +102,8 @@ bool StartRender(bool offscreen) {
 }
 
 void Shutdown() {
+    // Art still being made ahead ends before the statics it uses go.
+    Prefetch::WaitAll();
     // Every way out saves what the player changed before the game objects go.
     GameManager::SaveProfile();
     Prefs::Save();

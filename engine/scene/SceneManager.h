@@ -31,8 +31,13 @@ public:
 
     // A scene built by one call.
     static void RegisterScene(int index, std::string name, Builder builder);
-    // A scene built by several steps, run over several frames when loaded asynchronously.
-    static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps);
+    // Starts work a build will need on worker threads (its art); runs on the main thread.
+    using Preparer = std::function<void()>;
+
+    // A scene built by several steps, run over several frames when loaded asynchronously; `prepare`
+    // is run by PrepareScene.
+    static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps,
+                                     Preparer prepare = nullptr);
     static bool HasScene(int index);
     // Forgets every registered scene and puts the step budget back, as the program starts.
     static void ClearScenes();
@@ -50,6 +55,10 @@ public:
     // new ones woken. Loads asked while one runs follow in turn. Answers null for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Runs the scene's preparer ahead of its load (a loading screen, as it appears), once until that
+    // load; LoadSceneAsync runs it when nothing did. Unknown scenes are ignored.
+    static void PrepareScene(int index);
+    static void PrepareScene(std::string_view name);
     // Replaces the scene at once (start-up and tests; not from inside a component callback).
     static bool LoadSceneNow(int index);
 

@@ -111,6 +111,27 @@ TEST_F(SceneManagerTest, TheOldSceneRunsUntilTheNewOneIsBuiltAndGoesAtTheEndOfAF
     EXPECT_EQ(World::Find("keeper"), keeper);
 }
 
+TEST_F(SceneManagerTest, AScenePreparedAheadIsPreparedOnceForItsLoadAndOtherwiseAtTheLoad) {
+    std::vector<int> prepared;
+    SceneManager::RegisterSteppedScene(
+        12, "Ahead", [] { return std::vector<SceneManager::Step>{[] { MakeMarked("ahead"); }}; },
+        [&prepared] { prepared.push_back(SceneManager::GetBuildingSceneIndex()); });
+    SceneManager::PrepareScene("Ahead");
+    SceneManager::PrepareScene(12);
+    SceneManager::PrepareScene("Unknown");
+    EXPECT_EQ(prepared, std::vector<int>{12}) << "once, before the load, as the scene being built";
+    auto op = SceneManager::LoadSceneAsync(12);
+    EXPECT_EQ(prepared.size(), 1u);
+    for (int frame = 0; frame < 3 && !op->isDone; ++frame)
+        Engine::StepFrame();
+    ASSERT_TRUE(op->isDone);
+    EXPECT_EQ(op->stepCount, 2) << "preparing is no load step";
+
+    // The next load of the scene, asked with nothing prepared, prepares it itself.
+    ASSERT_TRUE(SceneManager::LoadSceneAsync(12));
+    EXPECT_EQ(prepared.size(), 2u);
+}
+
 TEST_F(SceneManagerTest, ABuildStepSeesItsOwnSceneAsTheOneBeingBuilt) {
     std::vector<int> seen;
     SceneManager::RegisterSteppedScene(12, "Probe", [&seen] {
