@@ -53,6 +53,9 @@ namespace bd {
 
 namespace {
 
+// Seconds of a window's frame after which a scene load starts no further step.
+constexpr double kWindowStepBudget = 0.004;
+
 // The game's start-up: the level file or level asked for, else the root scene alone, whose screens
 // lead from the splash on.
 bool BuildScene(const LevelChoice& choice) {
@@ -201,6 +204,8 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());
     GUIPresenter::Install();
+    // A window's frames run in real time: a load fits its steps into the frames' time.
+    SceneManager::StepBudget() = kWindowStepBudget;
     if (!BuildScene(choice)) {
         Shutdown();
         return 1;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <future>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,19 @@ std::vector<Prefetch::MakerPtr>& Started() {
 
 std::atomic<int> g_unprefetched{0};
 thread_local bool g_fillingOnly = false;
+Prefetch::Pace g_pace;
+
+// The work of a maker as a worker does it.
+Prefetch::Finish Work(const Prefetch::Prepare& prepare, bool keep) {
+    const bool saved = g_fillingOnly;
+    g_fillingOnly = !keep;
+    struct Restore {
+        bool saved;
+        ~Restore() { g_fillingOnly = saved; }
+    } restore{saved};
+    Prefetch::Finish finish = prepare();
+    return keep ? finish : Prefetch::Finish{};
+}
 
 void Run(Prefetch::Maker& maker) {
     if (maker.done) return;
@@ -67,11 +82,20 @@ Resources::Maker Prefetch::LoadMaker(const MakerPtr& maker) {
 bool Prefetch::Start(const MakerPtr& maker, bool keep) {
     if (!maker || maker->done || !maker->prepare || maker->job.valid()) return false;
     maker->keep = keep;
-    maker->job = std::async(std::launch::async, [prepare = maker->prepare, keep] {
-        g_fillingOnly = !keep;
-        Finish finish = prepare();
-        return keep ? finish : Finish{};
-    });
+    if (g_pace.atOnce) {
+        std::promise<Finish> done;
+        try {
+            done.set_value(Work(maker->prepare, keep));
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+        maker->job = done.get_future();
+    } else {
+        maker->job = std::async(std::launch::async, [prepare = maker->prepare, keep, delay = g_pace.delay] {
+            std::this_thread::sleep_for(delay);
+            return Work(prepare, keep);
+        });
+    }
     Started().push_back(maker);
     return true;
 }
@@ -87,6 +111,10 @@ bool Prefetch::FillingOnly() {
 
 int Prefetch::UnprefetchedLoads() {
     return g_unprefetched;
+}
+
+void Prefetch::SetPace(Pace pace) {
+    g_pace = pace;
 }
 
 } // namespace bd

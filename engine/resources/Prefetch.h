@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,14 @@ public:
     static void WaitAll();
     // Loads of two-part makers that no prefetch was asked for, since the start.
     static int UnprefetchedLoads();
+
+    // How work started ahead runs, for tests that play the game with slow or quick workers: each
+    // worker waits `delay` before its work, or with `atOnce` Start does the work itself.
+    struct Pace {
+        std::chrono::milliseconds delay{0};
+        bool atOnce = false;
+    };
+    static void SetPace(Pace pace);
 
 private:
     template <class T> static std::map<std::string, MakerPtr>& Table() {

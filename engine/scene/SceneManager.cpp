@@ -32,7 +32,8 @@ struct State {
     std::deque<std::unique_ptr<Pending>> pending;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListener = 1;
-    double stepBudget = 0.004;
+    double stepBudget = SceneManager::kEveryStep;
+    std::function<void()> stepHook;
     bool hooked = false;
     bool switching = false;
     int building = -1; // the scene whose build step runs, -1 outside one
@@ -139,6 +140,7 @@ void SceneManager::ClearScenes() {
     State& s = S();
     s.scenes.clear();
     s.stepBudget = State{}.stepBudget;
+    s.stepHook = nullptr;
     s.prepared = -1;
 }
 
@@ -219,6 +221,10 @@ double& SceneManager::StepBudget() {
     return S().stepBudget;
 }
 
+void SceneManager::SetStepHook(std::function<void()> hook) {
+    S().stepHook = std::move(hook);
+}
+
 int SceneManager::AddSceneLoadedListener(LoadedListener fn) {
     EnsureHooked();
     int id = S().nextListener++;
@@ -252,10 +258,12 @@ void SceneManager::Tick() {
         w.EndStaging(p->stage);
     }
     // One step at least, more while the frame's budget lasts.
+    const bool everyStep = s.stepBudget == kEveryStep;
     bool first = true;
-    while (p->next < p->steps.size() && (first || spent() < s.stepBudget)) {
+    while (p->next < p->steps.size() && (first || everyStep || spent() < s.stepBudget)) {
         first = false;
         Step step = std::move(p->steps[p->next]);
+        if (s.stepHook) s.stepHook();
         w.BeginStaging(p->stage);
         const double took = RunStep(index, step);
         // The step may have cleared the loads (a world reset).

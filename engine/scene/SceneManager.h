@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,7 @@ public:
     static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps,
                                      Preparer prepare = nullptr);
     static bool HasScene(int index);
-    // Forgets every registered scene and puts the step budget back, as the program starts.
+    // Forgets every registered scene and puts the step budget and hook back, as the program starts.
     static void ClearScenes();
     static int IndexOf(std::string_view name); // -1 when unknown
     static std::string NameOf(int index);
@@ -63,8 +64,13 @@ public:
     static bool LoadSceneNow(int index);
 
     // Seconds of a frame after which no further build step starts (at least one runs each frame);
-    // 0: one step a frame.
+    // 0: one step a frame. The default, kEveryStep, runs every step in the frame the load begins and
+    // reads no clock, so the frames a load takes never depend on how fast the machine is; a frame
+    // loop that runs in real time sets a time.
+    static constexpr double kEveryStep = std::numeric_limits<double>::infinity();
     static double& StepBudget();
+    // Run before every build step; tests slow the steps with it as a busy machine would.
+    static void SetStepHook(std::function<void()> hook);
 
     static int AddSceneLoadedListener(LoadedListener fn);
     static void RemoveSceneLoadedListener(int id);

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bd {
@@ -235,6 +237,32 @@ TEST_F(SceneManagerTest, AFrameRunsFurtherStepsWhileItsBudgetLasts) {
     EXPECT_TRUE(op->isDone);
     EXPECT_GE(op->longestStep, 0);
     EXPECT_NE(World::Find("new2"), nullptr);
+}
+
+// However slow the steps, the frames a load takes follow the budget's rule, not the clock, unless
+// the budget is a time.
+TEST_F(SceneManagerTest, TheDefaultBudgetRunsEveryStepInOneFrameHoweverSlowTheSteps) {
+    SceneManager::SetStepHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+    struct Case {
+        double budget;
+        int frames;
+    };
+    for (const Case& c : {Case{SceneManager::kEveryStep, 1}, Case{0, 3}, Case{0.001, 3}}) {
+        SCOPED_TRACE(c.budget);
+        ASSERT_TRUE(SceneManager::LoadSceneNow(10));
+        SceneManager::StepBudget() = c.budget;
+        auto op = SceneManager::LoadSceneAsync(11);
+        int frames = 0;
+        while (!op->isDone && frames < 10) {
+            Engine::StepFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+    SceneManager::SetStepHook(nullptr);
+    // As the program starts: every step in one frame, no hook.
+    SceneManager::ClearScenes();
+    EXPECT_EQ(SceneManager::StepBudget(), SceneManager::kEveryStep);
 }
 
 TEST_F(SceneManagerTest, LoadsAskedTogetherFollowInTurn) {
