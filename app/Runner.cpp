@@ -26,6 +26,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/sdl/SdlRenderFactory.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/BuildData.h"
@@ -51,6 +52,9 @@
 namespace bd {
 
 namespace {
+
+// Seconds of a window's frame after which a scene load starts no further step.
+constexpr double kWindowStepBudget = 0.004;
 
 // The game's start-up: the level file or level asked for, else the root scene alone, whose screens
 // lead from the splash on.
@@ -101,6 +105,8 @@ bool StartRender(bool offscreen) {
 }
 
 void Shutdown() {
+    // Art still being made ahead ends before the statics it uses go.
+    Prefetch::WaitAll();
     // Every way out saves what the player changed before the game objects go.
     GameManager::SaveProfile();
     Prefs::Save();
@@ -198,6 +204,8 @@ int Runner::RunWindow(int frames, const LevelChoice& choice) {
     // Every game in the window deals new chains; headless runs and pictures stay repeatable.
     Random::InitState(std::random_device{}());
     GUIPresenter::Install();
+    // A window's frames run in real time: a load fits its steps into the frames' time.
+    SceneManager::StepBudget() = kWindowStepBudget;
     if (!BuildScene(choice)) {
         Shutdown();
         return 1;

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "map/hud/BonusPlanka.h"
 #include "map/hud/BonusSpriteButton.h"
@@ -66,17 +67,22 @@ void AddHider(GameObject* go, float x) {
     h->timeToHide = HudTemplates::kHideTime;
 }
 
+constexpr const char* kHudAtlas = "Hud/Atlas";
+
+void RegisterHudAtlas() {
+    Prefetch::RegisterItem<SpriteAtlas>(kHudAtlas, [] {
+        Image back(160, 56, 0);
+        Painter p(back);
+        p.FillRoundRect({0, 0, 160, 56}, 26, Color{0.95f, 0.8f, 0.35f, 0.9f});
+        p.FillRoundRect({3, 3, 154, 50}, 23, Color{0.1f, 0.07f, 0.14f, 0.85f});
+        return SpriteAtlas::Pack(kHudAtlas, {{"MoneyBack", back}}, 64, false);
+    });
+}
+
 // The HUD's own pictures: the money counter's plate.
 SpriteAtlasPtr HudAtlas() {
-    constexpr const char* kName = "Hud/Atlas";
-    if (SpriteAtlasPtr atlas = Resources::Load<SpriteAtlas>(kName)) return atlas;
-    Image back(160, 56, 0);
-    Painter p(back);
-    p.FillRoundRect({0, 0, 160, 56}, 26, Color{0.95f, 0.8f, 0.35f, 0.9f});
-    p.FillRoundRect({3, 3, 154, 50}, 23, Color{0.1f, 0.07f, 0.14f, 0.85f});
-    SpriteAtlasPtr atlas = SpriteAtlas::Pack(kName, {{"MoneyBack", back}}, 64, false);
-    Resources::Register<SpriteAtlas>(kName, atlas);
-    return atlas;
+    RegisterHudAtlas();
+    return Resources::Load<SpriteAtlas>(kHudAtlas);
 }
 
 // One bonus button: background, icon, count in a frame, strength text, lock picture and lock message.
@@ -237,6 +243,11 @@ GameObject* ShowNewAchieves() {
 void HudTemplates::Register() {
     if (!Resources::HasTemplate(kShowNewAchieves))
         Resources::RegisterTemplate(kShowNewAchieves, ShowNewAchieves);
+}
+
+void HudTemplates::PrefetchLevelHud() {
+    RegisterHudAtlas();
+    Prefetch::Start<SpriteAtlas>(kHudAtlas);
 }
 
 void HudTemplates::AddLevelHud(bool duel) {

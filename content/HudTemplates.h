@@ -14,6 +14,8 @@ public:
 
     // Adds them to the level scene being built; `duel` adds the catch-coins message to the duel object.
     static void AddLevelHud(bool duel);
+    // Starts drawing the level HUD's own pictures on a worker thread.
+    static void PrefetchLevelHud();
 
     // Layout of the bonus bar and the money counter, in world units.
     static constexpr float kBarX = -6.0f;

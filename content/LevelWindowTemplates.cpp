@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "foundation/JoyMap.h"
 #include "map/hud/StarsProgress.h"
@@ -130,24 +131,35 @@ TexturePtr Separator() {
 
 // A one-frame atlas of a picture, pivoted at `pivot` (bottom-left origin).
 // One frame drawn by `draw` on a w x h picture, registered as an atlas the first time only.
-SpriteAtlasPtr FrameAtlas(const std::string& name, int w, int h, const std::function<void(Painter&)>& draw,
+// Its maker is registered the first time only, and may draw on a worker thread.
+std::string FrameAtlasPath(const std::string& name) {
+    return "Art/LevelWindows/" + name;
+}
+
+void RegisterFrameAtlas(const std::string& name, int w, int h, std::function<void(Painter&)> draw, Vec2 pivot,
+                        float pixelsPerUnit = 100) {
+    const std::string path = FrameAtlasPath(name);
+    Prefetch::RegisterItem<SpriteAtlas>(path, [=] {
+        Image img(w, h, 0);
+        Painter p(img);
+        draw(p);
+        auto texture = std::make_shared<Texture>(path, std::move(img));
+        auto atlas = std::make_shared<SpriteAtlas>(path, texture);
+        SpriteFrame frame;
+        frame.name = name;
+        frame.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+        frame.sourceSize = Vec2{static_cast<float>(w), static_cast<float>(h)};
+        frame.pivot = pivot;
+        frame.pixelsPerUnit = pixelsPerUnit;
+        atlas->AddFrame(frame);
+        return atlas;
+    });
+}
+
+SpriteAtlasPtr FrameAtlas(const std::string& name, int w, int h, std::function<void(Painter&)> draw,
                           Vec2 pivot, float pixelsPerUnit = 100) {
-    const std::string path = "Art/LevelWindows/" + name;
-    if (auto held = Resources::Load<SpriteAtlas>(path)) return held;
-    Image img(w, h, 0);
-    Painter p(img);
-    draw(p);
-    auto texture = std::make_shared<Texture>(path, std::move(img));
-    auto atlas = std::make_shared<SpriteAtlas>(path, texture);
-    SpriteFrame frame;
-    frame.name = name;
-    frame.rect = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
-    frame.sourceSize = Vec2{static_cast<float>(w), static_cast<float>(h)};
-    frame.pivot = pivot;
-    frame.pixelsPerUnit = pixelsPerUnit;
-    atlas->AddFrame(frame);
-    Resources::Register<SpriteAtlas>(path, atlas);
-    return atlas;
+    RegisterFrameAtlas(name, w, h, std::move(draw), pivot, pixelsPerUnit);
+    return Resources::Load<SpriteAtlas>(FrameAtlasPath(name));
 }
 
 // The avatar's frame as an atlas frame, as the avatar pictures are.
@@ -189,38 +201,31 @@ SpriteText* BarText(Transform& parent, const char* name, Vec3 at, float size, Co
     return t;
 }
 
-GameObject* MakeStarsProgress() {
-    GameObject* root = GameObject::Create(LevelWindowTemplates::kStarsProgress);
-    auto* bar = root->AddComponent<StarsProgress>();
-    Transform& t = root->transform();
-    const float height = 3 * kSegment;
-    const float bottom = -height / 2;
+const char* const kFillNames[3] = {"Fill1", "Fill2", "Fill3"};
+const char* const kStarsBarFrames[] = {"BarBack", "Fill1", "Fill2", "Fill3", "BarFront", "BarMarker"};
 
-    const int framedW = kBarPx + 14, framedH = 3 * kSegmentPx + 14;
-    BarSprite(t, "ProgressBack",
-              FrameAtlas("BarBack", framedW, framedH,
-                         [&](Painter& p) {
-                             p.FillRoundRect(
-                                 Rect(0, 0, static_cast<float>(framedW), static_cast<float>(framedH)), 12,
-                                 Color{0.08f, 0.05f, 0.03f, 0.75f});
-                         },
-                         {0.5f, 0.5f}),
-              Vec3{}, kOrderBar);
+// The stars bar's pictures, each its own atlas.
+void RegisterStarsBarArt() {
+    constexpr int framedW = kBarPx + 14, framedH = 3 * kSegmentPx + 14;
+    RegisterFrameAtlas("BarBack", framedW, framedH,
+                       [](Painter& p) {
+                           p.FillRoundRect(
+                               Rect(0, 0, static_cast<float>(framedW), static_cast<float>(framedH)), 12,
+                               Color{0.08f, 0.05f, 0.03f, 0.75f});
+                       },
+                       {0.5f, 0.5f});
 
     const Color fillColors[3] = {{0.8f, 0.45f, 0.2f, 1}, {0.78f, 0.8f, 0.86f, 1}, kGold};
-    const char* fillNames[3] = {"Fill1", "Fill2", "Fill3"};
     for (int i = 0; i < 3; ++i) {
         const Color c = fillColors[i];
         auto fill = [c](Painter& p) {
             p.FillRoundRectGradient(Rect(0, 0, kBarPx, kSegmentPx), 6, c,
                                     Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1});
         };
-        bar->fills[i] =
-            BarSprite(t, fillNames[i], FrameAtlas(fillNames[i], kBarPx, kSegmentPx, fill, {0.5f, 0}),
-                      Vec3{0, bottom + kSegment * static_cast<float>(i), 0}, kOrderBar + 1);
+        RegisterFrameAtlas(kFillNames[i], kBarPx, kSegmentPx, fill, {0.5f, 0});
     }
 
-    auto front = [&](Painter& pf) {
+    auto front = [](Painter& pf) {
         pf.StrokeRoundRect(Rect(2, 2, static_cast<float>(framedW - 4), static_cast<float>(framedH - 4)), 10,
                            4, Color{0.7f, 0.5f, 0.2f, 1});
         for (int i = 1; i < 3; ++i) {
@@ -228,16 +233,34 @@ GameObject* MakeStarsProgress() {
             pf.Line({4, y}, {static_cast<float>(framedW - 4), y}, 2, Color{0.15f, 0.08f, 0.02f, 0.9f});
         }
     };
-    BarSprite(t, "ProgressFront", FrameAtlas("BarFront", framedW, framedH, front, {0.5f, 0.5f}),
-              Vec3{0, 0, -0.01f}, kOrderBar + 2);
+    RegisterFrameAtlas("BarFront", framedW, framedH, front, {0.5f, 0.5f});
 
     auto mark = [](Painter& pm) {
         pm.FillPolygon({{0, 0}, {12, 8}, {0, 16}}, Color::White());
         pm.FillPolygon({{56, 0}, {44, 8}, {56, 16}}, Color::White());
         pm.Line({10, 8}, {46, 8}, 3, Color{1, 1, 1, 0.9f});
     };
-    bar->marker = BarSprite(t, "Marker", FrameAtlas("BarMarker", 56, 16, mark, {0.5f, 0.5f}),
-                            Vec3{0, -bottom, -0.02f}, kOrderBar + 3);
+    RegisterFrameAtlas("BarMarker", 56, 16, mark, {0.5f, 0.5f});
+}
+
+SpriteAtlasPtr StarsBarAtlas(const char* name) {
+    return Resources::Load<SpriteAtlas>(FrameAtlasPath(name));
+}
+
+GameObject* MakeStarsProgress() {
+    GameObject* root = GameObject::Create(LevelWindowTemplates::kStarsProgress);
+    auto* bar = root->AddComponent<StarsProgress>();
+    Transform& t = root->transform();
+    const float height = 3 * kSegment;
+    const float bottom = -height / 2;
+
+    RegisterStarsBarArt();
+    BarSprite(t, "ProgressBack", StarsBarAtlas("BarBack"), Vec3{}, kOrderBar);
+    for (int i = 0; i < 3; ++i)
+        bar->fills[i] = BarSprite(t, kFillNames[i], StarsBarAtlas(kFillNames[i]),
+                                  Vec3{0, bottom + kSegment * static_cast<float>(i), 0}, kOrderBar + 1);
+    BarSprite(t, "ProgressFront", StarsBarAtlas("BarFront"), Vec3{0, 0, -0.01f}, kOrderBar + 2);
+    bar->marker = BarSprite(t, "Marker", StarsBarAtlas("BarMarker"), Vec3{0, -bottom, -0.02f}, kOrderBar + 3);
 
     // The stars beside their segments, the thresholds between them.
     const SpriteAtlasPtr icons = Art::Icons();
@@ -599,6 +622,12 @@ GameObject* MakeLevelWin() {
 }
 
 } // namespace
+
+void LevelWindowTemplates::PrefetchStarsProgress() {
+    RegisterStarsBarArt();
+    for (const char* name : kStarsBarFrames)
+        Prefetch::Start<SpriteAtlas>(FrameAtlasPath(name));
+}
 
 GameObject* LevelWindowTemplates::AddStarsProgress() {
     Register();

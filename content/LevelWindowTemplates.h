@@ -26,6 +26,8 @@ public:
     static void Register();
     // The stars bar in the level's HUD, at the right edge of the play zone.
     static GameObject* AddStarsProgress();
+    // Starts drawing the stars bar's pictures on worker threads.
+    static void PrefetchStarsProgress();
 };
 
 } // namespace bd

@@ -76,6 +76,11 @@ void LoadingProgress::Init(int scene_index, const std::string& scene_name) {
     StopAllRoutines();
     SetProgress(0);
     foneColor.a = 0;
+    // The scene's art is made on worker threads while the first ramp runs.
+    if (scene_index >= 0)
+        SceneManager::PrepareScene(scene_index);
+    else
+        SceneManager::PrepareScene(scene_name);
     StartRoutine(LoadingSequence(scene_index, scene_name));
 }
 

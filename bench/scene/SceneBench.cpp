@@ -1,22 +1,25 @@
-// The longest step of loading the largest level scene asynchronously, one step a frame, after the
-// game manager has started: the most time one frame gives to the load. One cold load: nothing of
-// the level is cached yet.
-#include "content/Boot.h"
-#include "content/levels/LevelScenes.h"
+// The longest step of loading the largest level scene, as the game loads it: behind the loading
+// screen, which asks for the scene's art as it appears and starts the load after its first ramp, at
+// the game's 60 frames a second and one load step a frame. One cold load: nothing of the level is
+// cached yet.
+#include "content/levels/LevelBoot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "foundation/GameManager.h"
+#include "foundation/LoadingProgress.h"
 #include "tests/support/BenchGame.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <algorithm>
+#include <chrono>
 #include <memory>
-#include <string>
+#include <thread>
 
 namespace {
 
 using namespace bd;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60;
 // The level with the most roads and spawners.
@@ -27,23 +30,25 @@ void BM_SceneLoadStepMax(benchmark::State& state) {
     const double savedBudget = SceneManager::StepBudget();
     SceneManager::StepBudget() = 0;
     int steps = 0;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     for (auto _ : state) {
         auto game = std::make_unique<BenchGame>("scene");
-        if (!Boot::Start()) {
-            state.SkipWithError("the game does not start");
+        if (!LevelBoot::StartLevel(kLargestLevel)) {
+            state.SkipWithError("the level does not start");
             break;
         }
-        for (int i = 0; i < 600 && !(GameManager::instance && GameManager::instance->isStarted()); ++i)
+        std::shared_ptr<AsyncOperation> op;
+        auto next = Clock::now();
+        for (int i = 0; i < 1200 && !(op && op->isDone); ++i) {
+            // A frame that ran late is not made up for.
+            next = std::max(next + frame, Clock::now());
+            std::this_thread::sleep_until(next);
             Engine::StepFrame(kFrame);
-        LevelScenes::Register();
-        auto op = SceneManager::LoadSceneAsync(LevelScenes::SceneIndexOf(kLargestLevel));
-        if (!op) {
-            state.SkipWithError("the level scene is not registered");
-            break;
+            if (!op)
+                if (LoadingProgress* screen = World::FindObjectOfType<LoadingProgress>(true))
+                    op = screen->async;
         }
-        for (int i = 0; i < 600 && !op->isDone; ++i)
-            Engine::StepFrame(kFrame);
-        if (!op->isDone) {
+        if (!op || !op->isDone) {
             state.SkipWithError("the level scene does not load");
             break;
         }

@@ -10,6 +10,7 @@
 #include "content/art/WaterArt.h"
 #include "content/art/WidgetArt.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "level/CausticSequencer.h"
 #include "screens/gui/TiledTexture.h"
@@ -24,19 +25,39 @@ namespace {
 
 bool g_ready = false;
 
-TexturePtr Register(const std::string& name, Image img, TextureWrapMode wrap = TextureWrapMode::Clamp) {
-    auto t = std::make_shared<bd::Texture>("Art/" + name, std::move(img));
-    t->wrapMode = wrap;
-    Resources::Register<bd::Texture>("Art/" + name, t);
-    return t;
-}
+// What a group's maker made, registered on the main thread once it is loaded.
+struct Made {
+    std::vector<std::pair<std::string, TexturePtr>> textures;
+    std::vector<std::pair<std::string, SpriteAtlasPtr>> atlases;
 
-void RegisterAtlas(const std::string& name, std::shared_ptr<SpriteAtlas> atlas) {
-    Resources::Register<SpriteAtlas>("Art/" + name, std::move(atlas));
-}
+    // A texture under "Art/<name>" (or `path` itself when it is given whole).
+    TexturePtr Texture(const std::string& name, Image img, TextureWrapMode wrap = TextureWrapMode::Clamp) {
+        return Named("Art/" + name, std::move(img), wrap);
+    }
+    TexturePtr Named(const std::string& path, Image img, TextureWrapMode wrap) {
+        auto t = std::make_shared<bd::Texture>(path, std::move(img));
+        t->wrapMode = wrap;
+        textures.emplace_back(path, t);
+        return t;
+    }
+    // A texture made elsewhere, under `path`.
+    void Shared(const std::string& path, TexturePtr t) { textures.emplace_back(path, std::move(t)); }
+    void Atlas(const std::string& name, SpriteAtlasPtr atlas) {
+        atlases.emplace_back("Art/" + name, std::move(atlas));
+    }
+
+    Prefetch::Finish Done() {
+        return [made = std::make_shared<Made>(std::move(*this))] {
+            for (auto& [path, t] : made->textures)
+                Resources::Register<bd::Texture>(path, t);
+            for (auto& [path, a] : made->atlases)
+                Resources::Register<SpriteAtlas>(path, a);
+        };
+    }
+};
 
 // The caustic frames under their own names.
-void MakeCaustics() {
+Prefetch::Finish MakeCaustics() {
     auto caustics = MadeCache::LoadPictures("art/caustics", [] {
         MadeCache::Pictures out(WaterArt::kCausticFrames);
         ForEachInParallel(out.size(), [&out](size_t i) {
@@ -45,36 +66,39 @@ void MakeCaustics() {
         });
         return out;
     });
-    for (auto& [name, img] : caustics) {
-        auto t = std::make_shared<bd::Texture>(name, std::move(img));
-        t->wrapMode = TextureWrapMode::Repeat;
-        Resources::Register<bd::Texture>(name, t);
-    }
+    Made made;
+    for (auto& [name, img] : caustics)
+        made.Named(name, std::move(img), TextureWrapMode::Repeat);
+    return made.Done();
 }
 
 // The sea and sky pictures.
-void MakeWater() {
+Prefetch::Finish MakeWater() {
     auto pictures = MadeCache::LoadPictures("art/water", [] {
         return MadeCache::Pictures{{"Water/Waves", WaterArt::DrawWaves()},
                                    {"Water/SeaFloor", WaterArt::DrawSeaFloor()},
                                    {"Water/Reflection", WaterArt::DrawReflection()},
                                    {"Sky/Sky", WaterArt::DrawSky()}};
     });
+    Made made;
     for (auto& [name, img] : pictures)
-        Register(name, std::move(img), TextureWrapMode::Repeat);
+        made.Texture(name, std::move(img), TextureWrapMode::Repeat);
+    return made.Done();
 }
 
-void MakeScenery() {
+Prefetch::Finish MakeScenery() {
     auto pictures = MadeCache::LoadPictures("art/scenery", [] {
         return MadeCache::Pictures{{"Cloud", WaterArt::DrawCloud()},
                                    {"Hill", WaterArt::DrawHill()},
                                    {"Leaf", WaterArt::DrawLeaf()},
                                    {"Rock", WaterArt::DrawRock()}};
     });
-    RegisterAtlas("Scenery", SpriteAtlas::Pack("Art/Scenery", pictures, 100));
+    Made made;
+    made.Atlas("Scenery", SpriteAtlas::Pack("Art/Scenery", pictures, 100));
+    return made.Done();
 }
 
-void MakeBalls() {
+Prefetch::Finish MakeBalls() {
     // The ball frames are drawn on worker threads, each on its own. The atlas's sheet and the pictures
     // of each colour are read back (or drawn) only when their pixels are first asked for.
     SpriteAtlasPtr atlas = MadeCache::LoadAtlas(
@@ -89,28 +113,34 @@ void MakeBalls() {
             return out;
         },
         BallArt::kSize, false);
+    Made made;
     for (int type = 0; type < BallArt::kColors; ++type) {
         const std::string name = std::string("Art/Balls/") + BallArt::ColorName(type);
-        Resources::Register<bd::Texture>(name, atlas->FrameTexture(type * BallArt::kFrames, name));
+        made.Shared(name, atlas->FrameTexture(type * BallArt::kFrames, name));
     }
-    RegisterAtlas("Balls", std::move(atlas));
+    made.Atlas("Balls", std::move(atlas));
+    return made.Done();
 }
 
 // The atlases' sheets are read back (or drawn) only when their pixels are first asked for.
-void MakeIcons() {
+Prefetch::Finish MakeIcons() {
     auto draw = [] { return IconArt::DrawAll(); };
+    Made made;
     for (auto& [name, img] : MadeCache::LoadPictures("art/icons", draw))
-        Register("Icons/" + name, std::move(img));
-    RegisterAtlas("Icons", MadeCache::LoadAtlas("art/icons", "Art/Icons", draw, IconArt::kSize, true));
+        made.Texture("Icons/" + name, std::move(img));
+    made.Atlas("Icons", MadeCache::LoadAtlas("art/icons", "Art/Icons", draw, IconArt::kSize, true));
+    return made.Done();
 }
 
-void MakeBonusIcons() {
-    RegisterAtlas("BonusIcons", MadeCache::LoadAtlas(
-                                    "art/bonus", "Art/BonusIcons", [] { return BonusIconArt::DrawAll(); },
-                                    BonusIconArt::kSize, true));
+Prefetch::Finish MakeBonusIcons() {
+    Made made;
+    made.Atlas("BonusIcons", MadeCache::LoadAtlas(
+                                 "art/bonus", "Art/BonusIcons", [] { return BonusIconArt::DrawAll(); },
+                                 BonusIconArt::kSize, true));
+    return made.Done();
 }
 
-void MakeLaunchers() {
+Prefetch::Finish MakeLaunchers() {
     auto draw = [] {
         MadeCache::Pictures out = {{"Player", FieldArt::DrawLauncher(false)},
                                    {"Enemy", FieldArt::DrawLauncher(true)}};
@@ -118,12 +148,14 @@ void MakeLaunchers() {
             out.push_back(std::move(skin));
         return out;
     };
+    Made made;
     for (auto& [name, img] : MadeCache::LoadPictures("art/launchers", draw))
-        Register("Launchers/" + name, std::move(img));
-    RegisterAtlas("Launchers", MadeCache::LoadAtlas("art/launchers", "Art/Launchers", draw, 96, true));
+        made.Texture("Launchers/" + name, std::move(img));
+    made.Atlas("Launchers", MadeCache::LoadAtlas("art/launchers", "Art/Launchers", draw, 96, true));
+    return made.Done();
 }
 
-void MakeFx() {
+Prefetch::Finish MakeFx() {
     auto draw = [] {
         return MadeCache::Pictures{{"Dot", FieldArt::DrawParticleDot()},
                                    {"Spark", FieldArt::DrawSpark()},
@@ -131,13 +163,15 @@ void MakeFx() {
                                    {"AimRay", FieldArt::DrawAimRay()},
                                    {"ProgressSector", FieldArt::DrawProgressSector()}};
     };
+    Made made;
     for (auto& [name, img] : MadeCache::LoadPictures("art/fx", draw))
-        Register("FX/" + name, std::move(img));
-    RegisterAtlas("FX", MadeCache::LoadAtlas("art/fx", "Art/FX", draw, 64, false));
+        made.Texture("FX/" + name, std::move(img));
+    made.Atlas("FX", MadeCache::LoadAtlas("art/fx", "Art/FX", draw, 64, false));
+    return made.Done();
 }
 
 // The window kit: frames, buttons, toggles, the widget pictures and their atlases.
-void MakeGui() {
+Prefetch::Finish MakeGui() {
     auto gui = MadeCache::LoadPictures("art/gui", [] {
         MadeCache::Pictures out = {{"Window", GuiArt::DrawWindowFrame()},
                                    {"Panel", GuiArt::DrawPanel()},
@@ -155,50 +189,68 @@ void MakeGui() {
             out.push_back(std::move(picture));
         return out;
     });
-    for (auto& [name, img] : gui)
-        Register("Gui/" + name, std::move(img));
+    Made made;
+    TexturePtr window;
+    for (auto& [name, img] : gui) {
+        TexturePtr t = made.Texture("Gui/" + name, std::move(img));
+        if (name == "Window") window = t;
+    }
     auto tiled = std::make_shared<TiledTexture>();
-    tiled->texture = Art::Texture("Gui/Window");
+    tiled->texture = window;
     tiled->leftBorder = tiled->rightBorder = tiled->topBorder = tiled->bottomBorder = GuiArt::kWindowBorder;
-    Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
+    Prefetch::Finish textures = made.Done();
+    return [textures, tiled] {
+        textures();
+        Resources::Register<TiledTexture>("Art/Gui/WindowTiled", tiled);
+    };
 }
 
-void MakeGuiKit() {
-    RegisterAtlas("GuiKit",
-                  SpriteAtlas::Pack(
-                      "Art/GuiKit",
-                      MadeCache::LoadPictures("art/guikit", [] { return GuiArt::DrawKitFrames(); }), 100));
+Prefetch::Finish MakeGuiKit() {
+    Made made;
+    made.Atlas("GuiKit",
+               SpriteAtlas::Pack(
+                   "Art/GuiKit",
+                   MadeCache::LoadPictures("art/guikit", [] { return GuiArt::DrawKitFrames(); }), 100));
+    return made.Done();
 }
 
-void MakeWidgets() {
-    RegisterAtlas("Widgets", SpriteAtlas::Pack("Art/Widgets",
-                                               MadeCache::LoadPictures(
-                                                   "art/widgets", [] { return WidgetArt::DrawSprites(); }),
-                                               100, false));
+Prefetch::Finish MakeWidgets() {
+    Made made;
+    made.Atlas("Widgets", SpriteAtlas::Pack(
+                              "Art/Widgets",
+                              MadeCache::LoadPictures("art/widgets", [] { return WidgetArt::DrawSprites(); }),
+                              100, false));
+    return made.Done();
 }
 
-void MakeRoad() {
+Prefetch::Finish MakeRoad() {
     auto road = MadeCache::LoadPictures("art/road", [] {
         return MadeCache::Pictures{{"Band", FieldArt::DrawRoadBand()}, {"Hole", FieldArt::DrawHole()}};
     });
-    Register("Road/Band", std::move(road[0].second), TextureWrapMode::Repeat);
-    Register("Road/Hole", road[1].second);
-    RegisterAtlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", std::move(road[1].second)}}, 128));
+    Made made;
+    made.Texture("Road/Band", std::move(road[0].second), TextureWrapMode::Repeat);
+    made.Texture("Road/Hole", road[1].second);
+    made.Atlas("Road", SpriteAtlas::Pack("Art/Road", {{"Hole", std::move(road[1].second)}}, 128));
+    return made.Done();
 }
 
 // The ground and the left strip each on its own: most levels show no strip.
-void MakeFieldBackground() {
+Prefetch::Finish MakeFieldBackground() {
     auto field = MadeCache::LoadPictures("art/field/background", [] {
         return MadeCache::Pictures{{"Background", FieldArt::DrawFieldBackground()}};
     });
-    Register("Field/Background", std::move(field[0].second), TextureWrapMode::Repeat);
+    Made made;
+    made.Texture("Field/Background", std::move(field[0].second), TextureWrapMode::Repeat);
+    return made.Done();
 }
 
-void MakeLeftStrip() {
+Prefetch::Finish MakeLeftStrip() {
     auto strip = MadeCache::LoadPictures("art/field/strip", [] {
         return MadeCache::Pictures{{"LeftStrip", FieldArt::DrawLeftStrip()}};
     });
-    Register("Field/LeftStrip", std::move(strip[0].second));
+    Made made;
+    made.Texture("Field/LeftStrip", std::move(strip[0].second));
+    return made.Done();
 }
 
 } // namespace
@@ -232,37 +284,37 @@ std::string Art::BallFrameName(int type, int phase) {
 
 void Art::Init() {
     if (g_ready) return;
-    // Each group is made (or read back from the cache) when one of its pictures is first asked for.
-    using M = Resources::Maker;
+    // Each group is made (or read back from the cache) when one of its pictures is first asked for,
+    // or ahead of that on a worker thread (Prefetch::Start).
+    using M = Prefetch::MakerPtr;
     auto textures = [](std::initializer_list<const char*> paths, const M& maker) {
         for (const char* path : paths)
-            Resources::RegisterMaker<bd::Texture>(path, maker);
+            Prefetch::Register<bd::Texture>(path, maker);
     };
-    auto atlas = [](const char* path, const M& maker) { Resources::RegisterMaker<SpriteAtlas>(path, maker); };
-    const M balls = Resources::MakeMaker(MakeBalls), icons = Resources::MakeMaker(MakeIcons),
-            launchers = Resources::MakeMaker(MakeLaunchers), fx = Resources::MakeMaker(MakeFx),
-            gui = Resources::MakeMaker(MakeGui), road = Resources::MakeMaker(MakeRoad),
-            water = Resources::MakeMaker(MakeWater);
+    auto atlas = [](const char* path, const M& maker) { Prefetch::Register<SpriteAtlas>(path, maker); };
+    auto maker = [](Prefetch::Finish (*prepare)()) { return Prefetch::Make(prepare); };
+    const M balls = maker(MakeBalls), icons = maker(MakeIcons), launchers = maker(MakeLaunchers),
+            fx = maker(MakeFx), gui = maker(MakeGui), road = maker(MakeRoad), water = maker(MakeWater);
     atlas("Art/Balls", balls);
     textures({"Art/Balls/"}, balls);
     atlas("Art/Icons", icons);
     textures({"Art/Icons/"}, icons);
-    atlas("Art/BonusIcons", Resources::MakeMaker(MakeBonusIcons));
+    atlas("Art/BonusIcons", maker(MakeBonusIcons));
     atlas("Art/Launchers", launchers);
     textures({"Art/Launchers/"}, launchers);
     atlas("Art/FX", fx);
     textures({"Art/FX/"}, fx);
     textures({"Art/Gui/"}, gui);
-    Resources::RegisterMaker<TiledTexture>("Art/Gui/WindowTiled", gui);
-    atlas("Art/GuiKit", Resources::MakeMaker(MakeGuiKit));
-    atlas("Art/Widgets", Resources::MakeMaker(MakeWidgets));
+    Prefetch::Register<TiledTexture>("Art/Gui/WindowTiled", gui);
+    atlas("Art/GuiKit", maker(MakeGuiKit));
+    atlas("Art/Widgets", maker(MakeWidgets));
     atlas("Art/Road", road);
     textures({"Art/Road/"}, road);
-    textures({"Art/Field/Background"}, Resources::MakeMaker(MakeFieldBackground));
-    textures({"Art/Field/LeftStrip"}, Resources::MakeMaker(MakeLeftStrip));
-    textures({"caustic/"}, Resources::MakeMaker(MakeCaustics));
+    textures({"Art/Field/Background"}, maker(MakeFieldBackground));
+    textures({"Art/Field/LeftStrip"}, maker(MakeLeftStrip));
+    textures({"caustic/"}, maker(MakeCaustics));
     textures({"Art/Water/", "Art/Sky/"}, water);
-    atlas("Art/Scenery", Resources::MakeMaker(MakeScenery));
+    atlas("Art/Scenery", maker(MakeScenery));
     g_ready = true;
 }
 

@@ -3,6 +3,7 @@
 #include "content/art/MadeCache.h"
 #include "content/art/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 
 #include <memory>
@@ -147,12 +148,17 @@ SpriteAtlasPtr AvatarArt::Atlas() {
     return Resources::Load<SpriteAtlas>(kAtlas);
 }
 
+void AvatarArt::Prefetch() {
+    Register();
+    Prefetch::Start<SpriteAtlas>(kAtlas);
+}
+
 void AvatarArt::Register() {
     if (Resources::Has<SpriteAtlas>(kAtlas)) return;
-    // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for.
-    auto maker = Resources::MakeMaker([] {
-        // Only the frames are read back here: the sheet and the portraits' own textures are read
-        // (or drawn) when their pixels are first asked for.
+    // Drawn (or read back from the cache) when the atlas or one of the pictures is first asked for,
+    // or ahead of that on a worker thread. Only the frames are read back then: the sheet and the
+    // portraits' own textures are read (or drawn) when their pixels are first asked for.
+    auto maker = Prefetch::Make([]() -> Prefetch::Finish {
         SpriteAtlasPtr atlas = MadeCache::LoadAtlas(
             "art/avatars", kAtlas,
             [] {
@@ -164,14 +170,19 @@ void AvatarArt::Register() {
                 return out;
             },
             kPixelsPerUnit, false);
+        std::vector<std::pair<std::string, TexturePtr>> textures;
         for (int i = 0; i < atlas->frameCount(); ++i) {
             const std::string path = std::string(kAtlas) + "/" + atlas->GetFrame(i)->name;
-            Resources::Register<Texture>(path, atlas->FrameTexture(i, path));
+            textures.emplace_back(path, atlas->FrameTexture(i, path));
         }
-        Resources::Register<SpriteAtlas>(kAtlas, std::move(atlas));
+        return [textures = std::move(textures), atlas] {
+            for (const auto& [path, texture] : textures)
+                Resources::Register<Texture>(path, texture);
+            Resources::Register<SpriteAtlas>(kAtlas, atlas);
+        };
     });
-    Resources::RegisterMaker<SpriteAtlas>(kAtlas, maker);
-    Resources::RegisterMaker<Texture>(std::string(kAtlas) + "/", maker);
+    Prefetch::Register<SpriteAtlas>(kAtlas, maker);
+    Prefetch::Register<Texture>(std::string(kAtlas) + "/", maker);
 }
 
 } // namespace bd

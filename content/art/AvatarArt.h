@@ -24,6 +24,8 @@ public:
     static void Register();
     // The atlas "Avatars".
     static SpriteAtlasPtr Atlas();
+    // Starts drawing (or reading back) the atlas on a worker thread.
+    static void Prefetch();
     // The portrait of a frame id of the table; a plain face for any other name.
     static Image DrawPortrait(const std::string& frameId);
     // The colours of a portrait, the side its eyes look to (+1 right, -1 left) and its headwear style.

@@ -2,7 +2,9 @@
 
 #include "bd/MadeCacheKey.h"
 #include "engine/files/Files.h"
+#include "engine/resources/Prefetch.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +20,8 @@ constexpr uint32_t kPictures = 1, kSamples = 2, kFrames = 3;
 constexpr size_t kMaxEntryBytes = size_t(128) << 20;
 constexpr uint32_t kMaxSide = 8192;
 
-int g_made = 0;
-int g_read = 0;
+std::atomic<int> g_made{0};
+std::atomic<int> g_read{0};
 
 // 64-bit hash of the bytes, eight at a time.
 uint64_t Hash(const uint8_t* data, size_t size, uint64_t h = 0x9e3779b97f4a7c15ull) {
@@ -234,6 +236,10 @@ std::string MadeCache::EntryPath(std::string_view key) {
     return std::string(kFolder) + name;
 }
 
+bool MadeCache::FilledAlready(std::string_view key) {
+    return Prefetch::FillingOnly() && Files::Data().Exists(EntryPath(key));
+}
+
 MadeCache::Pictures MadeCache::LoadPictures(std::string_view key, const std::function<Pictures()>& make) {
     if (auto read = ReadPictures(key)) {
         ++g_read;
@@ -257,6 +263,7 @@ MadeCache::Pictures MadeCache::LoadPictures(std::string_view key, const std::fun
 
 std::vector<float> MadeCache::LoadSamples(std::string_view key,
                                           const std::function<std::vector<float>()>& make) {
+    if (FilledAlready(key)) return {};
     if (auto read = ReadSamples(key)) {
         ++g_read;
         return std::move(*read);

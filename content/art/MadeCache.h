@@ -27,7 +27,9 @@ public:
     // when the sheet's pixels are first asked for.
     static SpriteAtlasPtr LoadAtlas(std::string_view key, std::string name, std::function<Pictures()> make,
                                     float pixelsPerUnit, bool trim);
-    // The samples of `key`, the same way.
+    // The samples of `key`, the same way; but work that only fills the cache ahead
+    // (Prefetch::FillingOnly) answers none for a key whose entry is there, and does not read it: the
+    // load that follows checks it.
     static std::vector<float> LoadSamples(std::string_view key,
                                           const std::function<std::vector<float>()>& make);
 
@@ -38,6 +40,9 @@ public:
     // Entries made (not read back) since the start, for tests and logs.
     static int MadeCount();
     static int ReadCount();
+
+private:
+    static bool FilledAlready(std::string_view key);
 };
 
 } // namespace bd

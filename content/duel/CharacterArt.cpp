@@ -2,6 +2,7 @@
 
 #include "content/art/AvatarArt.h"
 #include "content/art/Painter.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 
 #include <utility>
@@ -62,20 +63,35 @@ Image DrawShadow() {
 } // namespace
 
 SpriteAtlasPtr CharacterArt::Atlas(const std::string& frameId) {
-    const std::string name = "Duel/Characters/" + frameId;
-    if (SpriteAtlasPtr atlas = Resources::Load<SpriteAtlas>(name)) return atlas;
-    // The sheet is drawn again when its pixels are first asked for.
-    auto draw = [frameId, look = AvatarArt::PaletteOf(frameId)] {
-        std::vector<std::pair<std::string, Image>> parts;
-        parts.emplace_back("Head", DrawHead(frameId));
-        parts.emplace_back("Body", DrawBody(look));
-        parts.emplace_back("Arm", DrawArm(look));
-        parts.emplace_back("Shadow", DrawShadow());
-        return parts;
-    };
-    SpriteAtlasPtr atlas = SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit, false);
-    Resources::Register<SpriteAtlas>(name, atlas);
-    return atlas;
+    const std::string name = AtlasName(frameId);
+    Register(frameId);
+    return Resources::Load<SpriteAtlas>(name);
+}
+
+std::string CharacterArt::AtlasName(const std::string& frameId) {
+    return "Duel/Characters/" + frameId;
+}
+
+void CharacterArt::Register(const std::string& frameId) {
+    const std::string name = AtlasName(frameId);
+    // The frames are laid out here (on a worker thread when prefetched); the sheet is drawn again when
+    // its pixels are first asked for.
+    Prefetch::RegisterItem<SpriteAtlas>(name, [frameId, name] {
+        auto draw = [frameId, look = AvatarArt::PaletteOf(frameId)] {
+            std::vector<std::pair<std::string, Image>> parts;
+            parts.emplace_back("Head", DrawHead(frameId));
+            parts.emplace_back("Body", DrawBody(look));
+            parts.emplace_back("Arm", DrawArm(look));
+            parts.emplace_back("Shadow", DrawShadow());
+            return parts;
+        };
+        return SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit, false);
+    });
+}
+
+void CharacterArt::Prefetch(const std::string& frameId) {
+    Register(frameId);
+    Prefetch::Start<SpriteAtlas>(AtlasName(frameId));
 }
 
 SpriteAtlasPtr CharacterArt::CounterAtlas() {

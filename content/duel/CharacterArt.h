@@ -18,8 +18,15 @@ public:
 
     // The atlas of a portrait's frame id, drawn and registered on first use.
     static SpriteAtlasPtr Atlas(const std::string& frameId);
+    // Starts drawing that atlas on a worker thread.
+    static void Prefetch(const std::string& frameId);
     // The shot counter's badge, the atlas "Duel/ShotCounter" with the frame "Back".
     static SpriteAtlasPtr CounterAtlas();
+
+private:
+    static std::string AtlasName(const std::string& frameId);
+    // Registers the atlas's maker; later calls do nothing.
+    static void Register(const std::string& frameId);
 };
 
 } // namespace bd

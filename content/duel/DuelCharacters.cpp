@@ -59,6 +59,11 @@ std::shared_ptr<const SkeletonData> DuelCharacters::Skeleton() {
     return data;
 }
 
+void DuelCharacters::PrefetchArt() {
+    for (const char* look : {kPlayerLook, kEnemyLook})
+        CharacterArt::Prefetch(look);
+}
+
 GameObject* DuelCharacters::MakeCharacter(bool player) {
     const Rect field = ClassicLevelScene::kField;
     GameObject* go = GameObject::Create(player ? kPlayerName : kEnemyName);
@@ -91,7 +96,7 @@ GameObject* DuelCharacters::MakeCharacter(bool player) {
     GameObject* armFront = Child(body, "ArmFront", Vec3{0.19f, 0.5f, 0});
     puppet->armFront = armFront;
     puppet->parts[CharacterPuppet::ArmFront] = AddPart(armFront, kOrder + 5);
-    puppet->SetLook(player ? "Avatar_Mira" : "Avatar_Grumble");
+    puppet->SetLook(player ? kPlayerLook : kEnemyLook);
 
     if (player)
         go->AddComponent<BattleAnimationsPlayer>();

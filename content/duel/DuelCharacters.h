@@ -19,9 +19,14 @@ public:
     static constexpr const char* kEnemyName = "EnemyCharacter";
     static constexpr const char* kPlayerCounterName = "PlayerShootCounter";
     static constexpr const char* kEnemyCounterName = "EnemyShootCounter";
+    // The portraits the characters are drawn after.
+    static constexpr const char* kPlayerLook = "Avatar_Mira";
+    static constexpr const char* kEnemyLook = "Avatar_Grumble";
 
     // Adds both characters and both counters to the scene being built.
     static void AddToScene();
+    // Starts drawing the characters' pictures on worker threads.
+    static void PrefetchArt();
     // One character of that side; the look follows the side's portrait once the duel runs.
     static GameObject* MakeCharacter(bool player);
     // A shot counter beside that side's launcher.

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteText.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "level/AddLifeNum.h"
 #include "level/Rocket.h"
@@ -114,27 +115,36 @@ SpriteAtlasPtr IconsAtlas() {
     return atlas;
 }
 
-SpriteAtlasPtr BadgeAtlas(const char* name, Color tint) {
-    // The sheet is drawn again when its pixels are first asked for.
-    auto draw = [name = std::string(name), tint] {
-        std::vector<std::pair<std::string, Image>> pictures;
-        for (int i = 0; i < DuelContent::kBadgeFrames; ++i)
-            pictures.emplace_back(name + std::to_string(i),
-                                  DrawBadge(tint, static_cast<float>(i + 1) / DuelContent::kBadgeFrames));
-        return pictures;
-    };
-    SpriteAtlasPtr a = SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit / 1.4f, false);
-    Resources::Register<SpriteAtlas>(name, a);
-    return a;
+constexpr const char* kShieldBadges = "Duel/ShieldBadge";
+constexpr const char* kReflectBadges = "Duel/ReflectBadge";
+
+// The frames are laid out here (on a worker thread when prefetched); the sheet is drawn again when its
+// pixels are first asked for.
+void RegisterBadges(const char* name, Color tint) {
+    Prefetch::RegisterItem<SpriteAtlas>(name, [name, tint] {
+        auto draw = [name = std::string(name), tint] {
+            std::vector<std::pair<std::string, Image>> pictures;
+            for (int i = 0; i < DuelContent::kBadgeFrames; ++i)
+                pictures.emplace_back(name + std::to_string(i),
+                                      DrawBadge(tint, static_cast<float>(i + 1) / DuelContent::kBadgeFrames));
+            return pictures;
+        };
+        return SpriteAtlas::PackLazy(name, draw, kPixelsPerUnit / 1.4f, false);
+    });
+}
+
+void RegisterBadges() {
+    RegisterBadges(kShieldBadges, kBlue);
+    RegisterBadges(kReflectBadges, kYellow);
 }
 
 SpriteAtlasPtr ShieldBadges() {
-    static SpriteAtlasPtr atlas = BadgeAtlas("Duel/ShieldBadge", kBlue);
+    static SpriteAtlasPtr atlas = (RegisterBadges(), Resources::Load<SpriteAtlas>(kShieldBadges));
     return atlas;
 }
 
 SpriteAtlasPtr ReflectBadges() {
-    static SpriteAtlasPtr atlas = BadgeAtlas("Duel/ReflectBadge", kYellow);
+    static SpriteAtlasPtr atlas = (RegisterBadges(), Resources::Load<SpriteAtlas>(kReflectBadges));
     return atlas;
 }
 
@@ -326,6 +336,12 @@ void DuelContent::SetUpSpellInstance(SpellInstance& caster) {
     caster.rocketEnemyExplodePS = kEnemyRocketExplode;
     for (size_t i = 0; i < caster.comboIconPrefabs.size(); ++i)
         caster.comboIconPrefabs[i] = kCombo[i];
+}
+
+void DuelContent::PrefetchDuel() {
+    RegisterBadges();
+    for (const char* badges : {kShieldBadges, kReflectBadges})
+        Prefetch::Start<SpriteAtlas>(badges);
 }
 
 void DuelContent::SetUpDuel(DuelComponent& duel) {

@@ -47,6 +47,8 @@ public:
     static void SetUpSpellInstance(SpellInstance& caster);
     // The duel takes its effects, and every launcher in the scene gets its two badges.
     static void SetUpDuel(DuelComponent& duel);
+    // Starts drawing the pictures SetUpDuel asks for on worker threads.
+    static void PrefetchDuel();
 };
 
 } // namespace bd

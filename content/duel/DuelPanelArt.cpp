@@ -2,6 +2,7 @@
 
 #include "content/art/MadeCache.h"
 #include "content/art/Painter.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -111,30 +112,43 @@ Image DrawTrack() {
 } // namespace
 
 SpriteAtlasPtr DuelPanelArt::Atlas() {
-    if (SpriteAtlasPtr a = Resources::Load<SpriteAtlas>(kAtlas)) return a;
-    // Drawn once, then read back from the made-art cache when the sheet's pixels are asked for.
-    auto draw = [] {
-        const float s = kGaugeSize;
-        const Color fill{0.95f, 0.3f, 0.3f, 1};
-        const Color cover{0.12f, 0.1f, 0.16f, 1};
-        return MadeCache::Pictures{
-            {"Blink", DrawBlink()},
-            {"ShieldOverlay", DrawBubble(Color{0.35f, 0.6f, 1, 1}, false)},
-            {"ReflectOverlay", DrawBubble(Color{1, 0.88f, 0.2f, 1}, true)},
-            {"PlateBack", DrawPlateBack()},
-            {"IconPowerup", DrawPlateIcon(0)},
-            {"IconReflect", DrawPlateIcon(1)},
-            {"IconShield", DrawPlateIcon(2)},
-            {"FillLeft", DrawRingHalf(true, fill, s * 0.33f, s * 0.45f)},
-            {"FillRight", DrawRingHalf(false, fill, s * 0.33f, s * 0.45f)},
-            {"CoverLeft", DrawRingHalf(true, cover, s * 0.32f, s * 0.46f)},
-            {"CoverRight", DrawRingHalf(false, cover, s * 0.32f, s * 0.46f)},
-            {"Track", DrawTrack()},
-        };
-    };
-    SpriteAtlasPtr atlas = MadeCache::LoadAtlas("art/duelpanel", kAtlas, draw, kPixelsPerUnit, false);
-    Resources::Register<SpriteAtlas>(kAtlas, atlas);
-    return atlas;
+    Register();
+    return Resources::Load<SpriteAtlas>(kAtlas);
+}
+
+void DuelPanelArt::Register() {
+    if (Resources::Has<SpriteAtlas>(kAtlas)) return;
+    // Drawn once, then read back from the made-art cache when the sheet's pixels are asked for; the
+    // frames are read on a worker thread when prefetched.
+    Prefetch::Register<SpriteAtlas>(
+        kAtlas, Prefetch::Make([]() -> Prefetch::Finish {
+            auto draw = [] {
+                const float s = kGaugeSize;
+                const Color fill{0.95f, 0.3f, 0.3f, 1};
+                const Color cover{0.12f, 0.1f, 0.16f, 1};
+                return MadeCache::Pictures{
+                    {"Blink", DrawBlink()},
+                    {"ShieldOverlay", DrawBubble(Color{0.35f, 0.6f, 1, 1}, false)},
+                    {"ReflectOverlay", DrawBubble(Color{1, 0.88f, 0.2f, 1}, true)},
+                    {"PlateBack", DrawPlateBack()},
+                    {"IconPowerup", DrawPlateIcon(0)},
+                    {"IconReflect", DrawPlateIcon(1)},
+                    {"IconShield", DrawPlateIcon(2)},
+                    {"FillLeft", DrawRingHalf(true, fill, s * 0.33f, s * 0.45f)},
+                    {"FillRight", DrawRingHalf(false, fill, s * 0.33f, s * 0.45f)},
+                    {"CoverLeft", DrawRingHalf(true, cover, s * 0.32f, s * 0.46f)},
+                    {"CoverRight", DrawRingHalf(false, cover, s * 0.32f, s * 0.46f)},
+                    {"Track", DrawTrack()},
+                };
+            };
+            SpriteAtlasPtr atlas = MadeCache::LoadAtlas("art/duelpanel", kAtlas, draw, kPixelsPerUnit, false);
+            return [atlas] { Resources::Register<SpriteAtlas>(kAtlas, atlas); };
+        }));
+}
+
+void DuelPanelArt::Prefetch() {
+    Register();
+    Prefetch::Start<SpriteAtlas>(kAtlas);
 }
 
 } // namespace bd

@@ -19,6 +19,10 @@ public:
 
     // Draws and registers the atlas once; answers it.
     static SpriteAtlasPtr Atlas();
+    // Registers the atlas's maker; later calls do nothing.
+    static void Register();
+    // Starts drawing (or reading back) the atlas on a worker thread.
+    static void Prefetch();
 };
 
 } // namespace bd

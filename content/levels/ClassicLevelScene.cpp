@@ -6,9 +6,11 @@
 #include "content/StoryTemplates.h"
 #include "content/TutorialTemplates.h"
 #include "content/art/Art.h"
+#include "content/art/AvatarArt.h"
 #include "content/art/FitCameraToField.h"
 #include "content/duel/DuelCharacters.h"
 #include "content/duel/DuelContent.h"
+#include "content/duel/DuelPanelArt.h"
 #include "content/fx/FxTemplates.h"
 #include "content/launchers/LauncherTemplates.h"
 #include "content/levels/DuelTemplates.h"
@@ -32,6 +34,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteText.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/RandomChangeMusic.h"
@@ -92,6 +95,12 @@ void AddRow(std::vector<Vec3>& out, Vec2 from, Vec2 to, float spacing) {
     }
 }
 
+// The scene being built shows the wide left strip.
+bool HasLeftStrip() {
+    const std::vector<int>& wide = BaseLevel::WideLeftStripScenes();
+    return std::find(wide.begin(), wide.end(), SceneManager::GetBuildingSceneIndex()) != wide.end();
+}
+
 Camera* MakeCamera() {
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
@@ -148,9 +157,7 @@ void MakeLevelObject(int levelNum, float introTime, float outroTime, bool ownMus
 
     // The roads use the whole 4:3 field, right of the wide left strip on the scenes that have one.
     auto* level = go->AddComponent<KobkobLevel>();
-    const std::vector<int>& wide = BaseLevel::WideLeftStripScenes();
-    const bool strip =
-        std::find(wide.begin(), wide.end(), SceneManager::GetBuildingSceneIndex()) != wide.end();
+    const bool strip = HasLeftStrip();
     level->wideUshiWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
     level->quadUchoWidth = strip ? BaseLevel::kHideZoneGuiLeftWide : 0;
     if (strip) level->leftShtorkaTexture = Art::Texture("Field/LeftStrip");
@@ -371,6 +378,30 @@ Camera* ClassicLevelScene::MakeSceneCamera() {
 
 void ClassicLevelScene::MakeSceneField() {
     MakeField();
+}
+
+void ClassicLevelScene::Prefetch(const LevelSource& source) {
+    RegisterTemplates();
+    for (const char* atlas :
+         {"Art/Balls", "Art/Icons", "Art/BonusIcons", "Art/FX", "Art/Launchers", "Art/Road"})
+        Prefetch::Start<SpriteAtlas>(atlas);
+    Prefetch::Start<Texture>("Art/Field/Background");
+    if (HasLeftStrip()) Prefetch::Start<Texture>("Art/Field/LeftStrip");
+    LevelWindowTemplates::PrefetchStarsProgress();
+    HudTemplates::PrefetchLevelHud();
+    if (source.blob && HasDuelNumbers(source.blob->levelPlayParams)) {
+        AvatarArt::Prefetch();
+        DuelPanelArt::Prefetch();
+        DuelContent::PrefetchDuel();
+        DuelCharacters::PrefetchArt();
+    }
+    if (source.blob && !source.blob->music.empty()) {
+        Prefetch::Start<AudioClip>(source.blob->music);
+        return;
+    }
+    // One loop is picked by chance as the level wakes: none is kept in memory ahead of that.
+    for (const char* loop : kLevelMusic)
+        Prefetch::Start<AudioClip>(loop, false);
 }
 
 ClassicLevelSetup ClassicLevelScene::Level1() {

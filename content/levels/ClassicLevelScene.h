@@ -74,6 +74,9 @@ public:
     static KobkobLevel* Build(const ClassicLevelSetup& setup);
     // The source a setup stands for.
     static LevelSource SourceOf(const ClassicLevelSetup& setup);
+    // Starts making the art and sounds Build(source) will ask for on worker threads, so the build
+    // only registers them; the music loops a level may pick are only put in the made-art cache.
+    static void Prefetch(const LevelSource& source);
 
     // Steps the special level scenes share: the camera fitted to the field, the ground, and the
     // level object's intro (the level number) and outro pictures.

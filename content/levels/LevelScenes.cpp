@@ -106,6 +106,18 @@ std::vector<SceneManager::Step> SourceSteps(int levelNum) {
             }};
 }
 
+// The art of level `levelNum`'s scene, made ahead of its build; a level that cannot be read is
+// logged by its build.
+void PrepareLevel(int levelNum) {
+    if (const LevelSource* file = FileSourceFor(levelNum)) {
+        ClassicLevelScene::Prefetch(*file);
+        return;
+    }
+    std::string error;
+    if (std::optional<LevelSource> source = LevelSource::ForLevel(levelNum, &error))
+        ClassicLevelScene::Prefetch(*source);
+}
+
 // The empty level scene's index says nothing of its level: the level object carries the number.
 void BuildEmptyLevel() {
     const int wanted = States::play_level.loadLevelNum;
@@ -130,6 +142,27 @@ void BuildEmptyLevel() {
     if (level && num > 0) level->overrideLevelNum = num;
 }
 
+// The art of the level BuildEmptyLevel will build.
+void PrepareEmptyLevel() {
+    const int wanted = States::play_level.loadLevelNum;
+    if (SpecialFileSourceFor(wanted)) return;
+    if (const LevelSource* file = FileSourceFor(wanted)) {
+        ClassicLevelScene::Prefetch(*file);
+        return;
+    }
+    const int num = LevelBlobLoader::GetCurLevelBlobNum();
+    std::string error;
+    if (num > 0)
+        if (std::optional<LevelSource> source = LevelSource::ForLevel(num, &error))
+            ClassicLevelScene::Prefetch(*source);
+}
+
+// A scene of one build step that is prepared as an empty level.
+void RegisterEmptyLevelScene(int index, const char* name, void (*build)()) {
+    SceneManager::RegisterSteppedScene(
+        index, name, [build] { return std::vector<SceneManager::Step>{build}; }, PrepareEmptyLevel);
+}
+
 // The network duel's level: the blob level, and on a duel the turn timers and the chat.
 void BuildEmptyNetLevel() {
     BuildEmptyLevel();
@@ -142,16 +175,17 @@ void LevelScenes::Register() {
     ClassicLevelScene::RegisterTemplates();
     GroundTemplates::Register();
     if (!SceneManager::HasScene(kEmptyLevelSceneIndex))
-        SceneManager::RegisterScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
+        RegisterEmptyLevelScene(kEmptyLevelSceneIndex, kEmptyLevelScene, BuildEmptyLevel);
     if (!SceneManager::HasScene(kEmptyNetLevelSceneIndex))
-        SceneManager::RegisterScene(kEmptyNetLevelSceneIndex, kEmptyNetLevelScene, BuildEmptyNetLevel);
+        RegisterEmptyLevelScene(kEmptyNetLevelSceneIndex, kEmptyNetLevelScene, BuildEmptyNetLevel);
     RegisterSpecialScenes();
     // A level's scene is registered again when its index holds another scene: the game manager's
     // numbering moved the indexes, or another scene took that index.
     for (int n = 1; n <= kLastSceneLevel; ++n) {
         const int index = SceneIndexOf(n);
         if (SceneManager::HasScene(index) && SceneManager::NameOf(index) == SceneNameOf(n)) continue;
-        SceneManager::RegisterSteppedScene(index, SceneNameOf(n), [n] { return SourceSteps(n); });
+        SceneManager::RegisterSteppedScene(
+            index, SceneNameOf(n), [n] { return SourceSteps(n); }, [n] { PrepareLevel(n); });
     }
 }
 

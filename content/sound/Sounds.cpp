@@ -5,6 +5,7 @@
 #include "content/sound/MusicLibrary.h"
 #include "content/sound/SfxLibrary.h"
 #include "content/sound/Synth.h"
+#include "engine/resources/Prefetch.h"
 #include "engine/resources/Resources.h"
 
 #include <functional>
@@ -15,10 +16,11 @@ namespace {
 
 bool g_ready = false;
 
-void Add(const std::string& path, std::vector<float> samples) {
+// The clip of `path` from its samples, registered by the main thread's part.
+Prefetch::Finish Add(const std::string& path, std::vector<float> samples) {
     auto clip = std::make_shared<AudioClip>(std::string(Resources::BaseName(path)), Synth::kRate, 1,
                                             std::move(samples));
-    Resources::Register<AudioClip>(path, std::move(clip));
+    return [path, clip] { Resources::Register<AudioClip>(path, clip); };
 }
 
 bool IsMusic(std::string_view name) {
@@ -56,11 +58,12 @@ AudioClipPtr Sounds::Get(std::string_view path) {
 
 void Sounds::Init() {
     if (g_ready) return;
-    // Every clip is made (or read back from the cache) when it is first asked for.
+    // Every clip is made (or read back from the cache) when it is first asked for, or ahead of that
+    // on a worker thread.
     auto lazy = [](std::string path, std::function<std::vector<float>()> make) {
-        Resources::RegisterMaker<AudioClip>(path, Resources::MakeMaker([path, make = std::move(make)] {
-                                                Add(path, MadeCache::LoadSamples("sound/" + path, make));
-                                            }));
+        Prefetch::Register<AudioClip>(path, Prefetch::Make([path, make = std::move(make)] {
+                                          return Add(path, MadeCache::LoadSamples("sound/" + path, make));
+                                      }));
     };
     for (const std::string& name : SfxLibrary::TableNames())
         lazy("Sounds/SFX/" + name, [name] { return SfxLibrary::Make(name); });

@@ -1,3 +1,4 @@
 list(APPEND ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Prefetch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Resources.cpp
 )

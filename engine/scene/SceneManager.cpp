@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 struct SceneEntry {
     std::string name;
     SceneManager::StepsBuilder steps;
+    SceneManager::Preparer prepare;
 };
 
 struct Pending {
@@ -31,10 +32,12 @@ struct State {
     std::deque<std::unique_ptr<Pending>> pending;
     std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
     int nextListener = 1;
-    double stepBudget = 0.004;
+    double stepBudget = SceneManager::kEveryStep;
+    std::function<void()> stepHook;
     bool hooked = false;
     bool switching = false;
     int building = -1; // the scene whose build step runs, -1 outside one
+    int prepared = -1; // the scene prepared for its coming load, -1 for none
 };
 
 State& S() {
@@ -114,15 +117,31 @@ void SceneManager::RegisterScene(int index, std::string name, Builder builder) {
                          [builder = std::move(builder)] { return std::vector<Step>{builder}; });
 }
 
-void SceneManager::RegisterSteppedScene(int index, std::string name, StepsBuilder steps) {
+void SceneManager::RegisterSteppedScene(int index, std::string name, StepsBuilder steps, Preparer prepare) {
     EnsureHooked();
-    S().scenes[index] = {std::move(name), std::move(steps)};
+    S().scenes[index] = {std::move(name), std::move(steps), std::move(prepare)};
+    if (S().prepared == index) S().prepared = -1;
+}
+
+void SceneManager::PrepareScene(int index) {
+    State& s = S();
+    auto it = s.scenes.find(index);
+    if (it == s.scenes.end() || s.prepared == index) return;
+    s.prepared = index;
+    if (it->second.prepare) RunStep(index, it->second.prepare);
+}
+
+void SceneManager::PrepareScene(std::string_view name) {
+    const int index = IndexOf(name);
+    if (index >= 0) PrepareScene(index);
 }
 
 void SceneManager::ClearScenes() {
     State& s = S();
     s.scenes.clear();
     s.stepBudget = State{}.stepBudget;
+    s.stepHook = nullptr;
+    s.prepared = -1;
 }
 
 bool SceneManager::HasScene(int index) {
@@ -161,6 +180,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
         Log::Error("Scene " + std::to_string(index) + " is not registered");
         return nullptr;
     }
+    PrepareScene(index);
+    S().prepared = -1;
     auto p = std::make_unique<Pending>();
     p->op = std::make_shared<AsyncOperation>();
     p->op->sceneIndex = index;
@@ -200,6 +221,10 @@ double& SceneManager::StepBudget() {
     return S().stepBudget;
 }
 
+void SceneManager::SetStepHook(std::function<void()> hook) {
+    S().stepHook = std::move(hook);
+}
+
 int SceneManager::AddSceneLoadedListener(LoadedListener fn) {
     EnsureHooked();
     int id = S().nextListener++;
@@ -233,10 +258,12 @@ void SceneManager::Tick() {
         w.EndStaging(p->stage);
     }
     // One step at least, more while the frame's budget lasts.
+    const bool everyStep = s.stepBudget == kEveryStep;
     bool first = true;
-    while (p->next < p->steps.size() && (first || spent() < s.stepBudget)) {
+    while (p->next < p->steps.size() && (first || everyStep || spent() < s.stepBudget)) {
         first = false;
         Step step = std::move(p->steps[p->next]);
+        if (s.stepHook) s.stepHook();
         w.BeginStaging(p->stage);
         const double took = RunStep(index, step);
         // The step may have cleared the loads (a world reset).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +32,15 @@ public:
 
     // A scene built by one call.
     static void RegisterScene(int index, std::string name, Builder builder);
-    // A scene built by several steps, run over several frames when loaded asynchronously.
-    static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps);
+    // Starts work a build will need on worker threads (its art); runs on the main thread.
+    using Preparer = std::function<void()>;
+
+    // A scene built by several steps, run over several frames when loaded asynchronously; `prepare`
+    // is run by PrepareScene.
+    static void RegisterSteppedScene(int index, std::string name, StepsBuilder steps,
+                                     Preparer prepare = nullptr);
     static bool HasScene(int index);
-    // Forgets every registered scene and puts the step budget back, as the program starts.
+    // Forgets every registered scene and puts the step budget and hook back, as the program starts.
     static void ClearScenes();
     static int IndexOf(std::string_view name); // -1 when unknown
     static std::string NameOf(int index);
@@ -50,12 +56,21 @@ public:
     // new ones woken. Loads asked while one runs follow in turn. Answers null for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Runs the scene's preparer ahead of its load (a loading screen, as it appears), once until that
+    // load; LoadSceneAsync runs it when nothing did. Unknown scenes are ignored.
+    static void PrepareScene(int index);
+    static void PrepareScene(std::string_view name);
     // Replaces the scene at once (start-up and tests; not from inside a component callback).
     static bool LoadSceneNow(int index);
 
     // Seconds of a frame after which no further build step starts (at least one runs each frame);
-    // 0: one step a frame.
+    // 0: one step a frame. The default, kEveryStep, runs every step in the frame the load begins and
+    // reads no clock, so the frames a load takes never depend on how fast the machine is; a frame
+    // loop that runs in real time sets a time.
+    static constexpr double kEveryStep = std::numeric_limits<double>::infinity();
     static double& StepBudget();
+    // Run before every build step; tests slow the steps with it as a busy machine would.
+    static void SetStepHook(std::function<void()> hook);
 
     static int AddSceneLoadedListener(LoadedListener fn);
     static void RemoveSceneLoadedListener(int id);

@@ -1,11 +1,14 @@
 #include "content/art/MadeCache.h"
+#include "engine/resources/Prefetch.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace bd {
@@ -173,6 +176,44 @@ TEST(MadeCache, SamplesComeBackExactlyAndEachKeyHasItsOwnEntry) {
     EXPECT_NE(MadeCache::EntryPath("test/clip"), MadeCache::EntryPath("test/clip2"));
     // Pictures asked for under a samples key are not read from the samples' entry.
     EXPECT_TRUE(Same(MadeCache::LoadPictures("test/clip", TwoPictures), TwoPictures()));
+}
+
+// A resource only this test registers: the samples' count of its entry.
+struct AheadClip {
+    size_t samples = 0;
+};
+
+// A maker of `path` from the samples of the entry "test/ahead".
+Prefetch::MakerPtr AheadMaker(const std::string& path, std::atomic<int>& makes) {
+    return Prefetch::Make([path, &makes]() -> Prefetch::Finish {
+        const size_t n = MadeCache::LoadSamples("test/ahead", [&makes] {
+                             ++makes;
+                             return std::vector<float>{0.5f, 0.25f};
+                         }).size();
+        return [path, n] { Resources::Register(path, std::make_shared<AheadClip>(AheadClip{n})); };
+    });
+}
+
+TEST(MadeCache, WorkThatOnlyFillsTheCacheAheadMakesAMissingEntryAndLeavesOneThatIsThereUnread) {
+    test::TempDir dir;
+    dir.UseAsDataRoot();
+    std::atomic<int> makes{0};
+    Prefetch::Register<AheadClip>("Test/Ahead/One", AheadMaker("Test/Ahead/One", makes));
+    Prefetch::Register<AheadClip>("Test/Ahead/Two", AheadMaker("Test/Ahead/Two", makes));
+    ASSERT_TRUE(Prefetch::Start<AheadClip>("Test/Ahead/One", false));
+    Prefetch::WaitAll();
+    EXPECT_EQ(makes, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / MadeCache::EntryPath("test/ahead")));
+    const int reads = MadeCache::ReadCount();
+    ASSERT_TRUE(Prefetch::Start<AheadClip>("Test/Ahead/Two", false));
+    Prefetch::WaitAll();
+    EXPECT_EQ(makes, 1);
+    EXPECT_EQ(MadeCache::ReadCount(), reads);
+    // The load reads the entry back itself.
+    ASSERT_NE(Resources::Load<AheadClip>("Test/Ahead/Two"), nullptr);
+    EXPECT_EQ(Resources::Load<AheadClip>("Test/Ahead/Two")->samples, 2u);
+    EXPECT_EQ(MadeCache::ReadCount(), reads + 1);
+    EXPECT_EQ(makes, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EveryLevelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSkinTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JoyTemplatesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelPrefetchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelSceneSectionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResultTemplatesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShopWindowTemplatesTest.cpp

@@ -117,6 +117,23 @@ TEST_F(LoadingProgressTest, RampInLoadAndRampOutAtFixedSteps) {
     EXPECT_TRUE(screen->fillSprite->enabled());
 }
 
+TEST_F(LoadingProgressTest, TheSceneIsPreparedAsTheScreenAppearsAndOnlyThenWhileTheFirstRampRuns) {
+    constexpr int kPrepared = 79;
+    int prepares = 0;
+    SceneManager::RegisterSteppedScene(
+        kPrepared, "PreparedTarget", [] { return std::vector<SceneManager::Step>{[] {}}; },
+        [&prepares] { ++prepares; });
+    screen->prebufTime = 0.5f;
+    screen->prebufK1 = 0.25f;
+    Start(0.125f, -1, "PreparedTarget");
+    EXPECT_EQ(prepares, 1);
+    EXPECT_EQ(screen->async, nullptr) << "the load waits for the ramp's end";
+    Run(8, 0.125f);
+    ASSERT_NE(screen->async, nullptr);
+    EXPECT_TRUE(screen->async->isDone);
+    EXPECT_EQ(prepares, 1);
+}
+
 TEST_F(LoadingProgressTest, AQuickLoadJumpsToTheDoneValueAndRampsOutOverThePostBufferTime) {
     screen->prebufTime = 0.25f;
     screen->prebufK1 = 0.25f;

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Prefetch.h"
+#include "engine/resources/Resources.h"
 #include "level/LevelBlobBuiltIns.h"
 
 #include <cstdlib>
@@ -26,6 +28,7 @@ BenchGame::BenchGame(const std::string& name) {
 }
 
 BenchGame::~BenchGame() {
+    Prefetch::WaitAll();
     Application::ClearQuitRequest();
     World::Reset();
     Audio::SetDevice(nullptr);

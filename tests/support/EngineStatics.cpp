@@ -6,11 +6,15 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Prefetch.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 
 namespace bd::test {
 
 void ResetStatics() {
+    // Art made ahead on worker threads reads and writes the data folder a test may change next.
+    Prefetch::WaitAll();
     World::Reset();
     // Scenes a test registered would stand in for the game's own, which register only when missing.
     SceneManager::ClearScenes();

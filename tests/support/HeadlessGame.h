@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/resources/Prefetch.h"
 #include "tests/support/TempDir.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
         Application::ClearQuitRequest();
     }
     ~HeadlessGame() {
+        // Art made ahead writes into the data folder, which goes next.
+        Prefetch::WaitAll();
         LevelBoot::SetQuitWhenOver(false);
         Application::ClearQuitRequest();
         World::Reset();

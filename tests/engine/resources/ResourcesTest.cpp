@@ -1,11 +1,15 @@
 #include "engine/resources/Resources.h"
 #include "bd/SourceDir.h"
+#include "engine/resources/Prefetch.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace bd {
 namespace {
@@ -71,6 +75,70 @@ TEST(Resources, AMakerRunsOnceWhenTheFirstOfItsPathsIsLoadedAndAFolderMakerStand
     Resources::Register("Made/Kept", std::make_shared<MadeThing>(MadeThing{7}));
     Resources::RegisterMaker<MadeThing>("Made/Kept", Resources::MakeMaker([] { ADD_FAILURE() << "made"; }));
     EXPECT_EQ(Resources::Load<MadeThing>("Made/Kept")->value, 7);
+}
+
+// A prepared maker of one MadeThing at `path` that notes the thread its heavy part ran on.
+Prefetch::MakerPtr PreparedThing(const std::string& path, int value, std::atomic<int>& prepares,
+                                 std::thread::id& where) {
+    return Prefetch::Make([path, value, &prepares, &where]() -> Prefetch::Finish {
+        ++prepares;
+        where = std::this_thread::get_id();
+        auto item = std::make_shared<MadeThing>(MadeThing{value});
+        return [path, item] { Resources::Register(path, item); };
+    });
+}
+
+TEST(Prefetch, APrefetchedMakerPreparesOnAWorkerThreadOnceAndTheLoadRegistersWhatItMade) {
+    std::atomic<int> prepares{0};
+    std::thread::id where;
+    Prefetch::Register<MadeThing>("Made/Ahead/A", PreparedThing("Made/Ahead/A", 5, prepares, where));
+    const int unprefetched = Prefetch::UnprefetchedLoads();
+    EXPECT_TRUE(Prefetch::Start<MadeThing>("Made/Ahead/A"));
+    // Running already: a second ask starts nothing.
+    EXPECT_FALSE(Prefetch::Start<MadeThing>("Made/Ahead/A"));
+    Prefetch::WaitAll();
+    EXPECT_EQ(prepares, 1);
+    EXPECT_NE(where, std::this_thread::get_id());
+    // Registered only by the load, on the main thread.
+    ASSERT_NE(Resources::Load<MadeThing>("Made/Ahead/A"), nullptr);
+    EXPECT_EQ(Resources::Load<MadeThing>("Made/Ahead/A")->value, 5);
+    EXPECT_EQ(prepares, 1);
+    EXPECT_EQ(Prefetch::UnprefetchedLoads(), unprefetched);
+    EXPECT_FALSE(Prefetch::Start<MadeThing>("Made/Ahead/A"));
+
+    // Not prefetched: the load prepares on the main thread, and is counted.
+    Prefetch::Register<MadeThing>("Made/Ahead/B", PreparedThing("Made/Ahead/B", 6, prepares, where));
+    EXPECT_EQ(Resources::Load<MadeThing>("Made/Ahead/B")->value, 6);
+    EXPECT_EQ(where, std::this_thread::get_id());
+    EXPECT_EQ(Prefetch::UnprefetchedLoads(), unprefetched + 1);
+
+    // Nothing to start for an unknown path or a maker in one part.
+    EXPECT_FALSE(Prefetch::Start<MadeThing>("Made/Ahead/Unknown"));
+    Resources::RegisterMaker<MadeThing>(
+        "Made/Ahead/Plain",
+        Resources::MakeMaker([] { Resources::Register("Made/Ahead/Plain", std::make_shared<MadeThing>()); }));
+    EXPECT_FALSE(Prefetch::Start<MadeThing>("Made/Ahead/Plain"));
+}
+
+TEST(Prefetch, APrefetchThatKeepsNothingLeavesTheLoadToPrepareAgain) {
+    std::atomic<int> prepares{0};
+    std::thread::id where;
+    Prefetch::Register<MadeThing>("Made/Warm/A", PreparedThing("Made/Warm/A", 8, prepares, where));
+    EXPECT_TRUE(Prefetch::Start<MadeThing>("Made/Warm/A", false));
+    Prefetch::WaitAll();
+    EXPECT_EQ(prepares, 1);
+    EXPECT_EQ(Resources::Load<MadeThing>("Made/Warm/A")->value, 8);
+    EXPECT_EQ(prepares, 2);
+    EXPECT_EQ(where, std::this_thread::get_id());
+}
+
+TEST(Prefetch, AFailureOfAPrefetchedMakerReachesTheLoadOnTheMainThread) {
+    Prefetch::Register<MadeThing>(
+        "Made/Broken", Prefetch::Make([]() -> Prefetch::Finish { throw std::runtime_error("cannot draw"); }));
+    EXPECT_TRUE(Prefetch::Start<MadeThing>("Made/Broken"));
+    EXPECT_THROW(Resources::Load<MadeThing>("Made/Broken"), std::runtime_error);
+    // The maker has run: it is not tried again.
+    EXPECT_EQ(Resources::Load<MadeThing>("Made/Broken"), nullptr);
 }
 
 } // namespace

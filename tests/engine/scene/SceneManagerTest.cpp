@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bd {
@@ -109,6 +111,27 @@ TEST_F(SceneManagerTest, TheOldSceneRunsUntilTheNewOneIsBuiltAndGoesAtTheEndOfAF
     EXPECT_EQ(g_log, (std::vector<std::string>{"old.OnDestroy", "new1.Awake", "new2.Awake", "new3.Awake"}));
     EXPECT_NE(World::Find("new3"), nullptr);
     EXPECT_EQ(World::Find("keeper"), keeper);
+}
+
+TEST_F(SceneManagerTest, AScenePreparedAheadIsPreparedOnceForItsLoadAndOtherwiseAtTheLoad) {
+    std::vector<int> prepared;
+    SceneManager::RegisterSteppedScene(
+        12, "Ahead", [] { return std::vector<SceneManager::Step>{[] { MakeMarked("ahead"); }}; },
+        [&prepared] { prepared.push_back(SceneManager::GetBuildingSceneIndex()); });
+    SceneManager::PrepareScene("Ahead");
+    SceneManager::PrepareScene(12);
+    SceneManager::PrepareScene("Unknown");
+    EXPECT_EQ(prepared, std::vector<int>{12}) << "once, before the load, as the scene being built";
+    auto op = SceneManager::LoadSceneAsync(12);
+    EXPECT_EQ(prepared.size(), 1u);
+    for (int frame = 0; frame < 3 && !op->isDone; ++frame)
+        Engine::StepFrame();
+    ASSERT_TRUE(op->isDone);
+    EXPECT_EQ(op->stepCount, 2) << "preparing is no load step";
+
+    // The next load of the scene, asked with nothing prepared, prepares it itself.
+    ASSERT_TRUE(SceneManager::LoadSceneAsync(12));
+    EXPECT_EQ(prepared.size(), 2u);
 }
 
 TEST_F(SceneManagerTest, ABuildStepSeesItsOwnSceneAsTheOneBeingBuilt) {
@@ -214,6 +237,32 @@ TEST_F(SceneManagerTest, AFrameRunsFurtherStepsWhileItsBudgetLasts) {
     EXPECT_TRUE(op->isDone);
     EXPECT_GE(op->longestStep, 0);
     EXPECT_NE(World::Find("new2"), nullptr);
+}
+
+// However slow the steps, the frames a load takes follow the budget's rule, not the clock, unless
+// the budget is a time.
+TEST_F(SceneManagerTest, TheDefaultBudgetRunsEveryStepInOneFrameHoweverSlowTheSteps) {
+    SceneManager::SetStepHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+    struct Case {
+        double budget;
+        int frames;
+    };
+    for (const Case& c : {Case{SceneManager::kEveryStep, 1}, Case{0, 3}, Case{0.001, 3}}) {
+        SCOPED_TRACE(c.budget);
+        ASSERT_TRUE(SceneManager::LoadSceneNow(10));
+        SceneManager::StepBudget() = c.budget;
+        auto op = SceneManager::LoadSceneAsync(11);
+        int frames = 0;
+        while (!op->isDone && frames < 10) {
+            Engine::StepFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+    SceneManager::SetStepHook(nullptr);
+    // As the program starts: every step in one frame, no hook.
+    SceneManager::ClearScenes();
+    EXPECT_EQ(SceneManager::StepBudget(), SceneManager::kEveryStep);
 }
 
 TEST_F(SceneManagerTest, LoadsAskedTogetherFollowInTurn) {
