@@ -449,7 +449,8 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         uint32_t i = cmd.firstIndex;
         SDL_Vertex six[6];
         while (i < end) {
-            if (copyQuads_ && i + 6 <= end) {
+            // Quads start on a triangle's first corner.
+            if (copyQuads_ && i + 6 <= end && (i - cmd.firstIndex) % 3 == 0) {
                 bool ok = true;
                 for (int k = 0; k < 6 && ok; ++k) {
                     uint32_t vi = list.indices[i + k];
@@ -509,6 +510,12 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                     SDL_SetTextureColorMod(tex, 255, 255, 255);
                     SDL_SetTextureAlphaMod(tex, 255);
                     i += 6;
+                    continue;
+                }
+                if (ok) {
+                    // Not a quad: its first triangle as it is.
+                    verts.insert(verts.end(), six, six + 3);
+                    i += 3;
                     continue;
                 }
             }
