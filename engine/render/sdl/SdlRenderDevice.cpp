@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlLayerCache.h"
 #include "engine/render/sdl/SdlScaleCache.h"
+#include "engine/render/sdl/SdlSoftBlend.h"
 
 #include <SDL.h>
 
@@ -404,16 +405,60 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
     SDL_RenderClear(renderer_);
 }
 
+SDL_Surface* SdlRenderDevice::DirectScreen() {
+    if (!blendsOnScreen_ || !software_ || !window_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen) ||
+        screen->pitch % 4 != 0)
+        return nullptr;
+    // Only the whole screen at its own scale, so that pixels are where SDL would put them.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != screen->w || viewport.h != screen->h ||
+        sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0)
+        return nullptr;
+    return screen;
+}
+
+void SdlRenderDevice::BlendOnScreen(const uint32_t* texels, int x, int y, int w, int h, const SDL_Color& c,
+                                    const SDL_Rect* clip) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    // Cut to the clip and the screen as SDL's blit does.
+    int x0 = x, y0 = y, x1 = x0 + w, y1 = y0 + h;
+    const int cx0 = clip ? std::max(0, clip->x) : 0, cy0 = clip ? std::max(0, clip->y) : 0;
+    const int cx1 = clip ? std::min(screen->w, clip->x + clip->w) : screen->w;
+    const int cy1 = clip ? std::min(screen->h, clip->y + clip->h) : screen->h;
+    const int sx = std::max(0, cx0 - x0), sy = std::max(0, cy0 - y0);
+    x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+    if (x1 <= x0 || y1 <= y0) return;
+    // What SDL was asked to draw before goes first.
+    SDL_RenderFlush(renderer_);
+    const int pitch = screen->pitch / 4;
+    uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(y0) * pitch + x0;
+    const uint32_t* src = texels + static_cast<size_t>(sy) * w + sx;
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
+        SdlSoftBlend::Blend(src, w, dst, pitch, x1 - x0, y1 - y0);
+    else
+        SdlSoftBlend::BlendModulated(src, w, dst, pitch, x1 - x0, y1 - y0, c.r, c.g, c.b, c.a);
+}
+
 void SdlRenderDevice::Draw(const DrawList& list) {
     if (!renderer_) return;
+    SDL_Surface* screen = DirectScreen();
     std::vector<SDL_Vertex>& verts = vertices_;
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.indexCount == 0) continue;
+        SDL_Rect clip{0, 0, 0, 0};
         if (cmd.clip) {
             SDL_Rect r{static_cast<int>(std::floor(cmd.clip->x)), static_cast<int>(std::floor(cmd.clip->y)),
                        static_cast<int>(std::ceil(cmd.clip->width)),
                        static_cast<int>(std::ceil(cmd.clip->height))};
             if (r.w <= 0 || r.h <= 0) continue;
+            clip = r;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -463,12 +508,20 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                     // Alpha blending of something fully opaque is a plain copy, which is cheaper.
                     bool plain = cmd.blend == BlendMode::Alpha && q.color.a == 255 && (opaque || !tex);
                     if (tex) {
-                        SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
-                        SDL_SetTextureAlphaMod(tex, q.color.a);
                         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
                         SDL_Texture* piece = nullptr;
+                        const uint32_t* texels = nullptr;
                         if (scaled_ && (q.src.w != w || q.src.h != h || q.flip != SDL_FLIP_NONE))
-                            piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip);
+                            piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip, &texels);
+                        // A piece with transparency blended onto the screen is blended here.
+                        if (texels && !plain && cmd.blend == BlendMode::Alpha && screen) {
+                            BlendOnScreen(texels, static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h,
+                                          q.color, cmd.clip ? &clip : nullptr);
+                            i += 6;
+                            continue;
+                        }
+                        SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
+                        SDL_SetTextureAlphaMod(tex, q.color.a);
                         SDL_Texture* drawn = piece ? piece : tex;
                         if (piece) {
                             SDL_SetTextureColorMod(piece, q.color.r, q.color.g, q.color.b);
@@ -586,6 +639,10 @@ std::string SdlRendererName(const RenderDevice& device) {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return {};
     return info.name;
+}
+
+void SetSdlBlendsOnScreen(RenderDevice& device, bool on) {
+    if (auto* sdl = dynamic_cast<SdlRenderDevice*>(&device)) sdl->SetBlendsOnScreen(on);
 }
 
 bool SdlRenderDevice::SetVSync(bool on) {

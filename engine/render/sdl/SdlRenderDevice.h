@@ -37,6 +37,7 @@ public:
     bool SetVSync(bool on) override;
 
     SDL_Window* window() const { return window_; }
+    void SetBlendsOnScreen(bool on) { blendsOnScreen_ = on; }
     // The SDL id of the window, for matching window events.
     unsigned windowId() const;
 
@@ -45,6 +46,12 @@ private:
     void Shutdown();
     // The SDL texture of `texture`, uploaded when new or changed; `opaque` tells whether every pixel is.
     void* Upload(Texture& texture, bool* opaque = nullptr);
+    // The window's surface when the software renderer draws straight onto it, whole and unscaled.
+    SDL_Surface* DirectScreen();
+    // Alpha blends `w` x `h` texels (SDL's ABGR8888 layout) onto the screen at x, y, modulated by
+    // `color` and cut to `clip`, after what SDL was asked to draw before: the bytes SDL's copy gives.
+    void BlendOnScreen(const uint32_t* texels, int x, int y, int w, int h, const SDL_Color& color,
+                       const SDL_Rect* clip);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -53,6 +60,8 @@ private:
     bool software_ = false;
     // Rectangles go to SDL as copies and fills rather than triangles (software renderer only).
     bool copyQuads_ = false;
+    // Pieces with transparency are blended onto the window's surface here rather than by SDL.
+    bool blendsOnScreen_ = true;
     // SDL pixel format of opaque uploads; 0 keeps every upload in the images' own format.
     uint32_t opaqueFormat_ = 0;
     // The Screen::sleepTimeout last handed to SDL's screen-saver switch; none yet.

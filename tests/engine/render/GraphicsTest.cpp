@@ -5,6 +5,7 @@
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sdl/SdlRenderFactory.h"
 #include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,55 @@ TEST_F(GraphicsFixture, StillTriangleRunsLookTheSameDrawnFromTheirPicture) {
     ASSERT_TRUE(changed && changedDirect);
     EXPECT_EQ(changed->pixels, changedDirect->pixels);
     EXPECT_NE(changed->pixels, pictured->pixels);
+}
+
+// Half-transparent round spots scaled to sizes of their own (so drawn from kept pieces after their
+// second frame), tinted, faded or neither, some across the screen's edges or cut by a clip, over a
+// backdrop of many colours: the device's own blending gives SDL's bytes.
+TEST_F(GraphicsFixture, PiecesBlendedOnTheScreenLookAsSdlBlendsThem) {
+    Image spot(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const float d = std::hypot(x - 7.5f, y - 7.5f) / 8.0f;
+            spot.at(x, y) = Image::Pack(Color{x / 16.0f, 0.3f, y / 16.0f, std::max(0.0f, 1.0f - d)});
+        }
+    auto sprite = std::make_shared<Texture>("spot", spot);
+    Image ground(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ground.at(x, y) = Image::Pack(Color{(x * 7 % 32) / 32.0f, (y * 5 % 32) / 32.0f, 0.6f, 1});
+    auto backdrop = std::make_shared<Texture>("ground", ground);
+    const auto draw = [&] {
+        DrawList& list = Graphics::GuiList();
+        list.SetState(backdrop, std::nullopt);
+        list.AddQuad(Rect{0, 0, 96, 64}, {0, 0}, {1, 1}, Color::White());
+        list.SetState(sprite, std::nullopt);
+        list.AddQuad(Rect{4, 4, 30, 30}, {0, 0}, {1, 1}, Color::White());
+        list.AddQuad(Rect{30, 10, 21, 25}, {0, 0}, {1, 1}, Color{1, 0.5f, 0.2f, 1});
+        list.AddQuad(Rect{50, 20, 24, 24}, {1, 0}, {0, 1}, Color{1, 1, 1, 0.35f});
+        list.AddQuad(Rect{-9, 40, 27, 27}, {0, 0}, {1, 1}, Color{0.8f, 0.9f, 1, 0.7f});
+        list.AddQuad(Rect{80, -7, 25, 25}, {0, 0}, {1, 1}, Color::White());
+        list.SetState(sprite, Rect{60, 30, 20, 14});
+        list.AddQuad(Rect{55, 25, 30, 30}, {0, 0}, {1, 1}, Color{1, 1, 1, 0.8f});
+    };
+    auto ours = Frames(draw, 4);
+    ASSERT_TRUE(ours);
+    const auto sdlFrames = [&] {
+        if (!test::UseOffscreenDevice(96, 64)) return std::optional<Image>();
+        SetSdlBlendsOnScreen(*Graphics::device(), false);
+        std::optional<Image> shot;
+        for (int i = 0; i < 4; ++i) {
+            draw();
+            if (i == 3) Graphics::RequestCapture();
+            Engine::StepFrame();
+        }
+        return Graphics::TakeCapture();
+    };
+    auto sdls = sdlFrames();
+    ASSERT_TRUE(sdls);
+    EXPECT_EQ(ours->pixels, sdls->pixels);
+    std::set<uint32_t> colours(ours->pixels.begin(), ours->pixels.end());
+    EXPECT_GT(colours.size(), 100u);
 }
 
 } // namespace
