@@ -1,5 +1,7 @@
 #include "engine/render/sdl/SdlLayerCache.h"
 
+#include "engine/render/sdl/SdlSoftBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ SdlLayerCache::~SdlLayerCache() {
 void SdlLayerCache::DropPicture(Entry& e) {
     if (e.picture) SDL_DestroyTexture(e.picture);
     e.picture = nullptr;
+    e.texels.clear();
+    e.runs.clear();
+    e.rowRuns.clear();
 }
 
 void SdlLayerCache::Clear() {
@@ -36,7 +41,7 @@ void SdlLayerCache::EndFrame() {
 }
 
 bool SdlLayerCache::Draw(SDL_Texture* texture, const std::shared_ptr<void>& upload, unsigned version,
-                         const SDL_Vertex* vertices, size_t count) {
+                         const SDL_Vertex* vertices, size_t count, SDL_Surface* screen) {
     if (!texture || !upload || count / 3 < kMinTriangles) return false;
     const auto same_texture = [&](const Entry& e) {
         return e.texture == texture && e.version == version && e.upload.lock() == upload;
@@ -73,9 +78,58 @@ bool SdlLayerCache::Draw(SDL_Texture* texture, const std::shared_ptr<void>& uplo
         return false;
     }
     match->lastFrame = frame_;
+    if (screen && !match->texels.empty() && match->x + match->w <= screen->w &&
+        match->y + match->h <= screen->h) {
+        BlendPicture(*match, screen);
+        return true;
+    }
     const SDL_Rect dst{match->x, match->y, match->w, match->h};
     SDL_RenderCopy(renderer_, match->picture, nullptr, &dst);
     return true;
+}
+
+void SdlLayerCache::ReadPicture(Entry& e) {
+    e.texels.assign(static_cast<size_t>(e.w) * static_cast<size_t>(e.h), 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.texels.data(), e.w * 4) != 0) {
+        e.texels.clear();
+        return;
+    }
+    e.runs.clear();
+    e.rowRuns.assign(1, 0);
+    for (int y = 0; y < e.h; ++y) {
+        const uint32_t* row = e.texels.data() + static_cast<size_t>(y) * e.w;
+        for (int x = 0; x < e.w;) {
+            const uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 0xffu;
+            int end = x + 1;
+            while (end < e.w && (row[end] >> 24) != 0 && ((row[end] >> 24) == 0xffu) == opaque)
+                ++end;
+            e.runs.push_back({x, end - x, opaque});
+            x = end;
+        }
+        e.rowRuns.push_back(e.runs.size());
+    }
+}
+
+void SdlLayerCache::BlendPicture(const Entry& e, SDL_Surface* screen) const {
+    // What SDL was asked to draw before goes first.
+    SDL_RenderFlush(renderer_);
+    const int pitch = screen->pitch / 4;
+    for (int y = 0; y < e.h; ++y) {
+        const uint32_t* src = e.texels.data() + static_cast<size_t>(y) * e.w;
+        uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(e.y + y) * pitch + e.x;
+        for (size_t r = e.rowRuns[y]; r < e.rowRuns[y + 1]; ++r) {
+            const Entry::Run& run = e.runs[r];
+            if (run.opaque)
+                std::memcpy(dst + run.x, src + run.x, static_cast<size_t>(run.n) * 4);
+            else
+                SdlSoftBlend::BlendArgb(src + run.x, 0, dst + run.x, 0, run.n, 1);
+        }
+    }
 }
 
 bool SdlLayerCache::MakePicture(Entry& e) {
@@ -119,6 +173,9 @@ bool SdlLayerCache::MakePicture(Entry& e) {
         SDL_RenderClear(renderer_);
         ok = SDL_RenderGeometry(renderer_, e.texture, moved.data(), static_cast<int>(moved.size()), nullptr,
                                 0) == 0;
+        e.w = x1 - x0;
+        e.h = y1 - y0;
+        if (ok) ReadPicture(e);
         SDL_SetRenderTarget(renderer_, previous);
     }
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);

@@ -483,7 +483,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
             // Large unchanging runs on the screen come from their picture.
             const bool layered = plain && layers_ && !cmd.clip && !SDL_GetRenderTarget(renderer_) &&
                                  layers_->Draw(tex, cmd.texture->backendHandle, cmd.texture->version,
-                                               verts.data(), verts.size());
+                                               verts.data(), verts.size(), screen);
             if (!layered)
                 SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
             if (plain) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));

@@ -19,9 +19,13 @@ void Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w
 void BlendModulated(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, uint8_t r,
                     uint8_t g, uint8_t b, uint8_t a);
 
-// SDL's own blit of the same (modulation 255 255 255 255: none), to compare with.
+// As Blend, from texels in SDL's ARGB8888 layout (the screen's own, with alpha).
+void BlendArgb(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h);
+
+// SDL's own blit of the same (modulation 255 255 255 255: none; `argb` for texels in ARGB8888), to
+// compare with.
 bool BlendWithSdl(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, uint8_t r,
-                  uint8_t g, uint8_t b, uint8_t a);
+                  uint8_t g, uint8_t b, uint8_t a, bool argb = false);
 
 } // namespace SdlSoftBlend
 

@@ -50,15 +50,24 @@ std::string FirstDifference(const std::vector<uint32_t>& want, const std::vector
     return {};
 }
 
+// Texels in either layout, in rows of a width SDL may take in blocks and of one it cannot; the colour
+// bytes are compared, the screen's unused top byte is nobody's.
 TEST(SdlSoftBlend, BlendGivesSdlsColoursForEveryTexelOnEveryScreenValue) {
-    for (uint32_t d = 0; d < 256; ++d) {
-        Pictures p = Make(d, 255 - d, (d * 13) & 0xffu);
-        const std::vector<uint32_t> want = SdlBlit(p, 255, 255, 255, 255);
-        std::vector<uint32_t> got = p.dst;
-        SdlSoftBlend::Blend(p.src.data(), 256, got.data(), 256, 256, 256);
-        // The colour bytes; the unused top byte is nobody's.
-        ASSERT_EQ(FirstDifference(want, got, p, 0xffffffu), "") << "screen value " << d;
-    }
+    for (bool argb : {false, true})
+        for (int width : {256, 253})
+            for (uint32_t d = 0; d < 256; ++d) {
+                Pictures p = Make(d, 255 - d, (d * 13) & 0xffu);
+                std::vector<uint32_t> want = p.dst;
+                ASSERT_TRUE(SdlSoftBlend::BlendWithSdl(p.src.data(), 256, want.data(), 256, width, 256, 255,
+                                                       255, 255, 255, argb));
+                std::vector<uint32_t> got = p.dst;
+                if (argb)
+                    SdlSoftBlend::BlendArgb(p.src.data(), 256, got.data(), 256, width, 256);
+                else
+                    SdlSoftBlend::Blend(p.src.data(), 256, got.data(), 256, width, 256);
+                ASSERT_EQ(FirstDifference(want, got, p, 0xffffffu), "")
+                    << "screen value " << d << ", argb " << argb << ", width " << width;
+            }
 }
 
 TEST(SdlSoftBlend, ModulatedBlendGivesSdlsBytes) {
