@@ -1,7 +1,5 @@
 #include "engine/render/sdl/SdlLayerCache.h"
 
-#include "engine/render/sdl/SdlSoftBlend.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,8 +16,7 @@ void SdlLayerCache::DropPicture(Entry& e) {
     if (e.picture) SDL_DestroyTexture(e.picture);
     e.picture = nullptr;
     e.texels.clear();
-    e.runs.clear();
-    e.rowRuns.clear();
+    e.runs = {};
 }
 
 void SdlLayerCache::Clear() {
@@ -94,42 +91,16 @@ void SdlLayerCache::ReadPicture(Entry& e) {
         e.texels.clear();
         return;
     }
-    e.runs.clear();
-    e.rowRuns.assign(1, 0);
-    for (int y = 0; y < e.h; ++y) {
-        const uint32_t* row = e.texels.data() + static_cast<size_t>(y) * e.w;
-        for (int x = 0; x < e.w;) {
-            const uint32_t a = row[x] >> 24;
-            if (a == 0) {
-                ++x;
-                continue;
-            }
-            const bool opaque = a == 0xffu;
-            int end = x + 1;
-            while (end < e.w && (row[end] >> 24) != 0 && ((row[end] >> 24) == 0xffu) == opaque)
-                ++end;
-            e.runs.push_back({x, end - x, opaque});
-            x = end;
-        }
-        e.rowRuns.push_back(e.runs.size());
-    }
+    e.runs.Find(e.texels.data(), e.w, e.h);
 }
 
 void SdlLayerCache::BlendPicture(const Entry& e, SDL_Surface* screen) const {
     // What SDL was asked to draw before goes first.
     SDL_RenderFlush(renderer_);
     const int pitch = screen->pitch / 4;
-    for (int y = 0; y < e.h; ++y) {
-        const uint32_t* src = e.texels.data() + static_cast<size_t>(y) * e.w;
-        uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(e.y + y) * pitch + e.x;
-        for (size_t r = e.rowRuns[y]; r < e.rowRuns[y + 1]; ++r) {
-            const Entry::Run& run = e.runs[r];
-            if (run.opaque)
-                std::memcpy(dst + run.x, src + run.x, static_cast<size_t>(run.n) * 4);
-            else
-                SdlSoftBlend::BlendArgb(src + run.x, 0, dst + run.x, 0, run.n, 1);
-        }
-    }
+    uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(e.y) * pitch + e.x;
+    SdlSoftBlend::BlendRuns(SdlSoftBlend::Kind::Argb, e.texels.data(), e.w, e.runs, 0, 0, e.w, e.h, dst,
+                            pitch);
 }
 
 bool SdlLayerCache::MakePicture(Entry& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/sdl/SdlSoftBlend.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -45,14 +47,9 @@ private:
         SDL_Texture* picture = nullptr;
         int x = 0, y = 0, w = 0, h = 0; // where the picture lies on the screen
         long lastFrame = 0;
-        // The picture's pixels (ARGB8888, `w` a row) and, row by row, its pixels that are not clear.
-        struct Run {
-            int x = 0, n = 0;
-            bool opaque = false;
-        };
+        // The picture's pixels (ARGB8888, `w` a row) and its runs that are not clear.
         std::vector<uint32_t> texels;
-        std::vector<Run> runs;
-        std::vector<size_t> rowRuns; // rows' first runs, and the end
+        SdlSoftBlend::Runs runs;
     };
     bool MakePicture(Entry& e);
     // Reads the picture back and finds its rows' runs (nothing when it cannot be read).

@@ -424,8 +424,8 @@ SDL_Surface* SdlRenderDevice::DirectScreen() {
     return screen;
 }
 
-void SdlRenderDevice::BlendOnScreen(const uint32_t* texels, int x, int y, int w, int h, const SDL_Color& c,
-                                    const SDL_Rect* clip) {
+void SdlRenderDevice::BlendOnScreen(const SdlScaleCache::Blendable& piece, int x, int y, int w, int h,
+                                    const SDL_Color& c, const SDL_Rect* clip) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     // Cut to the clip and the screen as SDL's blit does.
     int x0 = x, y0 = y, x1 = x0 + w, y1 = y0 + h;
@@ -439,11 +439,10 @@ void SdlRenderDevice::BlendOnScreen(const uint32_t* texels, int x, int y, int w,
     SDL_RenderFlush(renderer_);
     const int pitch = screen->pitch / 4;
     uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(y0) * pitch + x0;
-    const uint32_t* src = texels + static_cast<size_t>(sy) * w + sx;
-    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
-        SdlSoftBlend::Blend(src, w, dst, pitch, x1 - x0, y1 - y0);
-    else
-        SdlSoftBlend::BlendModulated(src, w, dst, pitch, x1 - x0, y1 - y0, c.r, c.g, c.b, c.a);
+    const bool modulated = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    SdlSoftBlend::BlendRuns(modulated ? SdlSoftBlend::Kind::AbgrModulated : SdlSoftBlend::Kind::Abgr,
+                            piece.texels, w, *piece.runs, sx, sy, x1 - x0, y1 - y0, dst, pitch, c.r, c.g, c.b,
+                            c.a);
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
@@ -510,11 +509,11 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                     if (tex) {
                         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
                         SDL_Texture* piece = nullptr;
-                        const uint32_t* texels = nullptr;
+                        SdlScaleCache::Blendable texels;
                         if (scaled_ && (q.src.w != w || q.src.h != h || q.flip != SDL_FLIP_NONE))
                             piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip, &texels);
                         // A piece with transparency blended onto the screen is blended here.
-                        if (texels && !plain && cmd.blend == BlendMode::Alpha && screen) {
+                        if (texels.texels && !plain && cmd.blend == BlendMode::Alpha && screen) {
                             BlendOnScreen(texels, static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h,
                                           q.color, cmd.clip ? &clip : nullptr);
                             i += 6;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/sdl/SdlScaleCache.h"
 
 #include <SDL.h>
 
@@ -48,10 +49,10 @@ private:
     void* Upload(Texture& texture, bool* opaque = nullptr);
     // The window's surface when the software renderer draws straight onto it, whole and unscaled.
     SDL_Surface* DirectScreen();
-    // Alpha blends `w` x `h` texels (SDL's ABGR8888 layout) onto the screen at x, y, modulated by
-    // `color` and cut to `clip`, after what SDL was asked to draw before: the bytes SDL's copy gives.
-    void BlendOnScreen(const uint32_t* texels, int x, int y, int w, int h, const SDL_Color& color,
-                       const SDL_Rect* clip);
+    // Alpha blends a `w` x `h` piece onto the screen at x, y, modulated by `color` and cut to `clip`,
+    // after what SDL was asked to draw before: the colours SDL's copy of it gives.
+    void BlendOnScreen(const SdlScaleCache::Blendable& piece, int x, int y, int w, int h,
+                       const SDL_Color& color, const SDL_Rect* clip);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -49,8 +49,8 @@ void SdlScaleCache::EndFrame() {
 }
 
 SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, int h, int flip,
-                                 const uint32_t** texels) {
-    if (texels) *texels = nullptr;
+                                 Blendable* blend) {
+    if (blend) *blend = {};
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (!t.backendHandle || w <= 0 || h <= 0 || pixels > kMaxPiecePixels) return nullptr;
     if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.width() ||
@@ -64,13 +64,13 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
     }
     if (it == entries_.end()) {
         if (entries_.size() >= kMaxEntries) return nullptr;
-        entries_.emplace(key, Entry{t.backendHandle, nullptr, frame_, 0, {}});
+        entries_.emplace(key, Entry{t.backendHandle, nullptr, frame_, 0, {}, {}});
         return nullptr;
     }
     Entry& e = it->second;
     if (e.texture || e.lastFrame == frame_) {
         e.lastFrame = frame_;
-        if (texels && e.texture && !e.texels.empty()) *texels = e.texels.data();
+        if (blend && e.texture && !e.texels.empty()) *blend = {e.texels.data(), &e.runs};
         return e.texture;
     }
     // Seen in an earlier frame: make it.
@@ -104,8 +104,11 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
         SDL_UpdateTexture(tex, nullptr, converted.data(), w * 4);
     } else {
         SDL_UpdateTexture(tex, nullptr, out.data(), w * 4);
+        for (uint32_t& texel : out)
+            texel = SdlSoftBlend::Swizzle(texel);
+        e.runs.Find(out.data(), w, h);
         e.texels = std::move(out);
-        if (texels) *texels = e.texels.data();
+        if (blend) *blend = {e.texels.data(), &e.runs};
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     e.texture = tex;

@@ -2,89 +2,149 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace bd::SdlSoftBlend {
 
 namespace {
 
-// SDL's per-pixel alpha blend of one texel `s` (ARGB) over the screen pixel `d`: red and blue packed
-// together, green alone. The screen's unused top byte is kept: nothing reads it back.
-inline uint32_t Over(uint32_t s, uint32_t d) {
-    const uint32_t a = s >> 24;
-    const uint32_t rb = s & 0xff00ffu, g = s & 0xff00u;
-    if (a == 0xffu) return (d & 0xff000000u) | rb | g;
-    const uint32_t drb = d & 0xff00ffu, dg = d & 0xff00u;
-    const uint32_t orb = (drb + (((rb - drb) * a) >> 8)) & 0xff00ffu;
-    const uint32_t og = (dg + (((g - dg) * a) >> 8)) & 0xff00u;
-    return (d & 0xff000000u) | orb | og;
+// x * y / 255, truncated, as SDL scales and blends each channel.
+using ScaleTable = std::array<std::array<uint8_t, 256>, 256>;
+const ScaleTable& Scale() {
+    static const ScaleTable table = [] {
+        ScaleTable t{};
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 256; ++y)
+                t[x][y] = static_cast<uint8_t>(x * y / 255);
+        return t;
+    }();
+    return table;
+}
+
+// SDL's per-pixel alpha blit of an ABGR8888 picture: red and blue packed together, green alone.
+void BlendAbgr(const uint32_t* src, uint32_t* dst, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t s = src[x];
+        const uint32_t a = s >> 24;
+        if (a == 0) continue;
+        const uint32_t rb = s & 0xff00ffu, g = s & 0xff00u;
+        const uint32_t d = dst[x];
+        if (a == 0xffu) {
+            dst[x] = (d & 0xff000000u) | rb | g;
+            continue;
+        }
+        const uint32_t drb = d & 0xff00ffu, dg = d & 0xff00u;
+        const uint32_t orb = (drb + (((rb - drb) * a) >> 8)) & 0xff00ffu;
+        const uint32_t og = (dg + (((g - dg) * a) >> 8)) & 0xff00u;
+        dst[x] = (d & 0xff000000u) | orb | og;
+    }
+}
+
+// SDL's modulating blit: the texel scaled, then premultiplied and laid over the rest of the screen.
+void BlendAbgrModulated(const uint32_t* src, uint32_t* dst, int n, uint8_t r, uint8_t g, uint8_t b,
+                        uint8_t a) {
+    const ScaleTable& scale = Scale();
+    const uint8_t* mr = scale[r].data();
+    const uint8_t* mg = scale[g].data();
+    const uint8_t* mb = scale[b].data();
+    const uint8_t* ma = scale[a].data();
+    for (int x = 0; x < n; ++x) {
+        const uint32_t s = src[x];
+        const uint32_t sa = ma[s >> 24];
+        const uint32_t d = dst[x];
+        if (sa == 0) {
+            dst[x] = d & 0xffffffu;
+            continue;
+        }
+        const uint32_t sr = mr[(s >> 16) & 0xffu], sg = mg[(s >> 8) & 0xffu], sb = mb[s & 0xffu];
+        if (sa == 0xffu) {
+            dst[x] = (sr << 16) | (sg << 8) | sb;
+            continue;
+        }
+        const uint8_t* premultiply = scale[sa].data();
+        const uint8_t* keep = scale[255 - sa].data();
+        const uint32_t dr = premultiply[sr] + keep[(d >> 16) & 0xffu];
+        const uint32_t dg = premultiply[sg] + keep[(d >> 8) & 0xffu];
+        const uint32_t db = premultiply[sb] + keep[d & 0xffu];
+        dst[x] = (dr << 16) | (dg << 8) | db;
+    }
+}
+
+// SDL's blit of an ARGB8888 picture: each channel s * a / 256 + d * (255 - a) / 256, truncated.
+void BlendArgb(const uint32_t* src, uint32_t* dst, int n) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t s = src[x];
+        const uint32_t a = s >> 24, keep = 255 - a;
+        if (a == 0) continue;
+        const uint32_t d = dst[x];
+        if (a == 0xffu) {
+            dst[x] = (d & 0xff000000u) | (s & 0xffffffu);
+            continue;
+        }
+        const uint32_t cr = ((((s >> 16) & 0xffu) * a) >> 8) + ((((d >> 16) & 0xffu) * keep) >> 8);
+        const uint32_t cg = ((((s >> 8) & 0xffu) * a) >> 8) + ((((d >> 8) & 0xffu) * keep) >> 8);
+        const uint32_t cb = (((s & 0xffu) * a) >> 8) + (((d & 0xffu) * keep) >> 8);
+        dst[x] = (d & 0xff000000u) | (cr << 16) | (cg << 8) | cb;
+    }
 }
 
 } // namespace
 
-void Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
-    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t s = src[x];
-            if ((s >> 24) == 0) continue;
-            // Red and blue change places.
-            dst[x] = Over((s & 0xff00ff00u) | ((s & 0xffu) << 16) | ((s >> 16) & 0xffu), dst[x]);
-        }
+void BlendRow(Kind kind, const uint32_t* src, uint32_t* dst, int n, uint8_t r, uint8_t g, uint8_t b,
+              uint8_t a) {
+    switch (kind) {
+    case Kind::Abgr:
+        BlendAbgr(src, dst, n);
+        break;
+    case Kind::AbgrModulated:
+        BlendAbgrModulated(src, dst, n, r, g, b, a);
+        break;
+    case Kind::Argb:
+        BlendArgb(src, dst, n);
+        break;
     }
 }
 
-void BlendArgb(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h) {
-    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t a = s >> 24, keep = 255 - a;
-            if (a == 0) continue;
-            const uint32_t d = dst[x];
-            if (a == 0xffu) {
-                dst[x] = (d & 0xff000000u) | (s & 0xffffffu);
+void Runs::Find(const uint32_t* texels, int w, int h) {
+    runs.clear();
+    rows.assign(1, 0);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = texels + static_cast<size_t>(y) * static_cast<size_t>(w);
+        for (int x = 0; x < w;) {
+            const uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
                 continue;
             }
-            // Each channel: s * a / 256 + d * (255 - a) / 256, both truncated.
-            const uint32_t r = ((((s >> 16) & 0xffu) * a) >> 8) + ((((d >> 16) & 0xffu) * keep) >> 8);
-            const uint32_t g = ((((s >> 8) & 0xffu) * a) >> 8) + ((((d >> 8) & 0xffu) * keep) >> 8);
-            const uint32_t b = (((s & 0xffu) * a) >> 8) + (((d & 0xffu) * keep) >> 8);
-            dst[x] = (d & 0xff000000u) | (r << 16) | (g << 8) | b;
+            const bool opaque = a == 0xffu;
+            int end = x + 1;
+            while (end < w && (row[end] >> 24) != 0 && ((row[end] >> 24) == 0xffu) == opaque)
+                ++end;
+            runs.push_back({x, end - x, opaque});
+            x = end;
         }
+        rows.push_back(runs.size());
     }
 }
 
-void BlendModulated(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, uint8_t r,
-                    uint8_t g, uint8_t b, uint8_t a) {
-    // x * y / 255, truncated, as SDL scales and blends each channel.
-    static const auto* const kScale = [] {
-        auto* table = new uint8_t[256][256];
-        for (int x = 0; x < 256; ++x)
-            for (int y = 0; y < 256; ++y)
-                table[x][y] = static_cast<uint8_t>(x * y / 255);
-        return table;
-    }();
-    const uint8_t* mr = kScale[r];
-    const uint8_t* mg = kScale[g];
-    const uint8_t* mb = kScale[b];
-    const uint8_t* ma = kScale[a];
-    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t sa = ma[s >> 24];
-            const uint32_t d = dst[x];
-            if (sa == 0) {
-                dst[x] = d & 0xffffffu;
-                continue;
-            }
-            uint32_t sr = mr[s & 0xffu], sg = mg[(s >> 8) & 0xffu], sb = mb[(s >> 16) & 0xffu];
-            if (sa == 0xffu) {
-                dst[x] = (sr << 16) | (sg << 8) | sb;
-                continue;
-            }
-            const uint8_t* premultiply = kScale[sa];
-            const uint8_t* keep = kScale[255 - sa];
-            const uint32_t dr = premultiply[sr] + keep[(d >> 16) & 0xffu];
-            const uint32_t dg = premultiply[sg] + keep[(d >> 8) & 0xffu];
-            const uint32_t db = premultiply[sb] + keep[d & 0xffu];
-            dst[x] = (dr << 16) | (dg << 8) | db;
+void BlendRuns(Kind kind, const uint32_t* texels, int pitch, const Runs& runs, int x0, int y0, int w, int h,
+               uint32_t* dst, int dstPitch, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    // Opaque runs are copied where the blend would give the texels' colours.
+    const bool copies = kind != Kind::AbgrModulated;
+    const int x1 = x0 + w;
+    for (int y = 0; y < h; ++y, dst += dstPitch) {
+        const size_t row = static_cast<size_t>(y0 + y);
+        const uint32_t* src = texels + row * static_cast<size_t>(pitch);
+        for (size_t i = runs.rows[row]; i < runs.rows[row + 1]; ++i) {
+            const Runs::Run& run = runs.runs[i];
+            const int from = std::max(run.x, x0), to = std::min(run.x + run.n, x1);
+            if (to <= from) continue;
+            if (run.opaque && copies)
+                std::memcpy(dst + (from - x0), src + from, static_cast<size_t>(to - from) * 4);
+            else
+                BlendRow(kind, src + from, dst + (from - x0), to - from, r, g, b, a);
         }
     }
 }
