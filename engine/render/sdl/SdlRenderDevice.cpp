@@ -8,11 +8,13 @@
 #include "engine/render/sdl/SdlLayerCache.h"
 #include "engine/render/sdl/SdlScaleCache.h"
 #include "engine/render/sdl/SdlSoftBlend.h"
+#include "engine/render/sdl/SdlStillStart.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,8 @@ SdlRenderDevice::~SdlRenderDevice() {
 void SdlRenderDevice::Shutdown() {
     scaled_.reset();
     layers_.reset();
+    still_.reset();
+    clearPending_ = false;
     token_.reset(); // uploads stop owning their SDL textures; the renderer frees them
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -300,6 +304,7 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
             : 0;
     if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_, opaqueFormat_);
     if (software_) layers_ = std::make_unique<SdlLayerCache>(renderer_);
+    if (software_) still_ = std::make_unique<SdlStillStart>();
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " +
               SDL_GetCurrentVideoDriver());
     SyncScreen();
@@ -401,8 +406,22 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    clear_ = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    // On the software renderer the clear waits for the frame's first list: a still start kept from
+    // the frame before may take its place.
+    clearPending_ = true;
+    if (!still_) ClearScreen();
+}
+
+void SdlRenderDevice::ClearScreen() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, target);
 }
 
 SDL_Surface* SdlRenderDevice::DirectScreen() {
@@ -448,8 +467,33 @@ void SdlRenderDevice::BlendOnScreen(const SdlScaleCache::Blendable& piece, int x
 void SdlRenderDevice::Draw(const DrawList& list) {
     if (!renderer_) return;
     SDL_Surface* screen = DirectScreen();
+    // The frame's first list with something to draw on the screen: its still start comes from the
+    // frame before when kept.
+    size_t skip = 0, keepAt = SIZE_MAX;
+    if (clearPending_ && !SDL_GetRenderTarget(renderer_) && !list.commands.empty()) {
+        if (screen && still_) {
+            const uint32_t clear = (uint32_t{clear_.r} << 24) | (uint32_t{clear_.g} << 16) |
+                                   (uint32_t{clear_.b} << 8) | clear_.a;
+            const size_t same = still_->Match(list, clear, screen->w, screen->h);
+            if (still_->kept() > 0) {
+                SDL_RenderFlush(renderer_);
+                still_->Restore(screen);
+                clearPending_ = false;
+                skip = still_->kept();
+            }
+            if (same > skip) keepAt = same;
+        }
+        ClearScreen();
+    }
     std::vector<SDL_Vertex>& verts = vertices_;
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t ci = 0; ci <= list.commands.size(); ++ci) {
+        if (ci == keepAt) {
+            SDL_RenderFlush(renderer_);
+            still_->Keep(screen, ci);
+        }
+        if (ci == list.commands.size()) break;
+        if (ci < skip) continue;
+        const DrawCommand& cmd = list.commands[ci];
         if (cmd.indexCount == 0) continue;
         SDL_Rect clip{0, 0, 0, 0};
         if (cmd.clip) {
@@ -582,6 +626,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
 
 std::optional<Image> SdlRenderDevice::ReadPixels() {
     if (!renderer_) return std::nullopt;
+    ClearScreen();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
     Image img(w, h);
@@ -593,6 +638,7 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
 }
 
 void SdlRenderDevice::EndFrame() {
+    if (renderer_) ClearScreen();
     if (renderer_) SDL_RenderPresent(renderer_);
     if (scaled_) scaled_->EndFrame();
     if (layers_) layers_->EndFrame();

@@ -13,6 +13,7 @@ namespace bd {
 
 class SdlLayerCache;
 class SdlScaleCache;
+class SdlStillStart;
 class Texture;
 
 // Draws draw lists in an SDL window through SDL_Renderer and SDL_RenderGeometry. With `offscreen`
@@ -47,6 +48,8 @@ private:
     void Shutdown();
     // The SDL texture of `texture`, uploaded when new or changed; `opaque` tells whether every pixel is.
     void* Upload(Texture& texture, bool* opaque = nullptr);
+    // Clears the screen to the frame's colour if it still waits for it.
+    void ClearScreen();
     // The window's surface when the software renderer draws straight onto it, whole and unscaled.
     SDL_Surface* DirectScreen();
     // Alpha blends a `w` x `h` piece onto the screen at x, y, modulated by `color` and cut to `clip`,
@@ -73,6 +76,11 @@ private:
     std::unique_ptr<SdlScaleCache> scaled_;
     // Pictures of large runs of opaque triangles that stay the same (software renderer only).
     std::unique_ptr<SdlLayerCache> layers_;
+    // The frame's still start, kept from the frame before (software renderer only).
+    std::unique_ptr<SdlStillStart> still_;
+    // The frame's clear colour, and whether the screen still waits for it.
+    SDL_Color clear_{0, 0, 0, 255};
+    bool clearPending_ = false;
     // Texture uploads made by this device hold a weak reference to it; they stay valid while it lives.
     std::shared_ptr<Token> token_;
 };
