@@ -15,6 +15,8 @@ SdlLayerCache::~SdlLayerCache() {
 void SdlLayerCache::DropPicture(Entry& e) {
     if (e.picture) SDL_DestroyTexture(e.picture);
     e.picture = nullptr;
+    e.texels.clear();
+    e.runs = {};
 }
 
 void SdlLayerCache::Clear() {
@@ -36,7 +38,7 @@ void SdlLayerCache::EndFrame() {
 }
 
 bool SdlLayerCache::Draw(SDL_Texture* texture, const std::shared_ptr<void>& upload, unsigned version,
-                         const SDL_Vertex* vertices, size_t count) {
+                         const SDL_Vertex* vertices, size_t count, SDL_Surface* screen) {
     if (!texture || !upload || count / 3 < kMinTriangles) return false;
     const auto same_texture = [&](const Entry& e) {
         return e.texture == texture && e.version == version && e.upload.lock() == upload;
@@ -73,9 +75,32 @@ bool SdlLayerCache::Draw(SDL_Texture* texture, const std::shared_ptr<void>& uplo
         return false;
     }
     match->lastFrame = frame_;
+    if (screen && !match->texels.empty() && match->x + match->w <= screen->w &&
+        match->y + match->h <= screen->h) {
+        BlendPicture(*match, screen);
+        return true;
+    }
     const SDL_Rect dst{match->x, match->y, match->w, match->h};
     SDL_RenderCopy(renderer_, match->picture, nullptr, &dst);
     return true;
+}
+
+void SdlLayerCache::ReadPicture(Entry& e) {
+    e.texels.assign(static_cast<size_t>(e.w) * static_cast<size_t>(e.h), 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.texels.data(), e.w * 4) != 0) {
+        e.texels.clear();
+        return;
+    }
+    e.runs.Find(e.texels.data(), e.w, e.h);
+}
+
+void SdlLayerCache::BlendPicture(const Entry& e, SDL_Surface* screen) const {
+    // What SDL was asked to draw before goes first.
+    SDL_RenderFlush(renderer_);
+    const int pitch = screen->pitch / 4;
+    uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(e.y) * pitch + e.x;
+    SdlSoftBlend::BlendRuns(SdlSoftBlend::Kind::Argb, e.texels.data(), e.w, e.runs, 0, 0, e.w, e.h, dst,
+                            pitch);
 }
 
 bool SdlLayerCache::MakePicture(Entry& e) {
@@ -119,6 +144,9 @@ bool SdlLayerCache::MakePicture(Entry& e) {
         SDL_RenderClear(renderer_);
         ok = SDL_RenderGeometry(renderer_, e.texture, moved.data(), static_cast<int>(moved.size()), nullptr,
                                 0) == 0;
+        e.w = x1 - x0;
+        e.h = y1 - y0;
+        if (ok) ReadPicture(e);
         SDL_SetRenderTarget(renderer_, previous);
     }
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/sdl/SdlSoftBlend.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -27,8 +29,10 @@ public:
     // Draws `count` vertices of triangles with `texture` (set to draw unblended) onto the screen,
     // unclipped, from the run's picture when there is one; answers false when the caller is to
     // draw them itself. `upload` and `version` tell the texture's picture apart from an earlier.
+    // With `screen`, the window's surface the renderer draws on unscaled, the picture is blended
+    // onto it here, a row's clear pixels skipped and its opaque ones copied, as SDL would blend it.
     bool Draw(SDL_Texture* texture, const std::shared_ptr<void>& upload, unsigned version,
-              const SDL_Vertex* vertices, size_t count);
+              const SDL_Vertex* vertices, size_t count, SDL_Surface* screen = nullptr);
     // Ends a frame: drops the runs unused for a while.
     void EndFrame();
     // Drops every picture (before the renderer goes).
@@ -43,8 +47,14 @@ private:
         SDL_Texture* picture = nullptr;
         int x = 0, y = 0, w = 0, h = 0; // where the picture lies on the screen
         long lastFrame = 0;
+        // The picture's pixels (ARGB8888, `w` a row) and its runs that are not clear.
+        std::vector<uint32_t> texels;
+        SdlSoftBlend::Runs runs;
     };
     bool MakePicture(Entry& e);
+    // Reads the picture back and finds its rows' runs (nothing when it cannot be read).
+    void ReadPicture(Entry& e);
+    void BlendPicture(const Entry& e, SDL_Surface* screen) const;
     static void DropPicture(Entry& e);
 
     static constexpr size_t kMaxEntries = 8;

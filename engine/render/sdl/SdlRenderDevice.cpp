@@ -7,11 +7,14 @@
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlLayerCache.h"
 #include "engine/render/sdl/SdlScaleCache.h"
+#include "engine/render/sdl/SdlSoftBlend.h"
+#include "engine/render/sdl/SdlStillStart.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -230,6 +233,8 @@ SdlRenderDevice::~SdlRenderDevice() {
 void SdlRenderDevice::Shutdown() {
     scaled_.reset();
     layers_.reset();
+    still_.reset();
+    clearPending_ = false;
     token_.reset(); // uploads stop owning their SDL textures; the renderer frees them
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -299,6 +304,7 @@ bool SdlRenderDevice::Init(const RenderDeviceConfig& config) {
             : 0;
     if (software_) scaled_ = std::make_unique<SdlScaleCache>(renderer_, opaqueFormat_);
     if (software_) layers_ = std::make_unique<SdlLayerCache>(renderer_);
+    if (software_) still_ = std::make_unique<SdlStillStart>();
     Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + " on " +
               SDL_GetCurrentVideoDriver());
     SyncScreen();
@@ -400,20 +406,102 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    clear_ = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    // On the software renderer the clear waits for the frame's first list: a still start kept from
+    // the frame before may take its place.
+    clearPending_ = true;
+    if (!still_) ClearScreen();
+}
+
+void SdlRenderDevice::ClearScreen() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, target);
+}
+
+SDL_Surface* SdlRenderDevice::DirectScreen() {
+    if (!blendsOnScreen_ || !software_ || !window_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(screen) ||
+        screen->pitch % 4 != 0)
+        return nullptr;
+    // Only the whole screen at its own scale, so that pixels are where SDL would put them.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != screen->w || viewport.h != screen->h ||
+        sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0)
+        return nullptr;
+    return screen;
+}
+
+void SdlRenderDevice::BlendOnScreen(const SdlScaleCache::Blendable& piece, int x, int y, int w, int h,
+                                    const SDL_Color& c, const SDL_Rect* clip) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    // Cut to the clip and the screen as SDL's blit does.
+    int x0 = x, y0 = y, x1 = x0 + w, y1 = y0 + h;
+    const int cx0 = clip ? std::max(0, clip->x) : 0, cy0 = clip ? std::max(0, clip->y) : 0;
+    const int cx1 = clip ? std::min(screen->w, clip->x + clip->w) : screen->w;
+    const int cy1 = clip ? std::min(screen->h, clip->y + clip->h) : screen->h;
+    const int sx = std::max(0, cx0 - x0), sy = std::max(0, cy0 - y0);
+    x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+    if (x1 <= x0 || y1 <= y0) return;
+    // What SDL was asked to draw before goes first.
+    SDL_RenderFlush(renderer_);
+    const int pitch = screen->pitch / 4;
+    uint32_t* dst = static_cast<uint32_t*>(screen->pixels) + static_cast<size_t>(y0) * pitch + x0;
+    const bool modulated = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    SdlSoftBlend::BlendRuns(modulated ? SdlSoftBlend::Kind::AbgrModulated : SdlSoftBlend::Kind::Abgr,
+                            piece.texels, w, *piece.runs, sx, sy, x1 - x0, y1 - y0, dst, pitch, c.r, c.g, c.b,
+                            c.a);
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
     if (!renderer_) return;
+    SDL_Surface* screen = DirectScreen();
+    // The frame's first list with something to draw on the screen: its still start comes from the
+    // frame before when kept.
+    size_t skip = 0, keepAt = SIZE_MAX;
+    if (clearPending_ && !SDL_GetRenderTarget(renderer_) && !list.commands.empty()) {
+        if (screen && still_) {
+            const uint32_t clear = (uint32_t{clear_.r} << 24) | (uint32_t{clear_.g} << 16) |
+                                   (uint32_t{clear_.b} << 8) | clear_.a;
+            const size_t same = still_->Match(list, clear, screen->w, screen->h);
+            if (still_->kept() > 0) {
+                SDL_RenderFlush(renderer_);
+                still_->Restore(screen);
+                clearPending_ = false;
+                skip = still_->kept();
+            }
+            if (same > skip) keepAt = same;
+        }
+        ClearScreen();
+    }
     std::vector<SDL_Vertex>& verts = vertices_;
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t ci = 0; ci <= list.commands.size(); ++ci) {
+        if (ci == keepAt) {
+            SDL_RenderFlush(renderer_);
+            still_->Keep(screen, ci);
+        }
+        if (ci == list.commands.size()) break;
+        if (ci < skip) continue;
+        const DrawCommand& cmd = list.commands[ci];
         if (cmd.indexCount == 0) continue;
+        SDL_Rect clip{0, 0, 0, 0};
         if (cmd.clip) {
             SDL_Rect r{static_cast<int>(std::floor(cmd.clip->x)), static_cast<int>(std::floor(cmd.clip->y)),
                        static_cast<int>(std::ceil(cmd.clip->width)),
                        static_cast<int>(std::ceil(cmd.clip->height))};
             if (r.w <= 0 || r.h <= 0) continue;
+            clip = r;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -438,7 +526,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
             // Large unchanging runs on the screen come from their picture.
             const bool layered = plain && layers_ && !cmd.clip && !SDL_GetRenderTarget(renderer_) &&
                                  layers_->Draw(tex, cmd.texture->backendHandle, cmd.texture->version,
-                                               verts.data(), verts.size());
+                                               verts.data(), verts.size(), screen);
             if (!layered)
                 SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
             if (plain) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
@@ -449,7 +537,8 @@ void SdlRenderDevice::Draw(const DrawList& list) {
         uint32_t i = cmd.firstIndex;
         SDL_Vertex six[6];
         while (i < end) {
-            if (copyQuads_ && i + 6 <= end) {
+            // Quads start on a triangle's first corner.
+            if (copyQuads_ && i + 6 <= end && (i - cmd.firstIndex) % 3 == 0) {
                 bool ok = true;
                 for (int k = 0; k < 6 && ok; ++k) {
                     uint32_t vi = list.indices[i + k];
@@ -462,12 +551,20 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                     // Alpha blending of something fully opaque is a plain copy, which is cheaper.
                     bool plain = cmd.blend == BlendMode::Alpha && q.color.a == 255 && (opaque || !tex);
                     if (tex) {
-                        SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
-                        SDL_SetTextureAlphaMod(tex, q.color.a);
                         const int w = static_cast<int>(q.dst.w), h = static_cast<int>(q.dst.h);
                         SDL_Texture* piece = nullptr;
+                        SdlScaleCache::Blendable texels;
                         if (scaled_ && (q.src.w != w || q.src.h != h || q.flip != SDL_FLIP_NONE))
-                            piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip);
+                            piece = scaled_->Find(*cmd.texture, q.src, w, h, q.flip, &texels);
+                        // A piece with transparency blended onto the screen is blended here.
+                        if (texels.texels && !plain && cmd.blend == BlendMode::Alpha && screen) {
+                            BlendOnScreen(texels, static_cast<int>(q.dst.x), static_cast<int>(q.dst.y), w, h,
+                                          q.color, cmd.clip ? &clip : nullptr);
+                            i += 6;
+                            continue;
+                        }
+                        SDL_SetTextureColorMod(tex, q.color.r, q.color.g, q.color.b);
+                        SDL_SetTextureAlphaMod(tex, q.color.a);
                         SDL_Texture* drawn = piece ? piece : tex;
                         if (piece) {
                             SDL_SetTextureColorMod(piece, q.color.r, q.color.g, q.color.b);
@@ -511,6 +608,12 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                     i += 6;
                     continue;
                 }
+                if (ok) {
+                    // Not a quad: its first triangle as it is.
+                    verts.insert(verts.end(), six, six + 3);
+                    i += 3;
+                    continue;
+                }
             }
             uint32_t vi = list.indices[i++];
             if (vi >= list.vertices.size()) continue;
@@ -523,6 +626,7 @@ void SdlRenderDevice::Draw(const DrawList& list) {
 
 std::optional<Image> SdlRenderDevice::ReadPixels() {
     if (!renderer_) return std::nullopt;
+    ClearScreen();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
     Image img(w, h);
@@ -534,6 +638,7 @@ std::optional<Image> SdlRenderDevice::ReadPixels() {
 }
 
 void SdlRenderDevice::EndFrame() {
+    if (renderer_) ClearScreen();
     if (renderer_) SDL_RenderPresent(renderer_);
     if (scaled_) scaled_->EndFrame();
     if (layers_) layers_->EndFrame();
@@ -579,6 +684,10 @@ std::string SdlRendererName(const RenderDevice& device) {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return {};
     return info.name;
+}
+
+void SetSdlBlendsOnScreen(RenderDevice& device, bool on) {
+    if (auto* sdl = dynamic_cast<SdlRenderDevice*>(&device)) sdl->SetBlendsOnScreen(on);
 }
 
 bool SdlRenderDevice::SetVSync(bool on) {

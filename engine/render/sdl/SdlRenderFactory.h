@@ -14,4 +14,8 @@ std::unique_ptr<RenderDevice> MakeSdlRenderDevice();
 // `device` is no initialised SDL device.
 std::string SdlRendererName(const RenderDevice& device);
 
+// Whether `device`, an SDL device on the software renderer, blends pictures with transparency onto
+// the screen itself (the default: the same bytes as SDL's copies, sooner) or leaves every copy to SDL.
+void SetSdlBlendsOnScreen(RenderDevice& device, bool on);
+
 } // namespace bd

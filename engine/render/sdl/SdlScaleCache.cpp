@@ -48,7 +48,9 @@ void SdlScaleCache::EndFrame() {
     }
 }
 
-SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, int h, int flip) {
+SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, int h, int flip,
+                                 Blendable* blend) {
+    if (blend) *blend = {};
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (!t.backendHandle || w <= 0 || h <= 0 || pixels > kMaxPiecePixels) return nullptr;
     if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.width() ||
@@ -62,17 +64,19 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
     }
     if (it == entries_.end()) {
         if (entries_.size() >= kMaxEntries) return nullptr;
-        entries_.emplace(key, Entry{t.backendHandle, nullptr, frame_, 0});
+        entries_.emplace(key, Entry{t.backendHandle, nullptr, frame_, 0, {}, {}});
         return nullptr;
     }
     Entry& e = it->second;
     if (e.texture || e.lastFrame == frame_) {
         e.lastFrame = frame_;
+        if (blend && e.texture && !e.texels.empty()) *blend = {e.texels.data(), &e.runs};
         return e.texture;
     }
     // Seen in an earlier frame: make it.
     e.lastFrame = frame_;
-    if (pixels_ + pixels > kMaxPixels) return nullptr;
+    // A piece with transparency keeps its texels beside its texture: twice the pixels.
+    if (pixels_ + 2 * pixels > kMaxPixels) return nullptr;
     // SDL's scaled copies step through the source in 16.16 fixed point from half a step in.
     const int incx = (src.w << 16) / w, incy = (src.h << 16) / h;
     std::vector<uint32_t> out(pixels);
@@ -100,11 +104,16 @@ SDL_Texture* SdlScaleCache::Find(const Texture& t, const SDL_Rect& src, int w, i
         SDL_UpdateTexture(tex, nullptr, converted.data(), w * 4);
     } else {
         SDL_UpdateTexture(tex, nullptr, out.data(), w * 4);
+        for (uint32_t& texel : out)
+            texel = SdlSoftBlend::Swizzle(texel);
+        e.runs.Find(out.data(), w, h);
+        e.texels = std::move(out);
+        if (blend) *blend = {e.texels.data(), &e.runs};
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
     e.texture = tex;
-    e.pixels = pixels;
-    pixels_ += pixels;
+    e.pixels = e.texels.empty() ? pixels : 2 * pixels;
+    pixels_ += e.pixels;
     return tex;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/render/sdl/SdlSoftBlend.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,8 +31,15 @@ public:
     SdlScaleCache& operator=(const SdlScaleCache&) = delete;
 
     // The piece `src` of `texture` scaled to `w` x `h` and mirrored by the SDL flip bits `flip`, or
-    // null when it is not kept (yet): then draw it scaled.
-    SDL_Texture* Find(const Texture& texture, const SDL_Rect& src, int w, int h, int flip);
+    // null when it is not kept (yet): then draw it scaled. A piece with some transparency also gives
+    // its texels (turned to ARGB8888, `w` a row) and their runs in `blend` when asked; an opaque one
+    // gives null.
+    struct Blendable {
+        const uint32_t* texels = nullptr;
+        const SdlSoftBlend::Runs* runs = nullptr;
+    };
+    SDL_Texture* Find(const Texture& texture, const SDL_Rect& src, int w, int h, int flip,
+                      Blendable* blend = nullptr);
     // Ends a frame: drops the pieces unused for a while.
     void EndFrame();
     // Drops every piece (before the renderer goes).
@@ -42,6 +52,8 @@ private:
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;
         size_t pixels = 0;
+        std::vector<uint32_t> texels; // of a piece with some transparency, in ARGB8888
+        SdlSoftBlend::Runs runs;
     };
     void Drop(std::map<Key, Entry>::iterator it);
 

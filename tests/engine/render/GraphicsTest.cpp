@@ -5,6 +5,7 @@
 #include "engine/render/RecordingRenderDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/sdl/SdlRenderFactory.h"
 #include "tests/support/OffscreenDevice.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,96 @@ TEST_F(GraphicsFixture, StillTriangleRunsLookTheSameDrawnFromTheirPicture) {
     ASSERT_TRUE(changed && changedDirect);
     EXPECT_EQ(changed->pixels, changedDirect->pixels);
     EXPECT_NE(changed->pixels, pictured->pixels);
+}
+
+// A still start of the frame (a backdrop and a band of triangles) under a sprite moving a pixel a
+// frame is drawn from the screen kept from the frame before once it stayed the same. Each frame
+// looks as SDL draws it all, also after the backdrop changes and while and after the band moves.
+TEST_F(GraphicsFixture, StillStartsOfTheFrameLookAsSdlDrawsThem) {
+    Image stripes(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            stripes.at(x, y) = Image::Pack(Color{x / 8.0f, y / 8.0f, 0.5f, 1});
+    // The frames of one device; SDL's own drawing of everything without `ours`.
+    const auto run = [&](bool ours) {
+        auto band = std::make_shared<Texture>("band", stripes);
+        auto backdrop = std::make_shared<Texture>("backdrop", Image(4, 4, 0xff804020u));
+        auto mover = std::make_shared<Texture>("mover", Image(2, 2, 0xc000ffffu));
+        std::vector<Image> shots;
+        if (!test::UseOffscreenDevice(96, 64)) return shots;
+        SetSdlBlendsOnScreen(*Graphics::device(), ours);
+        for (int n = 1; n <= 12; ++n) {
+            // The backdrop changes at 6; the band moves at 9 and 10 and then stays.
+            if (n == 6) {
+                backdrop->SetImage(Image(4, 4, 0xff2080c0u));
+                backdrop->MarkChanged();
+            }
+            AddBand(backdrop, band, n == 9 ? 1.0f : n >= 10 ? 2.0f : 0.0f);
+            DrawList& list = Graphics::GuiList();
+            list.SetState(mover, std::nullopt);
+            list.AddQuad(Rect{static_cast<float>(10 + n), 20, 6, 6}, {0, 0}, {1, 1}, Color::White());
+            Graphics::RequestCapture();
+            Engine::StepFrame();
+            if (auto shot = Graphics::TakeCapture()) shots.push_back(*shot);
+        }
+        return shots;
+    };
+    const std::vector<Image> ours = run(true), sdls = run(false);
+    ASSERT_EQ(ours.size(), 12u);
+    ASSERT_EQ(sdls.size(), 12u);
+    for (size_t n = 0; n < ours.size(); ++n)
+        EXPECT_EQ(ours[n].pixels, sdls[n].pixels) << "frame " << n + 1;
+    EXPECT_NE(ours[4].pixels, ours[6].pixels);
+    EXPECT_NE(ours[7].pixels, ours[9].pixels);
+}
+
+// Half-transparent round spots scaled to sizes of their own (so drawn from kept pieces after their
+// second frame), tinted, faded or neither, some across the screen's edges or cut by a clip, over a
+// backdrop of many colours: the device's own blending gives SDL's bytes.
+TEST_F(GraphicsFixture, PiecesBlendedOnTheScreenLookAsSdlBlendsThem) {
+    Image spot(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const float d = std::hypot(x - 7.5f, y - 7.5f) / 8.0f;
+            spot.at(x, y) = Image::Pack(Color{x / 16.0f, 0.3f, y / 16.0f, std::max(0.0f, 1.0f - d)});
+        }
+    auto sprite = std::make_shared<Texture>("spot", spot);
+    Image ground(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ground.at(x, y) = Image::Pack(Color{(x * 7 % 32) / 32.0f, (y * 5 % 32) / 32.0f, 0.6f, 1});
+    auto backdrop = std::make_shared<Texture>("ground", ground);
+    const auto draw = [&] {
+        DrawList& list = Graphics::GuiList();
+        list.SetState(backdrop, std::nullopt);
+        list.AddQuad(Rect{0, 0, 96, 64}, {0, 0}, {1, 1}, Color::White());
+        list.SetState(sprite, std::nullopt);
+        list.AddQuad(Rect{4, 4, 30, 30}, {0, 0}, {1, 1}, Color::White());
+        list.AddQuad(Rect{30, 10, 21, 25}, {0, 0}, {1, 1}, Color{1, 0.5f, 0.2f, 1});
+        list.AddQuad(Rect{50, 20, 24, 24}, {1, 0}, {0, 1}, Color{1, 1, 1, 0.35f});
+        list.AddQuad(Rect{-9, 40, 27, 27}, {0, 0}, {1, 1}, Color{0.8f, 0.9f, 1, 0.7f});
+        list.AddQuad(Rect{80, -7, 25, 25}, {0, 0}, {1, 1}, Color::White());
+        list.SetState(sprite, Rect{60, 30, 20, 14});
+        list.AddQuad(Rect{55, 25, 30, 30}, {0, 0}, {1, 1}, Color{1, 1, 1, 0.8f});
+    };
+    auto ours = Frames(draw, 4);
+    ASSERT_TRUE(ours);
+    const auto sdlFrames = [&] {
+        if (!test::UseOffscreenDevice(96, 64)) return std::optional<Image>();
+        SetSdlBlendsOnScreen(*Graphics::device(), false);
+        std::optional<Image> shot;
+        for (int i = 0; i < 4; ++i) {
+            draw();
+            if (i == 3) Graphics::RequestCapture();
+            Engine::StepFrame();
+        }
+        return Graphics::TakeCapture();
+    };
+    auto sdls = sdlFrames();
+    ASSERT_TRUE(sdls);
+    EXPECT_EQ(ours->pixels, sdls->pixels);
+    std::set<uint32_t> colours(ours->pixels.begin(), ours->pixels.end());
+    EXPECT_GT(colours.size(), 100u);
 }
 
 } // namespace

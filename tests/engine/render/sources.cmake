@@ -5,6 +5,7 @@ list(APPEND ENGINE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ImageCodecTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ParticleSystemTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneRendererTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlSoftBlendTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShaderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteTextTest.cpp
