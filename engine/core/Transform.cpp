@@ -238,13 +238,6 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::SetPosition(Vec3 p) {
-    if (parent_)
-        SetLocalPosition(parent_->worldToLocalMatrix().MultiplyPoint(p));
-    else
-        SetLocalPosition(p);
-}
-
 void Transform::SetRotation(Quat q) {
     if (parent_)
         SetLocalRotation((parent_->rotation().Inverse() * q).Normalized());

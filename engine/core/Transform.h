@@ -60,7 +60,9 @@ public:
     }
     Quat rotation() const;
     Vec3 lossyScale() const;
-    void SetPosition(Vec3 p);
+    void SetPosition(Vec3 p) {
+        SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p);
+    }
     void SetRotation(Quat q);
     Vec3 eulerAngles() const;
     void SetEulerAngles(Vec3 e);
