@@ -307,28 +307,6 @@ void Ball::OnCollisionEnter(const Collision& collision) {
 
 // --- Placement on a road ---------------------------------------------------------------------
 
-void Ball::SetSplinePos(const SplineProxy& spline, float distance, float delta_move_for_rotate) {
-    float heading = 0;
-    const Vec3 pos = spline.GetDistancePos(distance, heading);
-    PlaceOnRoad(pos, heading, delta_move_for_rotate);
-}
-
-void Ball::SetSplinePos(const Spline& spline, float distance, float delta_move_for_rotate) {
-    float heading = 0;
-    const Vec3 pos = spline.GetDistancePos(distance, heading);
-    PlaceOnRoad(pos, heading, delta_move_for_rotate);
-}
-
-void Ball::PlaceOnRoad(Vec3 pos, float heading, float delta) {
-    last_delta_move = delta;
-    Transform& t = *cached_transform;
-    const Vec3 old = t.position();
-    t.SetPosition(pos);
-    move_dir = pos - old;
-    RotateBallBy(delta);
-    SetDirectionBall(heading);
-}
-
 namespace {
 
 // Quat::AngleAxis about one axis, kept for the last angle: every ball of a rolling train turns by
@@ -356,17 +334,49 @@ private:
 TurnAbout g_spin{Vec3::Up()};
 TurnAbout g_heading{Vec3::Forward()};
 
+// The bodies of RotateBallBy and SetDirectionBall, for the placement to inline.
+inline void SpinBy(Ball& ball, float delta) {
+    Transform* mesh = ball.mesh_cached_transform;
+    if (!mesh || ball.cached_radius <= 0) return;
+    const Quat spin = g_spin.Get(delta / ball.cached_radius * -kRadToDeg);
+    mesh->SetLocalRotation(mesh->localRotation() * spin);
+}
+
+inline void FaceTo(Ball& ball, float azimuth) {
+    if (Transform* node = ball.node_cached_transform)
+        node->SetLocalRotation(g_heading.Get(azimuth * kRadToDeg));
+}
+
 } // namespace
 
+void Ball::SetSplinePos(const SplineProxy& spline, float distance, float delta_move_for_rotate) {
+    float heading = 0;
+    const Vec3 pos = spline.GetDistancePos(distance, heading);
+    PlaceOnRoad(pos, heading, delta_move_for_rotate);
+}
+
+void Ball::SetSplinePos(const Spline& spline, float distance, float delta_move_for_rotate) {
+    float heading = 0;
+    const Vec3 pos = spline.GetDistancePos(distance, heading);
+    PlaceOnRoad(pos, heading, delta_move_for_rotate);
+}
+
+void Ball::PlaceOnRoad(Vec3 pos, float heading, float delta) {
+    last_delta_move = delta;
+    Transform& t = *cached_transform;
+    const Vec3 old = t.position();
+    t.SetPosition(pos);
+    move_dir = pos - old;
+    SpinBy(*this, delta);
+    FaceTo(*this, heading);
+}
+
 void Ball::RotateBallBy(float delta) {
-    if (!mesh_cached_transform || cached_radius <= 0) return;
-    const Quat spin = g_spin.Get(delta / cached_radius * -kRadToDeg);
-    mesh_cached_transform->SetLocalRotation(mesh_cached_transform->localRotation() * spin);
+    SpinBy(*this, delta);
 }
 
 void Ball::SetDirectionBall(float azimuth) {
-    if (!node_cached_transform) return;
-    node_cached_transform->SetLocalRotation(g_heading.Get(azimuth * kRadToDeg));
+    FaceTo(*this, azimuth);
 }
 
 Vec3 Ball::RoadDirection() const {

@@ -25,10 +25,6 @@ Edge::Edge(std::string edgeName, RoadPiece& piece, std::string startName, std::s
 
 Edge::~Edge() = default;
 
-Spline& Edge::spline() const {
-    return spline_path->spline;
-}
-
 bool Edge::TryConnect(Edge& other) {
     if (GetLinkNode(other)) return false;
     const Spline& a = spline();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "road/RoadPiece.h"
+
 #include <memory>
 #include <string>
 
 namespace bd {
 
 class Node;
-class RoadPiece;
 class Spline;
 
 // One road piece in the road graph, running from its start node to its end node. Made by the
@@ -19,7 +20,7 @@ public:
     Edge(const Edge&) = delete;
     Edge& operator=(const Edge&) = delete;
 
-    Spline& spline() const;
+    Spline& spline() const { return spline_path->spline; }
 
     // Joins the two pieces where their end points coincide; false when they already share a node.
     bool TryConnect(Edge& other);

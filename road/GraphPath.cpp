@@ -17,18 +17,6 @@ void GraphPath::Init() {
     }
 }
 
-GraphPath::EdgeAndDistance GraphPath::GetEdgeAndDistance(float distance) const {
-    if (edges.empty()) return {nullptr, distance};
-    float rest = distance;
-    for (Edge* e : edges) {
-        const float l = e->spline().GetLength();
-        if (l >= rest) return {e, rest};
-        rest -= l;
-    }
-    Edge* last = edges.back();
-    return {last, last->spline().GetLength()};
-}
-
 float GraphPath::GetDistance(const Node& node) const {
     float sum = 0;
     for (const Edge* e : edges) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "road/Edge.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace bd {
 
-class Edge;
 class Node;
 
 // One route of the road graph, from a start node to a hole, as its road pieces in travel order.
@@ -27,7 +28,17 @@ public:
     void Init();
     // The piece holding route distance `distance` and the distance along it; past the end the
     // last piece at its full length, before the start the first piece with a negative distance.
-    EdgeAndDistance GetEdgeAndDistance(float distance) const;
+    EdgeAndDistance GetEdgeAndDistance(float distance) const {
+        if (edges.empty()) return {nullptr, distance};
+        float rest = distance;
+        for (Edge* e : edges) {
+            const float l = e->spline().GetLength();
+            if (l >= rest) return {e, rest};
+            rest -= l;
+        }
+        Edge* last = edges.back();
+        return {last, last->spline().GetLength()};
+    }
     // Distance of `node` from the route's start; throws when the node is not on the route.
     float GetDistance(const Node& node) const;
     // The first piece's rollout marker when above 0, else 0.

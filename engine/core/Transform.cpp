@@ -81,41 +81,15 @@ void Transform::DetachChildren() {
         c->SetParent(nullptr, true);
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkStale() {
     // The children of a stale transform are stale too: a child makes none of its world values
     // without its parent's, which makes the parent's; a child that joins is made stale.
-    // A transform that is all stale counted its change when it went stale: nothing read it since.
-    if (AllStale()) return;
     ++changes_;
     dirty_ = true;
     rotationDirty_ = true;
     inverseDirty_ = true;
     for (Transform* c : children_)
         c->MarkDirty();
-}
-
-// The same bits: setting them again changes nothing.
-static bool Same(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-static bool Same(const Quat& a, const Quat& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void Transform::SetLocalPosition(Vec3 p) {
-    if (Same(p, localPosition_)) return;
-    localPosition_ = p;
-    MarkDirty();
-}
-void Transform::SetLocalRotation(Quat q) {
-    if (Same(q, localRotation_)) return;
-    localRotation_ = q;
-    MarkDirty();
-}
-void Transform::SetLocalScale(Vec3 s) {
-    if (Same(s, localScale_)) return;
-    localScale_ = s;
-    MarkDirty();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -198,7 +172,7 @@ static bool IsAligned(const Mat4& m) {
     return true;
 }
 
-const Mat4& Transform::localToWorldMatrix() const {
+const Mat4& Transform::MakeWorld() const {
     if (dirty_) {
         if (parent_) {
             const Mat4& p = parent_->localToWorldMatrix();
@@ -229,7 +203,7 @@ const Mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-const Mat4& Transform::worldToLocalMatrix() const {
+const Mat4& Transform::MakeInverse() const {
     const Mat4& world = localToWorldMatrix();
     if (inverseDirty_) {
         worldInverse_ = world.Inverse();
@@ -238,11 +212,8 @@ const Mat4& Transform::worldToLocalMatrix() const {
     return worldInverse_;
 }
 
-Vec3 Transform::position() const {
-    // A made matrix holds it in its last column: both ways of making the matrix sum these terms
-    // in this order.
-    if (!dirty_) return {world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
-    // Else the last column of the world matrix, made from the parent's without making this one.
+Vec3 Transform::WorkOutPosition() const {
+    // The last column of the world matrix, made from the parent's without making this one.
     const Vec3 t{localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
     if (!parent_) return t;
     const Mat4& p = parent_->localToWorldMatrix();
@@ -265,13 +236,6 @@ Vec3 Transform::lossyScale() const {
     for (Transform* p = parent_; p; p = p->parent_)
         s = Vec3::Scale(s, p->localScale_);
     return s;
-}
-
-void Transform::SetPosition(Vec3 p) {
-    if (parent_)
-        SetLocalPosition(parent_->worldToLocalMatrix().MultiplyPoint(p));
-    else
-        SetLocalPosition(p);
 }
 
 void Transform::SetRotation(Quat q) {

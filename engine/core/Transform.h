@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -34,16 +35,34 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p);
-    void SetLocalRotation(Quat q);
-    void SetLocalScale(Vec3 s);
+    void SetLocalPosition(Vec3 p) {
+        if (Same(p, localPosition_)) return;
+        localPosition_ = p;
+        MarkDirty();
+    }
+    void SetLocalRotation(Quat q) {
+        if (Same(q, localRotation_)) return;
+        localRotation_ = q;
+        MarkDirty();
+    }
+    void SetLocalScale(Vec3 s) {
+        if (Same(s, localScale_)) return;
+        localScale_ = s;
+        MarkDirty();
+    }
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 e);
 
-    Vec3 position() const;
+    Vec3 position() const {
+        // A made matrix holds it in its last column: both ways of making the matrix sum these
+        // terms in this order.
+        return dirty_ ? WorkOutPosition() : Vec3{world_.at(0, 3), world_.at(1, 3), world_.at(2, 3)};
+    }
     Quat rotation() const;
     Vec3 lossyScale() const;
-    void SetPosition(Vec3 p);
+    void SetPosition(Vec3 p) {
+        SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p);
+    }
     void SetRotation(Quat q);
     Vec3 eulerAngles() const;
     void SetEulerAngles(Vec3 e);
@@ -61,8 +80,8 @@ public:
     // the world matrix did not change in between.
     uint32_t changeCount() const { return changes_; }
 
-    const Mat4& localToWorldMatrix() const;
-    const Mat4& worldToLocalMatrix() const;
+    const Mat4& localToWorldMatrix() const { return dirty_ ? MakeWorld() : world_; }
+    const Mat4& worldToLocalMatrix() const { return dirty_ || inverseDirty_ ? MakeInverse() : worldInverse_; }
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -71,7 +90,17 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    void MarkDirty();
+    void MarkDirty() {
+        // A transform that is all stale counted its change when it went stale: nothing read it since.
+        if (!AllStale()) MarkStale();
+    }
+    void MarkStale();
+    const Mat4& MakeWorld() const;
+    Vec3 WorkOutPosition() const;
+    const Mat4& MakeInverse() const;
+    // The same bits: setting them again changes nothing.
+    static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static bool Same(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
     // Every world value is to be made again.
     bool AllStale() const { return dirty_ && rotationDirty_ && inverseDirty_; }
     void RemoveChild(Transform* child);
