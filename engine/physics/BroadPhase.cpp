@@ -105,6 +105,7 @@ static bool TurnedOrScaled(const Mat4& a, const Mat4& b) {
     return std::memcmp(a.m, b.m, 12 * sizeof(float)) != 0 ||
            std::bit_cast<uint32_t>(a.at(3, 3)) != std::bit_cast<uint32_t>(b.at(3, 3));
 }
+
 void BroadPhase::SyncOne(int id) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     const uint32_t changes = p.transform->changeCount();
@@ -123,19 +124,12 @@ void BroadPhase::SyncOne(int id) {
         p.placed.at(0, 3) = m.at(0, 3);
         p.placed.at(1, 3) = m.at(1, 3);
         p.placed.at(2, 3) = m.at(2, 3);
-        if (p.shape.kind == WorldShape::Kind::Sphere) {
-            // Narrowphase::Bounds of a sphere.
-            const Vec3 r{p.shape.radius, p.shape.radius, p.shape.radius};
-            p.bounds = {p.shape.center - r, p.shape.center + r};
-        } else {
-            p.bounds = Narrowphase::Bounds(p.shape);
-        }
     } else {
         p.shape = p.collider->ShapeFor(m);
         p.placed = m;
         p.dirty = false;
-        p.bounds = Narrowphase::Bounds(p.shape);
     }
+    p.bounds = Narrowphase::Bounds(p.shape);
     bool wasOutlier = p.outlier;
     int x0 = CellOf(p.bounds.min.x), x1 = CellOf(p.bounds.max.x);
     int y0 = CellOf(p.bounds.min.y), y1 = CellOf(p.bounds.max.y);

@@ -234,11 +234,7 @@ std::optional<OverlapContact> BoxBox(const WorldShape& a, const WorldShape& b, f
 
 } // namespace
 
-Aabb Narrowphase::Bounds(const WorldShape& s) {
-    if (s.kind == WorldShape::Kind::Sphere) {
-        Vec3 r{s.radius, s.radius, s.radius};
-        return {s.center - r, s.center + r};
-    }
+Aabb Narrowphase::BoxBounds(const WorldShape& s) {
     Vec3 e;
     for (int i = 0; i < 3; ++i) {
         Vec3 a = s.axes[i] * Get(s.half, i);

@@ -45,7 +45,14 @@ struct OverlapContact {
 // Exact geometric tests between spheres and boxes, with no knowledge of colliders.
 class Narrowphase final {
 public:
-    static Aabb Bounds(const WorldShape& s);
+    // A sphere's bounds are inline: the broad phase makes them for every moved ball each frame.
+    static Aabb Bounds(const WorldShape& s) {
+        if (s.kind == WorldShape::Kind::Sphere) {
+            const Vec3 r{s.radius, s.radius, s.radius};
+            return {s.center - r, s.center + r};
+        }
+        return BoxBounds(s);
+    }
     // The point of the solid shape nearest to `p` (`p` itself when inside).
     static Vec3 ClosestPoint(const WorldShape& s, Vec3 p);
     // A sphere of `radius` (0 for a ray) moving from `origin` along the unit `dir` for up to
@@ -56,6 +63,9 @@ public:
     static std::optional<OverlapContact> Overlap(const WorldShape& a, const WorldShape& b, float skin);
     // True when the sphere and the shape share a point (touching counts).
     static bool SphereTouches(Vec3 center, float radius, const WorldShape& s);
+
+private:
+    static Aabb BoxBounds(const WorldShape& s);
 };
 
 } // namespace bd
